@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/apertura_exclusiva.h"
+#include "database/apertura_exclusiva.h"
 #include "app/contexto_aplicacion.h"
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/inicio_aplicacion.h"

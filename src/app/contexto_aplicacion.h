@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base_datos.h"
+#include "database/base_datos.h"
 #include "app/configuracion.h"
 #include "model/catalogo.h"
 #include "model/lista_mensajes.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/cargar_empaque.h"
+#include "database/cargar_empaque.h"
 
 namespace velumbra {
 

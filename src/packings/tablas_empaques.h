@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/base_datos.h"
+#include "database/base_datos.h"
 #include "model/datos_empaque.h"
 
 namespace velumbra {

@@ -1,6 +1,6 @@
 #include "substances/tablas_sustancias.h"
 
-#include "app/minusculas.h"
+#include "database/minusculas.h"
 
 namespace velumbra {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base_datos.h"
+#include "database/base_datos.h"
 
 namespace velumbra {
 

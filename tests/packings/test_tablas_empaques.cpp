@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base_prueba.h"
+#include "database/base_prueba.h"
 #include "packings/tablas_empaques.h"
 
 namespace velumbra {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/base_prueba.h"
-#include "app/cargar_componentes.h"
+#include "database/base_prueba.h"
+#include "database/cargar_componentes.h"
 #include "packings/tablas_empaques.h"
 
 namespace velumbra::prueba {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/almacen_configuracion.h"
-#include "app/apertura_base.h"
+#include "database/apertura_base.h"
 #include "app/contexto_aplicacion.h"
 #include "app/ui/frm_main.h"
 

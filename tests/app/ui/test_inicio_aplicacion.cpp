@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/apertura_exclusiva.h"
+#include "database/apertura_exclusiva.h"
 #include "base_vacia.h"
 #include "app/contexto_aplicacion.h"
 #include "app/ui/frm_splash.h"

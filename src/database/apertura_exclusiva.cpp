@@ -1,0 +1,23 @@
+#include "database/apertura_exclusiva.h"
+
+namespace velumbra {
+
+ResultadoAbrirBase AperturaExclusiva::Abrir(const std::string& ruta) {
+  using Estado = ResultadoAbrirBase::Estado;
+  base_.reset();
+  AperturaBaseDatos apertura = AbrirBaseDatos(ruta);
+  switch (apertura.resultado) {
+    case ResultadoApertura::kAbierta:
+      base_ = std::move(apertura.base);
+      return {Estado::Abierta, {}};
+    case ResultadoApertura::kNoEncontrada:
+      return {Estado::NoEncontrada, apertura.error.descripcion};
+    case ResultadoApertura::kEnUso:
+      return {Estado::EnUso, apertura.error.descripcion};
+    case ResultadoApertura::kError:
+      break;
+  }
+  return {Estado::Error, apertura.error.descripcion};
+}
+
+}  // namespace velumbra

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "database/error_base_datos.h"
+#include "database/recordset.h"
+#include "model/variante.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace velumbra {
+
+struct AperturaBaseDatos;
+
+// The database connection: one SQLite file, opened without creating it and held exclusively
+// for the life of the object (another process or connection cannot open it meanwhile).
+// Every value from outside enters SQL as a bound parameter (? in the text).
+class BaseDatos {
+ public:
+  ~BaseDatos();
+  BaseDatos(const BaseDatos&) = delete;
+  BaseDatos& operator=(const BaseDatos&) = delete;
+
+  // The rows of a query; the first row is current.
+  Resultado<Recordset> AbrirRecordset(std::string_view sql,
+                                      const std::vector<Variante>& parametros = {});
+  // A statement that returns no rows.
+  EstadoBaseDatos Ejecutar(std::string_view sql, const std::vector<Variante>& parametros = {});
+
+  // Appends a row to a table, each value converted to its field's type (kErrConversion
+  // when the type cannot take it; nothing is stored then), and returns the stored row with
+  // the key the database gave it (an AUTOINCREMENT key) as its current row.
+  using Asignacion = std::pair<std::string, Variante>;
+  Resultado<Recordset> AgregarFila(std::string_view tabla, const std::vector<Asignacion>& campos);
+
+  EstadoBaseDatos IniciarTransaccion();
+  EstadoBaseDatos ConfirmarTransaccion();
+  EstadoBaseDatos DeshacerTransaccion();
+
+ private:
+  friend AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo);
+  explicit BaseDatos(sqlite3* conexion) : conexion_(conexion) {}
+  ErrorBaseDatos ErrorDelMotor() const;
+
+  // A statement from the cache (prepared on first use), its parameters bound; reset when
+  // the returned guard goes.
+  struct Restablecer {
+    void operator()(sqlite3_stmt* s) const;
+  };
+  using SentenciaPrestada = std::unique_ptr<sqlite3_stmt, Restablecer>;
+  Resultado<SentenciaPrestada> Preparar(std::string_view sql,
+                                        const std::vector<Variante>& parametros);
+
+  sqlite3* conexion_;
+  // The loaders run the same few query texts again and again; preparing each once makes a
+  // load several times faster.
+  std::unordered_map<std::string, sqlite3_stmt*> sentencias_;
+};
+
+// A transaction that is undone unless confirmed before it goes out of scope.
+class Transaccion {
+ public:
+  explicit Transaccion(BaseDatos& base);
+  ~Transaccion();
+  Transaccion(const Transaccion&) = delete;
+  Transaccion& operator=(const Transaccion&) = delete;
+  const EstadoBaseDatos& Inicio() const { return inicio_; }
+  EstadoBaseDatos Confirmar();
+
+ private:
+  BaseDatos& base_;
+  EstadoBaseDatos inicio_;
+  bool abierta_ = false;
+};
+
+enum class ResultadoApertura {
+  kAbierta,       // base holds the connection
+  kNoEncontrada,  // no file at that path (nothing is created)
+  kEnUso,         // another program or instance holds the file
+  kError,         // anything else: not a database, no permission, ...
+};
+
+struct AperturaBaseDatos {
+  ResultadoApertura resultado = ResultadoApertura::kError;
+  std::unique_ptr<BaseDatos> base;  // set only with kAbierta
+  ErrorBaseDatos error;             // set otherwise
+};
+
+// Opens an existing database file exclusively, read-write, without creating it.
+AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo);
+
+// The application's database, Support/Deziz97.MDB in the program's folder.
+inline constexpr const char* kCarpetaSoporte = "Support";
+inline constexpr const char* kArchivoBaseDatos = "Deziz97.MDB";
+std::filesystem::path RutaBaseDatos(const std::filesystem::path& carpetaPrograma);
+AperturaBaseDatos AbrirBaseDatosAplicacion(const std::filesystem::path& carpetaPrograma);
+
+}  // namespace velumbra

@@ -1,0 +1,105 @@
+#include "database/cargar_componentes.h"
+
+#include <string>
+
+#include "substances/tablas_sustancias.h"
+
+namespace velumbra {
+namespace {
+
+// A field copied into a column, multiplied by a factor into the held unit (1: as stored).
+struct CampoColumna {
+  int columna;
+  const char* campo;
+  double factor = 1.0;
+};
+
+constexpr double kBarPorAtm = 1.01325;      // 1 atm = 1.01325 bar exactly
+constexpr double kM3KmolPorCm3Mol = 0.001;  // 1 cm³/mol = 0.001 m³/kmol
+constexpr double kKgM3PorGCm3 = 1000.0;     // 1 g/cm³ = 1000 kg/m³
+
+constexpr CampoColumna kCampos[] = {
+    {kCompId, "CompID"},
+    {kCompNombre, "Nombre"},
+    {kCompPesoMolec, "MoleW"},
+    {kCompTc, "Tc"},
+    {kCompPc, "Pc", kBarPorAtm},
+    {kCompVc, "Vc", kM3KmolPorCm3Mol},
+    {kCompZc, "Zc"},
+    {kCompAcentrico, "AcentricF"},
+    {kCompDipolo, "DPM"},
+    {kCompFusion, "FreezeP"},
+    {kCompEbullicion, "BoilingP"},
+    {kCompTRef, "TRef"},
+    {kCompDensidadLiq, "LiqDen", kKgM3PorGCm3},
+    {kCompStdHF, "StdHF"},
+    {kCompStdEF, "StdEF"},
+    {kCompHVBPN, "HVBPN"},
+    {kCompAntoineA, "AntoineA"},
+    {kCompAntoineB, "AntoineB"},
+    {kCompAntoineC, "AntoineC"},
+    {kCompTMN, "TMN"},
+    {kCompTMX, "TMX"},
+    {kCompHarlacherA, "HarlacherA"},
+    {kCompHarlacherB, "HarlacherB"},
+    {kCompHarlacherC, "HarlacherC"},
+    {kCompHarlacherD, "HarlacherD"},
+    {kCompLVB, "LVB"},
+    {kCompLVC, "LVC"},
+    {kCompVHA, "VHA"},
+    {kCompVHB, "VHB"},
+    {kCompVHC, "VHC"},
+    {kCompVHD, "VHD"},
+    {kCompFormula, "Formula"},
+    {kCompKappa, "Kappa"},
+    {kCompQ, "Q"},
+    {kCompVFuller, "VFueller"},
+    {kCompWilkePhi, "WilkePhi"},
+};
+
+Resultado<Variante> Convertir(const Variante& valor, const CampoColumna& c) {
+  if (c.factor == 1.0 || valor.EsNulo()) return valor;
+  auto x = valor.Numero();
+  if (!x) {
+    return ErrorBaseDatos{kErrConversion,
+                          std::string("El campo ") + c.campo + " no contiene un número."};
+  }
+  return Variante(*x * c.factor);
+}
+
+}  // namespace
+
+EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponentes& tabla,
+                                  std::vector<Recordset>& registros, BaseDatos& base,
+                                  const std::array<bool, 3>& usarBaseOriginal) {
+  PropComponentes nuevaTabla = tabla;
+  std::vector<Recordset> nuevosRegistros = registros;
+  if (nuevaTabla.size() < ids.size()) nuevaTabla.resize(ids.size());
+  if (nuevosRegistros.size() < ids.size()) nuevosRegistros.resize(ids.size());
+
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    // Read anew for every row, as the switch is.
+    const char* tablaSustancias = TablaSustancias(usarBaseOriginal);
+    auto rs = AbrirSustancia(base, tablaSustancias, ids[i]);
+    if (!rs) return rs.error();
+    if (rs.valor().Fin()) {
+      return ErrorBaseDatos{kErrSinRegistroActual,
+                            "No hay sustancia con CompID = " + std::to_string(ids[i]) + " en " +
+                                tablaSustancias + "."};
+    }
+    for (const CampoColumna& c : kCampos) {
+      auto valor = rs.valor().Campo(c.campo);
+      if (!valor) return valor.error();
+      auto convertido = Convertir(valor.valor(), c);
+      if (!convertido) return convertido.error();
+      nuevaTabla[i][static_cast<std::size_t>(c.columna)] = std::move(convertido.valor());
+    }
+    nuevosRegistros[i] = std::move(rs.valor());
+  }
+
+  tabla = std::move(nuevaTabla);
+  registros = std::move(nuevosRegistros);
+  return std::nullopt;
+}
+
+}  // namespace velumbra

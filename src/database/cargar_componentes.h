@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "database/base_datos.h"
+#include "model/componentes.h"
+
+namespace velumbra {
+
+// Loads the substances whose CompIDs are given, in row order, into rows 0 to n − 1 of the
+// component table, from the substance table that element 2 of the switches chooses (the
+// one the substance lists read). Columns 0, 1 and 5 to 38 are filled; Pc (atm) becomes bar
+// (× 1.01325), Vc (cm³/mol) m³/kmol (× 0.001) and LiqDen (g/cm³) kg/m³ (× 1000); a field
+// without value stays null. Columns 2 to 4, 39, 40 and rows past n keep what they hold.
+// Row i's recordset goes to registros[i].
+//
+// The table (grown to n rows when shorter) and the recordsets change only when every row
+// loads: an id without its row or an engine error leaves both as they were.
+EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponentes& tabla,
+                                  std::vector<Recordset>& registros, BaseDatos& base,
+                                  const std::array<bool, 3>& usarBaseOriginal);
+
+}  // namespace velumbra

@@ -1,0 +1,25 @@
+#include "database/minusculas.h"
+
+namespace velumbra {
+
+std::string Minusculas(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    if (c >= 'A' && c <= 'Z') {
+      r.push_back(static_cast<char>(c + ('a' - 'A')));
+    } else if (c == 0xC3 && i + 1 < texto.size()) {
+      // U+00C0..U+00DE are the capitals of U+00E0..U+00FE, except U+00D7 (×).
+      const auto d = static_cast<unsigned char>(texto[i + 1]);
+      r.push_back(static_cast<char>(c));
+      r.push_back(static_cast<char>(d >= 0x80 && d <= 0x9E && d != 0x97 ? d + 0x20 : d));
+      ++i;
+    } else {
+      r.push_back(static_cast<char>(c));
+    }
+  }
+  return r;
+}
+
+}  // namespace velumbra

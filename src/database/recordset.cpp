@@ -1,0 +1,52 @@
+#include "database/recordset.h"
+
+#include <cctype>
+
+namespace velumbra {
+namespace {
+
+bool IgualSinMayusculas(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Recordset::Recordset(std::vector<std::string> columnas, std::vector<std::vector<Variante>> filas)
+    : columnas_(std::move(columnas)), filas_(std::move(filas)) {}
+
+EstadoBaseDatos Recordset::MoveFirst() {
+  if (filas_.empty()) return ErrorBaseDatos{kErrSinRegistroActual, "No hay registro activo."};
+  actual_ = 0;
+  return std::nullopt;
+}
+
+void Recordset::MoveNext() {
+  if (actual_ < filas_.size()) ++actual_;
+}
+
+int Recordset::IndiceColumna(std::string_view nombre) const {
+  for (std::size_t i = 0; i < columnas_.size(); ++i) {
+    if (IgualSinMayusculas(columnas_[i], nombre)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool Recordset::TieneCampo(std::string_view nombre) const { return IndiceColumna(nombre) >= 0; }
+
+Resultado<Variante> Recordset::Campo(std::string_view nombre) const {
+  const int i = IndiceColumna(nombre);
+  if (i < 0) {
+    return ErrorBaseDatos{kErrCampoNoEncontrado,
+                          "El campo " + std::string(nombre) + " no existe en el resultado."};
+  }
+  if (Fin()) return ErrorBaseDatos{kErrSinRegistroActual, "No hay registro activo."};
+  return filas_[actual_][static_cast<std::size_t>(i)];
+}
+
+}  // namespace velumbra

@@ -1,0 +1,202 @@
+#include "project/proyecto.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+#include "app/contexto_aplicacion.h"
+#include "model/notificador.h"
+
+namespace velumbra {
+
+namespace {
+
+int16_t Booleano16(bool v) { return v ? int16_t{-1} : int16_t{0}; }
+
+// Writes the whole buffer and forces it to disk, so the rename that follows never exposes
+// a file whose data are still in flight.
+bool EscribirCompleto(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(ruta.c_str(), "wb");
+  if (!f) return false;
+  bool bien = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  bien = std::fflush(f) == 0 && bien;
+#if defined(__unix__) || defined(__APPLE__)
+  bien = ::fsync(::fileno(f)) == 0 && bien;
+#endif
+  bien = std::fclose(f) == 0 && bien;
+  return bien;
+}
+
+}  // namespace
+
+RegistroProyecto ConstruirRegistro(const ModeloCaso& caso, const UnidadesCaso& unidades) {
+  RegistroProyecto r;
+  r.TipoProyecto = static_cast<int16_t>(caso.TipoProyecto);
+  r.DescCaso = caso.DescCaso;
+  r.DescProyecto = caso.DescProyecto;
+  r.DescUsuario = caso.DescUsuario;
+  r.DescFecha = caso.DescFecha;
+  r.DescTexto = caso.DescTexto;
+  r.UnidadActual = unidades;
+  r.Empaque = caso.Empaque;
+  r.NumComponentes = caso.NumComponentes;
+
+  const int nc = std::clamp<int>(caso.NumComponentes, 0, kMaxComponentesProyecto);
+  // Typed-in components carry no pure-component data: their rows stay without value.
+  if (caso.ComponentesDeBase) {
+    const int filas = std::min<int>(nc, static_cast<int>(caso.Componentes.size()));
+    for (int k = 0; k < filas; ++k) r.Componentes[k] = caso.Componentes[k];
+  }
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    r.FlujoMasicoCorriente[s] = caso.FlujoMasicoCorriente[s];
+    r.FlujoMolarCorriente[s] = caso.FlujoMolarCorriente[s];
+    r.FlujoVolCorriente[s] = caso.FlujoVolCorriente[s];
+    r.DensidadCorriente[s] = caso.DensidadCorriente[s];
+    r.ViscosidadCorriente[s] = caso.ViscosidadCorriente[s];
+    r.TensionCorriente[s] = caso.TensionCorriente[s];
+    r.PresionCorriente[s] = caso.PresionCorriente[s];
+    r.TemperaturaCorriente[s] = caso.TemperaturaCorriente[s];
+    r.PesoMolecCorriente[s] = caso.PesoMolecCorriente[s];
+    const auto& fracciones = caso.Composicion[s];
+    const int n = std::min<int>(nc, static_cast<int>(fracciones.size()));
+    for (int k = 0; k < n; ++k) r.Composicion[s][k] = fracciones[k];
+    r.BaseFlujo[s] = caso.BaseFlujo[s];
+    r.BaseComposicion[s] = caso.BaseComposicion[s];
+    r.EstimarCorriente[s] = caso.EstimarCorriente[s];
+  }
+  r.DiametroColumna = caso.DiametroColumna;
+  r.AreaTransversal = caso.AreaTransversal;
+  r.AlturaEmpaque = caso.AlturaEmpaque;
+  r.CriterioDiseno = caso.CriterioDiseno;
+  r.CaidaPresionMax = caso.CaidaPresionMax;
+  r.AproximacionMOC = caso.AproximacionMOC;
+  r.AproximacionInundacion = caso.AproximacionInundacion;
+  r.ComponentesDeBase = Booleano16(caso.ComponentesDeBase);
+  r.CorrelacionCaso = caso.CorrelacionCaso;
+  r.CorrelacionCaso[0] = 0;
+  return r;
+}
+
+void AplicarRegistro(const RegistroProyecto& r, ModeloCaso& caso, UnidadesCaso& unidades) {
+  caso.DescCaso = r.DescCaso;
+  caso.DescProyecto = r.DescProyecto;
+  caso.DescUsuario = r.DescUsuario;
+  caso.DescFecha = r.DescFecha;
+  caso.DescTexto = r.DescTexto;
+
+  caso.DiametroColumna = r.DiametroColumna;
+  caso.AreaTransversal = r.AreaTransversal;
+  caso.AlturaEmpaque = r.AlturaEmpaque;
+  caso.CriterioDiseno = r.CriterioDiseno;
+  caso.CaidaPresionMax = r.CaidaPresionMax;
+  caso.AproximacionMOC = r.AproximacionMOC;
+  caso.AproximacionInundacion = r.AproximacionInundacion;
+
+  const int nc = std::clamp<int>(r.NumComponentes, 0, kMaxComponentesProyecto);
+  caso.NumComponentes = static_cast<int16_t>(nc);
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    caso.FlujoMasicoCorriente[s] = r.FlujoMasicoCorriente[s];
+    caso.FlujoMolarCorriente[s] = r.FlujoMolarCorriente[s];
+    caso.FlujoVolCorriente[s] = r.FlujoVolCorriente[s];
+    caso.DensidadCorriente[s] = r.DensidadCorriente[s];
+    caso.ViscosidadCorriente[s] = r.ViscosidadCorriente[s];
+    caso.TensionCorriente[s] = r.TensionCorriente[s];
+    caso.PresionCorriente[s] = r.PresionCorriente[s];
+    caso.TemperaturaCorriente[s] = r.TemperaturaCorriente[s];
+    caso.PesoMolecCorriente[s] = r.PesoMolecCorriente[s];
+    caso.Composicion[s].assign(r.Composicion[s].begin(), r.Composicion[s].begin() + nc);
+    caso.BaseFlujo[s] = r.BaseFlujo[s];
+    caso.BaseComposicion[s] = r.BaseComposicion[s];
+    caso.EstimarCorriente[s] = r.EstimarCorriente[s];
+  }
+
+  unidades = r.UnidadActual;
+  caso.Empaque = r.Empaque;
+  // The stored rows, whatever field 32 says: typed-in cases stored them without value.
+  caso.Componentes.assign(r.Componentes.begin(), r.Componentes.begin() + nc);
+  caso.ComponentesDeBase = r.ComponentesDeBase != 0;
+  for (int fila = 1; fila <= kNumFilasCatalogo; ++fila)
+    caso.CorrelacionCaso[fila] = r.CorrelacionCaso[fila];
+}
+
+EstadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
+                               const UnidadesCaso& unidades) {
+  const RegistroCodificado codificado = CodificarRegistro(ConstruirRegistro(caso, unidades));
+  switch (codificado.estado) {
+    case EstadoCodificacion::kCorrecto:
+      break;
+    case EstadoCodificacion::kDemasiadosComponentes:
+      return EstadoGuardado::kDemasiadosComponentes;
+    case EstadoCodificacion::kSinComponentes:
+      return EstadoGuardado::kSinComponentes;
+    case EstadoCodificacion::kRegistroExcedido:
+      return EstadoGuardado::kRegistroExcedido;
+  }
+
+  std::filesystem::path temporal = ruta;
+  temporal += ".tmp";
+  if (!EscribirCompleto(temporal, codificado.bytes)) {
+    std::error_code ignorado;
+    std::filesystem::remove(temporal, ignorado);
+    return EstadoGuardado::kErrorEscritura;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporal, ruta, error);
+  if (error) {
+    std::error_code ignorado;
+    std::filesystem::remove(temporal, ignorado);
+    return EstadoGuardado::kErrorEscritura;
+  }
+  return EstadoGuardado::kCorrecto;
+}
+
+std::string DescripcionEstado(EstadoGuardado estado) {
+  switch (estado) {
+    case EstadoGuardado::kCorrecto:
+      return "";
+    case EstadoGuardado::kDemasiadosComponentes:
+      return "El archivo de proyecto admite como máximo 21 componentes";
+    case EstadoGuardado::kSinComponentes:
+      return "El caso no tiene componentes";
+    case EstadoGuardado::kRegistroExcedido:
+      return "Los datos del caso no caben en el archivo de proyecto";
+    case EstadoGuardado::kErrorEscritura:
+      return "No se pudo escribir el archivo";
+  }
+  return "";
+}
+
+LecturaProyecto LeerProyecto(const std::filesystem::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::error_code error;
+  if (!archivo || std::filesystem::is_directory(ruta, error))
+    return {EstadoLectura::kNoSeAbre, EstadoDecodificacion::kCorrecto, {}};
+  std::vector<uint8_t> bytes(kLongitudRegistroProyecto);
+  archivo.read(reinterpret_cast<char*>(bytes.data()), kLongitudRegistroProyecto);
+  if (archivo.bad()) return {EstadoLectura::kNoSeAbre, EstadoDecodificacion::kCorrecto, {}};
+  bytes.resize(static_cast<std::size_t>(archivo.gcount()));
+
+  RegistroDecodificado decodificado = DecodificarRegistro(bytes);
+  if (decodificado.estado != EstadoDecodificacion::kCorrecto)
+    return {EstadoLectura::kArchivoDanado, decodificado.estado, {}};
+  return {EstadoLectura::kCorrecto, EstadoDecodificacion::kCorrecto,
+          std::move(decodificado.registro)};
+}
+
+bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta) {
+  const LecturaProyecto lectura = LeerProyecto(ruta);
+  if (lectura.estado != EstadoLectura::kCorrecto) {
+    contexto.notificador.Mostrar(kMensajeArchivoNoReconocido, kTituloAplicacion);
+    return false;
+  }
+  AplicarRegistro(lectura.registro, contexto.caso, contexto.unidades.UnidadActual);
+  return true;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "project/registro_proyecto.h"
+#include "model/modelo_caso.h"
+#include "model/unidades.h"
+
+namespace velumbra {
+
+struct ContextoAplicacion;
+
+// What the reader's caller shows when a file cannot be read (OK button, application title).
+inline constexpr const char* kMensajeArchivoNoReconocido =
+    "Formato de Archivo no reconocido.\rPuede que el archivo este dañado";
+
+using UnidadesCaso = std::array<int16_t, kNumCategorias>;
+
+// The record of a case: the model, the chosen units, and the case window's per-stream flow
+// basis, composition basis and estimate switch, which the window copies into
+// caso.BaseFlujo, caso.BaseComposicion and caso.EstimarCorriente before a save.
+RegistroProyecto ConstruirRegistro(const ModeloCaso& caso, const UnidadesCaso& unidades);
+
+// Puts a read record into the case: descriptions (as stored, blank-padded), geometry and
+// design inputs, streams, composition and component table resized to the stored count, the
+// per-stream switches, units, packing record, ComponentesDeBase and CorrelacionCaso.
+// TipoProyecto, ModoCalculo, the run's geometry and results keep their values.
+void AplicarRegistro(const RegistroProyecto& registro, ModeloCaso& caso, UnidadesCaso& unidades);
+
+enum class EstadoGuardado {
+  kCorrecto,
+  kDemasiadosComponentes,
+  kSinComponentes,
+  kRegistroExcedido,
+  kErrorEscritura,  // the folder or the file cannot be written; the target is untouched
+};
+
+// Writes the case to the path. The record is built and checked first, so a case the format
+// cannot hold writes nothing; the file is then written beside the target under a temporary
+// name and renamed over it, so the target holds either its old content or the whole new one.
+EstadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
+                               const UnidadesCaso& unidades);
+
+// A short description of a failed save, for the box the save commands show.
+std::string DescripcionEstado(EstadoGuardado estado);
+
+enum class EstadoLectura {
+  kCorrecto,
+  kNoSeAbre,       // the path cannot be opened or read
+  kArchivoDanado,  // the bytes are not a valid record (see detalle)
+};
+
+struct LecturaProyecto {
+  EstadoLectura estado = EstadoLectura::kCorrecto;
+  EstadoDecodificacion detalle = EstadoDecodificacion::kCorrecto;
+  RegistroProyecto registro;  // complete only when correct
+};
+
+// Reads record 1 of a project file. Changes nothing outside what it returns.
+LecturaProyecto LeerProyecto(const std::filesystem::path& ruta);
+
+// Opens a project file into the application's case: reads it whole, and only when it is a
+// valid record replaces the case and the chosen units with it. Otherwise the case stays as it
+// was, the notifier shows kMensajeArchivoNoReconocido, and the result is false, so the caller
+// opens no case window.
+bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta);
+
+}  // namespace velumbra

@@ -1,0 +1,94 @@
+#include "project/windows1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace velumbra {
+
+namespace {
+
+// Code points of bytes 0x80 to 0x9F; the rest of the page equals Latin-1.
+constexpr std::array<char32_t, 32> kBloque80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char kSustituto = '?';
+
+char ByteDe(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kBloque80.size(); ++i)
+    if (kBloque80[i] == c) return static_cast<char>(0x80 + i);
+  return kSustituto;
+}
+
+void AgregarUtf8(std::string& salida, char32_t c) {
+  if (c < 0x80) {
+    salida += static_cast<char>(c);
+  } else if (c < 0x800) {
+    salida += static_cast<char>(0xC0 | (c >> 6));
+    salida += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    salida += static_cast<char>(0xE0 | (c >> 12));
+    salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    salida += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string AWindows1252(std::string_view utf8) {
+  std::string salida;
+  salida.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b0 = static_cast<uint8_t>(utf8[i]);
+    int largo = 0;
+    char32_t c = 0;
+    char32_t minimo = 0;
+    if (b0 < 0x80) {
+      salida += static_cast<char>(b0);
+      ++i;
+      continue;
+    } else if ((b0 & 0xE0) == 0xC0) {
+      largo = 2, c = b0 & 0x1F, minimo = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      largo = 3, c = b0 & 0x0F, minimo = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      largo = 4, c = b0 & 0x07, minimo = 0x10000;
+    } else {
+      salida += kSustituto;  // stray continuation byte or invalid lead byte
+      ++i;
+      continue;
+    }
+    int leidos = 1;
+    while (leidos < largo && i + leidos < utf8.size() &&
+           (static_cast<uint8_t>(utf8[i + leidos]) & 0xC0) == 0x80) {
+      c = (c << 6) | (static_cast<uint8_t>(utf8[i + leidos]) & 0x3F);
+      ++leidos;
+    }
+    i += leidos;
+    if (leidos < largo) {
+      // A cut sequence: one substitute for the bytes taken, then carry on after them.
+      salida.append(leidos, kSustituto);
+      continue;
+    }
+    const bool valido = c >= minimo && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    salida += valido ? ByteDe(c) : kSustituto;
+  }
+  return salida;
+}
+
+std::string DesdeWindows1252(std::string_view bytes) {
+  std::string salida;
+  salida.reserve(bytes.size() + bytes.size() / 4);
+  for (const char ch : bytes) {
+    const auto b = static_cast<uint8_t>(ch);
+    const char32_t c = (b >= 0x80 && b < 0xA0) ? kBloque80[b - 0x80] : char32_t{b};
+    AgregarUtf8(salida, c);
+  }
+  return salida;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/apertura_base.h"
+#include "database/apertura_exclusiva.h"
+#include "base_vacia.h"
+
+namespace velumbra {
+namespace {
+
+using Estado = ResultadoAbrirBase::Estado;
+
+// An engine that answers from a script, the last answer repeated, and records the paths.
+struct MotorGuion {
+  std::vector<Estado> respuestas;
+  std::vector<std::string> rutas;
+  ResultadoAbrirBase operator()(const std::string& ruta) {
+    const size_t i = std::min(rutas.size(), respuestas.size() - 1);
+    rutas.push_back(ruta);
+    return {respuestas[i], "detalle del motor"};
+  }
+};
+
+ConexionInicio Conectar(MotorGuion& motor) {
+  return ConectarBaseDatos([&motor](const std::string& r) { return motor(r); }, "/opt/velumbra");
+}
+
+TEST(ConectarBaseDatos, ArchivoAusenteCincoIntentosYElMensajeNombraLaCarpeta) {
+  MotorGuion motor{{Estado::NoEncontrada}, {}};
+  const ConexionInicio c = Conectar(motor);
+  EXPECT_EQ(c.estado, Estado::NoEncontrada);
+  EXPECT_EQ(c.intentos, 5);
+  ASSERT_EQ(motor.rutas.size(), 5u);
+  EXPECT_EQ(motor.rutas.front(), "/opt/velumbra/Support/Deziz97.MDB");
+  EXPECT_EQ(c.mensaje,
+            "Imposible conectarse a base de datos\n"
+            "Verifique que el archivo Deziz97.mdb se encuentra en\n"
+            "la ubicación: /opt/velumbra/Support");
+}
+
+TEST(ConectarBaseDatos, SoloElArchivoAusenteSeReintenta) {
+  struct Caso {
+    std::vector<Estado> respuestas;
+    Estado final;
+    int intentos;
+    const char* enMensaje;  // a part the message must hold; "" when no message
+  };
+  const Caso casos[] = {
+      {{Estado::NoEncontrada, Estado::NoEncontrada, Estado::Abierta}, Estado::Abierta, 3, ""},
+      {{Estado::NoEncontrada, Estado::NoEncontrada, Estado::NoEncontrada, Estado::NoEncontrada,
+        Estado::Abierta},
+       Estado::Abierta,
+       5,
+       ""},
+      {{Estado::Abierta}, Estado::Abierta, 1, ""},
+      {{Estado::EnUso}, Estado::EnUso, 1, "otra instancia de Velumbra"},
+      {{Estado::NoEncontrada, Estado::EnUso}, Estado::EnUso, 2, "/opt/velumbra/Support"},
+      {{Estado::Error}, Estado::Error, 1, "detalle del motor"},
+  };
+  for (const auto& caso : casos) {
+    MotorGuion motor{caso.respuestas, {}};
+    const ConexionInicio c = Conectar(motor);
+    EXPECT_EQ(c.estado, caso.final) << caso.intentos;
+    EXPECT_EQ(c.intentos, caso.intentos);
+    if (*caso.enMensaje == '\0')
+      EXPECT_TRUE(c.mensaje.empty()) << c.mensaje;
+    else
+      EXPECT_NE(c.mensaje.find(caso.enMensaje), std::string::npos) << c.mensaje;
+  }
+}
+
+class AperturaExclusivaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "velumbra-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+    dir = plantilla;
+    archivo = (dir / "Deziz97.MDB").string();
+    CrearBaseVacia(archivo);
+    original = Contenido();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string Contenido() const {
+    std::ifstream f(archivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  std::filesystem::path dir;
+  std::string archivo;
+  std::string original;
+};
+
+TEST_F(AperturaExclusivaTest, UnaSegundaInstanciaQuedaFueraSinTocarElArchivo) {
+  auto primera = std::make_unique<AperturaExclusiva>();
+  EXPECT_EQ(primera->Abrir(archivo).estado, Estado::Abierta);
+  AperturaExclusiva segunda;
+  EXPECT_EQ(segunda.Abrir(archivo).estado, Estado::EnUso);
+  EXPECT_EQ(Contenido(), original);
+  primera.reset();  // the first instance ends
+  EXPECT_EQ(segunda.Abrir(archivo).estado, Estado::Abierta);
+}
+
+TEST_F(AperturaExclusivaTest, AusenteODirectorio) {
+  AperturaExclusiva base;
+  EXPECT_EQ(base.Abrir((dir / "otra.MDB").string()).estado, Estado::NoEncontrada);
+  EXPECT_EQ(base.Abrir((dir / "Support" / "Deziz97.MDB").string()).estado, Estado::NoEncontrada);
+  // A folder with the file's name is not a missing file: retrying would not help.
+  std::filesystem::create_directory(dir / "carpeta.MDB");
+  EXPECT_EQ(base.Abrir((dir / "carpeta.MDB").string()).estado, Estado::Error);
+  EXPECT_FALSE(std::filesystem::exists(dir / "otra.MDB"));  // never created
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/contexto_aplicacion.h"
+#include "project/proyecto.h"
+
+namespace velumbra {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<char>;
+
+// A folder of its own per test, removed afterwards.
+class CarpetaTemporal {
+ public:
+  CarpetaTemporal() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    ruta_ = fs::temp_directory_path() /
+            ("velumbra_proyecto_" + std::string(info->test_suite_name()) + "_" + info->name() +
+             "_" + std::to_string(std::random_device{}()));
+    fs::create_directories(ruta_);
+  }
+  ~CarpetaTemporal() {
+    std::error_code e;
+    fs::remove_all(ruta_, e);
+  }
+  fs::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
+  std::vector<fs::path> Archivos() const {
+    return {fs::directory_iterator(ruta_), fs::directory_iterator()};
+  }
+
+ private:
+  fs::path ruta_;
+};
+
+Bytes LeerBytes(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+void EscribirBytes(const fs::path& ruta, const Bytes& b) {
+  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+  f.write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+// A case with every saved field set to a distinct value, a packing record holding every
+// tagged type and component names outside ASCII.
+ModeloCaso CasoDeEjemplo(int nc) {
+  ModeloCaso c;
+  c.TipoProyecto = 1;
+  c.DescCaso = "Torre ñ 3";
+  c.DescProyecto = "Absorción de NH3 a 25 °C";
+  c.DescUsuario = "Ingeniería";
+  c.DescFecha = "14/12/2026";
+  c.DescTexto = "Caudal de gas 2,5 m³/s; relleno de 50 mm";
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    c.FlujoMasicoCorriente[s] = 1.25 + s;
+    c.FlujoMolarCorriente[s] = 0.043 + s;
+    c.FlujoVolCorriente[s] = 2.5e-3 * (s + 1);
+    c.DensidadCorriente[s] = 1.18 + 100 * s;
+    c.ViscosidadCorriente[s] = 1.8e-5 * (s + 1);
+    c.TensionCorriente[s] = 0.072 - 0.001 * s;
+    c.PresionCorriente[s] = 1.01325;
+    c.TemperaturaCorriente[s] = 298.15 + s;
+    c.PesoMolecCorriente[s] = 28.96 - s;
+    c.Composicion[s].resize(nc);
+    for (int k = 0; k < nc; ++k) c.Composicion[s][k] = (k + 1.0) / (nc * (s + 2.0));
+    c.BaseFlujo[s] = static_cast<int16_t>(s % 3);
+    c.BaseComposicion[s] = static_cast<int16_t>(3 - s);
+    c.EstimarCorriente[s] = static_cast<int16_t>(s % 2);
+  }
+  c.NumComponentes = static_cast<int16_t>(nc);
+  c.ComponentesDeBase = true;
+  c.Componentes.resize(nc);
+  for (int k = 0; k < nc; ++k) {
+    c.Componentes[k][kCompId] = Variante(int32_t{100 + k});
+    c.Componentes[k][kCompNombre] = Variante("Ñandú-" + std::to_string(k));
+    c.Componentes[k][kCompFaseLiviana] = Variante(k % 2 == 0);
+    c.Componentes[k][kCompTc] = Variante(405.5 + k);
+    c.Componentes[k][kCompPc] = Variante::Null();
+    c.Componentes[k][kCompFormula] = Variante("NH₃");  // not in the code page: comes back "NH?"
+  }
+  c.Empaque[kEmpTipo] = Variante(int16_t{1});
+  c.Empaque[kEmpId] = Variante(int32_t{42});
+  c.Empaque[kEmpNombre] = Variante("Anillos Pall 50 mm, ñ");
+  c.Empaque[kEmpTamano] = Variante(0.05);
+  c.Empaque[kEmpArea] = Variante(112.6f);
+  c.Empaque[kEmpPorosidad] = Variante::Null();
+  c.Empaque[kEmpAnguloCorr] = Variante("");
+  c.Empaque[kEmpNotas] = Variante("Densidad en kg/m³, ángulo 45°");
+  c.Empaque[40] = Variante(true);
+  c.DiametroColumna = 1.2;
+  c.AreaTransversal = 1.130973;
+  c.AlturaEmpaque = 6.5;
+  c.CriterioDiseno = 1;
+  c.CaidaPresionMax = 0.004;
+  c.AproximacionMOC = 0.85;
+  c.AproximacionInundacion = 0.7;
+  for (int fila = 1; fila <= kNumFilasCatalogo; ++fila)
+    c.CorrelacionCaso[fila] = static_cast<int16_t>(EntradasCatalogo(fila).size() > 1 ? 1 : 0);
+  c.CorrelacionCaso[2] = 15;
+  // Run values that a file does not carry.
+  c.ModoCalculo = 2;
+  c.ResCaidaPresion = 0.003;
+  return c;
+}
+
+UnidadesCaso UnidadesDeEjemplo() {
+  UnidadesCaso u{};
+  u[kCatTemperatura] = 3;
+  u[kCatPresion] = 10;
+  u[kCatFlujoVolumen] = 8;
+  u[kCatMasa] = 2;
+  return u;
+}
+
+std::string Rellenar(const std::string& utf8, std::size_t caracteres) {
+  std::size_t n = 0;
+  for (unsigned char ch : utf8) n += (ch & 0xC0) != 0x80;
+  return utf8 + std::string(caracteres - n, ' ');
+}
+
+// Compares every saved field; texts come back at their width.
+void EsperarIgualesGuardados(const ModeloCaso& leido, const ModeloCaso& original) {
+  EXPECT_EQ(leido.DescCaso, Rellenar(original.DescCaso, 20));
+  EXPECT_EQ(leido.DescProyecto, Rellenar(original.DescProyecto, 50));
+  EXPECT_EQ(leido.DescUsuario, Rellenar(original.DescUsuario, 50));
+  EXPECT_EQ(leido.DescFecha, Rellenar(original.DescFecha, 20));
+  EXPECT_EQ(leido.DescTexto, Rellenar(original.DescTexto, 400));
+  EXPECT_EQ(leido.FlujoMasicoCorriente, original.FlujoMasicoCorriente);
+  EXPECT_EQ(leido.FlujoMolarCorriente, original.FlujoMolarCorriente);
+  EXPECT_EQ(leido.FlujoVolCorriente, original.FlujoVolCorriente);
+  EXPECT_EQ(leido.DensidadCorriente, original.DensidadCorriente);
+  EXPECT_EQ(leido.ViscosidadCorriente, original.ViscosidadCorriente);
+  EXPECT_EQ(leido.TensionCorriente, original.TensionCorriente);
+  EXPECT_EQ(leido.PresionCorriente, original.PresionCorriente);
+  EXPECT_EQ(leido.TemperaturaCorriente, original.TemperaturaCorriente);
+  EXPECT_EQ(leido.PesoMolecCorriente, original.PesoMolecCorriente);
+  EXPECT_EQ(leido.Composicion, original.Composicion);
+  EXPECT_EQ(leido.BaseFlujo, original.BaseFlujo);
+  EXPECT_EQ(leido.BaseComposicion, original.BaseComposicion);
+  EXPECT_EQ(leido.EstimarCorriente, original.EstimarCorriente);
+  EXPECT_EQ(leido.NumComponentes, original.NumComponentes);
+  EXPECT_EQ(leido.ComponentesDeBase, original.ComponentesDeBase);
+  EXPECT_EQ(leido.Empaque, original.Empaque);
+  EXPECT_EQ(leido.DiametroColumna, original.DiametroColumna);
+  EXPECT_EQ(leido.AreaTransversal, original.AreaTransversal);
+  EXPECT_EQ(leido.AlturaEmpaque, original.AlturaEmpaque);
+  EXPECT_EQ(leido.CriterioDiseno, original.CriterioDiseno);
+  EXPECT_EQ(leido.CaidaPresionMax, original.CaidaPresionMax);
+  EXPECT_EQ(leido.AproximacionMOC, original.AproximacionMOC);
+  EXPECT_EQ(leido.AproximacionInundacion, original.AproximacionInundacion);
+  EXPECT_EQ(leido.CorrelacionCaso, original.CorrelacionCaso);
+}
+
+TEST(Proyecto, IdaYVueltaCon1_2Y21Componentes) {
+  for (int nc : {1, 2, 21}) {
+    SCOPED_TRACE(nc);
+    CarpetaTemporal carpeta;
+    const fs::path ruta = carpeta / "caso.vmb";
+    const ModeloCaso original = CasoDeEjemplo(nc);
+    ASSERT_EQ(GuardarProyecto(ruta, original, UnidadesDeEjemplo()), EstadoGuardado::kCorrecto);
+    EXPECT_EQ(fs::file_size(ruta), 16636u);
+    EXPECT_EQ(carpeta.Archivos().size(), 1u);  // no temporary file left behind
+
+    NotificadorRegistro notificador;
+    ContextoAplicacion contexto(notificador);
+    contexto.caso.TipoProyecto = 7;
+    contexto.caso.ModoCalculo = 1;
+    contexto.caso.ResCaidaPresion = -1;
+    contexto.caso.Componentes.resize(3);
+    ASSERT_TRUE(AbrirProyecto(contexto, ruta));
+    EXPECT_TRUE(notificador.avisos.empty());
+    EsperarIgualesGuardados(contexto.caso, original);
+    EXPECT_EQ(contexto.unidades.UnidadActual, UnidadesDeEjemplo());
+
+    ModeloCaso esperado = original;
+    for (auto& fila : esperado.Componentes) fila[kCompFormula] = Variante("NH?");
+    EXPECT_EQ(contexto.caso.Componentes, esperado.Componentes);
+    EXPECT_EQ(contexto.caso.Componentes[0][kCompNombre], Variante("Ñandú-0"));
+    // What the file does not carry keeps its value.
+    EXPECT_EQ(contexto.caso.TipoProyecto, 7);
+    EXPECT_EQ(contexto.caso.ModoCalculo, 1);
+    EXPECT_EQ(contexto.caso.ResCaidaPresion, -1);
+  }
+}
+
+TEST(Proyecto, TextosLargosSeCortanYCortosSeRellenan) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "caso.vmb";
+  ModeloCaso caso = CasoDeEjemplo(2);
+  caso.DescCaso = "Desorción ñ°³ de amoníaco";  // 25 characters
+  caso.DescFecha = "";
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  const LecturaProyecto l = LeerProyecto(ruta);
+  ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+  EXPECT_EQ(l.registro.DescCaso, "Desorción ñ°³ de amo");
+  EXPECT_EQ(l.registro.DescFecha, std::string(20, ' '));
+}
+
+// Only record 1 is read: bytes after it, as a longer file of another program may hold, are
+// not part of the case.
+TEST(Proyecto, LoQueSigueAlRegistroNoSeLee) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "caso.vmb";
+  const ModeloCaso caso = CasoDeEjemplo(2);
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  Bytes bytes = LeerBytes(ruta);
+  bytes.insert(bytes.end(), 500, '\x7F');
+  EscribirBytes(ruta, bytes);
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto(notificador);
+  ASSERT_TRUE(AbrirProyecto(contexto, ruta));
+  EsperarIgualesGuardados(contexto.caso, caso);
+}
+
+TEST(Proyecto, ComponentesTecleadosSeGuardanSinValor) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "caso.vmb";
+  ModeloCaso caso = CasoDeEjemplo(2);
+  caso.ComponentesDeBase = false;
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto(notificador);
+  ASSERT_TRUE(AbrirProyecto(contexto, ruta));
+  EXPECT_FALSE(contexto.caso.ComponentesDeBase);
+  ASSERT_EQ(contexto.caso.Componentes.size(), 2u);
+  for (const auto& fila : contexto.caso.Componentes)
+    for (const Variante& v : fila) EXPECT_TRUE(v.EsVacio());
+  EXPECT_EQ(contexto.caso.Composicion, caso.Composicion);
+}
+
+TEST(Proyecto, GuardarDosVecesDejaElSegundoEstado) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "caso.vmb";
+  ModeloCaso caso = CasoDeEjemplo(21);
+  caso.Empaque[kEmpNotas] = Variante(std::string(5000, 'n'));
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  ModeloCaso segundo = CasoDeEjemplo(1);
+  segundo.DiametroColumna = 0.8;
+  ASSERT_EQ(GuardarProyecto(ruta, segundo, {}), EstadoGuardado::kCorrecto);
+  EXPECT_EQ(fs::file_size(ruta), 16636u);
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto(notificador);
+  ASSERT_TRUE(AbrirProyecto(contexto, ruta));
+  EsperarIgualesGuardados(contexto.caso, segundo);
+}
+
+// A case the format cannot hold is refused before anything is written: an existing file
+// keeps its content, a new one is not created.
+TEST(Proyecto, CasoQueElFormatoNoAdmiteNoEscribeNada) {
+  CarpetaTemporal carpeta;
+  const fs::path existente = carpeta / "existente.vmb";
+  ASSERT_EQ(GuardarProyecto(existente, CasoDeEjemplo(2), {}), EstadoGuardado::kCorrecto);
+  const Bytes antes = LeerBytes(existente);
+  const fs::path nuevo = carpeta / "nuevo.vmb";
+
+  ModeloCaso veintidos = CasoDeEjemplo(21);
+  veintidos.NumComponentes = 22;
+  ModeloCaso sin = CasoDeEjemplo(1);
+  sin.NumComponentes = 0;
+  ModeloCaso enorme = CasoDeEjemplo(2);
+  enorme.Empaque[kEmpNotas] = Variante(std::string(16000, 'n'));
+  struct Caso {
+    const char* nombre;
+    const ModeloCaso& caso;
+    EstadoGuardado esperado;
+  };
+  const Caso casos[] = {
+      {"22 componentes", veintidos, EstadoGuardado::kDemasiadosComponentes},
+      {"sin componentes", sin, EstadoGuardado::kSinComponentes},
+      {"datos que no caben", enorme, EstadoGuardado::kRegistroExcedido},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(GuardarProyecto(existente, c.caso, {}), c.esperado) << c.nombre;
+    EXPECT_EQ(GuardarProyecto(nuevo, c.caso, {}), c.esperado) << c.nombre;
+    EXPECT_EQ(LeerBytes(existente), antes) << c.nombre;
+    EXPECT_FALSE(fs::exists(nuevo)) << c.nombre;
+    EXPECT_FALSE(DescripcionEstado(c.esperado).empty());
+  }
+  EXPECT_EQ(carpeta.Archivos().size(), 1u);
+}
+
+// A write that fails leaves the file that was there: here the temporary name beside the
+// target is taken by a folder, so the new record cannot be written at all.
+TEST(Proyecto, EscrituraFallidaConservaElArchivoAnterior) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "caso.vmb";
+  ASSERT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}), EstadoGuardado::kCorrecto);
+  const Bytes antes = LeerBytes(ruta);
+  fs::path temporal = ruta;
+  temporal += ".tmp";
+  fs::create_directory(temporal);
+  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(21), {}), EstadoGuardado::kErrorEscritura);
+  EXPECT_EQ(LeerBytes(ruta), antes);
+}
+
+TEST(Proyecto, CarpetaInexistenteEsErrorDeEscritura) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "no_existe" / "caso.vmb";
+  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}), EstadoGuardado::kErrorEscritura);
+  EXPECT_FALSE(fs::exists(ruta.parent_path()));
+}
+
+// A file that cannot be read shows the message once and leaves the case and units as they
+// were, so no case window opens on a half-read case.
+TEST(Proyecto, LecturaFallidaNoCambiaNada) {
+  CarpetaTemporal carpeta;
+  const fs::path valido = carpeta / "valido.vmb";
+  ASSERT_EQ(GuardarProyecto(valido, CasoDeEjemplo(21), UnidadesDeEjemplo()),
+            EstadoGuardado::kCorrecto);
+  const Bytes bytes = LeerBytes(valido);
+
+  Bytes truncado(bytes.begin(), bytes.begin() + 3000);  // inside the component table
+  Bytes aleatorio(16636);
+  std::mt19937 generador(12345);
+  for (char& b : aleatorio) b = static_cast<char>(generador() & 0xFF);
+  // With no packing loaded the 41 slots take 2 bytes each, so field 10 sits at 580 + 82.
+  ModeloCaso sin_empaque = CasoDeEjemplo(21);
+  sin_empaque.Empaque = {};
+  const fs::path base = carpeta / "sin_empaque.vmb";
+  ASSERT_EQ(GuardarProyecto(base, sin_empaque, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(LeerProyecto(base).estado, EstadoLectura::kCorrecto);
+  Bytes veintidos = LeerBytes(base);
+  ASSERT_EQ(veintidos[662], 21);
+  ASSERT_EQ(veintidos[663], 0);
+  veintidos[662] = 22;
+
+  struct Caso {
+    const char* nombre;
+    Bytes contenido;
+  };
+  const Caso casos[] = {
+      {"vacío", {}},
+      {"truncado", truncado},
+      {"bytes al azar", aleatorio},
+      {"22 componentes", veintidos},
+  };
+  for (const auto& c : casos) {
+    const fs::path ruta = carpeta / "danado.vmb";
+    EscribirBytes(ruta, c.contenido);
+    NotificadorRegistro notificador;
+    ContextoAplicacion contexto(notificador);
+    contexto.caso = CasoDeEjemplo(2);
+    contexto.caso.Componentes.resize(3);  // a row beyond the count stays too
+    contexto.unidades.UnidadActual[kCatLongitud] = 6;
+    const RegistroProyecto antes = ConstruirRegistro(contexto.caso, contexto.unidades.UnidadActual);
+
+    EXPECT_NE(LeerProyecto(ruta).estado, EstadoLectura::kCorrecto) << c.nombre;
+    EXPECT_FALSE(AbrirProyecto(contexto, ruta)) << c.nombre;
+    ASSERT_EQ(notificador.avisos.size(), 1u) << c.nombre;
+    EXPECT_EQ(notificador.avisos[0].texto,
+              "Formato de Archivo no reconocido.\rPuede que el archivo este dañado");
+    EXPECT_EQ(notificador.avisos[0].titulo, "Velumbra");
+    EXPECT_EQ(ConstruirRegistro(contexto.caso, contexto.unidades.UnidadActual), antes) << c.nombre;
+    EXPECT_EQ(contexto.caso.Componentes.size(), 3u) << c.nombre;
+    EXPECT_EQ(contexto.caso.Composicion[0].size(), 2u) << c.nombre;
+  }
+
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto(notificador);
+  EXPECT_EQ(LeerProyecto(carpeta / "no_existe.vmb").estado, EstadoLectura::kNoSeAbre);
+  EXPECT_EQ(LeerProyecto(fs::path(carpeta / "valido.vmb").parent_path()).estado,
+            EstadoLectura::kNoSeAbre);
+  EXPECT_FALSE(AbrirProyecto(contexto, carpeta / "no_existe.vmb"));
+  EXPECT_EQ(notificador.avisos.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "project/windows1252.h"
+
+namespace velumbra {
+namespace {
+
+// Expected bytes from the published Windows-1252 code page table (Microsoft, "cp1252",
+// unicode.org MAPPINGS/VENDORS/MICSFT/WINDOWS/CP1252.TXT).
+TEST(Windows1252, CaracteresDeLaPaginaEnAmbosSentidos) {
+  struct Caso {
+    const char* utf8;
+    std::string bytes;
+  };
+  const Caso casos[] = {
+      {"ñ", "\xF1"}, {"Ñ", "\xD1"},        {"°", "\xB0"},
+      {"²", "\xB2"}, {"³", "\xB3"},        {"é", "\xE9"},
+      {"ÿ", "\xFF"}, {"\xC2\xA0", "\xA0"}, {"€", "\x80"},
+      {"Ž", "\x8E"}, {"–", "\x96"},        {"™", "\x99"},
+      {"Ÿ", "\x9F"}, {"m³/s", "m\xB3/s"},  {"Eötvös", "E\xF6tv\xF6s"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(AWindows1252(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(DesdeWindows1252(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Windows1252, LoQueLaPaginaNoTieneDaInterrogacion) {
+  struct Caso {
+    std::string utf8;
+    std::string bytes;
+  };
+  const Caso casos[] = {
+      {"日本", "??"},  // outside the code page
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       "a?b"},        // four-byte sequence
+      {"\xC3", "?"},  // cut sequence at the end
+      {"\xE2\x82"
+       "x",
+       "??x"},  // cut sequence in the middle
+      {"\x80"
+       "a",
+       "?a"},                 // stray continuation byte
+      {"\xC0\xB0", "?"},      // overlong form of '0'
+      {"\xED\xA0\x80", "?"},  // surrogate
+  };
+  for (const auto& c : casos) EXPECT_EQ(AWindows1252(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(Windows1252, CadaByteVuelveIgual) {
+  std::string todos;
+  for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+  EXPECT_EQ(AWindows1252(DesdeWindows1252(todos)), todos);
+}
+
+}  // namespace
+}  // namespace velumbra
