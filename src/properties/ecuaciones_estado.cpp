@@ -11,8 +11,10 @@ std::optional<double> Finito(double z) {
   return z;
 }
 
-bool Positivos(double T, double R, double Tc, double Pc, double v) {
-  return T > 0 && R > 0 && Tc > 0 && Pc > 0 && v > 0;
+// The volume may be any finite number: the solver's iterates and difference points can pass
+// through negative volumes on their way to the root; the poles give no finite value.
+bool Definido(double T, double R, double Tc, double Pc, double v) {
+  return T > 0 && R > 0 && Tc > 0 && Pc > 0 && std::isfinite(v);
 }
 
 // Soave's temperature function α = (1 + m(1 − Tr^0.5))², shared by SRK and PR.
@@ -46,20 +48,23 @@ ConstantesBarnerAdler BarnerAdler(double T, double R, double Tc, double Pc, doub
   // g_e = 0.48 + 6.41 ω^(2/3): with it f_e(1) = 1, like f_d(1), and the critical point holds.
   const double fe = (0.23 - 2.58 * w23) + (1.25 + 8.99 * w23) / (Tr * Tr) -
                     (0.48 + 6.41 * w23) / (Tr * Tr * Tr * Tr);
-  return {b, a0 * (1 - ma * (1 - Tr)), c0 * (1 - mc * (1 - Tr)), d0 * fd, e0 * fe};
+  // The attraction terms fall with temperature as 1/Tr: then B = b − A/RT follows the
+  // measured second virial coefficients (with Tr itself A would grow with T).
+  const double inversa = 1 / Tr;
+  return {b, a0 * (1 - ma * (1 - inversa)), c0 * (1 - mc * (1 - inversa)), d0 * fd, e0 * fe};
 }
 
 }  // namespace
 
 std::optional<double> ZVanDerWaals(double T, double R, double Tc, double Pc, double v) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double a = 27 * R * R * Tc * Tc / (64 * Pc);
   const double b = R * Tc / (8 * Pc);
   return Finito(v / (v - b) - a / (R * T * v));
 }
 
 std::optional<double> ZRedlichKwong(double T, double R, double Tc, double Pc, double v) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double a = 0.42748 * R * R * std::pow(Tc, 2.5) / Pc;
   const double b = 0.08664 * R * Tc / Pc;
   return Finito(v / (v - b) - a / (R * std::pow(T, 1.5) * (v + b)));
@@ -67,7 +72,7 @@ std::optional<double> ZRedlichKwong(double T, double R, double Tc, double Pc, do
 
 std::optional<double> ZRedlichKwongSoave(double T, double R, double Tc, double Pc, double v,
                                          double w) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double m = 0.48 + 1.574 * w - 0.176 * w * w;
   const double a = 0.42748 * R * R * Tc * Tc * Alfa(T, Tc, m) / Pc;
   const double b = 0.08664 * R * Tc / Pc;
@@ -75,7 +80,7 @@ std::optional<double> ZRedlichKwongSoave(double T, double R, double Tc, double P
 }
 
 std::optional<double> ZPengRobinson(double T, double R, double Tc, double Pc, double v, double w) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double m = 0.37464 + 1.54226 * w - 0.26992 * w * w;
   const double a = 0.45724 * R * R * Tc * Tc * Alfa(T, Tc, m) / Pc;
   const double b = 0.0778 * R * Tc / Pc;
@@ -83,7 +88,7 @@ std::optional<double> ZPengRobinson(double T, double R, double Tc, double Pc, do
 }
 
 std::optional<double> ZBarnerAdler(double T, double R, double Tc, double Pc, double v, double w) {
-  if (!Positivos(T, R, Tc, Pc, v) || !(w >= 0)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v) || !(w >= 0)) return std::nullopt;
   const auto k = BarnerAdler(T, R, Tc, Pc, w);
   const double u = v - k.b;
   const double RT = R * T;

@@ -19,8 +19,9 @@ inline constexpr int16_t kNumEcuacionesEstado = 6;
 // Compressibility factor Z(v) of each pressure-explicit equation.
 // Common arguments: T and Tc in K, R the gas constant in the units that match Pc and v
 // (here R_M = 0.08314 / M bar·m³/(kg·K) with v in m³/kg, Pc in bar), ω acentric factor.
-// Each returns nothing where it is undefined (T, R, Tc, Pc or v not positive, v at a pole,
-// a non-finite result); a root below the co-volume is the caller's check.
+// Each returns nothing where it is undefined (T, R, Tc or Pc not positive, v not finite or at
+// a pole, a non-finite result); v itself may be negative, as the solver's iterates can be. A
+// root below the co-volume is the caller's check.
 
 // van der Waals (1873); constants from the critical point: a = 27R²Tc²/(64Pc), b = RTc/(8Pc).
 // Z = v/(v − b) − a/(R T v).
@@ -40,9 +41,11 @@ std::optional<double> ZRedlichKwongSoave(double T, double R, double Tc, double P
 std::optional<double> ZPengRobinson(double T, double R, double Tc, double Pc, double v, double w);
 
 // Joffe equation in the three-parameter form of Barner & Adler (1970), Ind. Eng. Chem. Fundam.
-// 9, 521: P = RT/(v − b) − A/(v u) + C/(v u²) − D/(v u³) + E/(v u⁴), u = v − b, with the
-// temperature functions f_d, f_e equal to 1 at Tr = 1 so that the critical point is kept for
-// every ω. Defined for ω ≥ 0 (ω^(2/3) is taken); nothing for a negative ω.
+// 9, 521: P = RT/(v − b) − A/(v u) + C/(v u²) − D/(v u³) + E/(v u⁴), u = v − b, with
+// A = a0[1 − m_a(1 − 1/Tr)], C = c0[1 − m_c(1 − 1/Tr)] (so that B = b − A/RT matches the
+// second virial coefficients of Tsonopoulos) and the temperature functions f_d, f_e equal to
+// 1 at Tr = 1 so that the critical point is kept for every ω. Defined for ω ≥ 0 (ω^(2/3) is
+// taken); nothing for a negative ω.
 std::optional<double> ZBarnerAdler(double T, double R, double Tc, double Pc, double v, double w);
 
 // Co-volume b of an equation (same units as v); 0 for the ideal gas, nothing for an unknown
