@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/formato_general.h"
+#include "model/texto_numero.h"
 
 namespace velumbra {
 
@@ -20,13 +20,9 @@ std::string TextoEstimado(const ValorEstimado& v, double factor, char separadorD
     case EstadoValor::kValor:
       break;
   }
-  const double mostrado = v.valor / factor;
-  if (v.precisionDoble) {
-    if (!std::isfinite(mostrado)) return "Error";
-    return FormatoGeneralDoble(mostrado, separadorDecimal);
-  }
-  if (!std::isfinite(static_cast<float>(mostrado))) return "Error";
-  return FormatoGeneralSimple(mostrado, separadorDecimal);
+  const std::string texto = FormatoGeneral(
+      v.valor / factor, v.precisionDoble ? Precision::Doble : Precision::Simple, separadorDecimal);
+  return texto.empty() ? "Error" : texto;  // beyond the precision's range
 }
 
 }  // namespace velumbra

@@ -68,9 +68,9 @@ ValorEstimado ValorDeModelo(double resultado);
 
 // The display rule of every result box and grid cell: a value is divided by the factor of the
 // chosen unit (FactorUnidad(category, unit); 1 for Z), rounded to single precision and written
-// in the general number format with at most 7 significant digits (15 for precisionDoble) and
-// the user's decimal separator; a failure is "Error" and a value not computed "-", whatever
-// the unit. A conversion that overflows single precision shows "Error".
+// in the general number format (FormatoGeneral) with at most 7 significant digits (15 for
+// precisionDoble) and the user's decimal separator; a failure is "Error" and a value not computed
+// "-", whatever the unit. A conversion that overflows single precision shows "Error".
 std::string TextoEstimado(const ValorEstimado& v, double factor = 1, char separadorDecimal = '.');
 
 }  // namespace velumbra
