@@ -20,7 +20,7 @@ struct Titulo {
 
 class Pagina {
  public:
-  Pagina(const TablasUnidades& u, std::string_view sep) : unidades(u), separador(sep) {}
+  Pagina(const TablasUnidades& u, char sep) : unidades(u), separador(sep) {}
 
   void Marco(std::initializer_list<Forma> formas) {
     for (const auto& f : formas) items.push_back({f.tipo, f.x1, f.y1, f.x2, f.y2, {}});
@@ -34,7 +34,7 @@ class Pagina {
   void Valor(int x, int y, const ValorReporte& v) { Texto(x, y, TextoImpreso(v, separador)); }
 
   const TablasUnidades& unidades;
-  std::string_view separador;
+  char separador;
   std::vector<ElementoPagina> items;
 };
 
@@ -206,8 +206,7 @@ void Pagina3(const ModeloCaso& c, Pagina& p) {
 }  // namespace
 
 std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
-                                          const TablasUnidades& unidades,
-                                          std::string_view separadorDecimal) {
+                                          const TablasUnidades& unidades, char separadorDecimal) {
   Pagina p(unidades, separadorDecimal);
   switch (pagina) {
     case 1:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/modelo_caso.h"
@@ -43,7 +42,6 @@ struct ElementoPagina {
 // and the given decimal separator (the window passes its locale's). Any other page number
 // gives no item: the target stays cleared. Reads the case; changes nothing.
 std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
-                                          const TablasUnidades& unidades,
-                                          std::string_view separadorDecimal);
+                                          const TablasUnidades& unidades, char separadorDecimal);
 
 }  // namespace velumbra

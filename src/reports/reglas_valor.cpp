@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/texto_numero.h"
 #include "reports/numeros_reporte.h"
 
 namespace velumbra {
@@ -38,8 +39,8 @@ const std::string& ValorReporte::Texto() const {
   return kVacia;
 }
 
-std::string TextoImpreso(const ValorReporte& valor, std::string_view separadorDecimal) {
-  if (valor.EsNumero()) return FormatoGeneral(valor.Numero(), separadorDecimal);
+std::string TextoImpreso(const ValorReporte& valor, char separadorDecimal) {
+  if (valor.EsNumero()) return FormatoGeneral(valor.Numero(), Precision::Simple, separadorDecimal);
   return valor.Texto();
 }
 
@@ -81,24 +82,25 @@ ValorReporte ReglaNumeroConFallo(const TablasUnidades& unidades, Conversion conv
   return ReglaNumero(unidades, conversion, almacenado);
 }
 
-ValorReporte ReglaPorcentaje(double fraccion, std::string_view separadorDecimal) {
+ValorReporte ReglaPorcentaje(double fraccion, char separadorDecimal) {
   if (fraccion == 0) return ValorReporte::Texto(kTextoVacio);
   if (!std::isfinite(fraccion)) return ValorReporte::Texto(kTextoError);
   return ValorReporte::Texto(FormatoPorcentaje(fraccion, separadorDecimal));
 }
 
-ValorReporte ReglaEmpaque(const Variante& campo, std::string_view separadorDecimal) {
+ValorReporte ReglaEmpaque(const Variante& campo, char separadorDecimal) {
   struct Visitante {
-    std::string_view sep;
+    char sep;
     std::string operator()(std::monostate) const { return ""; }
     std::string operator()(Variante::Nulo) const { return std::string(kTextoVacio); }
     std::string operator()(int16_t v) const { return std::to_string(v); }
     std::string operator()(int32_t v) const { return std::to_string(v); }
     std::string operator()(float v) const {
-      return std::isfinite(v) ? FormatoGeneral(v, sep) : std::string(kTextoError);
+      return std::isfinite(v) ? FormatoGeneral(v, Precision::Simple, sep)
+                              : std::string(kTextoError);
     }
     std::string operator()(double v) const {
-      return std::isfinite(v) ? FormatoGeneral(v, sep) : std::string(kTextoError);
+      return std::isfinite(v) ? FormatoGeneral(v, Precision::Doble, sep) : std::string(kTextoError);
     }
     std::string operator()(const std::string& v) const { return v; }
     std::string operator()(bool v) const { return v ? "Verdadero" : "Falso"; }

@@ -38,7 +38,7 @@ struct ValorReporte {
 
 // What a printed page shows for a value: the text, or the number in general format
 // (at most 7 significant digits) with the given decimal separator.
-std::string TextoImpreso(const ValorReporte& valor, std::string_view separadorDecimal);
+std::string TextoImpreso(const ValorReporte& valor, char separadorDecimal);
 
 // How a stored value reaches the chosen unit.
 struct Conversion {
@@ -69,11 +69,11 @@ ValorReporte ReglaNumero(const TablasUnidades& unidades, Conversion conversion, 
 ValorReporte ReglaNumeroConFallo(const TablasUnidades& unidades, Conversion conversion,
                                  double almacenado);
 // Rule %: exactly 0 gives "-"; otherwise the fraction as "80.00%" (always a text).
-ValorReporte ReglaPorcentaje(double fraccion, std::string_view separadorDecimal);
+ValorReporte ReglaPorcentaje(double fraccion, char separadorDecimal);
 // Rule P: a packing-record slot as stored, always a text: null gives "-", a slot never set
 // (empty) gives "", a name stands as it is, a number in general format of its stored
 // precision (7 digits for 32-bit, 15 for 64-bit values), no unit conversion.
-ValorReporte ReglaEmpaque(const Variante& campo, std::string_view separadorDecimal);
+ValorReporte ReglaEmpaque(const Variante& campo, char separadorDecimal);
 
 // Unit texts: the chosen unit of category q, its internal unit (unit 0), and the pressure
 // per length text (chosen pressure unit, "/", chosen length unit; "Bar/m" with the internal

@@ -15,7 +15,7 @@ using Tipo = ElementoPagina::Tipo;
 
 class PaginasReporte : public ::testing::Test, protected prueba::CasoReporte {
  protected:
-  std::vector<ElementoPagina> Pagina(int n, std::string_view sep = ".") {
+  std::vector<ElementoPagina> Pagina(int n, char sep = '.') {
     return PaginaReporte(n, caso, unidades, sep);
   }
   // The one text at (x, y); nothing when none is there. Two texts at one place fail.
@@ -110,7 +110,7 @@ TEST_F(PaginasReporte, ValoresEnLaUnidadElegida) {
   LlenarCorrida();
   caso.TemperaturaCorriente = {300, 0, 310, 320};
   unidades.UnidadActual[kCatTemperatura] = 3;  // °C
-  auto p1 = Pagina(1, ",");
+  auto p1 = Pagina(1, ',');
   EXPECT_EQ(En(p1, 1600, 600), "°C");
   EXPECT_EQ(En(p1, 2300, 600), "26,85");
   EXPECT_EQ(En(p1, 3300, 600), "-");
@@ -124,7 +124,7 @@ TEST_F(PaginasReporte, ValoresEnLaUnidadElegida) {
   unidades.UnidadActual[kCatViscosidad] = 1;  // cP
   EXPECT_EQ(En(Pagina(1), 2300, 3000), "0.01849");
 
-  auto p3 = Pagina(3, ",");
+  auto p3 = Pagina(3, ',');
   EXPECT_EQ(En(p3, 2600, 300), "Bar/m");
   EXPECT_EQ(En(p3, 2600, 1900), "Bar/m");
   EXPECT_EQ(En(p3, 3800, 600), "80,00%");
@@ -206,7 +206,7 @@ TEST_F(PaginasReporte, EmpaqueTalComoSeGuarda) {
   caso.Empaque[kEmpDensidad] = Variante(int32_t{480});
   caso.Empaque[kEmpCantidad] = Variante("");  // a structured packing has no quantity
   unidades.UnidadActual[kCatLongitud] = 2;    // cm: the record's units stay
-  const auto p2 = Pagina(2, ",");
+  const auto p2 = Pagina(2, ',');
   const struct {
     const char* etiqueta;
     std::optional<std::string> unidad, valor;
@@ -252,7 +252,7 @@ TEST_F(PaginasReporte, UnidadSinFactorNoMueveNada) {
     const auto antes = Pagina(c.pagina);
     auto tablas = unidades;
     tablas.FactorUnidad[c.categoria][0] = 0;
-    const auto despues = PaginaReporte(c.pagina, caso, tablas, ".");
+    const auto despues = PaginaReporte(c.pagina, caso, tablas, '.');
     ASSERT_EQ(antes.size(), despues.size());
     int errores = 0;
     for (size_t i = 0; i < antes.size(); ++i) {
