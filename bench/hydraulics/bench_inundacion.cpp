@@ -90,8 +90,9 @@ void BM_CaidaPresionStichlmair(benchmark::State& state) {
 }
 BENCHMARK(BM_CaidaPresionStichlmair);
 
-// Stichlmair flooding on the sweep packing (a 260, ε 0.68) at u_G 0.1 m/s with the
-// Stichlmair holdup: the iteration runs until its derivative points pass flooding.
+// Stichlmair flooding, the published example of Stichlmair, Bravo & Fair (1989): a 260 1/m,
+// ε 0.68, C 32, 7, 1, u_L 0.005 m/s, ρG 5, ρL 1200 kg/m³, μG 5e-5 Pa·s, Stichlmair holdup;
+// called at u_G 0.1 m/s, it finds the flooding point 0.63914 m/s.
 void BM_InundacionStichlmair(benchmark::State& state) {
   Entorno e;
   auto& emp = e.contexto.caso.Empaque;

@@ -14,7 +14,9 @@ double MojadoMinimoSchmidt(double rhoL, double sigmaL, double muL, double a, dou
   if (!(r < 1)) return kFallo;
   const double N = 1633.6 * rhoL * std::pow(sigmaL, 3) / std::pow(muL, 4);
   const double c = std::pow(1.0 - std::cos(10.0 * 3.141592654 / 180.0), 2.0 / 3.0);
-  const double u = 0.3182 * std::pow(N, 2.0 / 9.0) * c / (std::sqrt(1.0 - r) * std::sqrt(a));
+  // m³/(m²·h) to m/s.
+  const double u =
+      0.3182 * std::pow(N, 2.0 / 9.0) * c / (std::sqrt(1.0 - r) * std::sqrt(a)) / 3600.0;
   return std::isfinite(u) ? u : kFallo;
 }
 

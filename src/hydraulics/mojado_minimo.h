@@ -10,8 +10,9 @@ namespace velumbra {
 double CalcularMojadoMinimo(ContextoAplicacion& contexto, double uG, double uFl, double rhoL,
                             double muL, double sigmaL, int indice);
 
-// Schmidt, R. (1979), IChemE Symp. Ser. 56, 3.1/1: minimum wetting rate
-// 0.3182 N^(2/9) (1 − cos 10°)^(2/3) / ((1 − 0.9 (uG/uFl)^2.8)^½ a^½), N = 1633.6 ρL σL³/μL⁴.
+// Schmidt, R. (1979), IChemE Symp. Ser. 56, 3.1/1: minimum wetting rate in m³/(m²·h)
+// 0.3182 N^(2/9) (1 − cos 10°)^(2/3) / ((1 − 0.9 (uG/uFl)^2.8)^½ a^½), N = 1633.6 ρL σL³/μL⁴,
+// returned divided by 3600, in m/s (about 7e−4 m/s, 1 gpm/ft², for water on metal rings).
 // The contact angle enters as 10°; θ = −1 receives that default. −1 when uFl ≤ 0 or
 // uG ≥ about 1.038 uFl (1 − r ≤ 0), or the arithmetic has no value.
 double MojadoMinimoSchmidt(double rhoL, double sigmaL, double muL, double a, double uG, double uFl,

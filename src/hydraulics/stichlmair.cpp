@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "hydraulics/avisos.h"
-#include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/newton.h"
+#include "hydraulics/raiz_acotada.h"
 
 namespace velumbra {
 namespace {
@@ -25,6 +25,11 @@ FriccionStichlmair CalcularFriccionStichlmair(double u, double rhoG, double muG,
   return r;
 }
 
+double CaidaPresionSecaStichlmair(const FriccionStichlmair& f, double u, double rhoG,
+                                  double porosidad) {
+  return 0.75 * f.f0 * ((1.0 - porosidad) / std::pow(porosidad, 4.65)) * rhoG * u * u / f.dp;
+}
+
 double FuncionStichlmairPresion(double x, double xd, double porosidad, double hL0, double c) {
   const double h = (hL0 / porosidad) * (1.0 + 20.0 * x * x);
   const double base = (1.0 - porosidad * (1.0 - h)) / (1.0 - porosidad);
@@ -36,9 +41,7 @@ double CaidaPresionStichlmair(ContextoAplicacion& contexto, double uG, double rh
                               double muG, double a, double porosidad, double C1, double C2,
                               double C3, double hL0) {
   const FriccionStichlmair f = CalcularFriccionStichlmair(uG, rhoG, muG, a, porosidad, C1, C2, C3);
-  const double dPseco = 0.75 * f.f0 * ((1.0 - porosidad) / std::pow(porosidad, 4.65)) * rhoG * uG *
-                        uG / f.dp;  // eq. 5, Pa/m
-  const double xd = dPseco / (kG * rhoL);
+  const double xd = CaidaPresionSecaStichlmair(f, uG, rhoG, porosidad) / (kG * rhoL);
   if (hL0 == kFallo) {
     contexto.mensajes.AgregarMensaje(kAvisoRetencionStichlmair);
     return kFallo;
@@ -65,6 +68,54 @@ double FuncionStichlmair(double y, double porosidad, double hL, double c) {
          186.0 * hL / (porosidad - H);
 }
 
+std::optional<PuntoInundacionStichlmair> CalcularPuntoInundacionStichlmair(
+    double hL, double rhoG, double rhoL, double muG, double a, double porosidad, double C1,
+    double C2, double C3) {
+  if (!(hL > 0 && hL < porosidad && porosidad < 1 && rhoG > 0 && rhoL > 0 && muG > 0 && a > 0))
+    return std::nullopt;
+  // The maximum of x/Φ(x) over the irrigated relation's range 0 < H < ε, where eq. 20 holds:
+  // its residual times y²·(ε − H) stays finite at both ends (ε − hL > 0 at y = 0, negative at
+  // H = ε) and keeps the sign between them.
+  const double yPolo = std::sqrt((porosidad / hL - 1.0) / 20.0);
+  auto maximo = [&](double c) {
+    auto s = [&](double y) {
+      const double H = hL * (1.0 + 20.0 * y * y);
+      return (porosidad - H) *
+                 (1.0 - 40.0 * hL * ((2.0 + c) / 3.0) * y * y / ((1.0 - porosidad) + H)) -
+             186.0 * hL * y * y;
+    };
+    return RaizAcotada(s, 0.0, yPolo, 1e-14);
+  };
+  // Positive past flooding: at the maximum the irrigated relation has no root left.
+  auto margen = [&](double u) {
+    const FriccionStichlmair f = CalcularFriccionStichlmair(u, rhoG, muG, a, porosidad, C1, C2, C3);
+    const auto y = maximo(f.c);
+    if (!y) return std::nan("");
+    const double xd = CaidaPresionSecaStichlmair(f, u, rhoG, porosidad) / (kG * rhoL);
+    return -FuncionStichlmairPresion(*y, xd, porosidad, hL, f.c);
+  };
+  // Bracket: double or halve from 1 m/s until the margin changes sign.
+  double bajo = 1.0, alto = 1.0;
+  const double m = margen(1.0);
+  if (!std::isfinite(m)) return std::nullopt;
+  if (m < 0) {
+    do {
+      bajo = alto;
+      if ((alto *= 2.0) > 1e20) return std::nullopt;
+    } while (margen(alto) < 0);
+  } else {
+    do {
+      alto = bajo;
+      if ((bajo *= 0.5) < 1e-20) return std::nullopt;
+    } while (margen(bajo) >= 0);
+  }
+  const auto u = RaizAcotada(margen, bajo, alto, 1e-12);
+  if (!u) return std::nullopt;
+  const auto y = maximo(CalcularFriccionStichlmair(*u, rhoG, muG, a, porosidad, C1, C2, C3).c);
+  if (!y) return std::nullopt;
+  return PuntoInundacionStichlmair{*u, *y * kG * rhoL};
+}
+
 double InundacionStichlmair(ContextoAplicacion& contexto, double uG, double uL, double rhoG,
                             double rhoL, double muG, double muL, double muW, double sigmaL,
                             double a, double porosidad, double C1, double C2, double C3,
@@ -72,18 +123,13 @@ double InundacionStichlmair(ContextoAplicacion& contexto, double uG, double uL, 
   const double hL =
       CalcularRetencion(contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indiceRetencion);
   if (hL == kFallo) return kFallo;
-  const double A = contexto.caso.AreaTransversal;
-  // The flooding condition at the trial gas velocity x; no value when the trial pressure
-  // drop fails (past flooding the irrigated pressure drop has no solution).
-  auto F = [&](double x) {
-    const double dp = CalcularCaidaPresion(contexto, x * rhoG * A, uL * rhoL * A, rhoG, rhoL,
-                                           1000.0, muL, muG, 1.0, kDpStichlmair, hL);
-    if (dp == kFallo || !(dp > 0)) return std::nan("");
-    const double y = dp / (kG * rhoL * 1e-5);
-    const double c = CalcularFriccionStichlmair(x, rhoG, muG, a, porosidad, C1, C2, C3).c;
-    return FuncionStichlmair(y, porosidad, hL, c);
-  };
-  return ResolverNewton(contexto, F, 2.0 * uG, {.guarda = true, .canal = Canal::kLista});
+  const auto punto =
+      CalcularPuntoInundacionStichlmair(hL, rhoG, rhoL, muG, a, porosidad, C1, C2, C3);
+  if (!punto) {
+    Reportar(contexto, Canal::kLista, kAvisoNoConvergencia);
+    return kFallo;
+  }
+  return punto->uG;
 }
 
 }  // namespace velumbra

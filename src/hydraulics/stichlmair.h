@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/contexto_aplicacion.h"
 
 namespace velumbra {
@@ -26,11 +28,31 @@ double CaidaPresionStichlmair(ContextoAplicacion& contexto, double uG, double rh
 // Residual of the irrigated-to-dry relation at the dimensionless pressure drop x.
 double FuncionStichlmairPresion(double x, double xd, double porosidad, double hL0, double c);
 
-// Gas velocity at flooding (m/s, eq. 20): the holdup by the holdup entry indiceRetencion at
-// the operating point, then the Newton scheme on the gas velocity from 2 u_G (guarded,
-// failures to the message list). Each trial takes the pressure drop from the pressure-drop
-// dispatcher's Stichlmair-Fair entry with that holdup. −1 when the holdup, a trial pressure
-// drop or the iteration fails.
+// Dry pressure gradient (Pa/m, eq. 5) at the gas velocity u with its friction factor f.
+double CaidaPresionSecaStichlmair(const FriccionStichlmair& f, double u, double rhoG,
+                                  double porosidad);
+
+// The flooding point for the holdup hL below the loading point: the largest gas velocity at
+// which the irrigated relation (eqs. 10, 11) still has its lower root. There that root
+// merges with the upper one and the flooding condition (eq. 20) holds. uG in m/s, the
+// pressure drop in Pa/m.
+struct PuntoInundacionStichlmair {
+  double uG, caidaPresion;
+};
+// Found by Brent's method on u_G, bracketed by doubling or halving from 1 m/s within
+// 1e-20 … 1e20 m/s. A trial velocity lies below flooding when the irrigated relation's
+// residual is still ≥ 0 at its turning point y*, the root of eq. 20 at that velocity's c
+// (bracketed on 0 < H < ε): only then has the relation a root. No operating velocity enters,
+// so the result depends on the holdup alone. Nothing without a holdup in 0 < hL < ε, without
+// a bracket, or where the arithmetic has no value.
+std::optional<PuntoInundacionStichlmair> CalcularPuntoInundacionStichlmair(
+    double hL, double rhoG, double rhoL, double muG, double a, double porosidad, double C1,
+    double C2, double C3);
+
+// Gas velocity at flooding (m/s): the holdup by the holdup entry indiceRetencion at the
+// operating point, then the flooding point of the Stichlmair-Fair relation with that
+// holdup. −1 when the holdup fails (its entry has posted the notice) or no flooding point
+// exists (the failure text to the message list).
 double InundacionStichlmair(ContextoAplicacion& contexto, double uG, double uL, double rhoG,
                             double rhoL, double muG, double muL, double muW, double sigmaL,
                             double a, double porosidad, double C1, double C2, double C3,

@@ -46,7 +46,10 @@ ConstantesBarnerAdler BarnerAdler(double T, double R, double Tc, double Pc, doub
   // g_e = 0.48 + 6.41 ω^(2/3): with it f_e(1) = 1, like f_d(1), and the critical point holds.
   const double fe = (0.23 - 2.58 * w23) + (1.25 + 8.99 * w23) / (Tr * Tr) -
                     (0.48 + 6.41 * w23) / (Tr * Tr * Tr * Tr);
-  return {b, a0 * (1 - ma * (1 - Tr)), c0 * (1 - mc * (1 - Tr)), d0 * fd, e0 * fe};
+  // The attraction terms fall with temperature as 1/Tr: then B = b − A/RT follows the
+  // measured second virial coefficients (with Tr itself A would grow with T).
+  const double inversa = 1 / Tr;
+  return {b, a0 * (1 - ma * (1 - inversa)), c0 * (1 - mc * (1 - inversa)), d0 * fd, e0 * fe};
 }
 
 }  // namespace

@@ -40,9 +40,11 @@ std::optional<double> ZRedlichKwongSoave(double T, double R, double Tc, double P
 std::optional<double> ZPengRobinson(double T, double R, double Tc, double Pc, double v, double w);
 
 // Joffe equation in the three-parameter form of Barner & Adler (1970), Ind. Eng. Chem. Fundam.
-// 9, 521: P = RT/(v − b) − A/(v u) + C/(v u²) − D/(v u³) + E/(v u⁴), u = v − b, with the
-// temperature functions f_d, f_e equal to 1 at Tr = 1 so that the critical point is kept for
-// every ω. Defined for ω ≥ 0 (ω^(2/3) is taken); nothing for a negative ω.
+// 9, 521: P = RT/(v − b) − A/(v u) + C/(v u²) − D/(v u³) + E/(v u⁴), u = v − b, with
+// A = a0[1 − m_a(1 − 1/Tr)], C = c0[1 − m_c(1 − 1/Tr)] (so that B = b − A/RT matches the
+// second virial coefficients of Tsonopoulos) and the temperature functions f_d, f_e equal to
+// 1 at Tr = 1 so that the critical point is kept for every ω. Defined for ω ≥ 0 (ω^(2/3) is
+// taken); nothing for a negative ω.
 std::optional<double> ZBarnerAdler(double T, double R, double Tc, double Pc, double v, double w);
 
 // Co-volume b of an equation (same units as v); 0 for the ideal gas, nothing for an unknown

@@ -95,7 +95,7 @@ TEST(MojadoMinimo, Schmidt) {
   const double N = 1633.6 * rhoL * std::pow(sigma, 3) / std::pow(muL, 4);
   const double c = std::pow(1 - std::cos(10 * 3.141592654 / 180), 2.0 / 3);
   EXPECT_NEAR(c, 0.0613, 0.00005);
-  const double sinGas = 0.3182 * std::pow(N, 2.0 / 9) * c / std::sqrt(a);
+  const double sinGas = 0.3182 * std::pow(N, 2.0 / 9) * c / std::sqrt(a) / 3600;
   double theta = -1;
   EXPECT_NEAR(MojadoMinimoSchmidt(rhoL, sigma, muL, a, 0, 1.5, theta), sinGas, 1e-15);
   EXPECT_EQ(theta, 10);  // the default written back
@@ -105,6 +105,15 @@ TEST(MojadoMinimo, Schmidt) {
   // A failed flooding result (−1), or a gas load where 1 − r ≤ 0: no value.
   EXPECT_EQ(MojadoMinimoSchmidt(rhoL, sigma, muL, a, 1.0, -1, theta), -1.0);
   EXPECT_EQ(MojadoMinimoSchmidt(rhoL, sigma, muL, a, 1.04 * 1.5, 1.5, theta), -1.0);
+}
+
+// Water at 293.15 K (ρ 998.21 kg/m³, μ 1.0016e-3 Pa·s, σ 0.07275 N/m; Lide (ed.), CRC
+// Handbook) on 25 mm metal Pall rings (a 223.5 1/m) without gas: 2.53 m³/(m²·h), as m/s.
+// Tolerance ±0.02 m³/(m²·h): the last printed digit and the property values' spread.
+TEST(MojadoMinimo, SchmidtAguaEnMetrosPorSegundo) {
+  double theta = -1;
+  const double u = MojadoMinimoSchmidt(998.21, 0.07275, 1.0016e-3, 223.5, 0, 1.5, theta);
+  EXPECT_NEAR(u, 2.53 / 3600, 0.02 / 3600);
 }
 
 TEST(MojadoMinimo, Despacho) {

@@ -8,6 +8,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/calcular_retencion.h"
+#include "hydraulics/retencion.h"
 #include "hydraulics/stichlmair.h"
 
 namespace velumbra {
@@ -113,9 +114,41 @@ class InundacionStichlmairBarrido : public ::testing::Test {
   }
 };
 
-TEST_F(InundacionStichlmairBarrido, RaizOMenosUnoConAvisoNuncaOtroNumero) {
+// Published example of Stichlmair, Bravo & Fair (1989), Gas Sep. Purif. 3, 19: the sweep
+// packing with u_L 0.005 m/s and the Stichlmair holdup floods at 0.63943 m/s with
+// g = 9.80665 m/s² (ΔP ≈ 1992 Pa/m there); with the g = 9.801 m/s² of these correlations the
+// same turning point lies at 0.63914 m/s (1990.4 Pa/m). Tolerance 1e-4 relative: the digits
+// printed. The result must not depend on the operating velocity.
+TEST_F(InundacionStichlmairBarrido, EjemploPublicadoDesdeCualquierVelocidad) {
+  for (double ug = 0.05; ug <= 0.6001; ug += 0.05) {
+    ContextoPrueba p;
+    Preparar(p);
+    EXPECT_NEAR(Inundacion(p, ug, kRetStichlmair), 0.63914, 1e-4 * 0.63914) << ug;
+    EXPECT_TRUE(p.SinAvisos()) << ug;
+  }
+  // The pressure drop at flooding: ≈ 1992 Pa/m published; 0.2 % covers the g constant's
+  // 0.06 % and the four printed digits.
+  const auto punto = CalcularPuntoInundacionStichlmair(RetencionStichlmair(0.005, 260, 0.68), 5,
+                                                       1200, 5e-5, 260, 0.68, 32, 7, 1);
+  ASSERT_TRUE(punto.has_value());
+  EXPECT_NEAR(punto->caidaPresion, 1992, 0.002 * 1992);
+}
+
+// The same paper's irrigated pressure drop at u_G 0.4 m/s: 539.88 Pa/m (g = 9.80665);
+// 9.801 m/s² moves it by 2e-4 relative, hence 5e-4.
+TEST(CaidaPresionStichlmair, EjemploPublicado) {
+  ContextoPrueba p;
+  const double hL = RetencionStichlmair(0.005, 260, 0.68);
+  const double dp = CaidaPresionStichlmair(p.contexto, 0.4, 5, 1200, 5e-5, 260, 0.68, 32, 7, 1, hL);
+  EXPECT_NEAR(dp * 1e5, 539.88, 5e-4 * 539.88);
+}
+
+// Every holdup entry: a flooding velocity (or −1 with a notice), and it is where the
+// irrigated pressure drop stops existing: just below it has its root, just above not, and
+// the flooding condition holds at the pressure drop of the turning point.
+TEST_F(InundacionStichlmairBarrido, LimiteDeLaCaidaDePresionConCadaRetencion) {
   for (int ir = kRetMersmannDeixler; ir <= kRetPiche; ++ir) {
-    for (double ug = 0.05; ug <= 0.6001; ug += 0.05) {
+    for (double ug : {0.1, 0.3, 0.5}) {
       ContextoPrueba p;
       Preparar(p);
       const double u = Inundacion(p, ug, ir);
@@ -124,17 +157,32 @@ TEST_F(InundacionStichlmairBarrido, RaizOMenosUnoConAvisoNuncaOtroNumero) {
         EXPECT_FALSE(p.Mensajes().empty()) << ir << " " << ug;
         continue;
       }
-      // Converged: the flooding condition holds at the result.
       ContextoPrueba q;
       Preparar(q);
       const double hL =
           CalcularRetencion(q.contexto, 0.005, ug, 1200, 5, 0.001, 5e-5, 0.001, 0.072, ir);
-      const double dp = CalcularCaidaPresion(q.contexto, u * 5, 6, 5, 1200, 1000, 0.001, 5e-5, 1,
-                                             kDpStichlmair, hL);
-      const double y = dp / (9.801 * 1200 * 1e-5);
+      auto presion = [&](double v) {
+        return CaidaPresionStichlmair(q.contexto, v, 5, 1200, 5e-5, 260, 0.68, 32, 7, 1, hL);
+      };
+      EXPECT_GT(presion(0.99 * u), 0) << ir << " " << ug;
+      EXPECT_EQ(presion(1.01 * u), -1.0) << ir << " " << ug;
+      const auto punto = CalcularPuntoInundacionStichlmair(hL, 5, 1200, 5e-5, 260, 0.68, 32, 7, 1);
+      ASSERT_TRUE(punto.has_value());
+      EXPECT_DOUBLE_EQ(punto->uG, u);
+      const double y = punto->caidaPresion / (9.801 * 1200);
       const double c = CalcularFriccionStichlmair(u, 5, 5e-5, 260, 0.68, 32, 7, 1).c;
-      EXPECT_NEAR(FuncionStichlmair(y, 0.68, hL, c) * y * y, 0.0, 1e-2) << ir << " " << ug;
+      EXPECT_NEAR(FuncionStichlmair(y, 0.68, hL, c) * y * y, 0.0, 1e-9) << ir << " " << ug;
     }
+  }
+}
+
+TEST(PuntoInundacionStichlmair, SinPuntoDeInundacion) {
+  // No liquid: the irrigated relation is the dry one at every velocity. A holdup that fills
+  // the voids leaves no irrigated relation at all.
+  for (double hL : {0.0, 0.68, 0.9, -1.0}) {
+    EXPECT_FALSE(
+        CalcularPuntoInundacionStichlmair(hL, 5, 1200, 5e-5, 260, 0.68, 32, 7, 1).has_value())
+        << hL;
   }
 }
 

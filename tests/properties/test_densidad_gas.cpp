@@ -147,6 +147,40 @@ TEST(EcuacionesEstado, BarnerAdlerConservaElPuntoCritico) {
   }
 }
 
+// Joffe-Barner-Adler as a usable equation of state. Methane at 300 K and 50 bar: Z 0.913, as
+// the cubic equations give it (0.90–0.92), within 1 %. Saturated n-butane vapour at 350 K and
+// 9.4573 bar: measured 2,482 cm³/mol (Smith, Van Ness & Abbott, 7th ed., Example 3.9) within
+// 2 %, the spread of the other equations around it.
+TEST_F(DensidadGasTest, JoffeBarnerAdlerMetanoYButano) {
+  const auto metano = Metano(kEcuacionJoffeBarnerAdler);
+  ASSERT_TRUE(metano.Exito);
+  EXPECT_NEAR(metano.Z, 0.913, 0.01 * 0.913);
+  const auto butano = CalcularDensidadGasPuro(350, 9.4573, 425.1, 37.96, 0.200, 58.123,
+                                              kEcuacionJoffeBarnerAdler, config, avisos);
+  ASSERT_TRUE(butano.Exito);
+  EXPECT_NEAR(butano.VolumenMolar * 1000, 2482, 0.02 * 2482);
+  EXPECT_TRUE(avisos.avisos.empty());
+}
+
+// Its second virial coefficient B = lim (Z − 1)·v against the Tsonopoulos (1974) correlation,
+// AIChE J. 20, 263, at the same constants: n-butane at 300 K −713.7 cm³/mol, methane at 150 K
+// −182.9 cm³/mol. Within 3 %, the correlation's own scatter around measured values.
+TEST(EcuacionesEstado, BarnerAdlerSegundoCoeficienteVirial) {
+  struct Caso {
+    const char* sustancia;
+    double T, Tc, Pc, w, B;  // K, K, bar, −, cm³/mol
+  };
+  const Caso casos[] = {{"n-butane", 300, 425.1, 37.96, 0.200, -713.7},
+                        {"methane", 150, kTcMetano, kPcMetano, kWMetano, -182.9}};
+  for (const auto& c : casos) {
+    const double v = 1e4;  // m³/kmol: the third virial term adds < 1e-5 relative
+    const auto z = ZBarnerAdler(c.T, 0.08314, c.Tc, c.Pc, v, c.w);
+    ASSERT_TRUE(z.has_value()) << c.sustancia;
+    const double B = (*z - 1) * v * 1000;  // cm³/mol
+    EXPECT_NEAR(B, c.B, 0.03 * std::fabs(c.B)) << c.sustancia;
+  }
+}
+
 TEST_F(DensidadGasTest, MaxIteracionesCeroFallaConTodoMetodo) {
   config.MaxIteraciones = 0;
   for (int16_t m = 0; m < kNumEcuacionesEstado; ++m) {

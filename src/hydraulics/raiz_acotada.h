@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace velumbra {
+
+// Root of F on [a, b] where F(a) and F(b) differ in sign (a zero at an end is a root), by
+// Brent's method (Brent (1973), Algorithms for Minimization without Derivatives, ch. 4):
+// inverse quadratic interpolation and secant steps that fall back to bisection, so every
+// iterate stays inside the bracket. Stops when the bracket is narrower than
+// 2·(toleranciaRelativa·|x| + 1e-300). Nothing when the ends do not bracket a sign change,
+// a value is not finite, or maxIteraciones pass without that width.
+std::optional<double> RaizAcotada(const std::function<double(double)>& F, double a, double b,
+                                  double toleranciaRelativa, int maxIteraciones = 200);
+
+}  // namespace velumbra

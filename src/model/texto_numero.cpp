@@ -1,0 +1,65 @@
+#include "model/texto_numero.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace velumbra {
+
+namespace {
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<double> LeerNumeroRegional(const std::string& texto, char separador) {
+  std::size_t i = 0, fin = texto.size();
+  while (i < fin && EsBlanco(texto[i])) ++i;
+  while (fin > i && EsBlanco(texto[fin - 1])) --fin;
+
+  // Rebuilt in the C locale's form for strtod, so the reading never depends on the process
+  // locale.
+  std::string numero;
+  if (i < fin && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
+  int digitos = 0;
+  while (i < fin && EsDigito(texto[i])) numero += texto[i++], ++digitos;
+  if (i < fin && texto[i] == separador) {
+    ++i;
+    numero += '.';
+    while (i < fin && EsDigito(texto[i])) numero += texto[i++], ++digitos;
+  }
+  if (digitos == 0) return std::nullopt;
+  if (i < fin && (texto[i] == 'e' || texto[i] == 'E')) {
+    ++i;
+    numero += 'e';
+    if (i < fin && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
+    int exponente = 0;
+    while (i < fin && EsDigito(texto[i])) numero += texto[i++], ++exponente;
+    if (exponente == 0) return std::nullopt;
+  }
+  if (i != fin) return std::nullopt;
+
+  const double v = std::strtod(numero.c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string FormatoGeneral(double valor, Precision precision, char separador) {
+  const bool simple = precision == Precision::Simple;
+  if (!std::isfinite(valor)) return {};
+  if (simple && std::fabs(valor) > std::numeric_limits<float>::max()) return {};
+  const double v = simple ? static_cast<double>(static_cast<float>(valor)) : valor;
+  const int digitos = simple ? 7 : 15;
+
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*G", digitos, v == 0 ? 0.0 : v);
+  std::string s = buf;
+  // %G drops trailing zeros and writes the exponent with a sign and at least two digits.
+  for (char& c : s)
+    if (c == '.') c = separador;
+  return s;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace velumbra {
+
+// Every help command and help button of the windows ends here, naming the page it wants
+// (empty: the contents). The program installs the help window; until one is installed the
+// user is told that help is not available yet.
+using ManejadorAyuda = std::function<void(QWidget* propietario, const QString& pagina)>;
+
+void InstalarAyuda(ManejadorAyuda manejador);
+void MostrarAyuda(QWidget* propietario, const QString& pagina = {});
+
+}  // namespace velumbra

@@ -1,0 +1,65 @@
+#include "widgets/dialogos.h"
+
+#include <QFileDialog>
+
+namespace velumbra {
+
+namespace {
+
+class DialogosQt : public Dialogos {
+ public:
+  QMessageBox::StandardButton Mostrar(QWidget* propietario, const Caja& caja) override {
+    QMessageBox caja_(caja.icono, caja.titulo, caja.texto, caja.botones, propietario);
+    if (caja.porDefecto != QMessageBox::NoButton) caja_.setDefaultButton(caja.porDefecto);
+    const int respuesta = caja_.exec();
+    return static_cast<QMessageBox::StandardButton>(respuesta);
+  }
+
+  QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& e) override {
+    switch (e.modo) {
+      case EleccionArchivo::Modo::Abrir:
+        return QFileDialog::getOpenFileName(propietario, e.titulo, e.ruta, e.filtro);
+      case EleccionArchivo::Modo::Guardar:
+        return QFileDialog::getSaveFileName(propietario, e.titulo, e.ruta, e.filtro);
+      case EleccionArchivo::Modo::Carpeta:
+        return QFileDialog::getExistingDirectory(propietario, e.titulo, e.ruta);
+    }
+    return {};
+  }
+};
+
+DialogosQt& DialogosDelPrograma() {
+  static DialogosQt qt;
+  return qt;
+}
+
+Dialogos* instalados = nullptr;
+
+}  // namespace
+
+Dialogos& DialogosActuales() { return instalados != nullptr ? *instalados : DialogosDelPrograma(); }
+
+Dialogos* InstalarDialogos(Dialogos* dialogos) {
+  Dialogos* anteriores = instalados;
+  instalados = dialogos;
+  return anteriores;
+}
+
+void Informar(QWidget* propietario, const QString& texto, const QString& titulo,
+              QMessageBox::Icon icono) {
+  DialogosActuales().Mostrar(propietario,
+                             Caja{texto, titulo, icono, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+QMessageBox::StandardButton Preguntar(QWidget* propietario, const QString& texto,
+                                      const QString& titulo, QMessageBox::StandardButtons botones,
+                                      QMessageBox::StandardButton porDefecto,
+                                      QMessageBox::Icon icono) {
+  return DialogosActuales().Mostrar(propietario, Caja{texto, titulo, icono, botones, porDefecto});
+}
+
+QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion) {
+  return DialogosActuales().ElegirArchivo(propietario, eleccion);
+}
+
+}  // namespace velumbra

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace velumbra {
+
+// One message box as a window asks for it: text, caption, icon, buttons and the default one.
+struct Caja {
+  QString texto;
+  QString titulo;
+  QMessageBox::Icon icono = QMessageBox::Information;
+  QMessageBox::StandardButtons botones = QMessageBox::Ok;
+  QMessageBox::StandardButton porDefecto = QMessageBox::NoButton;
+};
+
+// What a file choice asks for. An empty answer means the user cancelled.
+struct EleccionArchivo {
+  enum class Modo { Abrir, Guardar, Carpeta };
+  Modo modo = Modo::Abrir;
+  QString titulo;
+  QString ruta;    // folder or file to start from
+  QString filtro;  // "Proyectos de Velumbra (*.vmb)" …
+};
+
+// Every message box, question and file choice of the windows goes through here, so that
+// window tests answer them from a script. The program installs the Qt boxes; a test installs
+// its script (tests/widgets/dialogos_guion.h).
+class Dialogos {
+ public:
+  virtual ~Dialogos() = default;
+  // Shows the box modally and returns the button pressed (the Escape button when closed).
+  virtual QMessageBox::StandardButton Mostrar(QWidget* propietario, const Caja& caja) = 0;
+  virtual QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion) = 0;
+};
+
+// The boxes in use: the Qt ones unless a test installed others.
+Dialogos& DialogosActuales();
+// Installs `dialogos` (not owned) in place of the Qt boxes, nullptr for the Qt boxes;
+// returns what was installed before.
+Dialogos* InstalarDialogos(Dialogos* dialogos);
+
+// An OK box with an information icon (or the one given).
+void Informar(QWidget* propietario, const QString& texto, const QString& titulo,
+              QMessageBox::Icon icono = QMessageBox::Information);
+// A question; returns the button pressed.
+QMessageBox::StandardButton Preguntar(QWidget* propietario, const QString& texto,
+                                      const QString& titulo, QMessageBox::StandardButtons botones,
+                                      QMessageBox::StandardButton porDefecto,
+                                      QMessageBox::Icon icono = QMessageBox::Question);
+// A file or folder choice; empty when cancelled.
+QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion);
+
+}  // namespace velumbra

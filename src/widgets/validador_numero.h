@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QValidator>
+
+namespace velumbra {
+
+// The key filter of every numeric box: only the characters of "123456.7890, eE-+" get in,
+// typed or pasted (a paste holding any other character is refused whole). Order and count are
+// not checked here: leaving the box checks the number (LeerNumeroRegional).
+class ValidadorNumero : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int& posicion) const override;
+  static bool CaracterAdmitido(QChar c);
+};
+
+}  // namespace velumbra

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "model/texto_numero.h"
+
+namespace velumbra {
+namespace {
+
+TEST(LeerNumeroRegional, CasosDeLaTabla) {
+  struct Caso {
+    const char* texto;
+    char separador;
+    std::optional<double> esperado;
+  };
+  const Caso casos[] = {
+      {"1.5", '.', 1.5},
+      {"1,5", ',', 1.5},
+      {"1,5", '.', std::nullopt},
+      {"1.5", ',', std::nullopt},
+      {" -2.5e3 ", '.', -2500},
+      {"+4", '.', 4},
+      {"1e3", '.', 1000},
+      {"1E-05", '.', 1e-5},
+      {".5", '.', 0.5},
+      {"5.", '.', 5},
+      {"e", '.', std::nullopt},
+      {"1e", '.', std::nullopt},
+      {"-", '.', std::nullopt},
+      {"", '.', std::nullopt},
+      {"   ", '.', std::nullopt},
+      {"1 000", '.', std::nullopt},
+      {"1,000.5", '.', std::nullopt},
+      {"12abc", '.', std::nullopt},
+      {"1e400", '.', std::nullopt},
+      {"0", ',', 0},
+      {"3,14159265", ',', 3.14159265},
+      {"1e+3", ',', 1000},
+      {"--1", '.', std::nullopt},
+      {"1.2.3", '.', std::nullopt},
+  };
+  for (const auto& c : casos) {
+    const auto leido = LeerNumeroRegional(c.texto, c.separador);
+    ASSERT_EQ(leido.has_value(), c.esperado.has_value())
+        << '"' << c.texto << "\" sep " << c.separador;
+    if (c.esperado) EXPECT_DOUBLE_EQ(*leido, *c.esperado) << c.texto;
+  }
+}
+
+TEST(FormatoGeneral, CasosDeLaTabla) {
+  struct Caso {
+    double valor;
+    Precision precision;
+    char separador;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {1000, Precision::Simple, '.', "1000"},
+      {3.14159265, Precision::Simple, '.', "3.141593"},
+      {3.14159265, Precision::Doble, '.', "3.14159265"},
+      {1e-5, Precision::Simple, '.', "1E-05"},
+      {0.0001, Precision::Simple, '.', "0.0001"},
+      {123456789, Precision::Simple, '.', "1.234568E+08"},
+      {1234567, Precision::Simple, '.', "1234567"},
+      {12345678, Precision::Simple, '.', "1.234568E+07"},
+      {1.5, Precision::Simple, ',', "1,5"},
+      {298.15, Precision::Simple, '.', "298.15"},
+      {14.503773773, Precision::Simple, '.', "14.50377"},
+      {0, Precision::Simple, '.', "0"},
+      {-0.0, Precision::Simple, '.', "0"},
+      {-2.5, Precision::Doble, ',', "-2,5"},
+      {0.1 + 0.2, Precision::Doble, '.', "0.3"},
+      {1e15, Precision::Doble, '.', "1E+15"},
+      {123456789012345, Precision::Doble, '.', "123456789012345"},
+      {1e300, Precision::Simple, '.', ""},
+      {NAN, Precision::Doble, '.', ""},
+      {INFINITY, Precision::Simple, '.', ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(FormatoGeneral(c.valor, c.precision, c.separador), c.esperado)
+        << c.valor << (c.precision == Precision::Simple ? " simple" : " doble");
+}
+
+// A box left twice shows the same text: what it writes, it reads and writes unchanged.
+TEST(FormatoGeneral, UnaSegundaVueltaNoCambiaElTexto) {
+  for (double v : {1.0 / 3, 2.0e-7, 6.02214076e23, 101325.0, 0.8, 9.80665, -1e-30}) {
+    const std::string texto = FormatoGeneral(v, Precision::Simple, ',');
+    const auto leido = LeerNumeroRegional(texto, ',');
+    ASSERT_TRUE(leido) << texto;
+    EXPECT_EQ(FormatoGeneral(*leido, Precision::Simple, ','), texto);
+  }
+}
+
+}  // namespace
+}  // namespace velumbra

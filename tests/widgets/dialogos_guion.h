@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+// Answers the windows' message boxes, questions and file choices from a script, in order.
+// A box the script does not expect, or one whose text lacks the expected fragment, fails the
+// test. Installed for its lifetime; the previous script comes back when it ends, and any
+// answer left unused fails the test.
+class DialogosGuion : public Dialogos {
+ public:
+  DialogosGuion() : anteriores_(InstalarDialogos(this)) {}
+  ~DialogosGuion() override {
+    InstalarDialogos(anteriores_);
+    for (const Respuesta& r : cajasEsperadas_)
+      ADD_FAILURE() << "Expected box never shown: " << r.fragmento.toStdString();
+    for (const QString& r : archivosEsperados_)
+      ADD_FAILURE() << "Expected file choice never asked (answer " << r.toStdString() << ")";
+  }
+  DialogosGuion(const DialogosGuion&) = delete;
+  DialogosGuion& operator=(const DialogosGuion&) = delete;
+
+  // The next box's text contains `fragmento`; it is answered with `respuesta`.
+  DialogosGuion& Caja(const QString& fragmento,
+                      QMessageBox::StandardButton respuesta = QMessageBox::Ok) {
+    cajasEsperadas_.push_back({fragmento, respuesta});
+    return *this;
+  }
+  // The next file choice is answered with `ruta` (empty: cancelled).
+  DialogosGuion& Archivo(const QString& ruta) {
+    archivosEsperados_.push_back(ruta);
+    return *this;
+  }
+
+  QMessageBox::StandardButton Mostrar(QWidget*, const velumbra::Caja& caja) override {
+    mostradas.push_back(caja);
+    if (cajasEsperadas_.empty()) {
+      ADD_FAILURE() << "Unexpected box: \"" << caja.texto.toStdString() << "\" ("
+                    << caja.titulo.toStdString() << ")";
+      return caja.porDefecto != QMessageBox::NoButton ? caja.porDefecto : QMessageBox::Ok;
+    }
+    const Respuesta r = cajasEsperadas_.front();
+    cajasEsperadas_.pop_front();
+    EXPECT_TRUE(caja.texto.contains(r.fragmento))
+        << "Box \"" << caja.texto.toStdString() << "\" where the script expects \""
+        << r.fragmento.toStdString() << "\"";
+    EXPECT_TRUE(caja.botones.testFlag(r.respuesta))
+        << "Box \"" << caja.texto.toStdString() << "\" has no button the script presses";
+    return r.respuesta;
+  }
+
+  QString ElegirArchivo(QWidget*, const EleccionArchivo& eleccion) override {
+    elecciones.push_back(eleccion);
+    if (archivosEsperados_.empty()) {
+      ADD_FAILURE() << "Unexpected file choice: " << eleccion.titulo.toStdString();
+      return {};
+    }
+    const QString r = archivosEsperados_.front();
+    archivosEsperados_.pop_front();
+    return r;
+  }
+
+  bool Agotado() const { return cajasEsperadas_.empty() && archivosEsperados_.empty(); }
+
+  // Every box and file choice shown, in order.
+  std::vector<velumbra::Caja> mostradas;
+  std::vector<EleccionArchivo> elecciones;
+
+ private:
+  struct Respuesta {
+    QString fragmento;
+    QMessageBox::StandardButton respuesta;
+  };
+  Dialogos* anteriores_;
+  std::deque<Respuesta> cajasEsperadas_;
+  std::deque<QString> archivosEsperados_;
+};
+
+}  // namespace velumbra

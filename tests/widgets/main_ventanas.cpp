@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "widgets/dialogos_guion.h"
+
+namespace {
+
+// Each test starts with a script that expects no box: a box a test does not script fails it
+// instead of blocking on a modal window nobody can see.
+class SinCajasEsperadas : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    guion_ = std::make_unique<velumbra::DialogosGuion>();
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { guion_.reset(); }
+  std::unique_ptr<velumbra::DialogosGuion> guion_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Window tests need no display; test discovery runs this program without ctest's
+  // environment, so the platform is set here too.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new SinCajasEsperadas);
+  return RUN_ALL_TESTS();
+}
