@@ -79,7 +79,10 @@ frmEstimar::frmEstimar(ContextoAplicacion& contexto, QWidget* propietario)
   resize(sizeHint().expandedTo(kTamanoInicial));
 }
 
-frmEstimar::~frmEstimar() = default;
+frmEstimar::~frmEstimar() {
+  // The tree may change its current item while it is taken down: no composition step then.
+  disconnect(ui_->TreeView1, nullptr, this, nullptr);
+}
 
 QWidget* frmEstimar::Panel(Nodo nodo) const {
   switch (nodo) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -206,6 +207,22 @@ TEST_F(FrmEstimar, CajasDeCondiciones) {
     }
   }
   QLocale::setDefault(QLocale::c());
+}
+
+// Ctrl+V pastes into the focused box, Ctrl+C copies from it; other modifiers do nothing.
+TEST_F(FrmEstimar, TeclasDelPortapapeles) {
+  Abrir();
+  QApplication::clipboard()->setText(QStringLiteral("42"));
+  Caja(9)->setFocus();
+  QTest::keyClick(Caja(9), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Caja(9)->text(), "42");
+  QTest::keyClick(Caja(9), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Caja(9), Qt::Key_V, Qt::AltModifier);
+  EXPECT_EQ(Caja(9)->text(), "42");
+  Caja(9)->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  QTest::keyClick(Caja(9), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "42");
 }
 
 // A tree node opens its panel on the data-entry tab; a link of "de Transporte" shows the panel
