@@ -15,4 +15,12 @@ using ManejadorAyuda = std::function<void(QWidget* propietario, const QString& p
 void InstalarAyuda(ManejadorAyuda manejador);
 void MostrarAyuda(QWidget* propietario, const QString& pagina = {});
 
+// The page a help command that names none shows (empty: the contents). Once a run has shown
+// its results, help points at the results page for the rest of the program's run.
+void EstablecerPaginaAyuda(const QString& pagina);
+QString PaginaAyuda();
+
+// The help page of the results of a run.
+inline constexpr const char* kPaginaAyudaResultados = "resultados";
+
 }  // namespace velumbra

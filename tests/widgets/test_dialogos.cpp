@@ -53,8 +53,18 @@ TEST(Ayuda, SinVentanaDeAyudaLoDice) {
   QString pedida;
   InstalarAyuda([&](QWidget*, const QString& pagina) { pedida = pagina; });
   MostrarAyuda(nullptr, "resultados");
-  InstalarAyuda({});
   EXPECT_EQ(pedida, "resultados");
+  // A command that names no page gets the page help points at: the contents, then, once
+  // pointed, that page.
+  MostrarAyuda(nullptr);
+  EXPECT_EQ(pedida, "");
+  EstablecerPaginaAyuda(kPaginaAyudaResultados);
+  MostrarAyuda(nullptr);
+  EXPECT_EQ(pedida, "resultados");
+  MostrarAyuda(nullptr, "inicio");
+  EXPECT_EQ(pedida, "inicio");
+  EstablecerPaginaAyuda({});
+  InstalarAyuda({});
 }
 
 }  // namespace
