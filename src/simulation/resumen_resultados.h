@@ -23,10 +23,10 @@ struct FilaResultado {
   std::vector<std::string> valores;
 };
 
-// The values a run left in the case, page by page, in the configured units: "Error" for a
-// value of −1 (a quantity that could not be computed), "-" for 0 (not computed), otherwise
-// the general 7-digit form with `separador` as the decimal separator. Any other page is
-// empty.
+// The values a run left in the case, page by page, as plain rows, by the value rules of the
+// report pages: in the configured units, "Error" for a value of −1 (a quantity that could
+// not be computed, stream values included), "-" for 0 (not computed), otherwise the general
+// 7-digit form with `separador` as the decimal separator. Any other page is empty.
 std::vector<FilaResultado> FilasResultados(int pagina, const ModeloCaso& caso,
                                            const TablasUnidades& unidades, char separador);
 

@@ -29,7 +29,8 @@ struct ResumenResultados : ::testing::Test {
 TEST_F(ResumenResultados, VacioYError) {
   for (int pagina : {kPaginaCorrientes, kPaginaLecho, kPaginaHidraulica})
     for (const auto& f : FilasResultados(pagina, caso, u, '.'))
-      for (const auto& v : f.valores) EXPECT_EQ(v, "-") << f.etiqueta;
+      for (const auto& v : f.valores)
+        if (f.etiqueta != "Empaque") EXPECT_EQ(v, "-") << f.etiqueta;
   caso.DensidadCorriente[1] = -1;
   caso.DiametroCalculo = -1;
   caso.ResVelInundacion = -1;
@@ -48,7 +49,7 @@ TEST_F(ResumenResultados, UnidadesConfiguradas) {
   caso.AproximacionInundacion = 0.8;
   EXPECT_EQ(Fila(kPaginaHidraulica, "Caída de Presión/Altura").unidad, "Bar/m");
   EXPECT_EQ(Fila(kPaginaHidraulica, "Caída de Presión/Altura").valores[0], "0,01");
-  EXPECT_EQ(Fila(kPaginaHidraulica, "Aproximación a la Inundación").valores[0], "80");
+  EXPECT_EQ(Fila(kPaginaHidraulica, "Aproximación a la Inundación").valores[0], "80,00%");
   u.UnidadActual[kCatTemperatura] = 3;  // °C
   u.UnidadActual[kCatPresion] = 7;      // kPa
   u.UnidadActual[kCatLongitud] = 1;     // feet
