@@ -15,12 +15,15 @@ using ManejadorAyuda = std::function<void(QWidget* propietario, const QString& p
 void InstalarAyuda(ManejadorAyuda manejador);
 void MostrarAyuda(QWidget* propietario, const QString& pagina = {});
 
-// The page a help command that names none shows (empty: the contents). Once a run has shown
-// its results, help points at the results page for the rest of the program's run.
-void EstablecerPaginaAyuda(const QString& pagina);
-QString PaginaAyuda();
+// After a case's first results display every help command and button shows the results
+// page, until the program ends.
+void ApuntarAyudaAResultados();
+bool AyudaEnResultados();
+// For tests: back to the pages each window names.
+void RestablecerAyuda();
 
-// The help page of the results of a run.
-inline constexpr const char* kPaginaAyudaResultados = "resultados";
+inline const QString kPaginaContenido = QStringLiteral("contenido");
+inline const QString kPaginaIndice = QStringLiteral("indice");
+inline const QString kPaginaResultados = QStringLiteral("resultados");
 
 }  // namespace velumbra

@@ -49,22 +49,16 @@ TEST(NotificadorQt, MuestraLosAvisosDelCalculoEnUnaCaja) {
 TEST(Ayuda, SinVentanaDeAyudaLoDice) {
   DialogosGuion guion;
   guion.Caja("Ayuda en construcción");
-  MostrarAyuda(nullptr, "resultados");
-  QString pedida;
-  InstalarAyuda([&](QWidget*, const QString& pagina) { pedida = pagina; });
-  MostrarAyuda(nullptr, "resultados");
-  EXPECT_EQ(pedida, "resultados");
-  // A command that names no page gets the page help points at: the contents, then, once
-  // pointed, that page.
+  MostrarAyuda(nullptr, "unidades");
+  QStringList pedidas;
+  InstalarAyuda([&](QWidget*, const QString& pagina) { pedidas << pagina; });
+  MostrarAyuda(nullptr, "unidades");
   MostrarAyuda(nullptr);
-  EXPECT_EQ(pedida, "");
-  EstablecerPaginaAyuda(kPaginaAyudaResultados);
-  MostrarAyuda(nullptr);
-  EXPECT_EQ(pedida, "resultados");
-  MostrarAyuda(nullptr, "inicio");
-  EXPECT_EQ(pedida, "inicio");
-  EstablecerPaginaAyuda({});
+  ApuntarAyudaAResultados();
+  MostrarAyuda(nullptr, "unidades");
+  RestablecerAyuda();
   InstalarAyuda({});
+  EXPECT_EQ(pedidas, QStringList({"unidades", "contenido", "resultados"}));
 }
 
 }  // namespace
