@@ -16,8 +16,8 @@ struct BotonDef {
   bool activo;
 };
 
-// Only the description and units dialogs exist so far; the browser, the packing explorer,
-// the substance and estimation windows and the spreadsheet report come later.
+// Only the description and units dialogs and the estimation window exist so far; the browser,
+// the packing explorer, the substance window and the spreadsheet report come later.
 constexpr BotonDef kBotones[] = {
     {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", false},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
@@ -28,7 +28,7 @@ constexpr BotonDef kBotones[] = {
     {"Sustancias", "applications-science", QStyle::SP_FileDialogContentsView,
      "Agrega o elimina componentes para la simulación", false},
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
-     "Permite realizar la estimación de propiedades físicas", false},
+     "Permite realizar la estimación de propiedades físicas", true},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,
      "Genera un reporte de la simulación realizada", false},
 };

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "estimation/ui/frm_estimar.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/barra_caso.h"
 #include "simulation/ui/entrada_ventana.h"
@@ -69,6 +70,10 @@ VistaCaso::VistaCaso(ContextoAplicacion& contexto, QWidget* parent)
   connect(esquema_, &EsquemaCorrientes::CorrienteElegida, this, &VistaCaso::ElegirCorriente);
   connect(corrientes_, &PanelesCorriente::CorrienteElegida, this,
           [this](int s) { arbol_->Seleccionar(kNodoFondo1 + s); });
+  // "Simulacion" opens the estimation window, owned by the main window; no case data passes.
+  connect(barra_, &BarraCaso::BotonPulsado, this, [this](const QString& clave) {
+    if (clave == QLatin1String("Simulacion")) MostrarVentanaEstimar(contexto_, window());
+  });
   MostrarPagina(kPagDiseno);
 }
 

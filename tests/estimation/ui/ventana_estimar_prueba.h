@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -47,7 +48,7 @@ class VentanaEstimar : public ::testing::Test {
     contexto.baseDatos.reset();
   }
   void Cerrar() {
-    if (v == nullptr) return;
+    if (v.isNull()) return;
     v->close();
     v = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -143,7 +144,8 @@ class VentanaEstimar : public ::testing::Test {
 
   NotificadorRegistro notificador;
   ContextoAplicacion contexto{notificador};
-  frmEstimar* v = nullptr;
+  // Null once the window is gone (closed, or taken down with its owner).
+  QPointer<frmEstimar> v;
 };
 
 }  // namespace velumbra::prueba
