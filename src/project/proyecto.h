@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "project/registro_proyecto.h"
 #include "model/modelo_caso.h"
 #include "model/unidades.h"
+#include "project/registro_proyecto.h"
 
 namespace velumbra {
 
@@ -63,9 +63,10 @@ struct LecturaProyecto {
 LecturaProyecto LeerProyecto(const std::filesystem::path& ruta);
 
 // Opens a project file into the application's case: reads it whole, and only when it is a
-// valid record replaces the case and the chosen units with it. Otherwise the case stays as it
-// was, the notifier shows kMensajeArchivoNoReconocido, and the result is false, so the caller
-// opens no case window.
+// valid record replaces the case and the chosen units with it, records the path in
+// RutaProyecto and ends any new-case sequence. Otherwise the case, the units and the project
+// state stay as they were, the notifier shows kMensajeArchivoNoReconocido, and the result is
+// false, so the caller opens no case window.
 bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta);
 
 }  // namespace velumbra
