@@ -136,15 +136,15 @@ ResultadoGuardar ComandosProyecto::GuardarComo() {
 ResultadoGuardar ComandosProyecto::GuardarEn(frmDocument& ventana, const QString& ruta,
                                              bool nombreNuevo, const char* aviso) {
   ventana.CopiarAlModelo();
-  const EstadoGuardado estado =
+  const ResultadoGuardado guardado =
       GuardarProyecto(Ruta(ruta), contexto_.caso, contexto_.unidades.UnidadActual);
-  if (estado != EstadoGuardado::kCorrecto) {
+  if (guardado.estado != EstadoGuardado::kCorrecto) {
     QWidget* propietario = marco_.VentanaMarco();
     Informar(propietario, QString::fromUtf8(aviso), Titulo());
     Informar(propietario,
              QStringLiteral("%1---%2")
-                 .arg(static_cast<int>(estado))
-                 .arg(QString::fromStdString(DescripcionEstado(estado))),
+                 .arg(static_cast<int>(guardado.estado))
+                 .arg(QString::fromStdString(DescripcionEstado(guardado))),
              Titulo(), QMessageBox::Critical);
     return ResultadoGuardar::kFallido;
   }

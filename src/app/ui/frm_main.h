@@ -52,7 +52,7 @@ class frmMain : public QMainWindow, public MarcoCaso {
   bool IntercambioPermitido() const;
   void PermitirIntercambio(bool permitido);
 
-  // The program-wide help file.
+  // The folder of the help pages.
   QString RutaAyuda() const { return rutaAyuda_; }
 
   // The project commands (New, Open, Close, Save, Save As) and the case window.
@@ -89,7 +89,6 @@ class frmMain : public QMainWindow, public MarcoCaso {
   void EditarCopiar();
   void EditarPegar();
   void IntercambiarBases();
-  void MostrarAyuda();
   void MostrarAcercaDe();
   void Avisar(const QString& texto, const QString& titulo = {});
 

@@ -52,7 +52,7 @@ class ComandosProyectoTest : public ::testing::Test {
     otro.caso.DescProyecto = proyecto;
     otro.unidades.UnidadActual[kCatPresion] = 2;
     const QString ruta = Ruta(nombre);
-    EXPECT_EQ(GuardarProyecto(ruta.toStdString(), otro.caso, otro.unidades.UnidadActual),
+    EXPECT_EQ(GuardarProyecto(ruta.toStdString(), otro.caso, otro.unidades.UnidadActual).estado,
               EstadoGuardado::kCorrecto);
     return ruta;
   }
