@@ -44,7 +44,9 @@ struct ContextoAplicacion {
   // Folder of the network weight files, Support/redes beside the executable; set at
   // start-up. Empty: no weights can be read.
   std::filesystem::path CarpetaRedes;
-  Notificador& notificador;
+  // Where calculations show their message boxes: the program's notifier, through a relay
+  // that lets a run see the boxes it shows.
+  RelevoNotificador notificador;
 };
 
 // Fills the unit tables, the catalogue and the settings, in start-up order.
