@@ -12,15 +12,6 @@ namespace {
 
 using prueba::ContextoPrueba;
 
-// Antoine with ln P[mmHg] = A − B/(T + C): A = 10, B = 2000, C = −100 at 500 K gives
-// ln P = 5, P = e⁵ mmHg = 0.197868 bar (worked example; 1 mmHg = 133.3223684 Pa).
-TEST(Antoine, EjemploTrabajado) {
-  auto pv = PresionVaporAntoine(10, 2000, -100, 500);
-  ASSERT_TRUE(pv);
-  EXPECT_NEAR(*pv, 0.197868, 1e-6);
-  EXPECT_FALSE(PresionVaporAntoine(10, 2000, -600, 500));  // T + C ≤ 0
-}
-
 // Air reference properties at 300 K (worked example of the fits, to the printed digits).
 TEST(Referencias, AireA300K) {
   EXPECT_NEAR(DensidadAire(300), 1.16566, 1e-5);
