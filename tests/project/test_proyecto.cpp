@@ -251,7 +251,7 @@ TEST(Proyecto, RegistroLlenoHastaElUltimoByteSeLeeEntero) {
     (cabe(medio) ? cabe_hasta : no_cabe) = medio;
   }
   ASSERT_TRUE(cabe(cabe_hasta));
-  ASSERT_EQ(GuardarProyecto(ruta, caso, unidades), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, caso, unidades).estado, EstadoGuardado::kCorrecto);
   const Bytes bytes = LeerBytes(ruta);
   ASSERT_EQ(bytes.size(), 16636u);
   EXPECT_EQ(static_cast<unsigned char>(bytes.back()), 0xFF);
