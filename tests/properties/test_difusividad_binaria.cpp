@@ -321,5 +321,16 @@ TEST(DifusividadLiquidoBinaria, IndiceSinMetodoDaCero) {
   }
 }
 
+// Wilke-Lee's leading factor 0.00217 − 0.0005·(1/MA + 1/MB)^½ turns negative for molecular
+// weights well below 1 kg/kmol; it used to give a negative diffusivity. The data then do not
+// allow the calculation: the error box and 0.
+TEST(DifusividadGasBinaria, WilkeLeeConFactorNegativoNoDaValor) {
+  ParGas par;
+  par.M = {0.05, 0.05};
+  NotificadorRegistro n;
+  EXPECT_EQ(par.Calcular(2, n), 0.0);
+  EsperarAvisoDeError(n);
+}
+
 }  // namespace
 }  // namespace velumbra
