@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "database/valor_danado.h"
+
 namespace velumbra {
 namespace {
 
@@ -85,9 +87,14 @@ EstadoBaseDatos CargarComponentes(const std::vector<ReferenciaSustancia>& sustan
                                                        std::to_string(sustancias[i].CompID) +
                                                        " en " + tablaSustancias + "."};
     }
+    const std::string clave = "CompID = " + std::to_string(sustancias[i].CompID);
     for (const CampoColumna& c : kCampos) {
       auto valor = rs.valor().Campo(c.campo);
       if (!valor) return valor.error();
+      const bool texto = c.columna == kCompNombre || c.columna == kCompFormula;
+      if (!texto)
+        if (auto danado = RevisarValorNumerico(valor.valor(), tablaSustancias, c.campo, clave))
+          return danado;
       auto convertido = Convertir(valor.valor(), c);
       if (!convertido) return convertido.error();
       nuevaTabla[i][static_cast<std::size_t>(c.columna)] = std::move(convertido.valor());

@@ -58,7 +58,9 @@ EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo,
   }
   DatosEmpaque copia = registro;
   copia[kEmpTipo] = Variante(DecodificarCodigo(codigo)->tipo);
-  if (auto error = CargarEmpaque(fila.valor(), copia, base)) return error;
+  if (auto error = CargarEmpaque(fila.valor(), copia, base,
+                                 TablaEmpaques(DecodificarCodigo(codigo)->tipo, usarBaseOriginal)))
+    return error;
   registro = std::move(copia);
   return std::nullopt;
 }

@@ -99,6 +99,11 @@ ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, doub
   r.Z = P * v / (RM * T);
   r.VolumenMolar = M * v;
   r.Densidad = 1 / v;
+  // At extreme states a result may not fit a double (a volume that overflows, a density from
+  // a subnormal volume): success only with finite positive results.
+  const auto bien = [](double x) { return x > 0 && std::isfinite(x); };
+  if (!bien(r.Z) || !bien(r.VolumenMolar) || !bien(r.Densidad))
+    return avisar(kAvisoFueraDeIntervalo);
   r.Exito = true;
   return r;
 }

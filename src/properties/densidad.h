@@ -37,7 +37,9 @@ struct ResultadoDensidadGas {
 // derivative, arithmetic without a finite value, a converged volume at or below the
 // co-volume; with one or two steps the backward and central schemes, whose points then reach
 // zero volume),
-// kAvisoJoffeBarnerAdler (ω < 0 with entry 5), kAvisoParametrosInsuficientes (bad data).
+// kAvisoJoffeBarnerAdler (ω < 0 with entry 5), kAvisoParametrosInsuficientes (bad data),
+// kAvisoFueraDeIntervalo (a density, molar volume or Z that a double cannot carry at an
+// extreme state). Exito comes only with finite positive results.
 // An entry outside the row returns Densidad 0 without a notice.
 ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, double Pc, double w,
                                              double M, int16_t metodo,

@@ -104,6 +104,12 @@ ValorReporte ReglaEmpaque(const Variante& campo, char separadorDecimal) {
     }
     std::string operator()(const std::string& v) const { return v; }
     std::string operator()(bool v) const { return v ? "Verdadero" : "Falso"; }
+    // Cells a project file may carry: shown as the numbers they stand for.
+    std::string operator()(uint8_t v) const { return std::to_string(v); }
+    std::string operator()(Variante::Moneda v) const {
+      return (*this)(static_cast<double>(v.diezmilesimas) / 10000.0);
+    }
+    std::string operator()(Variante::Fecha v) const { return (*this)(v.dias); }
   };
   return ValorReporte::Texto(std::visit(Visitante{separadorDecimal}, campo.valor()));
 }

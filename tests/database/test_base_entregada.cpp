@@ -4,6 +4,7 @@
 
 #include "database/base_prueba.h"
 #include "database/cargar_componentes.h"
+#include "database/revision_base.h"
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_retencion.h"
@@ -37,6 +38,9 @@ bool Finito(const Variante& v) {
   auto x = v.Numero();
   return !x || std::isfinite(*x);
 }
+
+// The shipped file passes the start-up check: sound pages and every table the program reads.
+TEST_F(BaseEntregada, PasaLaRevisionDeInicio) { EXPECT_EQ(RevisarBaseDatos(*base_), std::nullopt); }
 
 // Every shipped packing loads whole: each lookup key has its row, and no slot is left
 // without value.

@@ -451,5 +451,26 @@ TEST_F(DensidadMezclaTest, NoConvergenciaPasaAlLlamador) {
   EXPECT_EQ(UnicoAviso(), "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
 }
 
+// At extreme states the ideal-gas volume or the density does not fit a double: a pressure
+// near the largest double, a temperature of 5e-324 K or of 1e308 K used to give inf or NaN,
+// some with success. Each fails with the out-of-range notice and density 0.
+TEST_F(DensidadGasTest, EstadosExtremosFallanConAviso) {
+  struct Caso {
+    double T, P;
+    int16_t metodo;
+  };
+  const Caso casos[] = {{12.2, 1.7976931348623157e308, kEcuacionIdeal},
+                        {4.9406564584124654e-324, 0.29, kEcuacionIdeal},
+                        {1e308, 0.00365, kEcuacionRedlichKwong}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.T << " K " << c.P << " bar, entry " << c.metodo);
+    avisos.avisos.clear();
+    const ResultadoDensidadGas r = Metano(c.metodo, c.T, c.P);
+    EXPECT_FALSE(r.Exito);
+    EXPECT_EQ(r.Densidad, 0);
+    EXPECT_EQ(avisos.avisos.size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace velumbra
