@@ -2,6 +2,9 @@
 
 namespace velumbra {
 
+// The help page of the substance windows.
+inline constexpr const char* kPaginaAyudaSustancias = "sustancias";
+
 // Texts of the substance windows' message boxes. Lines are joined by "\n".
 
 // Substance selection window: OK with no substance, with one, and the parameter link with

@@ -42,7 +42,8 @@ frmFases::frmFases(ContextoAplicacion& contexto, EntornoSustancias& entorno,
 
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmFases::Aceptar);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmFases::Cancelar);
-  connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+  connect(ui_->cmdHelp, &QPushButton::clicked, this,
+          [this] { MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias)); });
 }
 
 frmFases::~frmFases() = default;

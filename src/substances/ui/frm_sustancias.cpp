@@ -80,7 +80,8 @@ frmSustancias::frmSustancias(ContextoAplicacion& contexto, EntornoSustancias& en
   connect(ui_->Command2, &QPushButton::clicked, this, &frmSustancias::BorrarLista);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmSustancias::Aceptar);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmSustancias::Cancelar);
-  connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+  connect(ui_->cmdHelp, &QPushButton::clicked, this,
+          [this] { MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias)); });
 
   // The filter, parameter and new-substance windows are not part of the program yet.
   for (QLabel* enlace : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2}) enlace->setEnabled(false);
@@ -226,7 +227,8 @@ void frmSustancias::IntercambiarBases() {
     caja.titulo = kTitulo;
     caja.icono = QMessageBox::Information;
     caja.botones = QMessageBox::Ok | QMessageBox::Help;
-    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help) MostrarAyuda(this);
+    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help)
+      MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias));
     return;
   }
   auto& usar = contexto_.UsarBaseOriginal;
