@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/ui/frm_splash.h"
+#include "packings/ui/frm_empaques.h"
 
 namespace velumbra {
 
@@ -39,6 +40,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   splash->EstablecerInicio(QStringLiteral("*-----2"));
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));
+  ConectarExploradorEmpaques(contexto, *resultado.VentanaPrincipal);
   splash->EstablecerInicio(QStringLiteral("*-----3"));
   splash->EstablecerInicio(QStringLiteral("*-----4"));
   splash.reset();
