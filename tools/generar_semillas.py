@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes data/seed_packings.sql and data/seed_substances.sql from the gathered figures.
 
-Input: the folder that holds packings.csv, structured.csv, substances.csv and the notes
-substances-sources.md (default /work/shared/data). Every number is copied as its text, so
-the SQL holds exactly the digits of the published figure; an empty cell becomes NULL.
+Input: the folder that holds packings.csv, structured.csv, substances.csv and their notes
+packings-sources.md and substances-sources.md; by default ../shared/data, taken from the
+repository's root folder. Every number is copied as its text, so the SQL holds exactly the
+digits of the published figure; an empty cell becomes NULL.
 
 Run by hand (python3 tools/generar_semillas.py [folder]); the build only reads the SQL.
 """
@@ -14,6 +15,9 @@ import re
 import sys
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
+CARPETA_DATOS = RAIZ.parent / "shared" / "data"
+ENTRADAS = ["packings.csv", "structured.csv", "packings-sources.md", "substances.csv",
+            "substances-sources.md"]
 
 # ---------------------------------------------------------------- references
 
@@ -112,6 +116,11 @@ REFERENCIAS = [
     ("CpFit", "Cp de gas ideal: cúbica ajustada por mínimos cuadrados (error relativo) al "
               "polinomio publicado (Poling et al., 2001, apéndice A; TRC, 1994, para el "
               "etilenglicol) entre 250 (o 298) y 1000 K; desviación máxima 2,4 %."),
+    # Last, so that the keys cited before it keep their numbers.
+    ("BS99", "Billet, R.; Schultes, M. Prediction of mass transfer columns with dumped and "
+             "arranged packings: updated summary of the calculation method of Billet and "
+             "Schultes. Trans. IChemE 77A (1999) 498-504, tablas 2a (empaques al azar) y 2b "
+             "(empaques estructurados)."),
 ]
 CLAVE_REFERENCIA = {clave: i + 1 for i, (clave, _) in enumerate(REFERENCIAS)}
 REF_USUARIO = 47
@@ -129,6 +138,7 @@ PROVEEDORES = ["Norton", "Glitsch", "Koch", "Ceilcote", "Raschig", "Sulzer", "Ko
 
 CAMPOS_NOTA = {
     "a": "a", "e": "ε", "BS": "constantes de Billet-Schultes", "BS(C_P)": "C_P",
+    "BS(C_h)": "C_h", "name": "nombre",
     "Fp": "Fp", "Fpd": "Fp seco", "N": "cantidad", "St": "constantes de Stichlmair",
     "Sph": "esfericidad", "ang": "ángulo", "S": "lado", "B": "base", "h": "altura de rizo",
     "gen": "generación", "ven": "proveedor",
@@ -136,12 +146,14 @@ CAMPOS_NOTA = {
 
 # Discrepancies recorded with the gathered figures, shown with the packing.
 AVISOS = {
-    "Anillos Pall de metal 38 mm": "El C_P 1.003 figura también (ref. 01) para el anillo Ralu "
-        "de metal 38 mm; una de las dos etiquetas puede estar equivocada.",
+    "Anillos Pall de metal 38 mm": "El C_P 1.003 que la ref. 13 da a este anillo es, en la "
+        "ref. 38 (tabla 2a), el del anillo Ralu de metal 38 mm; no se guarda.",
+    "Anillos Hiflow de cerámica 20 mm (4 stg.)": "La ref. 01 da a 261,2 y ε 0,779 junto a "
+        "estas constantes; se usan los de la ref. 38, con los que se ajustaron.",
     "Anillos Ralu de metal 25 mm": "C_S y C_Fl iguales a los del anillo Pall de metal 25 mm de "
         "la misma tabla; copiados tal como están impresos.",
     "Anillos Ralu de metal 38 mm": "C_S y C_Fl iguales a los del anillo Pall de metal 35 mm de "
-        "la misma tabla; el C_P 1.003 figura también para un anillo Pall de metal 38 mm.",
+        "la misma tabla; copiados tal como están impresos.",
     "Anillos Ralu de metal 50 mm": "C_S y C_Fl iguales a los del anillo Pall de metal 50 mm de "
         "la misma tabla; copiados tal como están impresos.",
     "Anillos NOR-PAC de plástico 25 mm": "Perry (ref. 02) da Fp 82 1/m (25,0 1/ft) frente a "
@@ -156,11 +168,14 @@ AVISOS = {
         "tal como está impreso.",
     "Gempak A2 T-304 de metal": "No se pudo verificar si es el mismo producto que el "
         "Gempak 2A.",
-    "Ralu-Pak YC-250 de metal": "Perry (ref. 03) da ε 0,95.",
+    "Ralu-Pak YC-250 de metal": "Perry (ref. 03) da ε 0,95. El C_h 0,65 de otras copias no "
+        "figura en la ref. 38 (tabla 2b); no se guarda.",
     "Mellapak 250Y de metal": "ε publicada entre 0,95 (ref. 03) y 0,98; se usa 0,97, la que "
         "acompaña a las constantes de Stichlmair.",
-    "Mellapak 250Y de plástico": "La ref. 01 asigna estas constantes de Billet-Schultes al "
-        "Mellapak 250Y de plástico.",
+    "Mellapak 250Y de plástico": "La ref. 01 asigna a este empaque las constantes de "
+        "Billet-Schultes que la ref. 38 (tabla 2b) da para el Mellapak 250Y de metal; aquí no "
+        "se guardan.",
+    "Montz-Pak B2-300 de metal": "La ref. 01 imprime estas cifras como B1-300.",
 }
 for tam in ("25", "40", "50", "70"):
     AVISOS[f"IMTP (Intalox metálico) de metal {tam} mm"] = (
@@ -220,6 +235,9 @@ def filas_del_libro(ruta_md):
         m = re.match(r"\| ([A-D]\d+) \| \w+ \| ([^|]+) \|", linea)
         if m:
             filas[m.group(1)] = "fila «" + m.group(2).strip().replace("; ", ", ") + "»"
+    # Billet & Schultes (1999) cited by its own tables.
+    filas["T2a"] = "tabla 2a"
+    filas["T2b"] = "tabla 2b"
     return filas
 
 
@@ -433,7 +451,11 @@ def rangos_ajuste(ruta_md):
 
 
 def main():
-    carpeta = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/work/shared/data")
+    carpeta = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CARPETA_DATOS
+    faltan = [n for n in ENTRADAS if not (carpeta / n).is_file()]
+    if faltan:
+        sys.exit(f"{carpeta}: missing {', '.join(faltan)}; "
+                 "usage: python3 tools/generar_semillas.py [folder of the gathered data]")
     (RAIZ / "data" / "seed_packings.sql").write_text(generar_empaques(carpeta),
                                                      encoding="utf-8")
     (RAIZ / "data" / "seed_substances.sql").write_text(generar_sustancias(carpeta),

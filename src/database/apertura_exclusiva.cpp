@@ -1,5 +1,7 @@
 #include "database/apertura_exclusiva.h"
 
+#include "database/revision_base.h"
+
 namespace velumbra {
 
 ResultadoAbrirBase AperturaExclusiva::Abrir(const std::string& ruta) {
@@ -8,6 +10,8 @@ ResultadoAbrirBase AperturaExclusiva::Abrir(const std::string& ruta) {
   AperturaBaseDatos apertura = AbrirBaseDatos(ruta);
   switch (apertura.resultado) {
     case ResultadoApertura::kAbierta:
+      // An empty or damaged file opens as well: it fails here, not at the first load.
+      if (auto fallo = RevisarBaseDatos(*apertura.base)) return {Estado::Error, *fallo};
       base_ = std::move(apertura.base);
       return {Estado::Abierta, {}};
     case ResultadoApertura::kNoEncontrada:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/valor_danado.h"
 #include "substances/tablas_sustancias.h"
 
 namespace velumbra {
@@ -87,9 +88,14 @@ EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponent
                             "No hay sustancia con CompID = " + std::to_string(ids[i]) + " en " +
                                 tablaSustancias + "."};
     }
+    const std::string clave = "CompID = " + std::to_string(ids[i]);
     for (const CampoColumna& c : kCampos) {
       auto valor = rs.valor().Campo(c.campo);
       if (!valor) return valor.error();
+      const bool texto = c.columna == kCompNombre || c.columna == kCompFormula;
+      if (!texto)
+        if (auto danado = RevisarValorNumerico(valor.valor(), tablaSustancias, c.campo, clave))
+          return danado;
       auto convertido = Convertir(valor.valor(), c);
       if (!convertido) return convertido.error();
       nuevaTabla[i][static_cast<std::size_t>(c.columna)] = std::move(convertido.valor());

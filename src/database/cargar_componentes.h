@@ -14,7 +14,9 @@ namespace velumbra {
 // one the substance lists read). Columns 0, 1 and 5 to 38 are filled; Pc (atm) becomes bar
 // (× 1.01325), Vc (cm³/mol) m³/kmol (× 0.001) and LiqDen (g/cm³) kg/m³ (× 1000); a field
 // without value stays null. Columns 2 to 4, 39, 40 and rows past n keep what they hold.
-// Row i's recordset goes to registros[i].
+// Row i's recordset goes to registros[i]. A numeric field holding text that spells no
+// number, a blob or an infinity is a damaged value: kErrConversion naming the table, the field
+// and the CompID.
 //
 // The table (grown to n rows when shorter) and the recordsets change only when every row
 // loads: an id without its row or an engine error leaves both as they were.

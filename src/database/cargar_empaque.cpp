@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/nombre_tipo.h"
+#include "database/valor_danado.h"
 
 namespace velumbra {
 namespace {
@@ -14,11 +15,12 @@ struct CampoRanura {
   int ranura;
   const char* campo;
   bool milimetros = false;
+  bool texto = false;  // a text field; every other field holds a number or nothing
 };
 
 constexpr CampoRanura kCamposAleatorio[] = {
     {kEmpId, "RandomID"},
-    {kEmpNombre, "Name"},
+    {kEmpNombre, "Name", false, true},
     {kEmpTipoId, "TypeID"},
     {kEmpClaseId, "ClassID"},
     {kEmpMaterialId, "MaterialID"},
@@ -30,17 +32,17 @@ constexpr CampoRanura kCamposAleatorio[] = {
     {kEmpDensidad, "Weight"},
     {kEmpCantidad, "Quantity"},
     {kEmpEsfericidad, "Sphericity"},
-    {kEmpLadoCorr, "Size1En"},
-    {kEmpBaseCorr, "Size2En"},
+    {kEmpLadoCorr, "Size1En", false, true},
+    {kEmpBaseCorr, "Size2En", false, true},
     {kEmpFactorHumedo, "WetPF"},
     {kEmpFactorSeco, "DryPF"},
     {kEmpBSCF1, "BSCF1"},
     {kEmpBSCF2, "BSCF2"},
     {kEmpBSCL1, "BSCL1"},
     {kEmpBSCL2, "BSCL2"},
-    {kEmpReferencias, "RefID"},
-    {kEmpNotas, "Notes"},
-    {kEmpImagen, "ImageID"},
+    {kEmpReferencias, "RefID", false, true},
+    {kEmpNotas, "Notes", false, true},
+    {kEmpImagen, "ImageID", false, true},
     {kEmpStich1, "Stich1"},
     {kEmpStich2, "Stich2"},
     {kEmpStich3, "Stich3"},
@@ -48,7 +50,7 @@ constexpr CampoRanura kCamposAleatorio[] = {
 
 constexpr CampoRanura kCamposEstructurado[] = {
     {kEmpId, "StructID2"},
-    {kEmpNombre, "Name"},
+    {kEmpNombre, "Name", false, true},
     {kEmpTipoId, "TypeID"},
     {kEmpClaseId, "ClassID"},
     {kEmpMaterialId, "MaterialID"},
@@ -68,9 +70,9 @@ constexpr CampoRanura kCamposEstructurado[] = {
     {kEmpBSCF2, "BSCF2"},
     {kEmpBSCL1, "BSCL1"},
     {kEmpBSCL2, "BSCL2"},
-    {kEmpReferencias, "RefID"},
-    {kEmpNotas, "Notes"},
-    {kEmpImagen, "ImageID"},
+    {kEmpReferencias, "RefID", false, true},
+    {kEmpNotas, "Notes", false, true},
+    {kEmpImagen, "ImageID", false, true},
     {kEmpC5, "C5"},
     {kEmpStich1, "Stich1"},
     {kEmpStich2, "Stich2"},
@@ -130,7 +132,8 @@ Resultado<Variante> EnMetros(const Variante& milimetros, const char* campo) {
 
 }  // namespace
 
-EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, BaseDatos& base) {
+EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, BaseDatos& base,
+                              std::string_view tabla) {
   DatosEmpaque copia = registro;
   for (int i = 1; i < kRanurasEmpaque; ++i) copia[i] = Variante("");
 
@@ -146,10 +149,18 @@ EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, Bas
                           "No hay registro activo: el empaque pedido no está en la tabla."};
   }
 
+  const char* campoClave = aleatorio ? "RandomID" : "StructID2";
+  if (tabla.empty()) tabla = aleatorio ? "Random" : "Structured";
+  auto clave = fila.Campo(campoClave);
+  const std::string textoClave =
+      std::string(campoClave) + " = " + (clave ? TextoClave(clave.valor()) : std::string("?"));
   auto copiar = [&](const auto& campos) -> EstadoBaseDatos {
     for (const CampoRanura& c : campos) {
       auto valor = fila.Campo(c.campo);
       if (!valor) return valor.error();
+      if (!c.texto)
+        if (auto danado = RevisarValorNumerico(valor.valor(), tabla, c.campo, textoClave))
+          return danado;
       if (c.milimetros) {
         valor = EnMetros(valor.valor(), c.campo);
         if (!valor) return valor.error();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "database/base_datos.h"
 #include "model/datos_empaque.h"
 
@@ -16,6 +18,9 @@ namespace velumbra {
 // A null lookup key gives the null value in the name slot (for a structured packing a null
 // ClassID or GenerationID leaves the name slot as empty text, with no lookup). A TypeID
 // that Types does not have is looked up in UserTypes, where the user packing types live.
-EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, BaseDatos& base);
+// A numeric field holding text, a blob or an infinity is a damaged value: kErrConversion
+// naming the table (tabla, or "Random"/"Structured" when not given), the field and the key.
+EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, BaseDatos& base,
+                              std::string_view tabla = {});
 
 }  // namespace velumbra

@@ -97,8 +97,10 @@ Variante LeerColumna(sqlite3_stmt* sentencia, int i, TipoDeclarado tipo) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(sentencia, i));
     std::string texto(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(sentencia, i)));
     if (tipo == TipoDeclarado::kTexto || tipo == TipoDeclarado::kNinguno) return Variante(texto);
-    // A numeric column holding text: the number it spells, else the text as it is.
-    if (auto x = TextoANumero(texto)) return NumeroConTipo(*x, tipo);
+    // A numeric column holding text: the number it spells, else the text as it is (a blob
+    // is never read as a number), for the loaders to report as a damaged value.
+    if (almacenado == SQLITE_TEXT)
+      if (auto x = TextoANumero(texto)) return NumeroConTipo(*x, tipo);
     return Variante(std::move(texto));
   }
 
@@ -124,6 +126,9 @@ int EnlazarValor(sqlite3_stmt* sentencia, int i, const Variante& valor) {
   if (auto p = std::get_if<float>(&v)) return sqlite3_bind_double(sentencia, i, *p);
   if (auto p = std::get_if<double>(&v)) return sqlite3_bind_double(sentencia, i, *p);
   if (auto p = std::get_if<bool>(&v)) return sqlite3_bind_int(sentencia, i, *p ? -1 : 0);
+  if (auto p = std::get_if<uint8_t>(&v)) return sqlite3_bind_int(sentencia, i, *p);
+  // A currency amount or a date from a project file: the number it stands for.
+  if (auto x = valor.Numero()) return sqlite3_bind_double(sentencia, i, *x);
   if (auto p = std::get_if<std::string>(&v))
     return sqlite3_bind_text(sentencia, i, p->data(), static_cast<int>(p->size()),
                              SQLITE_TRANSIENT);

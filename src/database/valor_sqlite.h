@@ -17,7 +17,8 @@ enum class TipoDeclarado { kNinguno, kEntero16, kEntero32, kFlotante32, kFlotant
 TipoDeclarado ClasificarTipo(const char* declarado);
 
 // The value of column i of the statement's current row, tagged by the column's declared
-// type (ClasificarTipo of sqlite3_column_decltype, worked out once per statement).
+// type (ClasificarTipo of sqlite3_column_decltype, worked out once per statement). A numeric
+// column holding a text that spells no number, or a blob, reads as text.
 Variante LeerColumna(sqlite3_stmt* sentencia, int i, TipoDeclarado tipo);
 
 // Binds a value to parameter i (1-based). Empty and null bind as NULL.

@@ -37,4 +37,26 @@ double ResultadoFinito(ContextoAplicacion& contexto, double v) {
   return kFallo;
 }
 
+double ResultadoMagnitud(ContextoAplicacion& contexto, double v, bool flujosPositivos,
+                         const char* aviso) {
+  if (v == kFallo) return kFallo;
+  if (!std::isfinite(v)) return ResultadoFinito(contexto, v);
+  if (v < 0 || (v == 0 && flujosPositivos)) {
+    contexto.mensajes.AgregarMensaje(aviso);
+    return kFallo;
+  }
+  return v;
+}
+
+bool Positivo(double v) { return v > 0 && std::isfinite(v); }
+
+bool ReferenciasValidas(ContextoAplicacion& contexto, std::initializer_list<double> referencias) {
+  for (double v : referencias)
+    if (!Positivo(v)) {
+      contexto.mensajes.AgregarMensaje(kErrorProcedimiento);
+      return false;
+    }
+  return true;
+}
+
 }  // namespace velumbra

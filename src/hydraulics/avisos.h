@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,11 @@ inline constexpr const char* kAvisoBilletRetencion =
 inline constexpr const char* kAvisoStichlmair = "Constantes de Stichlmair desconocidas";
 inline constexpr const char* kAvisoRetencionStichlmair =
     "Error en el cálculo de la retención de líquido";
+// A chart fit (Eckert's chart, the Kister-Gill charts, Strigle's and Robbins' fits) asked for a
+// point off the region it was fitted on.
+inline constexpr const char* kAvisoFueraDelGrafico =
+    "Error en el procedimiento de cálculo.\rEl punto de operación está fuera del gráfico de la "
+    "correlación";
 
 // Where a correlation reports: the run's message list ("L") or a message box ("M").
 enum class Canal { kLista, kCaja };
@@ -47,5 +53,21 @@ double ResultadoExplicito(ContextoAplicacion& contexto, double v);
 // v when it is a finite number, else the failure value with "Error en el procedimiento de
 // cálculo." in the message list: arithmetic without a value never leaves a correlation.
 double ResultadoFinito(ContextoAplicacion& contexto, double v);
+
+// The result of a correlation whose value is a magnitude (pressure drop, velocity, holdup).
+// The failure value passes as it is; a value without a finite value gives "Error en el
+// procedimiento de cálculo."; a negative value, or 0 while the flows are positive, is no
+// result either and gives aviso; each then the failure value, listed in the message list.
+double ResultadoMagnitud(ContextoAplicacion& contexto, double v, bool flujosPositivos,
+                         const char* aviso);
+
+// The water and air reference properties a correlation divides by or takes ratios of: each
+// must be a positive finite number (0 is "not obtained", −1 and −2 failures of the water
+// routines). When one is not, "Error en el procedimiento de cálculo." is listed and the
+// answer is false.
+bool ReferenciasValidas(ContextoAplicacion& contexto, std::initializer_list<double> referencias);
+
+// v > 0 and finite.
+bool Positivo(double v);
 
 }  // namespace velumbra

@@ -12,10 +12,12 @@
 
 namespace velumbra {
 
-double CalcularCaidaPresion(ContextoAplicacion& contexto, double mG, double mL, double rhoG,
-                            double rhoL, double rhoW, double muL, double muG, double P, int indice,
-                            std::optional<double> retencion) {
-  if (indice < kDpEckert || indice > kDpPiche) return 0;
+namespace {
+
+// The entry's value as its correlation gives it; CalcularCaidaPresion checks it.
+double CaidaPresionDeEntrada(ContextoAplicacion& contexto, double mG, double mL, double rhoG,
+                             double rhoL, double rhoW, double muL, double muG, double P, int indice,
+                             std::optional<double> retencion) {
   const ModeloCaso& caso = contexto.caso;
   const DatosEmpaque& empaque = caso.Empaque;
   const double A = caso.AreaTransversal;
@@ -65,7 +67,7 @@ double CalcularCaidaPresion(ContextoAplicacion& contexto, double mG, double mL, 
         contexto.mensajes.AgregarMensaje(
             "Expresión de cálculo invalida. La ecuación de Bravo et al sólo debe emplearse con "
             "empaques estructurados");
-        return 0;
+        return kFallo;
       }
       auto angulo = LeerParametro(contexto, kEmpAnguloCorr, "Angulo de corrugación desconocido");
       if (!angulo) return kFallo;
@@ -108,6 +110,25 @@ double CalcularCaidaPresion(ContextoAplicacion& contexto, double mG, double mL, 
     }
   }
   return 0;
+}
+
+}  // namespace
+
+double CalcularCaidaPresion(ContextoAplicacion& contexto, double mG, double mL, double rhoG,
+                            double rhoL, double rhoW, double muL, double muG, double P, int indice,
+                            std::optional<double> retencion) {
+  if (indice < kDpEckert || indice > kDpPiche) return 0;
+  // The chart fits scale the liquid by water: without the water density (0 when the liquid
+  // has no temperature) they would give a number from a zero ratio.
+  const bool grafico = indice <= kDpRobbins;
+  if (indice <= kDpKisterGill && !ReferenciasValidas(contexto, {rhoW})) return kFallo;
+  const double r =
+      CaidaPresionDeEntrada(contexto, mG, mL, rhoG, rhoL, rhoW, muL, muG, P, indice, retencion);
+  // A pressure drop ≤ 0 from flowing streams is off the correlation's chart or range (the
+  // chart fits go negative below their lowest curve), never a result.
+  const bool flujos = Positivo(mG) && Positivo(mL) && Positivo(contexto.caso.AreaTransversal);
+  return ResultadoMagnitud(contexto, r, flujos,
+                           grafico ? kAvisoFueraDelGrafico : kAvisoFueraDeIntervalo);
 }
 
 }  // namespace velumbra

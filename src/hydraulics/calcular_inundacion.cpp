@@ -12,11 +12,13 @@
 
 namespace velumbra {
 
-double CalcularInundacion(ContextoAplicacion& contexto, double WL, double WG, double rhoL,
-                          double rhoG, double rhoW, double rhoAire, double muL, double muG,
-                          double muW, double muAire, double sigmaL, double sigmaW, double D,
-                          int indice, int indiceRetencion) {
-  if (indice < kInSherwood || indice > kInPiche || indice == kInElginWeiss) return 0;
+namespace {
+
+// The entry's value as its correlation gives it; CalcularInundacion checks it.
+double InundacionDeEntrada(ContextoAplicacion& contexto, double WL, double WG, double rhoL,
+                           double rhoG, double rhoW, double rhoAire, double muL, double muG,
+                           double muW, double muAire, double sigmaL, double sigmaW, double D,
+                           int indice, int indiceRetencion) {
   const DatosEmpaque& empaque = contexto.caso.Empaque;
   const double A = contexto.caso.AreaTransversal;
   const double uL = WL / (A * rhoL);
@@ -95,7 +97,7 @@ double CalcularInundacion(ContextoAplicacion& contexto, double WL, double WG, do
         contexto.mensajes.AgregarMensaje(
             "Expresión de cálculo invalida. La expresión de Piché sólo debe emplearse con "
             "empaques al azar");
-        return 0;
+        return kFallo;
       }
       if (falta(kEmpEsfericidad, "Esfericidad desconocida")) return kFallo;
       if (faltaAreaPorosidad()) return kFallo;
@@ -106,6 +108,45 @@ double CalcularInundacion(ContextoAplicacion& contexto, double WL, double WG, do
     }
   }
   return 0;
+}
+
+}  // namespace
+
+double CalcularInundacion(ContextoAplicacion& contexto, double WL, double WG, double rhoL,
+                          double rhoG, double rhoW, double rhoAire, double muL, double muG,
+                          double muW, double muAire, double sigmaL, double sigmaW, double D,
+                          int indice, int indiceRetencion) {
+  if (indice < kInSherwood || indice > kInPiche || indice == kInElginWeiss) return 0;
+  // The reference properties an entry compares the fluids with; 0 means "not obtained" (no
+  // liquid or gas temperature), and a ratio over it is no result.
+  bool referencias = true;
+  switch (indice) {
+    case kInLeva:
+    case kInEckert1970:
+    case kInLeva1992:
+      referencias = ReferenciasValidas(contexto, {rhoW});
+      break;
+    case kInLoboSawistowski:
+      referencias = ReferenciasValidas(contexto, {muW});
+      break;
+    case kInBilletSchultes:
+      referencias = ReferenciasValidas(contexto, {rhoW, muW});
+      break;
+    case kInKuzniewskaLach:
+      referencias = ReferenciasValidas(contexto, {rhoW, rhoAire, muW, muAire, sigmaW});
+      break;
+    default:
+      break;
+  }
+  if (!referencias) return kFallo;
+  const double r = InundacionDeEntrada(contexto, WL, WG, rhoL, rhoG, rhoW, rhoAire, muL, muG, muW,
+                                       muAire, sigmaL, sigmaW, D, indice, indiceRetencion);
+  // A flooding velocity ≤ 0 from flowing streams is off the correlation's chart or range.
+  const bool grafico = indice == kInSherwood || indice == kInLobo || indice == kInLeva ||
+                       indice == kInEckert1970 || indice == kInLeva1992 || indice == kInKisterGill;
+  const bool flujos = Positivo(WL) && Positivo(WG) && Positivo(contexto.caso.AreaTransversal);
+  return ResultadoMagnitud(contexto, r, flujos,
+                           grafico ? kAvisoFueraDelGrafico : kAvisoFueraDeIntervalo);
 }
 
 }  // namespace velumbra

@@ -29,7 +29,11 @@ enum MetodoInundacion : int {
 // AreaTransversal; the water and air properties are those at the liquid and gas
 // temperatures; D: column diameter, m. indiceRetencion: the case's holdup entry, used by
 // the Stichlmair entry. Packing from the case's record. Missing packing parameter: notice
-// and −1; an index without a correlation (Elgin-Weiss included): 0.
+// and −1; an index without a correlation (Elgin-Weiss included): 0. An entry whose water or
+// air reference property is not a positive number (not obtained, or a water routine's
+// failure) gives −1 with "Error en el procedimiento de cálculo."; a flooding velocity ≤ 0
+// while both streams flow gives −1 with kAvisoFueraDelGrafico (chart entries) or
+// kAvisoFueraDeIntervalo.
 double CalcularInundacion(ContextoAplicacion& contexto, double WL, double WG, double rhoL,
                           double rhoG, double rhoW, double rhoAire, double muL, double muG,
                           double muW, double muAire, double sigmaL, double sigmaW, double D,

@@ -8,9 +8,12 @@
 
 namespace velumbra {
 
-double CalcularRetencion(ContextoAplicacion& contexto, double uL, double uG, double rhoL,
-                         double rhoG, double muL, double muG, double muW, double sigmaL,
-                         int indice) {
+namespace {
+
+// The entry's value as its correlation gives it; CalcularRetencion checks it.
+double RetencionDeEntrada(ContextoAplicacion& contexto, double uL, double uG, double rhoL,
+                          double rhoG, double muL, double muG, double muW, double sigmaL,
+                          int indice) {
   auto finito = [&](double v) { return ResultadoFinito(contexto, v); };
 
   switch (indice) {
@@ -70,6 +73,18 @@ double CalcularRetencion(ContextoAplicacion& contexto, double uL, double uG, dou
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+double CalcularRetencion(ContextoAplicacion& contexto, double uL, double uG, double rhoL,
+                         double rhoG, double muL, double muG, double muW, double sigmaL,
+                         int indice) {
+  if (indice < kRetMersmannDeixler || indice > kRetPiche) return 0;
+  // Miyahara scales the static holdup by μL/μW: no water viscosity, no holdup.
+  if (indice == kRetMiyahara && !ReferenciasValidas(contexto, {muW})) return kFallo;
+  const double h = RetencionDeEntrada(contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indice);
+  return ResultadoMagnitud(contexto, h, Positivo(uL), kAvisoFueraDeIntervalo);
 }
 
 }  // namespace velumbra

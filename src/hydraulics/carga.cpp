@@ -35,9 +35,11 @@ double CargaC0547(double uL, double a, double porosidad, double rhoL, double rho
   return Finito(r * r / std::sqrt(rhoG * a * std::pow(muL, 0.2) / (kG * rhoL * e3)));
 }
 
-double CalcularCarga(ContextoAplicacion& contexto, double WL, double WG, double rhoL, double rhoG,
-                     double muL, double muG, int indice) {
-  if (indice < kCargaBilletSchultes || indice > kCargaPiche) return 0;
+namespace {
+
+// The entry's value as its correlation gives it; CalcularCarga checks it.
+double CargaDeEntrada(ContextoAplicacion& contexto, double WL, double WG, double rhoL, double rhoG,
+                      double muL, double muG, int indice) {
   const double A = contexto.caso.AreaTransversal;
   const double uL = WL / (rhoL * A);
   if (!std::isfinite(uL)) return ResultadoFinito(contexto, uL);
@@ -68,6 +70,16 @@ double CalcularCarga(ContextoAplicacion& contexto, double WL, double WG, double 
     }
   }
   return 0;
+}
+
+}  // namespace
+
+double CalcularCarga(ContextoAplicacion& contexto, double WL, double WG, double rhoL, double rhoG,
+                     double muL, double muG, int indice) {
+  if (indice < kCargaBilletSchultes || indice > kCargaPiche) return 0;
+  const double u = CargaDeEntrada(contexto, WL, WG, rhoL, rhoG, muL, muG, indice);
+  const bool flujos = Positivo(WL) && Positivo(WG) && Positivo(contexto.caso.AreaTransversal);
+  return ResultadoMagnitud(contexto, u, flujos, kAvisoFueraDeIntervalo);
 }
 
 }  // namespace velumbra

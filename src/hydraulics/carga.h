@@ -9,7 +9,8 @@ enum MetodoCarga : int { kCargaBilletSchultes = 0, kCargaMiyahara = 1, kCargaPic
 
 // Gas velocity at the loading point (m/s) by the chosen entry of the loading row. WL, WG:
 // mass flows, kg/s, over the case's AreaTransversal; packing from the case's record.
-// Missing packing parameter: notice (or box) and −1; an index without an entry: 0.
+// Missing packing parameter: notice (or box) and −1; an index without an entry: 0. A
+// loading velocity ≤ 0 while both streams flow: −1 with kAvisoFueraDeIntervalo.
 double CalcularCarga(ContextoAplicacion& contexto, double WL, double WG, double rhoL, double rhoG,
                      double muL, double muG, int indice);
 

@@ -31,7 +31,8 @@ double CalcularMojadoMinimo(ContextoAplicacion& contexto, double uG, double uFl,
   double theta = -1;
   const double u = MojadoMinimoSchmidt(rhoL, sigmaL, muL, *a, uG, uFl, theta);
   if (u == kFallo) contexto.mensajes.AgregarMensaje(kErrorProcedimiento);
-  return u;
+  // A wetting rate ≤ 0 (no surface tension, an underflow) is no result.
+  return ResultadoMagnitud(contexto, u, Positivo(uFl), kAvisoFueraDeIntervalo);
 }
 
 }  // namespace velumbra

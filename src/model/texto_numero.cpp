@@ -1,7 +1,7 @@
 #include "model/texto_numero.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -53,12 +53,17 @@ std::string FormatoGeneral(double valor, Precision precision, char separador) {
   const double v = simple ? static_cast<double>(static_cast<float>(valor)) : valor;
   const int digitos = simple ? 7 : 15;
 
+  // to_chars, not printf: the process locale (a window program's is the user's) must not
+  // change the separator. Same form as %G: trailing zeros dropped, exponent with a sign and
+  // at least two digits.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", digitos, v == 0 ? 0.0 : v);
-  std::string s = buf;
-  // %G drops trailing zeros and writes the exponent with a sign and at least two digits.
-  for (char& c : s)
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v, std::chars_format::general, digitos);
+  std::string s(buf, r.ptr);
+  for (char& c : s) {
     if (c == '.') c = separador;
+    if (c == 'e') c = 'E';
+  }
   return s;
 }
 

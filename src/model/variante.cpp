@@ -2,16 +2,16 @@
 
 namespace velumbra {
 
-bool Variante::EsNumero() const {
-  return std::holds_alternative<int16_t>(valor_) || std::holds_alternative<int32_t>(valor_) ||
-         std::holds_alternative<float>(valor_) || std::holds_alternative<double>(valor_);
-}
+bool Variante::EsNumero() const { return Numero().has_value(); }
 
 std::optional<double> Variante::Numero() const {
   if (auto p = std::get_if<int16_t>(&valor_)) return *p;
   if (auto p = std::get_if<int32_t>(&valor_)) return *p;
   if (auto p = std::get_if<float>(&valor_)) return *p;
   if (auto p = std::get_if<double>(&valor_)) return *p;
+  if (auto p = std::get_if<uint8_t>(&valor_)) return *p;
+  if (auto p = std::get_if<Moneda>(&valor_)) return static_cast<double>(p->diezmilesimas) / 10000.0;
+  if (auto p = std::get_if<Fecha>(&valor_)) return p->dias;
   return std::nullopt;
 }
 

@@ -73,7 +73,9 @@ EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo, FamiliaEmpaq
   }
   DatosEmpaque copia = registro;
   copia[kEmpTipo] = Variante(DecodificarCodigo(codigo)->tipo);
-  if (auto error = CargarEmpaque(fila.valor(), copia, base)) return error;
+  if (auto error = CargarEmpaque(fila.valor(), copia, base,
+                                 TablaEmpaques(DecodificarCodigo(codigo)->tipo, familia)))
+    return error;
   registro = std::move(copia);
   return std::nullopt;
 }

@@ -7,7 +7,11 @@
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #include "app/contexto_aplicacion.h"
@@ -31,6 +35,40 @@ bool EscribirCompleto(const std::filesystem::path& ruta, const std::vector<uint8
 #endif
   bien = std::fclose(f) == 0 && bien;
   return bien;
+}
+
+// Reads at most the record length from a regular file. Anything else (a folder, a named
+// pipe, a device) is refused before a read could block on it or never end.
+bool LeerArchivoRegular(const std::filesystem::path& ruta, std::vector<uint8_t>& bytes) {
+  bytes.assign(kLongitudRegistroProyecto, 0);
+#if defined(__unix__) || defined(__APPLE__)
+  // Opened without blocking, then checked on the open descriptor: a path swapped for a pipe
+  // between a check and the open cannot stall the reader.
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool bien = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::size_t leidos = 0;
+  while (bien && leidos < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + leidos, bytes.size() - leidos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) bien = false;
+    if (n <= 0) break;
+    leidos += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(leidos);
+  return bien;
+#else
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ruta, error)) return false;
+  std::ifstream archivo(ruta, std::ios::binary);
+  if (!archivo) return false;
+  archivo.read(reinterpret_cast<char*>(bytes.data()), kLongitudRegistroProyecto);
+  if (archivo.bad()) return false;
+  bytes.resize(static_cast<std::size_t>(archivo.gcount()));
+  return true;
+#endif
 }
 
 }  // namespace
@@ -84,6 +122,8 @@ RegistroProyecto ConstruirRegistro(const ModeloCaso& caso, const UnidadesCaso& u
 }
 
 void AplicarRegistro(const RegistroProyecto& r, ModeloCaso& caso, UnidadesCaso& unidades) {
+  // The stored type comes with the case, so the file saves back as it was read.
+  caso.TipoProyecto = r.TipoProyecto;
   caso.DescCaso = r.DescCaso;
   caso.DescProyecto = r.DescProyecto;
   caso.DescUsuario = r.DescUsuario;
@@ -127,18 +167,21 @@ void AplicarRegistro(const RegistroProyecto& r, ModeloCaso& caso, UnidadesCaso& 
     caso.CorrelacionCaso[fila] = r.CorrelacionCaso[fila];
 }
 
-EstadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
-                               const UnidadesCaso& unidades) {
+ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
+                                  const UnidadesCaso& unidades) {
   const RegistroCodificado codificado = CodificarRegistro(ConstruirRegistro(caso, unidades));
   switch (codificado.estado) {
     case EstadoCodificacion::kCorrecto:
       break;
     case EstadoCodificacion::kDemasiadosComponentes:
-      return EstadoGuardado::kDemasiadosComponentes;
+      return {EstadoGuardado::kDemasiadosComponentes, {}};
     case EstadoCodificacion::kSinComponentes:
-      return EstadoGuardado::kSinComponentes;
+      return {EstadoGuardado::kSinComponentes, {}};
     case EstadoCodificacion::kRegistroExcedido:
-      return EstadoGuardado::kRegistroExcedido;
+      return {EstadoGuardado::kRegistroExcedido, {}};
+    case EstadoCodificacion::kIndiceFueraDeRango:
+    case EstadoCodificacion::kNumeroNoFinito:
+      return {EstadoGuardado::kCampoInvalido, codificado.campo};
   }
 
   std::filesystem::path temporal = ruta;
@@ -146,20 +189,20 @@ EstadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCa
   if (!EscribirCompleto(temporal, codificado.bytes)) {
     std::error_code ignorado;
     std::filesystem::remove(temporal, ignorado);
-    return EstadoGuardado::kErrorEscritura;
+    return {EstadoGuardado::kErrorEscritura, {}};
   }
   std::error_code error;
   std::filesystem::rename(temporal, ruta, error);
   if (error) {
     std::error_code ignorado;
     std::filesystem::remove(temporal, ignorado);
-    return EstadoGuardado::kErrorEscritura;
+    return {EstadoGuardado::kErrorEscritura, {}};
   }
-  return EstadoGuardado::kCorrecto;
+  return {EstadoGuardado::kCorrecto, {}};
 }
 
-std::string DescripcionEstado(EstadoGuardado estado) {
-  switch (estado) {
+std::string DescripcionEstado(const ResultadoGuardado& resultado) {
+  switch (resultado.estado) {
     case EstadoGuardado::kCorrecto:
       return "";
     case EstadoGuardado::kDemasiadosComponentes:
@@ -168,6 +211,9 @@ std::string DescripcionEstado(EstadoGuardado estado) {
       return "El caso no tiene componentes";
     case EstadoGuardado::kRegistroExcedido:
       return "Los datos del caso no caben en el archivo de proyecto";
+    case EstadoGuardado::kCampoInvalido:
+      return "El campo " + resultado.campo +
+             " del caso no tiene un valor válido; no se ha guardado el archivo";
     case EstadoGuardado::kErrorEscritura:
       return "No se pudo escribir el archivo";
   }
@@ -175,14 +221,9 @@ std::string DescripcionEstado(EstadoGuardado estado) {
 }
 
 LecturaProyecto LeerProyecto(const std::filesystem::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::error_code error;
-  if (!archivo || std::filesystem::is_directory(ruta, error))
+  std::vector<uint8_t> bytes;
+  if (!LeerArchivoRegular(ruta, bytes))
     return {EstadoLectura::kNoSeAbre, EstadoDecodificacion::kCorrecto, {}};
-  std::vector<uint8_t> bytes(kLongitudRegistroProyecto);
-  archivo.read(reinterpret_cast<char*>(bytes.data()), kLongitudRegistroProyecto);
-  if (archivo.bad()) return {EstadoLectura::kNoSeAbre, EstadoDecodificacion::kCorrecto, {}};
-  bytes.resize(static_cast<std::size_t>(archivo.gcount()));
 
   RegistroDecodificado decodificado = DecodificarRegistro(bytes);
   if (decodificado.estado != EstadoDecodificacion::kCorrecto)

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "project/registro_proyecto.h"
 #include "model/modelo_caso.h"
 #include "model/unidades.h"
+#include "project/registro_proyecto.h"
 
 namespace velumbra {
 
@@ -24,10 +24,10 @@ using UnidadesCaso = std::array<int16_t, kNumCategorias>;
 // caso.BaseFlujo, caso.BaseComposicion and caso.EstimarCorriente before a save.
 RegistroProyecto ConstruirRegistro(const ModeloCaso& caso, const UnidadesCaso& unidades);
 
-// Puts a read record into the case: descriptions (as stored, blank-padded), geometry and
-// design inputs, streams, composition and component table resized to the stored count, the
-// per-stream switches, units, packing record, ComponentesDeBase and CorrelacionCaso.
-// TipoProyecto, ModoCalculo, the run's geometry and results keep their values.
+// Puts a read record into the case: project type, descriptions (as stored, blank-padded),
+// geometry and design inputs, streams, composition and component table resized to the
+// stored count, the per-stream switches, units, packing record, ComponentesDeBase and
+// CorrelacionCaso. ModoCalculo, the run's geometry and results keep their values.
 void AplicarRegistro(const RegistroProyecto& registro, ModeloCaso& caso, UnidadesCaso& unidades);
 
 enum class EstadoGuardado {
@@ -35,17 +35,25 @@ enum class EstadoGuardado {
   kDemasiadosComponentes,
   kSinComponentes,
   kRegistroExcedido,
+  kCampoInvalido,   // a field the reader would refuse: an index off its list, a float not finite
   kErrorEscritura,  // the folder or the file cannot be written; the target is untouched
 };
 
-// Writes the case to the path. The record is built and checked first, so a case the format
-// cannot hold writes nothing; the file is then written beside the target under a temporary
-// name and renamed over it, so the target holds either its old content or the whole new one.
-EstadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
-                               const UnidadesCaso& unidades);
+struct ResultadoGuardado {
+  EstadoGuardado estado = EstadoGuardado::kCorrecto;
+  std::string campo;  // the field that kCampoInvalido names, e.g. "BaseFlujo(2)"
+};
 
-// A short description of a failed save, for the box the save commands show.
-std::string DescripcionEstado(EstadoGuardado estado);
+// Writes the case to the path. The record is built and checked first, so a case the format
+// cannot hold, or one its reader would refuse, writes nothing; the file is then written
+// beside the target under a temporary name and renamed over it, so the target holds either
+// its old content or the whole new one.
+ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
+                                  const UnidadesCaso& unidades);
+
+// A short description of a failed save, naming the field where there is one, for the box
+// the save commands show.
+std::string DescripcionEstado(const ResultadoGuardado& resultado);
 
 enum class EstadoLectura {
   kCorrecto,
@@ -59,7 +67,8 @@ struct LecturaProyecto {
   RegistroProyecto registro;  // complete only when correct
 };
 
-// Reads record 1 of a project file. Changes nothing outside what it returns.
+// Reads record 1 of a project file. Changes nothing outside what it returns. Only a regular
+// file is read: a folder, a named pipe or a device gives kNoSeAbre at once.
 LecturaProyecto LeerProyecto(const std::filesystem::path& ruta);
 
 // Opens a project file into the application's case: reads it whole, and only when it is a

@@ -3,7 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "project/windows1252.h"
@@ -70,6 +72,14 @@ class Escritor {
             Entero16(kVtTexto), Sin(b.size(), 2), Bytes(b);
           } else if constexpr (std::is_same_v<T, bool>) {
             Entero16(kVtBooleano), Entero16(x ? kVerdadero : 0);
+          } else if constexpr (std::is_same_v<T, uint8_t>) {
+            Entero16(kVtByte), Sin(x, 1);
+          } else if constexpr (std::is_same_v<T, Variante::Moneda>) {
+            Entero16(kVtMoneda), Sin(static_cast<uint64_t>(x.diezmilesimas), 8);
+          } else if constexpr (std::is_same_v<T, Variante::Fecha>) {
+            Entero16(kVtFecha), Real64(x.dias);
+          } else {
+            static_assert(sizeof(T) == 0, "a kind of value the file cannot carry");
           }
         },
         v.valor());
@@ -124,13 +134,14 @@ class Lector {
         return Real32();
       case kVtReal64:
         return Real64();
-      // Column types this system's database does not have: kept as the nearest it has.
+      // Column types this system's database does not have: kept with their own code and
+      // width, so the record saves back as it was read.
       case kVtMoneda:
-        return static_cast<double>(static_cast<int64_t>(Sin(8))) / 10000.0;
+        return Variante::Moneda{static_cast<int64_t>(Sin(8))};
       case kVtFecha:
-        return Real64();
+        return Variante::Fecha{Real64()};
       case kVtByte:
-        return static_cast<int16_t>(Sin(1));
+        return static_cast<uint8_t>(Sin(1));
       case kVtTexto: {
         const auto n = static_cast<uint16_t>(Entero16());
         return DesdeWindows1252(Bytes(n));
@@ -187,35 +198,80 @@ auto CamposCorriente(Registro& r) {
 
 bool EnRango(int v, int minimo, int maximo) { return v >= minimo && v <= maximo; }
 
-// Stored indexes must name an item of their list; the window that shows the case selects
-// them. −1 is a correlation list with nothing selected, which a run can save.
-bool IndicesValidos(const RegistroProyecto& r) {
+std::string Indexado(const char* campo, int i) {
+  return std::string(campo) + "(" + std::to_string(i) + ")";
+}
+
+// The first stored index that names no item of its list; the window that shows the case
+// selects them. −1 is a correlation list with nothing selected, which a run can save.
+std::optional<std::string> IndiceNoValido(const RegistroProyecto& r) {
   static const TablasUnidades kTablas = [] {
     TablasUnidades t;
     InicializarUnidades(t);
     return t;
   }();
   for (int q = 0; q < kNumCategorias; ++q)
-    if (!EnRango(r.UnidadActual[q], 0, NumeroUnidades(kTablas, q) - 1)) return false;
+    if (!EnRango(r.UnidadActual[q], 0, NumeroUnidades(kTablas, q) - 1))
+      return Indexado("UnidadActual", q);
   // Rows without entries carry whatever the settings hold for them; nothing reads them.
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) {
     const int entradas = static_cast<int>(EntradasCatalogo(fila).size());
-    if (entradas > 0 && !EnRango(r.CorrelacionCaso[fila], -1, entradas - 1)) return false;
+    if (entradas > 0 && !EnRango(r.CorrelacionCaso[fila], -1, entradas - 1))
+      return Indexado("CorrelacionCaso", fila);
   }
   for (int s = 0; s < kNumCorrientes; ++s) {
-    if (!EnRango(r.BaseFlujo[s], 0, 2) || !EnRango(r.BaseComposicion[s], 0, 3) ||
-        !EnRango(r.EstimarCorriente[s], 0, 1))
-      return false;
+    if (!EnRango(r.BaseFlujo[s], 0, 2)) return Indexado("BaseFlujo", s);
+    if (!EnRango(r.BaseComposicion[s], 0, 3)) return Indexado("BaseComposicion", s);
+    if (!EnRango(r.EstimarCorriente[s], 0, 1)) return Indexado("EstimarCorriente", s);
   }
-  return EnRango(r.CriterioDiseno, 0, 2);
+  if (!EnRango(r.CriterioDiseno, 0, 2)) return "CriterioDiseno";
+  return std::nullopt;
+}
+
+bool Finito(const Variante& v) {
+  const auto x = v.Numero();
+  return !x || std::isfinite(*x);
+}
+
+// The first stored float that is NaN or infinite, which the reader would refuse.
+std::optional<std::string> NumeroNoFinito(const RegistroProyecto& r) {
+  for (int i = 0; i < kRanurasEmpaque; ++i)
+    if (!Finito(r.Empaque[i])) return Indexado("DatosEmpaque", i);
+  for (int k = 0; k < kMaxComponentesProyecto; ++k)
+    for (int c = 0; c < kColumnasComponente; ++c)
+      if (!Finito(r.Componentes[k][c]))
+        return "PropComponentes(" + std::to_string(k) + ", " + std::to_string(c) + ")";
+  const char* const nombres[] = {"FlujoMasicoCorriente", "FlujoMolarCorriente", "FlujoVolCorriente",
+                                 "DensidadCorriente",    "ViscosidadCorriente", "TensionCorriente",
+                                 "PresionCorriente",     "TemperaturaCorriente"};
+  const auto campos = CamposCorriente(r);
+  for (std::size_t f = 0; f < campos.size(); ++f)
+    for (int s = 0; s < kNumCorrientes; ++s)
+      if (!std::isfinite((*campos[f])[s])) return Indexado(nombres[f], s);
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    for (int k = 0; k < kMaxComponentesProyecto; ++k)
+      if (!std::isfinite(r.Composicion[s][k]))
+        return "Composicion(" + std::to_string(s) + ", " + std::to_string(k) + ")";
+    if (!std::isfinite(r.PesoMolecCorriente[s])) return Indexado("PesoMolecCorriente", s);
+  }
+  const std::pair<const char*, double> sueltos[] = {
+      {"DiametroColumna", r.DiametroColumna}, {"AreaTransversal", r.AreaTransversal},
+      {"AlturaEmpaque", r.AlturaEmpaque},     {"CaidaPresionMax", r.CaidaPresionMax},
+      {"AproximacionMOC", r.AproximacionMOC}, {"AproximacionInundacion", r.AproximacionInundacion}};
+  for (const auto& [nombre, v] : sueltos)
+    if (!std::isfinite(v)) return nombre;
+  return std::nullopt;
 }
 
 }  // namespace
 
 RegistroCodificado CodificarRegistro(const RegistroProyecto& r) {
   if (r.NumComponentes > kMaxComponentesProyecto)
-    return {EstadoCodificacion::kDemasiadosComponentes, {}};
-  if (r.NumComponentes < 1) return {EstadoCodificacion::kSinComponentes, {}};
+    return {EstadoCodificacion::kDemasiadosComponentes, {}, {}};
+  if (r.NumComponentes < 1) return {EstadoCodificacion::kSinComponentes, {}, {}};
+  // What the reader would refuse is not written: a saved file always opens again.
+  if (auto campo = IndiceNoValido(r)) return {EstadoCodificacion::kIndiceFueraDeRango, {}, *campo};
+  if (auto campo = NumeroNoFinito(r)) return {EstadoCodificacion::kNumeroNoFinito, {}, *campo};
 
   Escritor e;
   e.Entero16(r.TipoProyecto);
@@ -252,9 +308,9 @@ RegistroCodificado CodificarRegistro(const RegistroProyecto& r) {
   e.Entero16(r.ComponentesDeBase);
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) e.Entero16(r.CorrelacionCaso[fila]);
 
-  if (e.Excedido()) return {EstadoCodificacion::kRegistroExcedido, {}};
+  if (e.Excedido()) return {EstadoCodificacion::kRegistroExcedido, {}, {}};
   e.bytes().resize(kLongitudRegistroProyecto, 0);
-  return {EstadoCodificacion::kCorrecto, std::move(e.bytes())};
+  return {EstadoCodificacion::kCorrecto, std::move(e.bytes()), {}};
 }
 
 RegistroDecodificado DecodificarRegistro(std::span<const uint8_t> bytes) {
@@ -294,7 +350,7 @@ RegistroDecodificado DecodificarRegistro(std::span<const uint8_t> bytes) {
   r.ComponentesDeBase = l.Entero16();
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) r.CorrelacionCaso[fila] = l.Entero16();
 
-  if (l.Bien() && !IndicesValidos(r)) l.Fallar(EstadoDecodificacion::kIndiceFueraDeRango);
+  if (l.Bien() && IndiceNoValido(r)) l.Fallar(EstadoDecodificacion::kIndiceFueraDeRango);
   if (!l.Bien()) return {l.estado(), {}};
   return {EstadoDecodificacion::kCorrecto, std::move(r)};
 }

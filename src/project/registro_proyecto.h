@@ -66,14 +66,18 @@ enum class EstadoCodificacion {
   kDemasiadosComponentes,  // more than the 21 the record has room for
   kSinComponentes,         // a count below 1, which no reader can open
   kRegistroExcedido,       // the tagged values need more room than the record has
+  kIndiceFueraDeRango,     // a unit, correlation entry, basis, switch or criterion off its list
+  kNumeroNoFinito,         // a float (stored or in a tagged value) that is NaN or infinite
 };
 
 struct RegistroCodificado {
   EstadoCodificacion estado = EstadoCodificacion::kCorrecto;
   std::vector<uint8_t> bytes;  // exactly kLongitudRegistroProyecto bytes when correct
+  std::string campo;           // the field an index or number refusal names, e.g. "BaseFlujo(2)"
 };
 
-// The record as the file holds it, zero-filled after the data to the record length.
+// The record as the file holds it, zero-filled after the data to the record length. A record
+// the reader would refuse (an index off its list, a float that is not finite) is not encoded.
 RegistroCodificado CodificarRegistro(const RegistroProyecto& registro);
 
 enum class EstadoDecodificacion {

@@ -1,5 +1,7 @@
 #include "properties/agua.h"
 
+#include <cmath>
+
 #include "properties/viscosidad_agua_1985.h"
 
 namespace velumbra {
@@ -19,6 +21,12 @@ double ViscosidadAguaSaturada(double T) {
   const double mu_adim = ViscosidadAdimAgua(kViscTEstrella / T, rho / kViscRhoEstrella);
   if (mu_adim < 0.0) return kAguaSinConvergencia;
   return kViscMuEstrella * mu_adim;
+}
+
+double TensionSuperficialAgua(double T) {
+  if (!(T >= kIf97TMinSaturacion && T <= kIf97TCritica)) return kAguaFueraDeRango;
+  const double tau = 1.0 - T / kIf97TCritica;
+  return 0.2358 * std::pow(tau, 1.256) * (1.0 - 0.625 * tau);
 }
 
 }  // namespace velumbra

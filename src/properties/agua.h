@@ -2,8 +2,9 @@
 
 // Properties of water on its saturation line, the reference properties that several hydraulic
 // correlations need: saturation pressure and temperature (IAPWS-IF97 region 4), density of the
-// saturated liquid (IF97 region 1 up to 623.15 K, region 3 above it) and its viscosity (IAPWS
-// formulation 1985). Units: K, bar, kg/m³, Pa·s.
+// saturated liquid (IF97 region 1 up to 623.15 K, region 3 above it), its viscosity (IAPWS
+// formulation 1985) and its surface tension (IAPWS R1-76, 2014). Units: K, bar, kg/m³, Pa·s,
+// N/m.
 //
 // Failure values: −1 outside 273.15 K ≤ T ≤ 647.096 K (0.00611213 bar ≤ p ≤ 220.64 bar);
 // −2 when the region 3 density iteration does not converge.
@@ -17,5 +18,9 @@ double DensidadAguaSaturada(double T);
 
 // Dynamic viscosity of saturated liquid water at T, Pa·s.
 double ViscosidadAguaSaturada(double T);
+
+// Surface tension of water against its vapour at T, N/m: IAPWS R1-76 (revised 2014),
+// σ = 0.2358·τ^1.256·(1 − 0.625·τ), τ = 1 − T/647.096 K; 0 at the critical point.
+double TensionSuperficialAgua(double T);
 
 }  // namespace velumbra

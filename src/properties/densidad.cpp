@@ -58,8 +58,10 @@ ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, doub
   };
   const bool ideal = metodo == kEcuacionIdeal;
   if (metodo == kEcuacionJoffeBarnerAdler && w < 0) return avisar(kAvisoJoffeBarnerAdler);
-  if (!(T > 0 && P > 0 && M > 0) || !Finitos({T, P, M})) return avisar(kAvisoParametrosInsuficientes);
-  if (!ideal && (!(Tc > 0 && Pc > 0) || !Finitos({Tc, Pc, w}))) return avisar(kAvisoParametrosInsuficientes);
+  if (!(T > 0 && P > 0 && M > 0) || !Finitos({T, P, M}))
+    return avisar(kAvisoParametrosInsuficientes);
+  if (!ideal && (!(Tc > 0 && Pc > 0) || !Finitos({Tc, Pc, w})))
+    return avisar(kAvisoParametrosInsuficientes);
 
   const double RM = kConstanteGases / M;  // bar·m³/(kg·K)
   const auto b = CovolumenEcuacionEstado(metodo, RM, Tc, Pc, w);
@@ -69,18 +71,22 @@ ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, doub
   double e = 100;         // relative change of v
   int64_t n = 0;          // updates; holds MaxIteraciones + 1
   const double pasos = configuracion.NumeroPasos;
+  // Backward and central points v − h, v − 2h fall on zero volume or past it with one or two
+  // steps, whatever v is: no derivative of the equation there.
+  const bool puntosEnCero = pasos <= 2 && configuracion.TipoDiferencia != kProgresivas;
   while (!(e <= configuracion.ToleranciaMaxima)) {
     double vNuevo = v;
     if (!ideal) {
       const auto f0 = ResiduoEcuacionEstado(metodo, T, P, RM, Tc, Pc, w, v);
-      if (!f0 || !(pasos > 0)) return avisar(kAvisoNoConvergencia);
+      if (!f0 || !(pasos > 0) || puntosEnCero) return avisar(kAvisoNoConvergencia);
       const double h = v / pasos;
       const auto d = Derivada(metodo, T, P, RM, Tc, Pc, w, v, *f0, h, configuracion.TipoDiferencia);
       if (!d) return avisar(kAvisoNoConvergencia);
       vNuevo = v - *f0 / *d;
     }
-    // A step to a non-positive volume leaves the equation's physical branch for good.
-    if (!(vNuevo > 0) || !std::isfinite(vNuevo)) return avisar(kAvisoNoConvergencia);
+    // The iteration goes on from wherever a step lands, a negative volume included: it often
+    // comes back to a root above the co-volume. Only arithmetic without a value ends it.
+    if (!std::isfinite(vNuevo) || vNuevo == 0) return avisar(kAvisoNoConvergencia);
     e = std::fabs((vNuevo - v) / vNuevo);
     v = vNuevo;
     ++n;
@@ -93,6 +99,11 @@ ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, doub
   r.Z = P * v / (RM * T);
   r.VolumenMolar = M * v;
   r.Densidad = 1 / v;
+  // At extreme states a result may not fit a double (a volume that overflows, a density from
+  // a subnormal volume): success only with finite positive results.
+  const auto bien = [](double x) { return x > 0 && std::isfinite(x); };
+  if (!bien(r.Z) || !bien(r.VolumenMolar) || !bien(r.Densidad))
+    return avisar(kAvisoFueraDeIntervalo);
   r.Exito = true;
   return r;
 }

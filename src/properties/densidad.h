@@ -4,8 +4,8 @@
 #include <span>
 
 #include "app/configuracion.h"
-#include "model/notificador.h"
 #include "model/avisos.h"
+#include "model/notificador.h"
 
 namespace velumbra {
 
@@ -32,9 +32,14 @@ struct ResultadoDensidadGas {
 // three-point forms, 2 central five-point form), until the relative change is at most
 // ToleranciaMaxima within MaxIteraciones updates. The ideal gas ends after one pass;
 // MaxIteraciones = 0 always fails.
+// The iteration follows each step wherever it lands, through negative volumes too.
 // Failures return Densidad 0 with one notice: kAvisoNoConvergencia (iteration limit, a zero
-// derivative, a step to a non-positive volume, a root at or below the co-volume),
-// kAvisoJoffeBarnerAdler (ω < 0 with entry 5), kAvisoParametrosInsuficientes (bad data).
+// derivative, arithmetic without a finite value, a converged volume at or below the
+// co-volume; with one or two steps the backward and central schemes, whose points then reach
+// zero volume),
+// kAvisoJoffeBarnerAdler (ω < 0 with entry 5), kAvisoParametrosInsuficientes (bad data),
+// kAvisoFueraDeIntervalo (a density, molar volume or Z that a double cannot carry at an
+// extreme state). Exito comes only with finite positive results.
 // An entry outside the row returns Densidad 0 without a notice.
 ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, double Pc, double w,
                                              double M, int16_t metodo,

@@ -10,7 +10,7 @@ namespace velumbra {
 
 inline constexpr const char* kMensajeErrorDifusividad =
     "Error en el Procedimiento de cálculo.\rParámetros insuficientes o desconocidos";
-inline constexpr const char* kTituloErrorDifusividad = "Orvanta, Error";
+inline constexpr const char* kTituloErrorDifusividad = "Velumbra, Error";
 
 inline void AvisarErrorDifusividad(Notificador& notificador) {
   notificador.Mostrar(kMensajeErrorDifusividad, kTituloErrorDifusividad);

@@ -79,7 +79,11 @@ std::optional<double> DifusividadWilkeLee(double T, double P, double MA, double 
   if (a.Fallo()) return std::nullopt;
   if (!c.aplicable) return kDifusividadNoAplicable;
   a.NoNegativos({P});
-  return ChapmanConFactor(a, 0.00217 - 0.0005 * c.s, T, P, c, c.omega_d);  // Wilke-Lee (1955)
+  // The leading factor falls below zero for molecular weights well under 1 kg/kmol: no
+  // diffusivity from such data rather than a negative one.
+  const double factor = 0.00217 - 0.0005 * c.s;  // Wilke-Lee (1955)
+  a.NoNegativos({factor});
+  return ChapmanConFactor(a, factor, T, P, c, c.omega_d);
 }
 
 std::optional<double> DifusividadBrokaw(double T, double P, double MA, double MB, double TcA,

@@ -163,6 +163,8 @@ double CalcularDifusividadLiquidoBinaria(double T, double muB, std::span<const d
     AvisarErrorDifusividad(notificador);
     return 0.0;
   }
+  // Hayduk-Minhas outside the solute volumes it applies to: its −1 carries the notice too.
+  if (metodo == 8 && *d == kDifusividadNoAplicable) AvisarErrorDifusividad(notificador);
   return *d;
 }
 

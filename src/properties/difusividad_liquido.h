@@ -65,8 +65,9 @@ std::optional<double> DifusividadSiddiqiLucasPolar(double T, double muB, double 
 // 3 "Lusis-Ratcliff", 4 "King-Hsueh-Mao", 5 "Hayduk-Minhas n-Alcanos", 6 "Siddiqi-Lucas",
 // 7 "Hayduk-Laudie", 8 "Hayduk-Minhas Polar", 9 "Siddiqi-Lucas Polar". Element 0 of V and ΔH is
 // the solute, element 1 the solvent; of M only element 1 is read. Returns m²/s, −1 when
-// King-Hsueh-Mao does not apply, 0 for another index, and 0 after showing the diffusivity error
-// box when the data do not allow the calculation.
+// King-Hsueh-Mao does not apply, −1 after the diffusivity error box when Hayduk-Minhas Polar
+// does not, 0 for another index, and 0 after that box when the data do not allow the
+// calculation.
 double CalcularDifusividadLiquidoBinaria(double T, double muB, std::span<const double> V,
                                          std::span<const double> M, std::span<const double> dH,
                                          double phiB, int16_t metodo, Notificador& notificador);

@@ -62,7 +62,14 @@ bool DifusividadBlanc(const MatrizDifusividad& D, std::span<const double> y, std
       else
         inversa += (y[j] / otros) / D[i][j];
     }
-    Dm[i] = par_fallido ? kSinValorMezcla : 1.0 / inversa;
+    const double dm = par_fallido ? kSinValorMezcla : 1.0 / inversa;
+    // Sums of extreme fractions or pair values can overflow: no mixture value then.
+    if (dm != kSinValorMezcla && !(dm > 0 && std::isfinite(dm))) {
+      Dm[i] = kSinValorMezcla;
+      sin_falla = false;
+      continue;
+    }
+    Dm[i] = dm;
   }
   return sin_falla;
 }

@@ -11,8 +11,10 @@ std::optional<double> Finito(double z) {
   return z;
 }
 
-bool Positivos(double T, double R, double Tc, double Pc, double v) {
-  return T > 0 && R > 0 && Tc > 0 && Pc > 0 && v > 0;
+// The volume may be any finite number: the solver's iterates and difference points can pass
+// through negative volumes on their way to the root; the poles give no finite value.
+bool Definido(double T, double R, double Tc, double Pc, double v) {
+  return T > 0 && R > 0 && Tc > 0 && Pc > 0 && std::isfinite(v);
 }
 
 // Soave's temperature function α = (1 + m(1 − Tr^0.5))², shared by SRK and PR.
@@ -55,14 +57,14 @@ ConstantesBarnerAdler BarnerAdler(double T, double R, double Tc, double Pc, doub
 }  // namespace
 
 std::optional<double> ZVanDerWaals(double T, double R, double Tc, double Pc, double v) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double a = 27 * R * R * Tc * Tc / (64 * Pc);
   const double b = R * Tc / (8 * Pc);
   return Finito(v / (v - b) - a / (R * T * v));
 }
 
 std::optional<double> ZRedlichKwong(double T, double R, double Tc, double Pc, double v) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double a = 0.42748 * R * R * std::pow(Tc, 2.5) / Pc;
   const double b = 0.08664 * R * Tc / Pc;
   return Finito(v / (v - b) - a / (R * std::pow(T, 1.5) * (v + b)));
@@ -70,7 +72,7 @@ std::optional<double> ZRedlichKwong(double T, double R, double Tc, double Pc, do
 
 std::optional<double> ZRedlichKwongSoave(double T, double R, double Tc, double Pc, double v,
                                          double w) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double m = 0.48 + 1.574 * w - 0.176 * w * w;
   const double a = 0.42748 * R * R * Tc * Tc * Alfa(T, Tc, m) / Pc;
   const double b = 0.08664 * R * Tc / Pc;
@@ -78,7 +80,7 @@ std::optional<double> ZRedlichKwongSoave(double T, double R, double Tc, double P
 }
 
 std::optional<double> ZPengRobinson(double T, double R, double Tc, double Pc, double v, double w) {
-  if (!Positivos(T, R, Tc, Pc, v)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v)) return std::nullopt;
   const double m = 0.37464 + 1.54226 * w - 0.26992 * w * w;
   const double a = 0.45724 * R * R * Tc * Tc * Alfa(T, Tc, m) / Pc;
   const double b = 0.0778 * R * Tc / Pc;
@@ -86,7 +88,7 @@ std::optional<double> ZPengRobinson(double T, double R, double Tc, double Pc, do
 }
 
 std::optional<double> ZBarnerAdler(double T, double R, double Tc, double Pc, double v, double w) {
-  if (!Positivos(T, R, Tc, Pc, v) || !(w >= 0)) return std::nullopt;
+  if (!Definido(T, R, Tc, Pc, v) || !(w >= 0)) return std::nullopt;
   const auto k = BarnerAdler(T, R, Tc, Pc, w);
   const double u = v - k.b;
   const double RT = R * T;

@@ -19,8 +19,9 @@ inline constexpr int16_t kNumEcuacionesEstado = 6;
 // Compressibility factor Z(v) of each pressure-explicit equation.
 // Common arguments: T and Tc in K, R the gas constant in the units that match Pc and v
 // (here R_M = 0.08314 / M bar·m³/(kg·K) with v in m³/kg, Pc in bar), ω acentric factor.
-// Each returns nothing where it is undefined (T, R, Tc, Pc or v not positive, v at a pole,
-// a non-finite result); a root below the co-volume is the caller's check.
+// Each returns nothing where it is undefined (T, R, Tc or Pc not positive, v not finite or at
+// a pole, a non-finite result); v itself may be negative, as the solver's iterates can be. A
+// root below the co-volume is the caller's check.
 
 // van der Waals (1873); constants from the critical point: a = 27R²Tc²/(64Pc), b = RTc/(8Pc).
 // Z = v/(v − b) − a/(R T v).

@@ -41,7 +41,8 @@ Evaluacion EvaluarPura(double T, double Tc, double Pc, double V, double Tb, int1
   if (!(T > 0 && Tc > 0) || !std::isfinite(T) || !std::isfinite(Tc))
     return {std::nullopt, kAvisoParametrosInsuficientes};
   const bool eotvos = metodo == kTensionEotvos || metodo == kTensionRamseyShield;
-  if (eotvos && (!(V > 0) || !std::isfinite(V))) return {std::nullopt, kAvisoParametrosInsuficientes};
+  if (eotvos && (!(V > 0) || !std::isfinite(V)))
+    return {std::nullopt, kAvisoParametrosInsuficientes};
   if (!eotvos && (!(Pc > 0 && Tb > 0) || !std::isfinite(Pc) || !std::isfinite(Tb)))
     return {std::nullopt, kAvisoParametrosInsuficientes};
   std::optional<double> sigma;
@@ -139,7 +140,10 @@ double CalcularTensionSuperficialMezcla(
     s2 += x[i] * V[i] * std::pow(*e.sigma, 0.25);
   }
   if (!(s1 > 0)) return avisar(kAvisoParametrosInsuficientes);
-  return std::pow(s2 / s1, 4);
+  // Extreme fractions or volumes overflow the sums: no mixture value rather than NaN or inf.
+  const double sigma = std::pow(s2 / s1, 4);
+  if (!std::isfinite(sigma)) return avisar(kAvisoFueraDeIntervalo);
+  return sigma;
 }
 
 }  // namespace velumbra

@@ -1,5 +1,6 @@
 #include "simulation/diseno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -11,6 +12,9 @@ namespace velumbra {
 namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
+
+// The smallest gas velocity a pressure-drop design tries (m/s), far below any flooding point.
+constexpr double kVelocidadMinima = 0.01;
 
 // Derivative of F at x with step h by the scheme of the settings: second-order one-sided
 // (forward, backward) or fourth-order central differences. Nothing for an unknown scheme or a
@@ -74,24 +78,61 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   double A = QG / 2;
   FijarArea(caso, A);
   if (!(A > 0) || !Finito(A) || cfg.NumeroPasos <= 0) return r;
+  // A trial without a pressure drop lies past flooding, where a correlation rightly has no
+  // root: its area is too small. The search then goes on at a larger area: halfway back to the
+  // last area that gave a pressure drop or, before any did, at the area of the smallest gas
+  // velocity tried (kVelocidadMinima). Newton steps never go back to an area that failed.
+  double fallida = 0;  // the largest area whose trial failed
+  double buena = 0;    // the last area whose trial gave a pressure drop
+  bool minimaProbada = false;
   double e = 100;
   for (int n = 1; e > cfg.ToleranciaMaxima; ++n) {
+    const ListaMensajes antes = contexto.mensajes;
+    sinValor = false;
     const auto f = residuo(A);
-    if (!f) return falloCorrelacion();
+    std::optional<double> d;
     const double h = A / cfg.NumeroPasos;
-    const auto d = Derivada(cfg.TipoDiferencia, A, h, *f, residuo);
+    if (f) d = Derivada(cfg.TipoDiferencia, A, h, *f, residuo);
     FijarArea(caso, A);
-    if (sinValor) return falloCorrelacion();
-    if (!d || *d == 0 || !Finito(*d)) return r;
-    double nueva = A - *f / *d;
-    if (!Finito(nueva)) return r;
-    // The area is positive: a step past zero (far on the large-area side of a steep
-    // ΔP ∝ A^−2 curve) halves the area instead.
-    if (nueva <= 0) nueva = A / 2;
-    e = std::fabs((nueva - A) / nueva);
-    A = nueva;
-    FijarArea(caso, A);
-    r.valor = objetivo + *f;
+    if (sinValor) {
+      fallida = std::max(fallida, A);
+      double mayor;
+      if (buena > fallida) {
+        // Closing in on flooding from both sides without reaching the target: the pressure
+        // drop asked for lies beyond the flooding point (likewise below).
+        if (buena - fallida <= cfg.ToleranciaMaxima * buena) return falloCorrelacion();
+        mayor = (buena + fallida) / 2;
+      } else if (!minimaProbada && QG / kVelocidadMinima > A) {
+        mayor = QG / kVelocidadMinima;
+        minimaProbada = true;
+      } else {
+        return falloCorrelacion();  // no larger area left that could give a pressure drop
+      }
+      // The failed trial's notices belong to an area the search has left.
+      contexto.mensajes = antes;
+      e = 100;  // only a Newton step from an area with a pressure drop can converge
+      A = mayor;
+      FijarArea(caso, A);
+    } else {
+      if (!d || *d == 0 || !Finito(*d)) return r;
+      buena = A;
+      double nueva = A - *f / *d;
+      if (!Finito(nueva)) return r;
+      // The area is positive: a step past zero (far on the large-area side of a steep
+      // ΔP ∝ A^−2 curve) halves the area instead.
+      if (nueva <= 0) nueva = A / 2;
+      bool acotado = false;
+      if (fallida < A && nueva <= fallida) {
+        if (A - fallida <= cfg.ToleranciaMaxima * A) return falloCorrelacion();
+        nueva = (A + fallida) / 2;
+        acotado = true;
+      }
+      // A step held back by a failed area is no sign of convergence.
+      e = acotado ? 100 : std::fabs((nueva - A) / nueva);
+      A = nueva;
+      FijarArea(caso, A);
+      r.valor = objetivo + *f;
+    }
     if (n > cfg.MaxIteraciones) {
       AvisarMaximoIteraciones(contexto);
       r.fin = FinDiseno::kMaximoIteraciones;

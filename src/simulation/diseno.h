@@ -30,10 +30,15 @@ void FijarArea(ModeloCaso& caso, double A);
 // case's geometry to A itself) equals the target: Newton's method from a gas velocity of
 // 2 m/s (A = QG/2) with the derivative by the solver settings (step A/NumeroPasos; forward,
 // backward or central differences), until the relative change of A is at most
-// ToleranciaMaxima. A Newton step that would leave A ≤ 0 halves A instead. A pressure drop
-// ≤ 0 (the correlation's −1, or an entry without correlation) ends it with
-// "No se puede determinar la caída de presión". Leaves the last iterate in the case;
-// valor is the pressure drop at the area the last step started from.
+// ToleranciaMaxima. A Newton step that would leave A ≤ 0 halves A instead. A trial without
+// a pressure drop (≤ 0: the correlation's −1 past flooding, or an entry without correlation)
+// counts as an area too small: the search goes on at a larger one (halfway back to the last
+// area with a pressure drop, or first the area of a 0.01 m/s gas velocity), the trial's notices
+// leave the message list, and Newton steps stay above the largest failed area. It ends with
+// "No se puede determinar la caída de presión" when even that largest area fails, or when
+// the failed and the working areas close in on each other without reaching the target (a
+// pressure drop beyond flooding). Leaves the last iterate in the case; valor is the pressure
+// drop at the area the last step started from.
 ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
                                        const std::function<double(double A)>& caidaPresion);
 

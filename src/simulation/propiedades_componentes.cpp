@@ -13,9 +13,6 @@ namespace velumbra {
 
 namespace {
 
-// mmHg to bar.
-constexpr double kBarPorMmHg = 0.001333223684;
-
 bool Valido(double v) { return std::isfinite(v) && v > 0; }
 
 double Celda(const PropComponentes& tabla, int fila, int columna) {
@@ -57,14 +54,6 @@ PropiedadesComponentes ExtraerPropiedadesComponentes(const PropComponentes& tabl
   for (int k = 0; k < n; ++k)
     if (p.rhoRef[k] > 0) p.VRef[k] = p.M[k] / p.rhoRef[k];
   return p;
-}
-
-std::optional<double> PresionVaporAntoine(double A, double B, double C, double T) {
-  const double denominador = T + C;
-  if (!(denominador > 0)) return std::nullopt;
-  const double pv = std::exp(A - B / denominador) * kBarPorMmHg;
-  if (!std::isfinite(pv)) return std::nullopt;
-  return pv;
 }
 
 void EstimarPropiedadesCorriente(ContextoAplicacion& contexto, const PropiedadesComponentes& p,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "properties/antoine.h"
 
 namespace velumbra {
 
@@ -26,11 +27,6 @@ PropiedadesComponentes ExtraerPropiedadesComponentes(const PropComponentes& tabl
 struct TrabajoEstimacion {
   std::vector<double> x, Pv, rhoL, V;
 };
-
-// Vapour pressure (bar) by Antoine's equation ln P[mmHg] = A − B/(T + C), T in K
-// (Reid, Prausnitz & Poling (1987), The Properties of Gases and Liquids, 4th ed., Eq. 7-3.1).
-// Nothing where T + C ≤ 0 or the result is not finite.
-std::optional<double> PresionVaporAntoine(double A, double B, double C, double T);
 
 // Estimates the molecular weight, density, molar volume, compressibility (gas) and viscosity
 // of stream i, and the surface tension of a liquid stream, from its temperature, pressure and

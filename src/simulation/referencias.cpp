@@ -3,18 +3,11 @@
 #include <cmath>
 
 #include "properties/agua.h"
-#include "properties/iapws_if97.h"
-#include "properties/tension_superficial.h"
 #include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 
 namespace {
-
-// Water's critical temperature (K), pressure (bar) and acentric factor.
-constexpr double kTcAgua = 647.096;
-constexpr double kPcAgua = 220.64;
-constexpr double kAcentricoAgua = 0.344;
 
 bool Valido(double v) { return std::isfinite(v) && v > 0; }
 
@@ -32,7 +25,7 @@ double ViscosidadAire(double T) {
 }
 
 PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL,
-                                                   double TG, double P) {
+                                                   double TG) {
   PropiedadesReferencia r;
   ListaMensajes& mensajes = contexto.mensajes;
   if (TL > 0) {
@@ -44,15 +37,7 @@ PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto,
     };
     tomar(ViscosidadAguaSaturada(TL), r.muW, "la viscosidad");
     tomar(DensidadAguaSaturada(TL), r.rhoW, "la densidad");
-    // A failed saturation routine gives no boiling point or vapour pressure: 0 (missing).
-    const double tsat = TemperaturaSaturacionAgua(P);
-    const double psat = PresionSaturacionAgua(TL);
-    const double volumenMolar = r.rhoW > 0 ? kPesoMolecularAgua / r.rhoW : 0.0;
-    tomar(CalcularTensionSuperficialPura(TL, kTcAgua, kPcAgua, kAcentricoAgua, volumenMolar,
-                                         Valido(tsat) ? tsat : 0.0, Valido(psat) ? psat : 0.0,
-                                         contexto.configuracion.CorrelacionDefecto[20],
-                                         contexto.notificador),
-          r.sigmaW, "la tensión superficial");
+    tomar(TensionSuperficialAgua(TL), r.sigmaW, "la tensión superficial");
   } else {
     mensajes.AgregarMensaje(kTextoSinTemperaturaLiquido);
   }

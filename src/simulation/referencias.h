@@ -22,12 +22,11 @@ double DensidadAire(double T);
 // + 2.4161e−18·T⁶).
 double ViscosidadAire(double T);
 
-// The reference properties at the design end: water at TL (saturated liquid, IAPWS-IF97 and
-// IAPWS 1985; its surface tension by the default method of catalogue row 20 with the water
-// molar volume 18.01528/ρw, the saturation temperature at P and the saturation pressure at
-// TL), air at TG. A missing temperature appends its message; a water property whose routine
-// fails (−1, −2) appends a message naming it and stays 0.
+// The reference properties at the design end: water at TL (saturated liquid, IAPWS-IF97,
+// IAPWS 1985 and, for the surface tension, IAPWS R1-76), air at TG. A missing temperature appends
+// its message; a water property whose routine fails (−1, −2) appends a message naming it and stays
+// 0.
 PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL,
-                                                   double TG, double P);
+                                                   double TG);
 
 }  // namespace velumbra

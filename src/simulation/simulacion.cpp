@@ -442,7 +442,7 @@ ResultadoSimulacion Corrida::Ejecutar() {
   if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
 
   e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
-                                        caso_.TemperaturaCorriente[caso_.CorrienteGas], e_.P);
+                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
   EstadoSimulacion estado = Hidraulica();
   // A design that sized nothing (a criterion or capacity entry without a method) has no
   // results to show.

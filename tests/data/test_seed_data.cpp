@@ -5,12 +5,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,6 +191,118 @@ TEST_F(SemillasTest, ConstantesDeModeloTraenAreaYPorosidad) {
   }
 }
 
+// Rows compared with the primary table, Billet & Schultes (1999), Trans. IChemE 77A,
+// 498–504, Tables 2a (random) and 2b (structured): the figures as printed there, and null
+// where the paper leaves the cell blank or gives the figure to another packing. Exact: the
+// seed copies the printed digits.
+TEST_F(SemillasTest, FilasComoEnBilletSchultes1999) {
+  const auto ref = Consulta(
+      "select RefID from \"References\" where Referencia like 'Billet, R.; Schultes, M.%1999%'");
+  ASSERT_EQ(ref.size(), 1u) << "one reference for Billet & Schultes (1999)";
+  char codigo[8];
+  std::snprintf(codigo, sizeof codigo, "#%02d", static_cast<int>(ref[0].N("RefID")));
+  struct Caso {
+    const char* tabla;
+    const char* nombre;
+    const char* columna;
+    std::optional<double> impreso;
+  };
+  const Caso casos[] = {
+      // Table 2b lists the four constants under "Mellapak, metal, 250Y" (a 250, ε 0.970);
+      // it has no plastic Mellapak 250Y.
+      {"Structured", "Mellapak 250Y de metal", "BedArea", 250},
+      {"Structured", "Mellapak 250Y de metal", "VoidFraction", 0.970},
+      {"Structured", "Mellapak 250Y de metal", "BSCF1", 3.157},
+      {"Structured", "Mellapak 250Y de metal", "BSCF2", 2.464},
+      {"Structured", "Mellapak 250Y de metal", "BSCL1", 0.292},
+      {"Structured", "Mellapak 250Y de metal", "BSCL2", 0.554},
+      {"Structured", "Mellapak 250Y de plástico", "BSCF1", std::nullopt},
+      {"Structured", "Mellapak 250Y de plástico", "BSCL1", std::nullopt},
+      {"Structured", "Mellapak 250Y de plástico", "BSCL2", std::nullopt},
+      // Printed under B2-300.
+      {"Structured", "Montz-Pak B2-300 de metal", "BedArea", 300},
+      {"Structured", "Montz-Pak B2-300 de metal", "BSCL2", 0.482},
+      // C_h blank in Table 2b.
+      {"Structured", "Ralu-Pak YC-250 de metal", "BSCL2", std::nullopt},
+      // The a and ε the constants were fitted with.
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "BedArea", 286.2},
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "VoidFraction", 0.758},
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "BSCF1", 2.875},
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "BSCF2", 2.410},
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "BSCL1", 0.628},
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "BSCL2", 1.167},
+      {"Random", "Anillos Hiflow de cerámica 20 mm (4 stg.)", "Quantity", 121314},
+      {"Random", "Anillos Hiflow super de plástico 50 mm (S)", "BSCL2", 0.881},
+      // C_P 1.003 is the metal Ralu ring's (a 135, ε 0.965), not a Pall ring's.
+      {"Random", "Anillos Pall de metal 38 mm", "BSCL1", std::nullopt},
+      {"Random", "Anillos Ralu de metal 38 mm", "BSCL1", 1.003},
+      // Element counts N per m³.
+      {"Random", "Anillos Ralu de metal 38 mm", "Quantity", 14500},
+      {"Random", "Anillos Bialecki de metal 25 mm", "Quantity", 48533},
+      {"Random", "Raschig Super-Ring de metal No. 0.3", "Quantity", 180000},
+  };
+  for (const auto& c : casos) {
+    const auto f = Consulta(std::string("select ") + c.columna + " as v, RefID from " + c.tabla +
+                            " where Name = '" + c.nombre + "'");
+    ASSERT_EQ(f.size(), 1u) << c.nombre;
+    const std::string donde = std::string(c.nombre) + " " + c.columna;
+    if (!c.impreso) {
+      EXPECT_TRUE(f[0].Nulo("v")) << donde << " is blank in the paper";
+      continue;
+    }
+    ASSERT_FALSE(f[0].Nulo("v")) << donde;
+    EXPECT_NEAR(f[0].N("v"), *c.impreso, 1e-9 * *c.impreso) << donde;
+    EXPECT_NE(f[0].T("RefID").find(codigo), std::string::npos) << donde << " cites " << codigo;
+  }
+}
+
+// Within a family of random packings (type and material) the area of a size scales as 1/d:
+// a·d (a in 1/m, d in m) stays near the family's median. A misplaced digit or another
+// source's a beside this source's size stands out. 35 %: above the spread of shape within
+// a family (up to 30 % between the Hiflow and Hiflow super rings, 28 % across the CMR
+// sizes), below the 90 mm Pall rings' 37–48 %.
+TEST_F(SemillasTest, AreaPorTamanoCercaDeSuFamilia) {
+  // Outliers that are the value their source prints.
+  const std::map<std::string, std::string> conocidos = {
+      {"Anillos Pall de metal 90 mm", "Perry 7th ed. Table 14-13: a 92 1/m"},
+      {"Anillos Pall de plástico 90 mm", "Perry 7th ed. Table 14-13: a 85 1/m"},
+  };
+  struct Empaque {
+    std::string nombre;
+    double ad;
+  };
+  std::map<std::pair<int, int>, std::vector<Empaque>> familias;
+  std::map<std::pair<int, int>, std::set<double>> tamanos;
+  for (const auto& f : Consulta("select Name, TypeID, MaterialID, Size1IS, BedArea from Random "
+                                "where Size1IS is not null and BedArea is not null")) {
+    const std::pair<int, int> clave{static_cast<int>(f.N("TypeID")),
+                                    static_cast<int>(f.N("MaterialID"))};
+    familias[clave].push_back({f.T("Name"), f.N("BedArea") * f.N("Size1IS") / 1000});
+    tamanos[clave].insert(f.N("Size1IS"));
+  }
+  int comparadas = 0;
+  for (const auto& [clave, empaques] : familias) {
+    if (tamanos[clave].size() < 3) continue;
+    std::vector<double> ad;
+    for (const auto& e : empaques) ad.push_back(e.ad);
+    std::sort(ad.begin(), ad.end());
+    const size_t n = ad.size();
+    const double mediana = n % 2 ? ad[n / 2] : (ad[n / 2 - 1] + ad[n / 2]) / 2;
+    for (const auto& e : empaques) {
+      ++comparadas;
+      if (std::abs(e.ad / mediana - 1) <= 0.35) continue;
+      std::cout << "a·d outlier: " << e.nombre << " " << e.ad << ", family median " << mediana
+                << "\n";
+      const auto conocido = conocidos.find(e.nombre);
+      if (conocido != conocidos.end())
+        std::cout << "  as its source prints it: " << conocido->second << "\n";
+      else
+        ADD_FAILURE() << e.nombre << ": a·d " << e.ad << " against the family's median " << mediana;
+    }
+  }
+  EXPECT_GE(comparadas, 50);
+}
+
 // Stored units: packing factors in 1/ft, sizes in mm, structured geometry in m, Pc in atm,
 // Vc in cm³/mol, LiqDen in g/cm³. A value stored in the other unit misses by a factor of
 // 3.28, 1000 or 1.01325.
@@ -261,10 +377,11 @@ TEST_F(SemillasTest, ValoresDentroDeSusRangosFisicos) {
       EXPECT_GE(f.N("v"), r.minimo) << r.tabla << "." << r.columna << " of " << f.T("Name");
       EXPECT_LE(f.N("v"), r.maximo) << r.tabla << "." << r.columna << " of " << f.T("Name");
     }
-  // Temperatures in K in their natural order.
-  for (const auto& f : Consulta(
-           "select Nombre as Name from PhysProp where not (BoilingP < Tc and TRef <= Tc and "
-           "coalesce(FreezeP, 0) < Tc and (TMN is null or TMN < TMX))"))
+  // Temperatures in K in their natural order; an Antoine range is a range of the liquid, so
+  // it ends at the critical point at the latest.
+  for (const auto& f :
+       Consulta("select Nombre as Name from PhysProp where not (BoilingP < Tc and TRef <= Tc and "
+                "coalesce(FreezeP, 0) < Tc and (AntoineA is null or (TMN < TMX and TMX <= Tc)))"))
     ADD_FAILURE() << "temperatures out of order: " << f.T("Name");
 }
 
@@ -332,6 +449,82 @@ TEST_F(SemillasTest, AntoineDaUnaAtmosferaEnElPuntoDeEbullicion) {
     }
     const double calc = std::exp(f.N("AntoineA") - f.N("AntoineB") / (t + f.N("AntoineC")));
     EXPECT_NEAR(calc, p, p * tol) << f.T("Nombre") << " at " << t << " K";
+  }
+}
+
+// Pitzer's definition, ω = −log10(Psat(0.7·Tc)/Pc) − 1, with the row's own Tc and Pc. An ω
+// that came with another source's critical point contradicts the row's vapour pressure.
+double FactorAcentrico(double psat_0_7tc, double pc) { return -std::log10(psat_0_7tc / pc) - 1; }
+
+// A published vapour-pressure equation, P in Pa, T in K. Perry's Chemical Engineers'
+// Handbook, 8th ed. (2008), Table 2-8 (DIPPR equation 101, valid from the triple point to
+// Tc): ln P = C1 + C2/T + C3 ln T + C4 T^C5. ChemSep (Kooijman & Taylor) equation 10:
+// ln P = C1 − C2/(T + C3).
+struct EcuacionPresionVapor {
+  enum Forma { kDippr101, kChemSep10 } forma;
+  std::array<double, 5> c;
+  double Presion(double t) const {
+    if (forma == kChemSep10) return std::exp(c[0] - c[1] / (t + c[2]));
+    return std::exp(c[0] + c[1] / t + c[2] * std::log(t) + c[3] * std::pow(t, c[4]));
+  }
+};
+
+TEST_F(SemillasTest, FactorAcentricoCoherenteConLaPresionDeVapor) {
+  // Rows whose Antoine range does not reach 0.7·Tc are checked against a published
+  // equation that holds up to the critical point. 0.015 in ω is 3.5 % in the pressure at
+  // 0.7·Tc, about the spread of the published equations there (propylene, styrene and SO2
+  // differ from their reference-equation ω by 0.009–0.011).
+  using E = EcuacionPresionVapor;
+  const std::map<std::string, E> publicadas = {
+      {"Nitrógeno", {E::kDippr101, {58.282, -1084.1, -8.3144, 0.044127, 1}}},
+      {"Oxígeno", {E::kDippr101, {51.245, -1200.2, -6.4361, 0.028405, 1}}},
+      {"Argón", {E::kDippr101, {42.127, -1093.1, -4.1425, 5.7254e-05, 2}}},
+      {"Monóxido de carbono", {E::kDippr101, {45.698, -1076.6, -4.8814, 7.5673e-05, 2}}},
+      {"Sulfuro de hidrógeno", {E::kDippr101, {85.584, -3839.9, -11.199, 0.018848, 1}}},
+      {"Dióxido de azufre", {E::kDippr101, {47.365, -4084.5, -3.6469, 1.799e-17, 6}}},
+      {"Amoníaco", {E::kDippr101, {90.483, -4669.7, -11.607, 0.017194, 1}}},
+      {"Cloro", {E::kDippr101, {71.334, -3855, -8.5171, 0.012378, 1}}},
+      {"Cloruro de hidrógeno", {E::kDippr101, {104.27, -3731.2, -15.047, 0.03134, 1}}},
+      {"Metano", {E::kDippr101, {39.205, -1324.4, -3.4366, 3.1019e-05, 2}}},
+      {"Etano", {E::kDippr101, {51.857, -2598.7, -5.1283, 1.4913e-05, 2}}},
+      {"Propano", {E::kDippr101, {59.078, -3492.6, -6.0669, 1.0919e-05, 2}}},
+      {"Etileno", {E::kDippr101, {53.963, -2443, -5.5643, 1.9079e-05, 2}}},
+      {"Propileno", {E::kDippr101, {43.905, -3097.8, -3.4425, 9.9989e-17, 6}}},
+      {"Benceno", {E::kDippr101, {83.107, -6486.2, -9.2194, 6.9844e-06, 2}}},
+      {"Estireno", {E::kDippr101, {105.93, -8685.9, -12.42, 7.5583e-06, 2}}},
+      {"Cloroformo", {E::kDippr101, {146.43, -7792.3, -20.614, 0.024578, 1}}},
+      {"Tetracloruro de carbono", {E::kDippr101, {78.441, -6128.1, -8.5766, 6.8465e-06, 2}}},
+      {"Diclorometano", {E::kDippr101, {101.6, -6541.6, -12.247, 1.2311e-05, 2}}},
+      {"Monoetanolamina", {E::kChemSep10, {23.09274, 4319.625, -69.95024, 0, 0}}},
+  };
+  const auto filas = Consulta(
+      "select Nombre, Tc, Pc, AcentricF, AntoineA, AntoineB, AntoineC, TMN, TMX from PhysProp "
+      "where AntoineA is not null");
+  EXPECT_GE(filas.size(), 40u);
+  for (const auto& f : filas) {
+    const std::string nombre = f.T("Nombre");
+    const double t = 0.7 * f.N("Tc"), pc = f.N("Pc") * 101325.0;  // atm -> Pa
+    const double tmn = f.N("TMN"), tmx = f.N("TMX");
+    const double fuera = std::max({tmn - t, t - tmx, 0.0});
+    if (fuera <= 0.1 * (tmx - tmn)) {
+      // The row's own Antoine constants, at most 10 % of their range beyond it. 0.03: the
+      // extrapolation error of a three-constant equation near the end of its range.
+      const double p = std::exp(f.N("AntoineA") - f.N("AntoineB") / (t + f.N("AntoineC"))) *
+                       133.322368;  // mmHg -> Pa
+      EXPECT_NEAR(f.N("AcentricF"), FactorAcentrico(p, pc), 0.03)
+          << nombre << ": Antoine at 0.7·Tc = " << t << " K";
+      continue;
+    }
+    const auto e = publicadas.find(nombre);
+    if (e == publicadas.end()) {
+      ADD_FAILURE() << nombre << ": Antoine range " << tmn << "-" << tmx
+                    << " K misses 0.7·Tc = " << t
+                    << " K; add a published vapour-pressure equation to this check";
+      continue;
+    }
+    const char* fuente = e->second.forma == E::kDippr101 ? "Perry Table 2-8" : "ChemSep eq. 10";
+    EXPECT_NEAR(f.N("AcentricF"), FactorAcentrico(e->second.Presion(t), pc), 0.015)
+        << nombre << ": " << fuente << " at 0.7·Tc = " << t << " K";
   }
 }
 

@@ -4,6 +4,11 @@
 
 #include "database/base_prueba.h"
 #include "database/cargar_componentes.h"
+#include "database/revision_base.h"
+#include "hydraulics/avisos.h"
+#include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/calcular_retencion.h"
+#include "hydraulics/contexto_prueba.h"
 #include "packings/tablas_empaques.h"
 #include "substances/tablas_sustancias.h"
 
@@ -34,6 +39,9 @@ bool Finito(const Variante& v) {
   return !x || std::isfinite(*x);
 }
 
+// The shipped file passes the start-up check: sound pages and every table the program reads.
+TEST_F(BaseEntregada, PasaLaRevisionDeInicio) { EXPECT_EQ(RevisarBaseDatos(*base_), std::nullopt); }
+
 // Every shipped packing loads whole: each lookup key has its row, and no slot is left
 // without value.
 TEST_F(BaseEntregada, CadaEmpaqueCarga) {
@@ -53,6 +61,64 @@ TEST_F(BaseEntregada, CadaEmpaqueCarga) {
         EXPECT_TRUE(Finito(r[i])) << "code " << codigo << " slot " << i;
       }
     }
+  }
+}
+
+// The packing a structured row's name gives, loaded as the program loads it.
+DatosEmpaque CargarEstructurado(BaseDatos& base, const std::string& nombre) {
+  DatosEmpaque r;
+  auto fila =
+      base.AbrirRecordset("select StructID2 from Structured where Name = ?", {Variante(nombre)});
+  EXPECT_TRUE(fila && !fila.valor().Fin()) << nombre;
+  if (!fila || fila.valor().Fin()) return r;
+  const auto id = static_cast<int32_t>(*fila.valor().Campo("StructID2").valor().Numero());
+  auto error = CargarEmpaquePorCodigo(base, CodificarEmpaque(kEmpaqueEstructurado, id),
+                                      {true, true, true}, r);
+  EXPECT_FALSE(error) << nombre << ": " << error->descripcion;
+  return r;
+}
+
+// Metal Mellapak 250Y carries the Billet-Schultes constants of Billet & Schultes (1999),
+// Table 2b, and the Billet-Schultes pressure drop and holdup work with them; the plastic
+// row has none and reports the missing constant. Air and water at 1.5 m/s and
+// 10 m³/(m² h) in a 1 m column, below loading: the bounds only say that a number of the
+// right order came out (the correlations' values are checked in the hydraulics tests).
+TEST_F(BaseEntregada, BilletSchultesDelMellapak250Y) {
+  constexpr double D = 1.0, A = 3.14159265358979 / 4, uG = 1.5, uL = 10.0 / 3600;
+  constexpr double rhoG = 1.2, rhoL = 998, muG = 1.8e-5, muL = 1.0e-3, sigmaL = 0.072;
+  struct Caso {
+    const char* nombre;
+    bool tiene_constantes;
+  };
+  for (const Caso& c :
+       {Caso{"Mellapak 250Y de metal", true}, Caso{"Mellapak 250Y de plástico", false}}) {
+    prueba::ContextoPrueba p;
+    p.contexto.caso.Empaque = CargarEstructurado(*base_, c.nombre);
+    p.contexto.caso.DiametroCalculo = D;
+    p.contexto.caso.AreaTransversal = A;
+    const DatosEmpaque& r = p.contexto.caso.Empaque;
+    const double dp = CalcularCaidaPresion(p.contexto, uG * rhoG * A, uL * rhoL * A, rhoG, rhoL,
+                                           rhoL, muL, muG, 1.01325, kDpBilletSchultes);
+    const double h =
+        CalcularRetencion(p.contexto, uL, uG, rhoL, rhoG, muL, muG, muL, sigmaL, kRetBillet);
+    if (!c.tiene_constantes) {
+      for (int ranura : {kEmpBSCF1, kEmpBSCF2, kEmpBSCL1, kEmpBSCL2})
+        EXPECT_TRUE(r[ranura].EsNulo()) << c.nombre << " slot " << ranura;
+      EXPECT_EQ(dp, -1.0) << c.nombre;
+      EXPECT_EQ(h, -1.0) << c.nombre;
+      // One notice from each correlation.
+      EXPECT_EQ(p.Mensajes(), std::vector<std::string>(2, kAvisoBilletPresion));
+      continue;
+    }
+    EXPECT_EQ(r[kEmpBSCF1].Numero(), 3.157);
+    EXPECT_EQ(r[kEmpBSCF2].Numero(), 2.464);
+    EXPECT_EQ(r[kEmpBSCL1].Numero(), 0.292);
+    EXPECT_EQ(r[kEmpBSCL2].Numero(), 0.554);
+    EXPECT_GT(dp * 1000, 0.5) << "mbar/m";
+    EXPECT_LT(dp * 1000, 5.0) << "mbar/m";
+    EXPECT_GT(h, 0.01);
+    EXPECT_LT(h, 0.1);
+    EXPECT_TRUE(p.SinAvisos()) << c.nombre;
   }
 }
 

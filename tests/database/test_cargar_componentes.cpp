@@ -139,5 +139,31 @@ TEST(CargarComponentes, IdSinFilaDejaLaTablaIntacta) {
   EXPECT_EQ(tabla, antes);
 }
 
+// A numeric column holding text, a blob or an infinity: a damaged value naming the table,
+// field and key; the table is left as it was.
+TEST(CargarComponentes, ValorDanadoNombraTablaCampoYClave) {
+  BasePrueba bd(prueba::kFilasSustancias);
+  const std::pair<const char*, const char*> casos[] = {
+      {"update PhysProp set Tc = 'alta' where CompID = 2", "Tc"},
+      {"update PhysProp set MoleW = x'00ff' where CompID = 2", "MoleW"},
+      {"update PhysProp set Pc = 9e999 where CompID = 2", "Pc"},
+  };
+  for (const auto& [cambio, campo] : casos) {
+    SCOPED_TRACE(cambio);
+    PropComponentes tabla(2);
+    std::vector<Recordset> registros;
+    ASSERT_FALSE(bd.base().Ejecutar("savepoint danado"));
+    ASSERT_FALSE(bd.base().Ejecutar(cambio));
+    auto error = CargarComponentes({1, 2}, tabla, registros, bd.base(), kOriginal);
+    ASSERT_FALSE(bd.base().Ejecutar("rollback to danado"));
+    ASSERT_FALSE(bd.base().Ejecutar("release danado"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->numero, kErrConversion);
+    EXPECT_EQ(error->descripcion, std::string("Valor dañado en el campo ") + campo +
+                                      " de la tabla PhysProp (CompID = 2).");
+    EXPECT_EQ(tabla, PropComponentes(2));
+  }
+}
+
 }  // namespace
 }  // namespace velumbra

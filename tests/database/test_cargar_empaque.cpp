@@ -168,5 +168,46 @@ TEST(CargarEmpaque, FalloDejaElRegistroIntacto) {
   }
 }
 
+// A numeric field holding text that spells no number, a blob or an infinity is reported as a
+// damaged value naming the table, field and key, not taken for a missing parameter (text) or
+// a number (infinity); a text that spells a number still reads as that number.
+TEST(CargarEmpaque, ValorDanadoNombraTablaCampoYClave) {
+  BasePrueba bd(prueba::kFilasEmpaques);
+  struct Caso {
+    const char* cambio;
+    const char* campo;  // "" when the value loads
+  };
+  const Caso casos[] = {
+      {"update Random set BedArea = 'doscientos' where RandomID = 1", "BedArea"},
+      {"update Random set WetPF = x'3536' where RandomID = 1", "WetPF"},
+      {"update Random set VoidFraction = 9e999 where RandomID = 1", "VoidFraction"},
+      {"update Random set Weight = -9e999 where RandomID = 1", "Weight"},
+      {"update Random set Size1IS = 'nada' where RandomID = 1", "Size1IS"},
+      {"update Random set TypeID = 'uno' where RandomID = 1", "TypeID"},
+      {"update Random set BedArea = ' 223.5 ' where RandomID = 1", ""},
+  };
+  DatosEmpaque sano;
+  ASSERT_FALSE(Cargar(bd.base(), "select * from Random where RandomID = 1", 1, sano));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cambio);
+    ASSERT_FALSE(bd.base().Ejecutar("savepoint danado"));
+    ASSERT_FALSE(bd.base().Ejecutar(c.cambio));
+    DatosEmpaque r = sano;
+    auto error = Cargar(bd.base(), "select * from Random where RandomID = 1", 1, r);
+    ASSERT_FALSE(bd.base().Ejecutar("rollback to danado"));
+    ASSERT_FALSE(bd.base().Ejecutar("release danado"));
+    if (*c.campo == '\0') {
+      EXPECT_FALSE(error);
+      EXPECT_EQ(r, sano);
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->numero, kErrConversion);
+    EXPECT_EQ(error->descripcion, std::string("Valor dañado en el campo ") + c.campo +
+                                      " de la tabla Random (RandomID = 1).");
+    EXPECT_EQ(r, sano);
+  }
+}
+
 }  // namespace
 }  // namespace velumbra

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "hydraulics/avisos.h"
 #include "hydraulics/caida_presion_billet.h"
 #include "hydraulics/caida_presion_eckert.h"
 #include "hydraulics/caida_presion_robbins.h"
@@ -255,8 +256,9 @@ TEST_F(DespachoCaidaPresion, AvisosDeParametrosFaltantes) {
 }
 
 TEST_F(DespachoCaidaPresion, BravoSoloParaEmpaquesEstructurados) {
-  // A random packing: the notice and 0, before the corrugation data are looked at.
-  EXPECT_EQ(Calcular(kDpBravo), 0.0);
+  // A random packing: the notice and no pressure drop (−1, not a 0 that would pass for one),
+  // before the corrugation data are looked at.
+  EXPECT_EQ(Calcular(kDpBravo), -1.0);
   EXPECT_EQ(p.Mensajes(),
             std::vector<std::string>{"Expresión de cálculo invalida. La ecuación de Bravo et al "
                                      "sólo debe emplearse con empaques estructurados"});
@@ -317,6 +319,69 @@ TEST_F(DespachoCaidaPresion, BarridoFinitoYPositivo) {
       EXPECT_TRUE(std::isfinite(dp));
       EXPECT_TRUE(dp == -1.0 || dp > 0 || i == kDpBravo) << i << " u_G " << ug << " " << dp;
     }
+  }
+}
+
+// The chart fits go negative below their lowest curve. In the driver tests' reference
+// air–water case (25 mm metal Pall rings, Fp 56 1/ft, a 0.5 m column, water 0.002 m³/s,
+// 298.15 K) Strigle gives +0.00470 bar/m at a gas flow of 0.25 m³/s but −0.000140 at 0.06
+// and −0.00155 at 0.02 m³/s (ordinary turndown, u_G below about 0.3 m/s); Prahl with water
+// 0.01 and gas 0.25 m³/s gives −0.0119 bar/m. The fits themselves return these numbers (the
+// Eckert and Kister-Gill solvers start from them); the dispatcher never shows a pressure drop
+// ≤ 0: −1 with the notice that the point lies off the chart, listed. Tolerance 4e-3: the
+// figures are printed to three digits from a driver run (its water density and area come
+// from the run), and agree here within 0.3 %.
+TEST_F(DespachoCaidaPresion, AjustesDeGraficoFueraDeSuGraficoDanMenosUno) {
+  p.contexto.caso.Empaque[kEmpFactorHumedo] = 56.0;
+  const double A = 0.25 * 3.141592654 * 0.5 * 0.5;
+  p.contexto.caso.AreaTransversal = A;
+  const double rhoG = 1.1839, rhoL = 997.05, muL = 8.9e-4, muG = 1.849e-5;
+  struct Caso {
+    int indice;
+    double QG, QL;
+    double ajuste;  // the fit's own value, bar/m
+  };
+  const Caso casos[] = {
+      {kDpStrigle, 0.25, 0.002, 0.00470},
+      {kDpStrigle, 0.06, 0.002, -0.000140},
+      {kDpStrigle, 0.02, 0.002, -0.00155},
+      {kDpPrahl, 0.25, 0.01, -0.0119},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.indice << " QG " << c.QG << " QL " << c.QL);
+    const double uG = c.QG / A, uL = c.QL / A;
+    const double ajuste = c.indice == kDpStrigle
+                              ? CaidaPresionStrigle(uL, uG, rhoL, rhoG, rhoL, muL, 56)
+                              : CaidaPresionPrahl(uL, uG, rhoL, rhoG, rhoL, muL, 56);
+    EXPECT_NEAR(ajuste, c.ajuste, 4e-3 * std::fabs(c.ajuste));
+
+    p.contexto.mensajes = {};
+    const double dp = CalcularCaidaPresion(p.contexto, c.QG * rhoG, c.QL * rhoL, rhoG, rhoL, rhoL,
+                                           muL, muG, 1.01325, c.indice);
+    if (c.ajuste > 0) {
+      EXPECT_NEAR(dp, c.ajuste, 4e-3 * c.ajuste);
+      EXPECT_TRUE(p.SinAvisos());
+    } else {
+      EXPECT_EQ(dp, -1.0);
+      EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kAvisoFueraDelGrafico});
+      EXPECT_EQ(p.Mensajes()[0],
+                "Error en el procedimiento de cálculo.\rEl punto de operación está fuera del "
+                "gráfico de la correlación");
+    }
+  }
+}
+
+// Without the water density (a liquid without temperature) the chart fits that scale the
+// liquid by water have no ratio to work with: −1 with the procedure notice, not a number
+// from a zero ratio (Strigle's used to be finite and positive).
+TEST_F(DespachoCaidaPresion, AjustesSinDensidadDelAguaDanMenosUno) {
+  for (int i : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill}) {
+    SCOPED_TRACE(i);
+    p.contexto.mensajes = {};
+    const double A = p.contexto.caso.AreaTransversal;
+    EXPECT_EQ(CalcularCaidaPresion(p.contexto, 1.2 * A, 5 * A, 1.2, 1000, 0, 0.001, 1.8e-5, 1, i),
+              -1.0);
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
   }
 }
 

@@ -316,7 +316,7 @@ TEST_F(DespachoInundacion, AvisosDeParametros) {
 
 TEST_F(DespachoInundacion, PicheSoloParaEmpaquesAlAzar) {
   p.contexto.caso.Empaque[kEmpTipo] = int16_t{2};
-  EXPECT_EQ(Calcular(kInPiche), 0.0);
+  EXPECT_EQ(Calcular(kInPiche), -1.0);  // no flooding velocity rather than a 0 that looks like one
   EXPECT_EQ(p.Mensajes(),
             std::vector<std::string>{"Expresión de cálculo invalida. La expresión de Piché sólo "
                                      "debe emplearse con empaques al azar"});
@@ -334,6 +334,37 @@ TEST_F(DespachoInundacion, AreaCeroNoFaltaYKisterGillSinFactorRecibeCero) {
   EXPECT_EQ(Calcular(kInKisterGill), -1.0);
   EXPECT_TRUE(p.Mensajes().empty());
   EXPECT_EQ(p.Cajas().size(), 1u);
+}
+
+// Kuzniewska-Lach compares the fluids with water and air. A zero reference property (0 is
+// "not obtained": a gas without temperature leaves ρair and μair at 0) used to divide
+// silently: with ρair = 1.18 kg/m³ and μair = 0 it gave 17.62 m/s, and without a gas
+// temperature 0 m/s. Each gives −1 with the procedure notice; so do the other entries that
+// take a ratio over a reference property.
+TEST_F(DespachoInundacion, PropiedadDeReferenciaCeroDaMenosUno) {
+  struct Caso {
+    int indice;
+    double rhoW, rhoA, muW, muA, sigmaW;
+  };
+  const Caso casos[] = {
+      {kInKuzniewskaLach, rhoW, 1.18, muW, 0, sigma},
+      {kInKuzniewskaLach, rhoW, 0, muW, 0, sigma},
+      {kInKuzniewskaLach, rhoW, rhoAire, muW, muAire, 0},
+      {kInKuzniewskaLach, 0, rhoAire, 0, muAire, 0},
+      {kInBilletSchultes, rhoW, rhoAire, 0, muAire, sigma},
+      {kInLoboSawistowski, rhoW, rhoAire, 0, muAire, sigma},
+      {kInLeva, 0, rhoAire, muW, muAire, sigma},
+      {kInEckert1970, 0, rhoAire, muW, muAire, sigma},
+      {kInLeva1992, -1, rhoAire, muW, muAire, sigma},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.indice);
+    p.contexto.mensajes = {};
+    EXPECT_EQ(CalcularInundacion(p.contexto, uL * rhoL, 1.2, rhoL, rhoG, c.rhoW, c.rhoA, muL, muG,
+                                 c.muW, c.muA, sigma, c.sigmaW, 1.0, c.indice, 2),
+              -1.0);
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+  }
 }
 
 }  // namespace

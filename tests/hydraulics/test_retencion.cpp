@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "hydraulics/avisos.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/retencion.h"
 
@@ -192,13 +193,15 @@ TEST_F(DespachoRetencion, TextoVacioEsFaltanteYCeroNo) {
   p.contexto.caso.Empaque[kEmpArea] = "";
   EXPECT_EQ(Calcular(kRetEngel), -1.0);
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Area especifica desconocida"});
-  // A 0 is a number: Engel with a = 0 gives 0, with no notice about the area.
+  // A 0 is a number, not a missing area: Engel with a = 0 computes, and its holdup of 0 with
+  // liquid flowing is no result (−1 with the out-of-range notice, nothing about the area).
   ContextoPrueba q;
   q.contexto.caso.Empaque = EmpaqueEjemplo();
   q.contexto.caso.Empaque[kEmpArea] = 0.0;
   EXPECT_EQ(CalcularRetencion(q.contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, kRetEngel),
-            0.0);
-  EXPECT_TRUE(q.SinAvisos());
+            -1.0);
+  EXPECT_EQ(q.Mensajes(), std::vector<std::string>{std::string(kAvisoFueraDeIntervalo)});
+  EXPECT_TRUE(q.Cajas().empty());
 }
 
 TEST_F(DespachoRetencion, BuchananSinDiametroMuestraCaja) {

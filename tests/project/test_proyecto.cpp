@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
@@ -164,7 +171,8 @@ TEST(Proyecto, IdaYVueltaCon1_2Y21Componentes) {
     CarpetaTemporal carpeta;
     const fs::path ruta = carpeta / "caso.vmb";
     const ModeloCaso original = CasoDeEjemplo(nc);
-    ASSERT_EQ(GuardarProyecto(ruta, original, UnidadesDeEjemplo()), EstadoGuardado::kCorrecto);
+    ASSERT_EQ(GuardarProyecto(ruta, original, UnidadesDeEjemplo()).estado,
+              EstadoGuardado::kCorrecto);
     EXPECT_EQ(fs::file_size(ruta), 16636u);
     EXPECT_EQ(carpeta.Archivos().size(), 1u);  // no temporary file left behind
 
@@ -183,8 +191,9 @@ TEST(Proyecto, IdaYVueltaCon1_2Y21Componentes) {
     for (auto& fila : esperado.Componentes) fila[kCompFormula] = Variante("NH?");
     EXPECT_EQ(contexto.caso.Componentes, esperado.Componentes);
     EXPECT_EQ(contexto.caso.Componentes[0][kCompNombre], Variante("Ñandú-0"));
-    // What the file does not carry keeps its value.
-    EXPECT_EQ(contexto.caso.TipoProyecto, 7);
+    // The stored project type comes with the case; what the file does not carry keeps its
+    // value.
+    EXPECT_EQ(contexto.caso.TipoProyecto, original.TipoProyecto);
     EXPECT_EQ(contexto.caso.ModoCalculo, 1);
     EXPECT_EQ(contexto.caso.ResCaidaPresion, -1);
   }
@@ -196,7 +205,7 @@ TEST(Proyecto, TextosLargosSeCortanYCortosSeRellenan) {
   ModeloCaso caso = CasoDeEjemplo(2);
   caso.DescCaso = "Desorción ñ°³ de amoníaco";  // 25 characters
   caso.DescFecha = "";
-  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}).estado, EstadoGuardado::kCorrecto);
   const LecturaProyecto l = LeerProyecto(ruta);
   ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
   EXPECT_EQ(l.registro.DescCaso, "Desorción ñ°³ de amo");
@@ -209,7 +218,7 @@ TEST(Proyecto, LoQueSigueAlRegistroNoSeLee) {
   CarpetaTemporal carpeta;
   const fs::path ruta = carpeta / "caso.vmb";
   const ModeloCaso caso = CasoDeEjemplo(2);
-  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}).estado, EstadoGuardado::kCorrecto);
   Bytes bytes = LeerBytes(ruta);
   bytes.insert(bytes.end(), 500, '\x7F');
   EscribirBytes(ruta, bytes);
@@ -224,7 +233,7 @@ TEST(Proyecto, ComponentesTecleadosSeGuardanSinValor) {
   const fs::path ruta = carpeta / "caso.vmb";
   ModeloCaso caso = CasoDeEjemplo(2);
   caso.ComponentesDeBase = false;
-  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}).estado, EstadoGuardado::kCorrecto);
   NotificadorRegistro notificador;
   ContextoAplicacion contexto(notificador);
   ASSERT_TRUE(AbrirProyecto(contexto, ruta));
@@ -240,10 +249,10 @@ TEST(Proyecto, GuardarDosVecesDejaElSegundoEstado) {
   const fs::path ruta = carpeta / "caso.vmb";
   ModeloCaso caso = CasoDeEjemplo(21);
   caso.Empaque[kEmpNotas] = Variante(std::string(5000, 'n'));
-  ASSERT_EQ(GuardarProyecto(ruta, caso, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, caso, {}).estado, EstadoGuardado::kCorrecto);
   ModeloCaso segundo = CasoDeEjemplo(1);
   segundo.DiametroColumna = 0.8;
-  ASSERT_EQ(GuardarProyecto(ruta, segundo, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, segundo, {}).estado, EstadoGuardado::kCorrecto);
   EXPECT_EQ(fs::file_size(ruta), 16636u);
   NotificadorRegistro notificador;
   ContextoAplicacion contexto(notificador);
@@ -256,7 +265,7 @@ TEST(Proyecto, GuardarDosVecesDejaElSegundoEstado) {
 TEST(Proyecto, CasoQueElFormatoNoAdmiteNoEscribeNada) {
   CarpetaTemporal carpeta;
   const fs::path existente = carpeta / "existente.vmb";
-  ASSERT_EQ(GuardarProyecto(existente, CasoDeEjemplo(2), {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(existente, CasoDeEjemplo(2), {}).estado, EstadoGuardado::kCorrecto);
   const Bytes antes = LeerBytes(existente);
   const fs::path nuevo = carpeta / "nuevo.vmb";
 
@@ -277,11 +286,11 @@ TEST(Proyecto, CasoQueElFormatoNoAdmiteNoEscribeNada) {
       {"datos que no caben", enorme, EstadoGuardado::kRegistroExcedido},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(GuardarProyecto(existente, c.caso, {}), c.esperado) << c.nombre;
-    EXPECT_EQ(GuardarProyecto(nuevo, c.caso, {}), c.esperado) << c.nombre;
+    EXPECT_EQ(GuardarProyecto(existente, c.caso, {}).estado, c.esperado) << c.nombre;
+    EXPECT_EQ(GuardarProyecto(nuevo, c.caso, {}).estado, c.esperado) << c.nombre;
     EXPECT_EQ(LeerBytes(existente), antes) << c.nombre;
     EXPECT_FALSE(fs::exists(nuevo)) << c.nombre;
-    EXPECT_FALSE(DescripcionEstado(c.esperado).empty());
+    EXPECT_FALSE(DescripcionEstado({c.esperado, {}}).empty());
   }
   EXPECT_EQ(carpeta.Archivos().size(), 1u);
 }
@@ -291,19 +300,19 @@ TEST(Proyecto, CasoQueElFormatoNoAdmiteNoEscribeNada) {
 TEST(Proyecto, EscrituraFallidaConservaElArchivoAnterior) {
   CarpetaTemporal carpeta;
   const fs::path ruta = carpeta / "caso.vmb";
-  ASSERT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}).estado, EstadoGuardado::kCorrecto);
   const Bytes antes = LeerBytes(ruta);
   fs::path temporal = ruta;
   temporal += ".tmp";
   fs::create_directory(temporal);
-  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(21), {}), EstadoGuardado::kErrorEscritura);
+  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(21), {}).estado, EstadoGuardado::kErrorEscritura);
   EXPECT_EQ(LeerBytes(ruta), antes);
 }
 
 TEST(Proyecto, CarpetaInexistenteEsErrorDeEscritura) {
   CarpetaTemporal carpeta;
   const fs::path ruta = carpeta / "no_existe" / "caso.vmb";
-  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}), EstadoGuardado::kErrorEscritura);
+  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}).estado, EstadoGuardado::kErrorEscritura);
   EXPECT_FALSE(fs::exists(ruta.parent_path()));
 }
 
@@ -312,7 +321,7 @@ TEST(Proyecto, CarpetaInexistenteEsErrorDeEscritura) {
 TEST(Proyecto, LecturaFallidaNoCambiaNada) {
   CarpetaTemporal carpeta;
   const fs::path valido = carpeta / "valido.vmb";
-  ASSERT_EQ(GuardarProyecto(valido, CasoDeEjemplo(21), UnidadesDeEjemplo()),
+  ASSERT_EQ(GuardarProyecto(valido, CasoDeEjemplo(21), UnidadesDeEjemplo()).estado,
             EstadoGuardado::kCorrecto);
   const Bytes bytes = LeerBytes(valido);
 
@@ -324,7 +333,7 @@ TEST(Proyecto, LecturaFallidaNoCambiaNada) {
   ModeloCaso sin_empaque = CasoDeEjemplo(21);
   sin_empaque.Empaque = {};
   const fs::path base = carpeta / "sin_empaque.vmb";
-  ASSERT_EQ(GuardarProyecto(base, sin_empaque, {}), EstadoGuardado::kCorrecto);
+  ASSERT_EQ(GuardarProyecto(base, sin_empaque, {}).estado, EstadoGuardado::kCorrecto);
   ASSERT_EQ(LeerProyecto(base).estado, EstadoLectura::kCorrecto);
   Bytes veintidos = LeerBytes(base);
   ASSERT_EQ(veintidos[662], 21);
@@ -369,6 +378,49 @@ TEST(Proyecto, LecturaFallidaNoCambiaNada) {
             EstadoLectura::kNoSeAbre);
   EXPECT_FALSE(AbrirProyecto(contexto, carpeta / "no_existe.vmb"));
   EXPECT_EQ(notificador.avisos.size(), 1u);
+}
+
+// A named pipe nobody writes to would hold a reader for ever; a device never ends. Each is
+// refused at once with the unrecognised-format message. Should the reader block, a helper
+// opens the pipe's writing end after a while to release it, and the test fails.
+TEST(Proyecto, SoloSeLeenArchivosRegulares) {
+  CarpetaTemporal carpeta;
+  const fs::path tuberia = carpeta / "tuberia.vmb";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+
+  std::mutex m;
+  std::condition_variable cv;
+  bool terminado = false, liberado = false;
+  std::thread vigia([&] {
+    std::unique_lock bloqueo(m);
+    if (cv.wait_for(bloqueo, std::chrono::seconds(20), [&] { return terminado; })) return;
+    liberado = true;
+    const int fd = ::open(tuberia.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto(notificador);
+  contexto.caso = CasoDeEjemplo(2);
+  const bool abierto = AbrirProyecto(contexto, tuberia);
+  {
+    std::lock_guard bloqueo(m);
+    terminado = true;
+  }
+  cv.notify_all();
+  vigia.join();
+  EXPECT_FALSE(liberado) << "the reader waited on the pipe";
+  EXPECT_FALSE(abierto);
+  ASSERT_EQ(notificador.avisos.size(), 1u);
+  EXPECT_EQ(notificador.avisos[0].texto,
+            "Formato de Archivo no reconocido.\rPuede que el archivo este dañado");
+
+  for (const fs::path& ruta : {fs::path("/dev/zero"), fs::path("/dev/urandom"), carpeta / ""})
+    EXPECT_EQ(LeerProyecto(ruta).estado, EstadoLectura::kNoSeAbre) << ruta;
+  // A link to a regular file is read as the file.
+  ASSERT_EQ(GuardarProyecto(carpeta / "valido.vmb", CasoDeEjemplo(2), {}).estado,
+            EstadoGuardado::kCorrecto);
+  fs::create_symlink(carpeta / "valido.vmb", carpeta / "enlace.vmb");
+  EXPECT_EQ(LeerProyecto(carpeta / "enlace.vmb").estado, EstadoLectura::kCorrecto);
 }
 
 }  // namespace

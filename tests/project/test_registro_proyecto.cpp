@@ -205,26 +205,31 @@ TEST(DecodificarRegistro, RegistroArmadoAMano) {
   EXPECT_EQ(DecodificarRegistro(corto).registro, r);
 }
 
-// Column types of other databases: currency, date and byte come in with their widths.
+// Column types of other databases: currency, date and byte come in with their codes and
+// widths, count as the numbers they stand for, and encode back to the same bytes.
 TEST(DecodificarRegistro, TiposDeOtrasColumnas) {
   struct Caso {
     const char* nombre;
     Bytes etiquetado;
     Variante esperado;
+    double numero;
   };
   const Caso casos[] = {
-      {"moneda", {6, 0, 0x10, 0x27, 0, 0, 0, 0, 0, 0}, Variante(1.0)},  // 10000 / 10000
-      {"fecha", {7, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, Variante(1.0)},
-      {"byte", {17, 0, 200}, Variante(int16_t{200})},
+      {"moneda", {6, 0, 0x10, 0x27, 0, 0, 0, 0, 0, 0}, Variante::Moneda{10000}, 1.0},
+      {"fecha", {7, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, Variante::Fecha{1.0}, 1.0},
+      {"byte", {17, 0, 200}, Variante(uint8_t{200}), 200.0},
   };
   for (const auto& c : casos) {
     Bytes b = Codificar(RegistroMinimo());
     b.erase(b.begin() + 580, b.begin() + 582);  // slot 0's empty code
     b.insert(b.begin() + 580, c.etiquetado.begin(), c.etiquetado.end());
+    b.resize(kLongitudRegistroProyecto);
     const RegistroDecodificado d = DecodificarRegistro(b);
     ASSERT_EQ(d.estado, EstadoDecodificacion::kCorrecto) << c.nombre;
     EXPECT_EQ(d.registro.Empaque[0], c.esperado) << c.nombre;
+    EXPECT_EQ(d.registro.Empaque[0].Numero(), c.numero) << c.nombre;
     EXPECT_EQ(d.registro.NumComponentes, 1) << c.nombre;
+    EXPECT_EQ(Codificar(d.registro), b) << c.nombre;
   }
 }
 

@@ -137,6 +137,20 @@ TEST(ViscosidadAdimAgua, TablaDeLaFormulacion1985) {
   EXPECT_EQ(ViscosidadAdimAgua(1.0, -1.0), -1.0);
 }
 
+TEST(TensionSuperficialAgua, IapwsR1_76) {
+  // IAPWS R1-76 (2014) table: 71.97 mN/m at 25 °C (0.071972 from its equation), 58.91 mN/m at
+  // 100 °C; zero at the critical point. Tolerances: half a unit of the printed digit.
+  const Caso casos[] = {
+      {"IAPWS R1-76", 298.15, 0.071972, 0.5e-6},
+      {"IAPWS R1-76 table", 373.15, 0.05891, 0.005e-3},
+      {"IAPWS R1-76, critical point", 647.096, 0.0, 1e-15},
+  };
+  for (const auto& c : casos) Comprobar(c, TensionSuperficialAgua(c.entrada));
+  EXPECT_EQ(TensionSuperficialAgua(273.14), -1.0);
+  EXPECT_EQ(TensionSuperficialAgua(647.1), -1.0);
+  EXPECT_EQ(TensionSuperficialAgua(std::nan("")), -1.0);
+}
+
 TEST(DensidadAguaSaturada, BarridoFinitoYMonotono) {
   // Saturated-liquid density falls monotonically with temperature up to the critical point,
   // and so does the viscosity; every value is finite.

@@ -316,6 +316,58 @@ TEST_F(DensidadGasTest, BarridoDeEstadosTerminaEnRaizFisicaOFallo) {
   }
 }
 
+// The volume iteration goes on from a step that lands on a negative volume or below the
+// co-volume, as Newton's iteration does, and often comes back to a root above the co-volume.
+// Example (van der Waals): T 357.18 K, P 7.525 bar, Tc 748.26 K, Pc 31.516 bar, ω 0.282,
+// M 151.29 → v 0.2960 m³/kmol (b 0.2467), 511.20 kg/m³, Z 0.0750, after 116 updates. The
+// other rows are states of each equation whose iteration passes through a negative volume;
+// their expected values are the iteration, default settings, computed independently in double
+// precision (it stops at the same update for inputs moved by 1e-11, so rounding does not
+// change it). Tolerance 1e-6 relative: the same arithmetic, the same stop.
+TEST_F(DensidadGasTest, LaIteracionSigueTrasUnPasoAVolumenNegativo) {
+  struct Caso {
+    int16_t metodo;
+    double T, P, Tc, Pc, w, M, densidad, Z;
+  };
+  const Caso casos[] = {
+      {kEcuacionVanDerWaals, 357.18, 7.525, 748.26, 31.516, 0.282, 151.29, 511.19710733577506,
+       0.0749948060646667},
+      {kEcuacionVanDerWaals, 246.9, 83.73, 286.1, 29.01, 0.589, 175.8, 1201.084998223407,
+       0.5970285632004296},
+      {kEcuacionVanDerWaals, 484.2, 137.0, 610.0, 55.54, 0.573, 32.61, 206.61357669643692,
+       0.5371278917560178},
+      {kEcuacionRedlichKwong, 486.5, 97.94, 501.9, 40.11, 0.56, 27.45, 168.28717950984694,
+       0.39496494528946113},
+      {kEcuacionRedlichKwong, 286.3, 169.2, 378.4, 59.59, 0.465, 91.53, 1444.199117798804,
+       0.4505109771957146},
+      {kEcuacionRedlichKwongSoave, 361.1, 144.2, 376.1, 56.86, 0.443, 167.4, 2027.5591998769269,
+       0.3965606904223994},
+      {kEcuacionRedlichKwongSoave, 672.7, 183.3, 762.5, 67.46, 0.116, 131.4, 1032.9289648358592,
+       0.4169230694880288},
+      {kEcuacionPengRobinson, 213.9, 22.03, 223.3, 17.39, 0.571, 190.5, 1201.3315788259465,
+       0.1964381245312674},
+      {kEcuacionPengRobinson, 525.2, 78.21, 543.5, 66.82, 0.339, 137.1, 1269.1741501086044,
+       0.1934834332385195},
+      {kEcuacionJoffeBarnerAdler, 569.9, 123.8, 765.1, 48.92, 0.212, 60.89, 608.9629587241888,
+       0.2612564762440565},
+      {kEcuacionJoffeBarnerAdler, 148.1, 102.0, 153.0, 34.99, 0.247, 42.19, 1590.5641539408853,
+       0.21973206026303096},
+  };
+  for (const auto& c : casos) {
+    avisos.avisos.clear();
+    const auto r =
+        CalcularDensidadGasPuro(c.T, c.P, c.Tc, c.Pc, c.w, c.M, c.metodo, config, avisos);
+    ASSERT_TRUE(r.Exito) << c.metodo << " " << c.T << " " << c.P;
+    EXPECT_NEAR(r.Densidad, c.densidad, 1e-6 * c.densidad) << c.metodo << " " << c.T;
+    EXPECT_NEAR(r.Z, c.Z, 1e-6 * c.Z) << c.metodo << " " << c.T;
+    EXPECT_TRUE(avisos.avisos.empty());
+  }
+  // The example's volume, from the first row.
+  const auto r = CalcularDensidadGasPuro(357.18, 7.525, 748.26, 31.516, 0.282, 151.29,
+                                         kEcuacionVanDerWaals, config, avisos);
+  EXPECT_NEAR(r.VolumenMolar, 0.2960, 0.00005);
+}
+
 // Mixtures: components of methane and ethane as the driver hands them over.
 class DensidadMezclaTest : public DensidadGasTest {
  protected:
@@ -397,6 +449,27 @@ TEST_F(DensidadMezclaTest, NoConvergenciaPasaAlLlamador) {
   const auto r = Mezcla({0.7, 0.3}, kEcuacionRedlichKwong);
   EXPECT_FALSE(r.Exito);
   EXPECT_EQ(UnicoAviso(), "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
+}
+
+// At extreme states the ideal-gas volume or the density does not fit a double: a pressure
+// near the largest double, a temperature of 5e-324 K or of 1e308 K used to give inf or NaN,
+// some with success. Each fails with the out-of-range notice and density 0.
+TEST_F(DensidadGasTest, EstadosExtremosFallanConAviso) {
+  struct Caso {
+    double T, P;
+    int16_t metodo;
+  };
+  const Caso casos[] = {{12.2, 1.7976931348623157e308, kEcuacionIdeal},
+                        {4.9406564584124654e-324, 0.29, kEcuacionIdeal},
+                        {1e308, 0.00365, kEcuacionRedlichKwong}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.T << " K " << c.P << " bar, entry " << c.metodo);
+    avisos.avisos.clear();
+    const ResultadoDensidadGas r = Metano(c.metodo, c.T, c.P);
+    EXPECT_FALSE(r.Exito);
+    EXPECT_EQ(r.Densidad, 0);
+    EXPECT_EQ(avisos.avisos.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void EsperarAvisoDeError(const NotificadorRegistro& n, std::size_t veces = 1) {
   ASSERT_EQ(n.avisos.size(), veces);
   EXPECT_EQ(n.avisos[0].texto,
             "Error en el Procedimiento de cálculo.\rParámetros insuficientes o desconocidos");
-  EXPECT_EQ(n.avisos[0].titulo, "Orvanta, Error");
+  EXPECT_EQ(n.avisos[0].titulo, "Velumbra, Error");
 }
 
 TEST(DifusividadGasBinaria, NitrogenoOxigenoPorCadaMetodo) {
@@ -255,11 +255,13 @@ TEST(DifusividadLiquidoBinaria, KingHsuehMaoFueraDeRangoDaMenosUno) {
 }
 
 TEST(DifusividadLiquidoBinaria, HaydukMinhasAguaConSolutoEnormeNoAplica) {
-  // Above about 650 cm³/mol the term V_A^−0.19 − 0.292 turns negative: no negative diffusivity.
+  // Above about 650 cm³/mol the term V_A^−0.19 − 0.292 turns negative: no negative diffusivity,
+  // −1 with the diffusivity notice.
   ParLiquido par;
   par.V[0] = 0.7;
   NotificadorRegistro n;
   EXPECT_EQ(par.Calcular(8, n), -1.0);
+  EsperarAvisoDeError(n);
 }
 
 TEST(DifusividadLiquidoBinaria, ViscosidadNulaAvisa) {
@@ -317,6 +319,17 @@ TEST(DifusividadLiquidoBinaria, IndiceSinMetodoDaCero) {
     EXPECT_EQ(par.Calcular(metodo, n), 0.0);
     EXPECT_TRUE(n.avisos.empty());
   }
+}
+
+// Wilke-Lee's leading factor 0.00217 − 0.0005·(1/MA + 1/MB)^½ turns negative for molecular
+// weights well below 1 kg/kmol; it used to give a negative diffusivity. The data then do not
+// allow the calculation: the error box and 0.
+TEST(DifusividadGasBinaria, WilkeLeeConFactorNegativoNoDaValor) {
+  ParGas par;
+  par.M = {0.05, 0.05};
+  NotificadorRegistro n;
+  EXPECT_EQ(par.Calcular(2, n), 0.0);
+  EsperarAvisoDeError(n);
 }
 
 }  // namespace

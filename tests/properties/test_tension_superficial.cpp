@@ -204,5 +204,22 @@ TEST_F(TensionMezclaTest, ComposicionesImposiblesFallanConAviso) {
   }
 }
 
+// Fractions and volumes a double cannot sum (a fraction of 1e300, a volume near the largest
+// double) used to give inf or NaN with no notice: the mixture fails with the out-of-range
+// notice instead.
+TEST_F(TensionMezclaTest, SumasQueDesbordanFallanConAviso) {
+  struct Caso {
+    std::vector<double> x;
+    double v0;
+  };
+  const Caso casos[] = {{{1e300, 0.5}, 1e9}, {{24.2, 0}, 1.7976931348623157e308}};
+  for (const auto& c : casos) {
+    avisos.avisos.clear();
+    v[0] = c.v0;
+    EXPECT_EQ(Mezcla(c.x, kTensionBrockBird), kFalloTension) << c.x[0];
+    EXPECT_EQ(UnicoAviso(), kFueraIntervalo);
+  }
+}
+
 }  // namespace
 }  // namespace velumbra

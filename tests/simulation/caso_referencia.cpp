@@ -9,13 +9,12 @@
 namespace velumbra::prueba {
 
 namespace {
-constexpr int kCodigoPall25Metal = 38;
 constexpr int32_t kIdAgua = 1;
 constexpr int32_t kIdAire = 5;
 }  // namespace
 
-std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase,
-                                                   std::string& error) {
+std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase, std::string& error,
+                                                   int codigoEmpaque) {
   const auto carpeta = CarpetaTemporal();
   const auto copia = carpeta / "Deziz97.MDB";
   std::optional<CasoReferencia> caso;
@@ -31,7 +30,7 @@ std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase,
       const std::array<bool, 3> original{true, true, true};
       CasoReferencia c;
       std::vector<Recordset> registros;
-      if (auto e = CargarEmpaquePorCodigo(*apertura.base, kCodigoPall25Metal, original, c.empaque))
+      if (auto e = CargarEmpaquePorCodigo(*apertura.base, codigoEmpaque, original, c.empaque))
         error = e->descripcion;
       else if (auto e2 = CargarComponentes({kIdAgua, kIdAire}, c.componentes, registros,
                                            *apertura.base, original))

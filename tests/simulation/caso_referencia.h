@@ -29,9 +29,15 @@ inline constexpr int kReferenciaCaidaPresion = 5;
 inline constexpr int kReferenciaRetencion = 5;
 inline constexpr int kReferenciaInundacion = 12;
 
-// The packing and the components from a copy of the shipped database (VELUMBRA_BASE_ENTREGADA
-// names it); nothing, with the reason in error, when it cannot be read.
-std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase, std::string& error);
+// Packing codes of the shipped database: the reference case's 25 mm metal Pall rings, and the
+// 25 mm ceramic Berl saddles, the seeded packing with Stichlmair constants (32, 7, 1).
+inline constexpr int kCodigoPall25Metal = 38;
+inline constexpr int kCodigoBerl25Ceramica = 98;
+
+// The packing (by its code) and the components from a copy of the shipped database
+// (VELUMBRA_BASE_ENTREGADA names it); nothing, with the reason in error, when it cannot be read.
+std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase, std::string& error,
+                                                   int codigoEmpaque = kCodigoPall25Metal);
 
 // Prepares a context for the reference case: unit tables in internal units, default solver
 // settings and methods, the packing, and (estimated) the components.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/calcular_inundacion.h"
+#include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"
@@ -10,14 +12,22 @@
 namespace velumbra {
 namespace {
 
+prueba::CasoReferencia Cargar(int codigoEmpaque) {
+  std::string error;
+  auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, codigoEmpaque);
+  EXPECT_TRUE(c) << error;
+  return c.value_or(prueba::CasoReferencia{});
+}
+
 // The reference case read once from the shipped database.
 const prueba::CasoReferencia& Referencia() {
-  static const auto caso = [] {
-    std::string error;
-    auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
-    EXPECT_TRUE(c) << error;
-    return c.value_or(prueba::CasoReferencia{});
-  }();
+  static const auto caso = Cargar(prueba::kCodigoPall25Metal);
+  return caso;
+}
+
+// The same case on 25 mm ceramic Berl saddles, the seeded packing with Stichlmair constants.
+const prueba::CasoReferencia& ReferenciaBerl() {
+  static const auto caso = Cargar(prueba::kCodigoBerl25Ceramica);
   return caso;
 }
 
@@ -79,6 +89,53 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresion) {
   EXPECT_NEAR(caso.ResCaidaPresion, 0.004, 2e-3 * 0.004);
   EXPECT_GT(caso.DiametroCalculo, 0.1);
   EXPECT_LT(caso.DiametroCalculo, 2.0);
+}
+
+// Designs whose trials all give a pressure drop are the same as before failed trials were
+// searched past (regression values of that design, the diameter in m; the same arithmetic, so
+// 1e-12 relative).
+TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
+  struct Caso {
+    int entrada;
+    double dadas, estimadas;
+  };
+  const Caso casos[] = {{kDpEckert, 0.50431402301706063, 0.50514866660039348},
+                        {kDpBilletSchultes, 0.46745865726157626, 0.46638117282604158}};
+  for (const auto& c : casos) {
+    prueba::PrepararContexto(p.contexto, Referencia(), GetParam());
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = 0;
+    in.TxtDis[kDisCriterio] = "0.004";
+    in.CmbCorrelacion[kListaCaidaPresion] = c.entrada;
+    ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa()) << c.entrada;
+    const double D = GetParam() ? c.estimadas : c.dadas;
+    EXPECT_NEAR(caso.DiametroCalculo, D, 1e-12 * D) << c.entrada;
+  }
+}
+
+// Design by pressure drop with the Stichlmair-Fair correlation (holdup Stichlmair) on 25 mm
+// ceramic Berl saddles: gas 0.08 (bottom) and 0.075 m³/s (top), water 0.0003 m³/s, 0.004 bar/m.
+// The first trial area (gas at 2 m/s) lies past flooding, where the correlation has no root;
+// the design goes on at larger areas and reaches the target. Tolerance: the stop test, as for
+// the reference design (2e-3 relative in ΔP).
+TEST_P(CasoReferencia, DisenoPorCaidaPresionStichlmair) {
+  prueba::PrepararContexto(p.contexto, ReferenciaBerl(), GetParam());
+  const char* flujos[] = {"0.08", "0.0003", "0.075", "0.0003"};
+  for (int i = 0; i < kNumCorrientes; ++i) in.Dato(kDatoFlujo, i) = flujos[i];
+  in.ModoCalculo = 1;
+  in.CriterioDiseno = 0;
+  in.TxtDis[kDisCriterio] = "0.004";
+  in.CmbCorrelacion[kListaCaidaPresion] = kDpStichlmair;
+  in.CmbCorrelacion[kListaRetencion] = kRetStichlmair;
+  in.CmbCorrelacion[kListaInundacion] = kInStichlmair;
+  ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa())
+      << ::testing::PrintToString(p.Mensajes());
+  // The run's own pressure drop at the designed area, with the holdup at that area.
+  EXPECT_NEAR(caso.ResCaidaPresion, 0.004, 2e-3 * 0.004);
+  // Below the first trial's 2 m/s, which is past flooding.
+  EXPECT_LT(caso.VelocidadCorriente[caso.CorrienteGas], 2.0);
+  // The designed gas velocity lies below the Stichlmair flooding point of the same holdup.
+  EXPECT_LT(caso.VelocidadCorriente[caso.CorrienteGas], caso.ResVelInundacion);
 }
 
 // Design by approach to flooding: u_G = approach × u_flood at the final area.

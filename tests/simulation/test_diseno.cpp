@@ -47,6 +47,66 @@ TEST(DisenarPorCaidaPresion, PasoMasAlladeCeroSeReduce) {
   EXPECT_NEAR(p.contexto.caso.AreaTransversal, 0.1, 1e-7);
 }
 
+// A correlation without a pressure drop below a flooding area Af = 1.5 m² (it posts its
+// failure text and gives −1, as past flooding), ΔP = 8/A² above it. Every scheme starts at
+// A = 1 m², inside that region, and reaches the root A = 2 m² of the target 2 bar/m; the
+// failed trials' notices leave the list with the areas the search has left.
+TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
+  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = tipo;
+    int fallidas = 0;
+    auto dp = [&](double A) {
+      FijarArea(p.contexto.caso, A);
+      if (A < 1.5) {
+        ++fallidas;
+        p.contexto.mensajes.AgregarMensaje("past flooding");
+        return -1.0;
+      }
+      return 8.0 / (A * A);
+    };
+    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 2.0, dp);
+    EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
+    EXPECT_NEAR(p.contexto.caso.AreaTransversal, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
+    EXPECT_GT(fallidas, 0) << "scheme " << tipo;
+    EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
+  }
+}
+
+// A target above the pressure drop at the flooding area (8/1.5² ≈ 3.6 bar/m) has no area:
+// the search closes in on the flooding area from both sides and gives up there, with the
+// design's text, well before the iteration limit.
+TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
+  ContextoPrueba p;
+  int llamadas = 0;
+  auto dp = [&](double A) {
+    ++llamadas;
+    FijarArea(p.contexto.caso, A);
+    return A < 1.5 ? -1.0 : 8.0 / (A * A);
+  };
+  const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 5.0, dp);
+  EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinCaidaPresion});
+  EXPECT_TRUE(p.Cajas().empty());
+  EXPECT_LT(llamadas, 500);
+}
+
+// A correlation that never gives a pressure drop fails after the first trial and the one at
+// the smallest gas velocity (0.01 m/s), keeping that trial's notice.
+TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
+  ContextoPrueba p;
+  std::vector<double> areas;
+  auto dp = [&](double A) {
+    areas.push_back(A);
+    p.contexto.mensajes.AgregarMensaje("no data");
+    return -1.0;
+  };
+  const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 1.0, dp);
+  EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
+  EXPECT_EQ(areas, (std::vector<double>{1.0, 200.0}));
+  EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{"no data", kTextoSinCaidaPresion}));
+}
+
 // Failures: the correlation's −1, an unknown difference scheme, no steps, the iteration limit.
 TEST(DisenarPorCaidaPresion, Fallos) {
   {

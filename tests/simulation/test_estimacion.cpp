@@ -12,15 +12,6 @@ namespace {
 
 using prueba::ContextoPrueba;
 
-// Antoine with ln P[mmHg] = A − B/(T + C): A = 10, B = 2000, C = −100 at 500 K gives
-// ln P = 5, P = e⁵ mmHg = 0.197868 bar (worked example; 1 mmHg = 133.3223684 Pa).
-TEST(Antoine, EjemploTrabajado) {
-  auto pv = PresionVaporAntoine(10, 2000, -100, 500);
-  ASSERT_TRUE(pv);
-  EXPECT_NEAR(*pv, 0.197868, 1e-6);
-  EXPECT_FALSE(PresionVaporAntoine(10, 2000, -600, 500));  // T + C ≤ 0
-}
-
 // Air reference properties at 300 K (worked example of the fits, to the printed digits).
 TEST(Referencias, AireA300K) {
   EXPECT_NEAR(DensidadAire(300), 1.16566, 1e-5);
@@ -29,18 +20,18 @@ TEST(Referencias, AireA300K) {
 
 // Water at 298.15 K: IAPWS-95 saturated liquid ρ' = 997.00 kg/m³ (Wagner & Pruß 2002,
 // J. Phys. Chem. Ref. Data 31, 387, saturation table; IF97 agrees within 1e-5), μ = 890.0 µPa·s
-// (IAPWS 2008 release, 25 °C; the saturation pressure changes it below 1e-4). The surface
-// tension by Eötvös gets the molar volume 18.01528/ρw m³/kmol: 2.12·(647.096 − T)/V^(2/3)
-// dyn/cm; the density's 1e-5 carries into it as 2e-6 N/m at most.
+// (IAPWS 2008 release, 25 °C; the saturation pressure changes it below 1e-4), σ = 71.97 mN/m
+// (IAPWS R1-76 table). The surface tension is water's own, whatever method the streams use.
 TEST(Referencias, AguaA298K) {
-  ContextoPrueba p;
-  p.contexto.configuracion.CorrelacionDefecto[20] = 0;  // Eötvös
-  const auto r = ObtenerPropiedadesReferencia(p.contexto, 298.15, 298.15, 1.01325);
-  EXPECT_NEAR(r.rhoW, 997.00, 0.01);
-  EXPECT_NEAR(r.muW, 890.0e-6, 0.5e-6);
-  const double V = 18.01528 / 997.00 * 1000;  // cm³/mol
-  EXPECT_NEAR(r.sigmaW, 2.12 * (647.096 - 298.15) / std::pow(V, 2.0 / 3.0) * 1e-3, 2e-6);
-  EXPECT_TRUE(p.SinAvisos());
+  for (int16_t metodo : {0, 1, 2}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.CorrelacionDefecto[20] = metodo;
+    const auto r = ObtenerPropiedadesReferencia(p.contexto, 298.15, 298.15);
+    EXPECT_NEAR(r.rhoW, 997.00, 0.01);
+    EXPECT_NEAR(r.muW, 890.0e-6, 0.5e-6);
+    EXPECT_NEAR(r.sigmaW, 0.07197, 0.005e-3) << metodo;
+    EXPECT_TRUE(p.SinAvisos());
+  }
 }
 
 // Water outside the range of its routines (−1, −2): no failure value is used as a property;
@@ -48,7 +39,7 @@ TEST(Referencias, AguaA298K) {
 TEST(Referencias, FallosDelAgua) {
   for (double TL : {250.0, 700.0}) {
     ContextoPrueba p;
-    const auto r = ObtenerPropiedadesReferencia(p.contexto, TL, 300, 1.01325);
+    const auto r = ObtenerPropiedadesReferencia(p.contexto, TL, 300);
     EXPECT_EQ(r.rhoW, 0) << TL;
     EXPECT_EQ(r.muW, 0) << TL;
     EXPECT_EQ(r.sigmaW, 0) << TL;
@@ -60,7 +51,7 @@ TEST(Referencias, FallosDelAgua) {
     EXPECT_GT(r.rhoA, 0);
   }
   ContextoPrueba p;
-  const auto r = ObtenerPropiedadesReferencia(p.contexto, 0, 0, 1.01325);
+  const auto r = ObtenerPropiedadesReferencia(p.contexto, 0, 0);
   EXPECT_EQ(p.Mensajes(),
             (std::vector<std::string>{kTextoSinTemperaturaLiquido, kTextoSinTemperaturaGas}));
   EXPECT_EQ(r.rhoW + r.muW + r.sigmaW + r.rhoA + r.muA, 0);

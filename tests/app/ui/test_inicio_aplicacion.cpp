@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "database/apertura_exclusiva.h"
-#include "base_vacia.h"
 #include "app/contexto_aplicacion.h"
 #include "app/ui/frm_splash.h"
 #include "app/ui/inicio_aplicacion.h"
+#include "base_vacia.h"
+#include "database/apertura_exclusiva.h"
 
 namespace velumbra {
 namespace {
@@ -107,6 +107,51 @@ TEST_F(InicioTest, ConBaseDeDatosLlenaElContextoYMuestraLaVentana) {
   EXPECT_EQ(contexto.CarpetaRedes, std::filesystem::path(rutaAplicacion) / "Support" / "redes");
   EXPECT_EQ(r.VentanaPrincipal->RutaAyuda(),
             QString::fromStdString(rutaAplicacion) + "/Support/OVAyuda.chm");
+}
+
+// An empty file, or one with a damaged page, opens in the engine; start-up checks it and
+// stops as it does without a file: the message names the folder and the reason, exit 1.
+TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Support"));
+  const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
+  struct Caso {
+    const char* nombre;
+    const char* enMensaje;
+  };
+  for (const Caso& c :
+       {Caso{"vacía", "no tiene la tabla Types"}, Caso{"página dañada", "malformed"}}) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(QString::fromStdString(ruta));
+    if (std::string(c.nombre) == "vacía") {
+      QFile f(QString::fromStdString(ruta));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // 0 bytes
+    } else {
+      CrearBaseVacia(ruta);
+      // The second page (a table's root) overwritten with noise.
+      QFile f(QString::fromStdString(ruta));
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_GE(f.size(), 3 * 4096);
+      f.seek(4096);
+      f.write(QByteArray(4096, '\xA5'));
+    }
+    NotificadorRegistro avisos;
+    ContextoAplicacion ctx(avisos);
+    AperturaExclusiva base;
+    int llamadas = 0;
+    const ResultadoInicio r =
+        IniciarAplicacion(ctx, almacen, rutaAplicacion, [&](const std::string& p) {
+          ++llamadas;
+          return base.Abrir(p);
+        });
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(r.codigoSalida, 1);
+    EXPECT_EQ(r.VentanaPrincipal, nullptr);
+    ASSERT_EQ(avisos.avisos.size(), 1u);
+    const std::string& texto = avisos.avisos[0].texto;
+    EXPECT_NE(texto.find(rutaAplicacion + "/Support"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(c.enMensaje), std::string::npos) << texto;
+    EXPECT_EQ(base.Tomar(), nullptr);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,227 @@
+#include "reports/paginas_reporte.h"
+
+#include "reports/reglas_valor.h"
+
+namespace velumbra {
+
+namespace {
+
+using Tipo = ElementoPagina::Tipo;
+
+struct Forma {
+  Tipo tipo;
+  int x1, y1, x2, y2;
+};
+
+struct Titulo {
+  const char* texto;
+  int x, y;
+};
+
+class Pagina {
+ public:
+  Pagina(const TablasUnidades& u, char sep) : unidades(u), separador(sep) {}
+
+  void Marco(std::initializer_list<Forma> formas) {
+    for (const auto& f : formas) items.push_back({f.tipo, f.x1, f.y1, f.x2, f.y2, {}});
+  }
+  void Titulos(std::initializer_list<Titulo> titulos) {
+    for (const auto& t : titulos) Texto(t.x, t.y, t.texto);
+  }
+  void Texto(int x, int y, std::string texto) {
+    items.push_back({Tipo::kTexto, x, y, 0, 0, std::move(texto)});
+  }
+  void Valor(int x, int y, const ValorReporte& v) { Texto(x, y, TextoImpreso(v, separador)); }
+
+  const TablasUnidades& unidades;
+  char separador;
+  std::vector<ElementoPagina> items;
+};
+
+constexpr int kXEtiqueta = 150;
+
+int Fila(int yBloque, int i) { return yBloque + i * kSeparacionFilas; }
+
+void Pagina1(const ModeloCaso& c, Pagina& p) {
+  p.Marco({{Tipo::kRectangulo, 2220, 0, 6220, 250},
+           {Tipo::kRectangulo, 2220, 250, 6220, 500},
+           {Tipo::kLinea, 2220, 250, 2220, 4000},
+           {Tipo::kLinea, 3220, 250, 3220, 4000},
+           {Tipo::kLinea, 4220, 0, 4220, 4000},
+           {Tipo::kLinea, 5220, 250, 5220, 4000},
+           {Tipo::kLinea, 6220, 250, 6220, 4000},
+           {Tipo::kLinea, 2220, 500, 20, 500},
+           {Tipo::kLinea, 0, 4000, 6220, 4000}});
+  p.Titulos({{"ENTRADAS", 2720, 50},
+             {"SALIDAS", 4720, 50},
+             {"Gas", 2320, 300},
+             {"Líquido", 3320, 300},
+             {"Gas", 4320, 300},
+             {"Líquido", 5320, 300}});
+  struct FilaCorrientes {
+    const char* etiqueta;
+    const PorCorriente& valores;
+    Conversion conversion;
+  };
+  const FilaCorrientes filas[] = {
+      {"Temperatura", c.TemperaturaCorriente, Conversion::Temperatura()},
+      {"Presión", c.PresionCorriente, Conversion::DeCategoria(kCatPresion)},
+      {"Flujo Másico", c.FlujoMasicoCorriente, Conversion::DeCategoria(kCatFlujoMasico)},
+      {"Flujo Molar", c.FlujoMolarCorriente, Conversion::DeCategoria(kCatFlujoMolar)},
+      {"Velocidad", c.VelocidadCorriente, Conversion::DeCategoria(kCatVelocidad)},
+      {"Peso Molecular", c.PesoMolecCorriente, Conversion::Ninguna()},
+      {"Volumen Molar", c.VolMolarCorriente, Conversion::DeCategoria(kCatVolumenMolar)},
+      {"Densidad Másica", c.DensidadCorriente, Conversion::DeCategoria(kCatDensidad)},
+      {"Visc. Dinámica", c.ViscosidadCorriente, Conversion::DeCategoria(kCatViscosidad)},
+      {"Tensión Superficial", c.TensionCorriente, Conversion::DeCategoria(kCatTension)},
+  };
+  int i = 0;
+  for (const auto& f : filas) {
+    const int y = Fila(600, i++);
+    p.Texto(kXEtiqueta, y, f.etiqueta);
+    p.Texto(1600, y,
+            f.conversion.tipo == Conversion::Tipo::kNinguna
+                ? std::string(kTextoVacio)
+                : UnidadElegida(p.unidades, f.conversion.categoria));
+    // A failed property stores −1: it reads "Error", as geometry and results do.
+    for (int k = 0; k < kNumCorrientes; ++k)
+      p.Valor(2300 + 1000 * k, y, ReglaNumeroConFallo(p.unidades, f.conversion, f.valores[k]));
+  }
+}
+
+void Pagina2(const ModeloCaso& c, Pagina& p) {
+  p.Marco({{Tipo::kRectangulo, 2300, 0, 6220, 250},
+           {Tipo::kRectangulo, 2300, 2000, 6220, 2250},
+           {Tipo::kLinea, 2300, 250, 2300, 4350},
+           {Tipo::kLinea, 2300, 250, 0, 250},
+           {Tipo::kLinea, 3300, 250, 3300, 2000},
+           {Tipo::kLinea, 3300, 2250, 3300, 4350},
+           {Tipo::kLinea, 0, 4350, 6220, 4350},
+           {Tipo::kLinea, 6220, 250, 6220, 4350}});
+  p.Titulos({{"Geometría", 3750, 30}, {"Cuerpo de Relleno", 3500, 2030}});
+  constexpr int kXUnidad = 2600, kXValor = 3600;
+  struct FilaGeometria {
+    const char* etiqueta;
+    int categoria;
+    double valor;
+  };
+  const FilaGeometria geometria[] = {
+      {"Diámetro", kCatLongitud, c.DiametroCalculo},
+      {"Area Transversal", kCatArea, c.AreaTransversal},
+      {"Altura", kCatLongitud, c.AlturaEmpaque},
+      {"Volumen Total", kCatVolumen, c.VolumenEmpaque},
+      {"Area Total", kCatArea, c.AreaTotal},
+      {"Peso Seco", kCatMasa, c.PesoSeco},
+  };
+  int i = 0;
+  for (const auto& f : geometria) {
+    const int y = Fila(300, i++);
+    p.Texto(kXEtiqueta, y, f.etiqueta);
+    p.Texto(kXUnidad, y, UnidadElegida(p.unidades, f.categoria));
+    p.Valor(kXValor, y,
+            ReglaNumeroConFallo(p.unidades, Conversion::DeCategoria(f.categoria), f.valor));
+  }
+  // The packing record's values as stored, beside the internal units they are held in.
+  struct FilaEmpaque {
+    const char* etiqueta;
+    int categoriaInterna;  // −1: no unit text
+    int ranura;
+  };
+  const FilaEmpaque empaque[] = {
+      {"Empaque", -1, kEmpNombre},
+      {"Tamaño Nominal", kCatLongitud, kEmpTamano},
+      {"Area Específica", kCatLongitudInv, kEmpArea},
+      {"Fracción Vacía", -1, kEmpPorosidad},
+      {"Material", -1, kEmpMaterial},
+      {"Densidad de Empaque", kCatDensidad, kEmpDensidad},
+      {"Cantidad", -1, kEmpCantidad},
+  };
+  i = 0;
+  for (const auto& f : empaque) {
+    const int y = Fila(2350, i++);
+    p.Texto(kXEtiqueta, y, f.etiqueta);
+    if (f.categoriaInterna >= 0)
+      p.Texto(kXUnidad, y, UnidadInterna(p.unidades, f.categoriaInterna));
+    p.Valor(kXValor, y, ReglaEmpaque(c.Empaque[f.ranura], p.separador));
+  }
+}
+
+void Pagina3(const ModeloCaso& c, Pagina& p) {
+  p.Marco({{Tipo::kRectangulo, 2500, 0, 6220, 250},
+           {Tipo::kRectangulo, 2500, 1300, 6220, 1550},
+           {Tipo::kLinea, 2500, 250, 2500, 4350},
+           {Tipo::kLinea, 2500, 250, 0, 250},
+           {Tipo::kLinea, 3500, 250, 3500, 1300},
+           {Tipo::kLinea, 3500, 1550, 3500, 4350},
+           {Tipo::kLinea, 0, 4350, 6220, 4350},
+           {Tipo::kLinea, 6220, 250, 6220, 4350}});
+  p.Titulos({{"Factores de Diseño", 3550, 30}, {"Condiciones", 3800, 1330}});
+  constexpr int kXUnidad = 2600, kXValor = 3800;
+  const auto& u = p.unidades;
+  const std::string presionLongitud = UnidadPresionPorLongitud(u);
+
+  // Design block: every factor, whatever the design mode.
+  p.Texto(kXEtiqueta, Fila(300, 0), "Máxima Caída de Presión");
+  p.Texto(kXUnidad, Fila(300, 0), presionLongitud);
+  p.Valor(kXValor, Fila(300, 0),
+          ReglaNumero(u, Conversion::PresionPorLongitud(), c.CaidaPresionMax));
+  p.Texto(kXEtiqueta, Fila(300, 1), "Aproximación a la Inundación");
+  p.Texto(kXUnidad, Fila(300, 1), "%");
+  p.Valor(kXValor, Fila(300, 1), ReglaPorcentaje(c.AproximacionInundacion, p.separador));
+  p.Texto(kXEtiqueta, Fila(300, 2), "Aproximación a la MOC");
+  p.Texto(kXUnidad, Fila(300, 2), "%");
+  p.Valor(kXValor, Fila(300, 2), ReglaPorcentaje(c.AproximacionMOC, p.separador));
+
+  // Results block.
+  constexpr int y0 = 1600;
+  p.Texto(kXEtiqueta, Fila(y0, 0), "Regimen de Flujo");
+  p.Texto(kXValor, Fila(y0, 0), RegimenFlujo(c));
+  p.Texto(kXEtiqueta, Fila(y0, 1), "Caída de Presión/Altura");
+  p.Texto(kXUnidad, Fila(y0, 1), presionLongitud);
+  p.Valor(kXValor, Fila(y0, 1),
+          ReglaNumeroConFallo(u, Conversion::PresionPorLongitud(), c.ResCaidaPresion));
+  p.Texto(kXEtiqueta, Fila(y0, 2), "Caída Total de Presíon");
+  p.Texto(kXEtiqueta, Fila(y0, 3), "Caída de Presíon en Inundación");
+  struct FilaVelocidad {
+    const char* etiqueta;
+    double valor;
+  };
+  const FilaVelocidad velocidades[] = {
+      {"Velocidad de Inundación", c.ResVelInundacion},
+      {"Velocidad de Carga", c.ResVelCarga},
+      {"Cap. Máxima de Operación", c.ResCapMaxima},
+      {"Vel. Mínima de Humedecimiento", c.ResVelHumedecimiento},
+  };
+  int i = 4;
+  for (const auto& f : velocidades) {
+    const int y = Fila(y0, i++);
+    p.Texto(kXEtiqueta, y, f.etiqueta);
+    p.Texto(kXUnidad, y, UnidadElegida(u, kCatVelocidad));
+    p.Valor(kXValor, y, ReglaNumeroConFallo(u, Conversion::DeCategoria(kCatVelocidad), f.valor));
+  }
+  p.Texto(kXEtiqueta, Fila(y0, i), "Retención de líquido");
+  p.Valor(kXValor, Fila(y0, i), ReglaNumeroConFallo(u, Conversion::Ninguna(), c.ResRetencion));
+}
+
+}  // namespace
+
+std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
+                                          const TablasUnidades& unidades, char separadorDecimal) {
+  Pagina p(unidades, separadorDecimal);
+  switch (pagina) {
+    case 1:
+      Pagina1(caso, p);
+      break;
+    case 2:
+      Pagina2(caso, p);
+      break;
+    case 3:
+      Pagina3(caso, p);
+      break;
+    default:
+      break;
+  }
+  return std::move(p.items);
+}
+
+}  // namespace velumbra

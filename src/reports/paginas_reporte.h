@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/modelo_caso.h"
+#include "model/unidades.h"
+
+namespace velumbra {
+
+// The three drawn report pages of a case, as data for whatever draws them (the results
+// panel, a printer, a PDF):
+//   page 1 "Corrientes de Proceso": the four streams;
+//   page 2 "Lecho Empacado": the column geometry and the packing;
+//   page 3 "Hidráulica": the design factors, the flow regime and the hydraulic results.
+//
+// Drawing: clear the target, then draw the items in list order. Coordinates are twips
+// (1/1440 inch) from the page's top left corner, y downwards; scale by dpi / 1440. Lines
+// and rectangle outlines use the pen's colour, rectangles are not filled. Every text is
+// one line in an 8-point face (kPuntosLetraReporte), its top left corner at (x1, y1).
+// Nothing depends on the font: rows are kSeparacionFilas apart, and a value that cannot be
+// shown reads "Error" in its own cell, so no item moves.
+
+inline constexpr int kPaginasReporte = 3;
+inline constexpr int kPuntosLetraReporte = 8;
+inline constexpr int kSeparacionFilas = 300;  // twips between rows of a block
+// The extent of every page's frame, in twips (the texts stay inside it).
+inline constexpr int kAnchoPaginaReporte = 6220;
+inline constexpr int kAltoPaginaReporte = 4350;
+
+struct ElementoPagina {
+  enum class Tipo { kLinea, kRectangulo, kTexto };
+  Tipo tipo = Tipo::kTexto;
+  int x1 = 0, y1 = 0;  // line start, rectangle corner, or text's top left corner
+  int x2 = 0, y2 = 0;  // line end or opposite rectangle corner (unused for texts)
+  std::string texto;   // UTF-8, texts only
+  bool operator==(const ElementoPagina&) const = default;
+};
+
+// The items of page 1, 2 or 3 for the case as it stands (internal units), shown in the
+// chosen units of the tables; numbers in general format with at most 7 significant digits
+// and the given decimal separator (the window passes its locale's). Any other page number
+// gives no item: the target stays cleared. Reads the case; changes nothing.
+std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
+                                          const TablasUnidades& unidades, char separadorDecimal);
+
+}  // namespace velumbra

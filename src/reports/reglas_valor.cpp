@@ -1,0 +1,154 @@
+#include "reports/reglas_valor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/texto_numero.h"
+#include "reports/numeros_reporte.h"
+
+namespace velumbra {
+
+namespace {
+
+bool UnidadValida(const TablasUnidades& unidades, int categoria) {
+  if (categoria < 0 || categoria >= kNumCategorias) return false;
+  const int u = unidades.UnidadActual[categoria];
+  return u >= 0 && u < kUnidadesPorCategoria;
+}
+
+// The factor of the chosen unit of a category; nothing when the unit lies outside the
+// tables or its factor is 0 (a division by it cannot give a value).
+std::optional<double> FactorElegido(const TablasUnidades& unidades, int categoria) {
+  if (!UnidadValida(unidades, categoria)) return std::nullopt;
+  const double f = unidades.FactorUnidad[categoria][unidades.UnidadActual[categoria]];
+  if (f == 0 || !std::isfinite(f)) return std::nullopt;
+  return f;
+}
+
+std::optional<float> Simple(double x) {
+  if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(x);
+}
+
+const std::string kVacia;
+
+}  // namespace
+
+const std::string& ValorReporte::Texto() const {
+  if (auto p = std::get_if<std::string>(&contenido)) return *p;
+  return kVacia;
+}
+
+std::string TextoImpreso(const ValorReporte& valor, char separadorDecimal) {
+  if (valor.EsNumero()) return FormatoGeneral(valor.Numero(), Precision::Simple, separadorDecimal);
+  return valor.Texto();
+}
+
+std::optional<float> Convertir(const TablasUnidades& unidades, Conversion conversion,
+                               double almacenado) {
+  switch (conversion.tipo) {
+    case Conversion::Tipo::kNinguna:
+      return Simple(almacenado);
+    case Conversion::Tipo::kCategoria: {
+      const auto f = FactorElegido(unidades, conversion.categoria);
+      if (!f) return std::nullopt;
+      return Simple(almacenado / *f);
+    }
+    case Conversion::Tipo::kTemperatura: {
+      const int16_t u = unidades.UnidadActual[kCatTemperatura];
+      if (u < 0 || u > 3) return std::nullopt;  // no temperature unit to convert to
+      return Simple(ConvertirTemperatura(almacenado, 0, u));
+    }
+    case Conversion::Tipo::kPresionPorLongitud: {
+      const auto fp = FactorElegido(unidades, kCatPresion);
+      const auto fl = FactorElegido(unidades, kCatLongitud);
+      if (!fp || !fl) return std::nullopt;
+      return Simple(almacenado / *fp * *fl);
+    }
+  }
+  return std::nullopt;
+}
+
+ValorReporte ReglaNumero(const TablasUnidades& unidades, Conversion conversion, double almacenado) {
+  if (almacenado == 0) return ValorReporte::Texto(kTextoVacio);
+  const auto x = Convertir(unidades, conversion, almacenado);
+  if (!x) return ValorReporte::Texto(kTextoError);
+  return ValorReporte::Numero(*x);
+}
+
+ValorReporte ReglaNumeroConFallo(const TablasUnidades& unidades, Conversion conversion,
+                                 double almacenado) {
+  if (almacenado == -1) return ValorReporte::Texto(kTextoError);
+  return ReglaNumero(unidades, conversion, almacenado);
+}
+
+ValorReporte ReglaPorcentaje(double fraccion, char separadorDecimal) {
+  if (fraccion == 0) return ValorReporte::Texto(kTextoVacio);
+  if (!std::isfinite(fraccion)) return ValorReporte::Texto(kTextoError);
+  return ValorReporte::Texto(FormatoPorcentaje(fraccion, separadorDecimal));
+}
+
+ValorReporte ReglaEmpaque(const Variante& campo, char separadorDecimal) {
+  struct Visitante {
+    char sep;
+    std::string operator()(std::monostate) const { return ""; }
+    std::string operator()(Variante::Nulo) const { return std::string(kTextoVacio); }
+    std::string operator()(int16_t v) const { return std::to_string(v); }
+    std::string operator()(int32_t v) const { return std::to_string(v); }
+    std::string operator()(float v) const {
+      return std::isfinite(v) ? FormatoGeneral(v, Precision::Simple, sep)
+                              : std::string(kTextoError);
+    }
+    std::string operator()(double v) const {
+      return std::isfinite(v) ? FormatoGeneral(v, Precision::Doble, sep) : std::string(kTextoError);
+    }
+    std::string operator()(const std::string& v) const { return v; }
+    std::string operator()(bool v) const { return v ? "Verdadero" : "Falso"; }
+    // Cells a project file may carry: shown as the numbers they stand for.
+    std::string operator()(uint8_t v) const { return std::to_string(v); }
+    std::string operator()(Variante::Moneda v) const {
+      return (*this)(static_cast<double>(v.diezmilesimas) / 10000.0);
+    }
+    std::string operator()(Variante::Fecha v) const { return (*this)(v.dias); }
+  };
+  return ValorReporte::Texto(std::visit(Visitante{separadorDecimal}, campo.valor()));
+}
+
+std::string UnidadElegida(const TablasUnidades& unidades, int categoria) {
+  if (!UnidadValida(unidades, categoria)) return std::string(kTextoError);
+  return unidades.NombreUnidad[categoria][unidades.UnidadActual[categoria]];
+}
+
+std::string UnidadInterna(const TablasUnidades& unidades, int categoria) {
+  if (categoria < 0 || categoria >= kNumCategorias) return std::string(kTextoError);
+  return unidades.NombreUnidad[categoria][0];
+}
+
+std::string UnidadPresionPorLongitud(const TablasUnidades& unidades) {
+  return UnidadElegida(unidades, kCatPresion) + "/" + UnidadElegida(unidades, kCatLongitud);
+}
+
+std::string RegimenFlujo(const ModeloCaso& caso) {
+  const int g = caso.CorrienteGas;
+  if (g < 0 || g + 1 >= kNumCorrientes) return std::string(kTextoError);
+  const double u = caso.VelocidadCorriente[g];
+  const double uL = caso.VelocidadCorriente[g + 1];
+  if (u == 0) return "-";
+  if (u == -1) return std::string(kTextoError);
+  // A result that failed (−1) or was not computed (0) cannot be compared with.
+  auto invalido = [](double resultado) -> const char* {
+    if (resultado == -1) return "Error";
+    if (resultado == 0) return "-";
+    return nullptr;
+  };
+  if (auto t = invalido(caso.ResVelInundacion)) return t;
+  if (u > caso.ResVelInundacion) return "Inundación";
+  if (auto t = invalido(caso.ResVelCarga)) return t;
+  if (u > caso.ResVelCarga) return "Carga";
+  if (uL == -1) return std::string(kTextoError);
+  if (auto t = invalido(caso.ResVelHumedecimiento)) return t;
+  if (uL < caso.ResVelHumedecimiento) return "Carga insuficiente";
+  return "Precarga";
+}
+
+}  // namespace velumbra

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLineEdit>
+#include <optional>
+
+#include "model/texto_numero.h"
+
+namespace velumbra {
+
+// The locale's decimal separator, as the number reader and writer take it.
+char SeparadorDecimal();
+
+// A box that takes one number: the key filter, and the check on leaving it. A number in the
+// regional format is written back in the general form of the box's precision (1e3 → 1000,
+// 3.14159265 → 3.141593 with Simple); other text shows message 1149 once and takes the focus
+// back, the text kept as typed; an empty box passes. Focus lost to a message box or a pop-up
+// is not a leave.
+class CajaNumero : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit CajaNumero(QWidget* parent = nullptr);
+
+  void EstablecerPrecision(Precision precision) { precision_ = precision; }
+  Precision PrecisionCaja() const { return precision_; }
+
+  // The number the text stands for; nothing when empty or not a number.
+  std::optional<double> Valor() const;
+  // Shows `valor` in the general form of the box's precision.
+  void EstablecerValor(double valor);
+
+  // The check of leaving the box, run now: true when the box is empty or holds a number
+  // (then rewritten); false after message 1149 (the focus is given back to the box).
+  bool Comprobar();
+
+ Q_SIGNALS:
+  // After the leave check accepted a number (not for an empty box).
+  void Comprobada();
+
+ protected:
+  void focusOutEvent(QFocusEvent* evento) override;
+  // Runs before the number check when the box is left; false stops the leave check (the
+  // subclass has dealt with the box). The case window's estimation question lives here.
+  virtual bool AntesDeComprobar() { return true; }
+
+ private:
+  Precision precision_ = Precision::Simple;
+  bool avisando_ = false;
+};
+
+}  // namespace velumbra

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "estimation/componentes_prueba.h"
+#include "estimation/estimar_difusividad.h"
+#include "estimation/textos_estimacion.h"
+#include "model/unidades.h"
+#include "properties/volumen_ebullicion.h"
+
+namespace velumbra {
+namespace {
+
+using prueba::Fila;
+
+// Gases and liquids with the data their methods read (Reid, Prausnitz & Poling (1987),
+// App. A and Table 11-1 for the diffusion volumes; LVB, LVC of the 3rd edition).
+FilaComponente Gas(const std::string& nombre, double M, double Tc, double Vc, double Tb,
+                   double Sv) {
+  return Fila(nombre, {{kCompPesoMolec, M},
+                       {kCompTc, Tc},
+                       {kCompVc, Vc},
+                       {kCompEbullicion, Tb},
+                       {kCompVFuller, Sv},
+                       {kCompDipolo, 0.0}});
+}
+const FilaComponente kN2 = Gas("N2", 28.013, 126.2, 0.0898, 77.4, 18.5);
+const FilaComponente kO2 = Gas("O2", 31.999, 154.6, 0.0734, 90.2, 16.3);
+const FilaComponente kCO2 = Gas("CO2", 44.01, 304.1, 0.0939, 194.7, 26.9);
+
+FilaComponente Liquido(const std::string& nombre, double M, double Tc, double Pc, double Vc,
+                       double w, double LVB, double LVC) {
+  return Fila(nombre, {{kCompPesoMolec, M},
+                       {kCompTc, Tc},
+                       {kCompPc, Pc},
+                       {kCompVc, Vc},
+                       {kCompAcentrico, w},
+                       {kCompLVB, LVB},
+                       {kCompLVC, LVC},
+                       {kCompWilkePhi, 1.0},
+                       {kCompHVBPN, 30.0}});
+}
+const FilaComponente kBenceno =
+    Liquido("Benceno", 78.114, 562.2, 48.9, 0.259, 0.212, 545.64, 265.34);
+const FilaComponente kTolueno =
+    Liquido("Tolueno", 92.141, 591.8, 41.0, 0.316, 0.263, 467.33, 255.24);
+const FilaComponente kHexano =
+    Liquido("n-Hexano", 86.178, 507.5, 30.1, 0.370, 0.299, 362.79, 207.09);
+
+EntradaDifusividad Entrada(PropComponentes filas, Fase fase) {
+  EntradaDifusividad e;
+  const std::size_t n = filas.size();
+  e.componentes = std::move(filas);
+  e.x.assign(n, n ? 1.0 / n : 0.0);
+  e.T = 298.15;
+  e.P = 1.01325;
+  e.fase = fase;
+  e.metodoGas = 1;  // Fuller-Schettler-Giddings
+  return e;
+}
+
+// Three components: grids of 4 and 7 rows, the pairs as 1–2, 1–3, 2–1, 2–3, 3–1, 3–2 with the
+// names of A and B; Fuller gives the same value both ways round. Five components, then three:
+// each result holds only its own rows.
+TEST(EstimarDifusividad, GrillasDeTresYCinco) {
+  NotificadorRegistro notificador;
+  EXPECT_EQ(FilasGrillaMezcla(3), 4);
+  EXPECT_EQ(FilasGrillaPares(3), 7);
+  const auto cinco = EstimarDifusividad(
+      Entrada({kN2, kO2, kCO2, Gas("N2'", 28.013, 126.2, 0.0898, 77.4, 18.5), kO2}, Fase::kGas),
+      notificador);
+  EXPECT_EQ(cinco.DifusividadesMezclaEst.size(), 5u);
+  EXPECT_EQ(cinco.DifusividadesBinariasEst.size(), 20u);
+
+  const auto r = EstimarDifusividad(Entrada({kN2, kO2, kCO2}, Fase::kGas), notificador);
+  EXPECT_TRUE(r.grillas);
+  ASSERT_EQ(static_cast<int>(r.DifusividadesMezclaEst.size()) + 1, FilasGrillaMezcla(3));
+  ASSERT_EQ(static_cast<int>(r.DifusividadesBinariasEst.size()) + 1, FilasGrillaPares(3));
+  const std::pair<const char*, const char*> orden[] = {{"N2", "O2"},  {"N2", "CO2"}, {"O2", "N2"},
+                                                       {"O2", "CO2"}, {"CO2", "N2"}, {"CO2", "O2"}};
+  for (int k = 0; k < 6; ++k) {
+    const auto& par = r.DifusividadesBinariasEst[k];
+    EXPECT_EQ(par.componenteA, orden[k].first) << k;
+    EXPECT_EQ(par.componenteB, orden[k].second) << k;
+    EXPECT_TRUE(par.valor.EsValor()) << k;
+  }
+  EXPECT_DOUBLE_EQ(r.DifusividadesBinariasEst[0].valor.valor,
+                   r.DifusividadesBinariasEst[2].valor.valor);
+  for (const auto& c : r.DifusividadesMezclaEst) EXPECT_TRUE(c.valor.EsValor()) << c.componente;
+  EXPECT_EQ(r.DifusividadesMezclaEst[2].componente, "CO2");
+  EXPECT_FALSE(r.nota);
+  EXPECT_TRUE(notificador.avisos.empty());
+}
+
+// Both Fuller volumes 0: the model's −1 shows "Error" in every unit, never −1 ÷ factor.
+TEST(EstimarDifusividad, FullerSinVolumenes) {
+  NotificadorRegistro notificador;
+  auto a = kN2, b = kO2;
+  a[kCompVFuller] = Variante::Null();
+  b[kCompVFuller] = 0.0;
+  const auto r = EstimarDifusividad(Entrada({a, b}, Fase::kGas), notificador);
+  EXPECT_FALSE(r.grillas);
+  TablasUnidades u;
+  InicializarUnidades(u);
+  InicializarFactores(u);
+  for (int k = 0; k < NumeroUnidades(u, kCatDifusividad); ++k)
+    EXPECT_EQ(TextoEstimado(r.DifusividadBinariaEst, u.FactorUnidad[kCatDifusividad][k]), "Error");
+}
+
+// One component: nothing is computed and the box shows "-" in every unit.
+TEST(EstimarDifusividad, UnComponente) {
+  NotificadorRegistro notificador;
+  for (Fase fase : {Fase::kGas, Fase::kLiquido}) {
+    const auto r = EstimarDifusividad(Entrada({kBenceno}, fase), notificador);
+    EXPECT_EQ(r.estado, EstadoEstimacion::kCompleta);
+    EXPECT_EQ(TextoEstimado(r.DifusividadBinariaEst, 1e-4), "-");
+    EXPECT_FALSE(r.nota);
+  }
+}
+
+// Wilke & Chang (1955): D = 7.4e-8·(φB·MB)^½·T/(ηB·VA^0.6) cm²/s, ηB in cP by the solvent's
+// LVB and LVC, VA by Tyn-Calus in cm³/mol (worked example). Swapping the two rows swaps
+// solute and solvent.
+double WilkeChang(const FilaComponente& soluto, const FilaComponente& solvente, double T) {
+  const double etaB =
+      std::pow(10.0, *solvente[kCompLVB].Numero() * (1 / T - 1 / *solvente[kCompLVC].Numero()));
+  const double VA = VolumenEbullicionTynCalus(*soluto[kCompVc].Numero()) * 1000;
+  return 7.4e-8 * std::sqrt(*solvente[kCompPesoMolec].Numero()) * T / (etaB * std::pow(VA, 0.6)) *
+         1e-4;
+}
+
+TEST(EstimarDifusividad, DosLiquidosSolutoYSolvente) {
+  NotificadorRegistro notificador;
+  const auto r1 = EstimarDifusividad(Entrada({kBenceno, kTolueno}, Fase::kLiquido), notificador);
+  const auto r2 = EstimarDifusividad(Entrada({kTolueno, kBenceno}, Fase::kLiquido), notificador);
+  EXPECT_NEAR(r1.DifusividadBinariaEst.valor, WilkeChang(kBenceno, kTolueno, 298.15), 1e-14);
+  EXPECT_NEAR(r2.DifusividadBinariaEst.valor, WilkeChang(kTolueno, kBenceno, 298.15), 1e-14);
+  EXPECT_NE(r1.DifusividadBinariaEst.valor, r2.DifusividadBinariaEst.valor);
+  EXPECT_EQ(r1.nota, std::optional<std::string>(kNotaWilkeChang));
+  EXPECT_TRUE(notificador.avisos.empty());
+}
+
+// A solvent without LVC gives its notice and "Error"; a solute without it is no matter.
+TEST(EstimarDifusividad, SolventeSinConstantesDeViscosidad) {
+  NotificadorRegistro notificador;
+  auto sinLVC = kTolueno;
+  sinLVC[kCompLVC] = Variante::Null();
+  auto r = EstimarDifusividad(Entrada({kBenceno, sinLVC}, Fase::kLiquido), notificador);
+  EXPECT_EQ(r.estado, EstadoEstimacion::kDetenida);
+  EXPECT_EQ(r.DifusividadBinariaEst.estado, EstadoValor::kError);
+  EXPECT_EQ(r.avisos, std::vector<std::string>{
+                          TextoFaltaDato("Tolueno", "LVC", "su viscosidad como líquido")});
+  r = EstimarDifusividad(Entrada({sinLVC, kBenceno}, Fase::kLiquido), notificador);
+  EXPECT_TRUE(r.DifusividadBinariaEst.EsValor());
+  EXPECT_TRUE(notificador.avisos.empty());
+}
+
+// Three liquids: Perkins-Geankoplis fills pairs and mixture; Wilke-Chang-PG computes no pair
+// ("-") but the mixture values; without LVC a solvent's pairs are "Error" and named.
+TEST(EstimarDifusividad, TresLiquidos) {
+  NotificadorRegistro notificador;
+  auto e = Entrada({kBenceno, kTolueno, kHexano}, Fase::kLiquido);
+  auto r = EstimarDifusividad(e, notificador);
+  for (const auto& par : r.DifusividadesBinariasEst) EXPECT_TRUE(par.valor.EsValor());
+  for (const auto& c : r.DifusividadesMezclaEst) EXPECT_TRUE(c.valor.EsValor());
+  e.metodoLiquidoMezcla = 1;
+  r = EstimarDifusividad(e, notificador);
+  for (const auto& par : r.DifusividadesBinariasEst) EXPECT_EQ(TextoEstimado(par.valor), "-");
+  for (const auto& c : r.DifusividadesMezclaEst) EXPECT_TRUE(c.valor.EsValor());
+  EXPECT_TRUE(notificador.avisos.empty());
+
+  e.metodoLiquidoMezcla = 0;
+  e.componentes[2][kCompLVC] = Variante::Null();
+  r = EstimarDifusividad(e, notificador);
+  EXPECT_EQ(r.avisos, std::vector<std::string>{
+                          TextoFaltaDato("n-Hexano", "LVC", "su viscosidad como líquido")});
+  for (const auto& par : r.DifusividadesBinariasEst) EXPECT_EQ(TextoEstimado(par.valor), "Error");
+  EXPECT_EQ(r.DifusividadesBinariasEst.size(), 6u);
+}
+
+// The notes of the liquid methods, with their exact texts; the methods 1 to 3 have none.
+TEST(EstimarDifusividad, NotasDeLosMetodos) {
+  const std::string wilkeChang =
+      std::string(
+          "La ecuación de Wilke-Chang reporta la difusividad de no electrolitos "
+          "diluidos.") +
+      "\r" + "NO es adecuada para solventes viscosos (Viscosidad > 100 cP)" + "\r" +
+      "Si el agua es el soluto el valor de la difusividad reportado debe ser corregido "
+      "multiplicando el valor obtenido por 1/2.3";
+  const std::string noAcuosos =
+      std::string("Los resultados obtenidos sólo son validos si está analizando sistemas ") +
+      "no acuosos, tanto polares como no polares" + "\r" +
+      "Para sistemas acuosos seleccione otra correlación";
+  const std::string acuosos =
+      std::string("La expresión empleada para evaluar la difusividad sólo es ") +
+      "valida cuando el agua es el solvente seleccionado" + "\r" +
+      "Si el sistema que está analizando no es acuoso seleccione otra correlación";
+  const std::optional<std::string> esperadas[] = {
+      wilkeChang, {}, {}, {}, noAcuosos, noAcuosos, noAcuosos, acuosos, acuosos, acuosos};
+  for (int16_t m = 0; m < 10; ++m) EXPECT_EQ(NotaDifusividadLiquido(m), esperadas[m]) << m;
+  EXPECT_FALSE(NotaDifusividadLiquido(-1));
+}
+
+// Conditions: a pressure box without a number stops even a liquid estimate; the grids stay
+// laid out by the components with every value emptied.
+TEST(EstimarDifusividad, SinCondiciones) {
+  NotificadorRegistro notificador;
+  auto e = Entrada({kBenceno, kTolueno, kHexano}, Fase::kLiquido);
+  e.P.reset();
+  const auto r = EstimarDifusividad(e, notificador);
+  EXPECT_EQ(r.estado, EstadoEstimacion::kSinCondiciones);
+  EXPECT_TRUE(r.grillas);
+  for (const auto& par : r.DifusividadesBinariasEst) EXPECT_EQ(TextoEstimado(par.valor), "-");
+  EXPECT_FALSE(r.nota);
+}
+
+}  // namespace
+}  // namespace velumbra

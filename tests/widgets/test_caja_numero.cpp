@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "widgets/caja_numero.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+// Two boxes in a shown window, so Tab moves the focus from the first to the second.
+struct Ventana {
+  Ventana() {
+    auto* capas = new QVBoxLayout(&ventana);
+    capas->addWidget(caja);
+    capas->addWidget(otra);
+    ventana.show();
+    ventana.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    caja->setFocus();
+  }
+  void Escribir(const QString& texto) {
+    caja->clear();
+    QTest::keyClicks(caja, texto);
+  }
+  void Salir() {
+    QTest::keyClick(caja, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  QWidget ventana;
+  CajaNumero* caja = new CajaNumero(&ventana);
+  QLineEdit* otra = new QLineEdit(&ventana);
+};
+
+TEST(CajaNumero, AlSalirEscribeElNumeroEnFormaGeneral) {
+  struct Caso {
+    const char* tecleado;
+    Precision precision;
+    const char* mostrado;
+  };
+  const Caso casos[] = {{"1e3", Precision::Simple, "1000"},
+                        {"3.14159265", Precision::Simple, "3.141593"},
+                        {"3.14159265", Precision::Doble, "3.14159265"},
+                        {"123456789", Precision::Simple, "1.234568E+08"},
+                        {"", Precision::Simple, ""}};
+  Ventana v;
+  for (const Caso& c : casos) {
+    v.caja->EstablecerPrecision(c.precision);
+    v.caja->setFocus();
+    v.Escribir(c.tecleado);
+    v.Salir();
+    EXPECT_EQ(v.caja->text(), c.mostrado) << c.tecleado;
+    EXPECT_TRUE(v.otra->hasFocus()) << c.tecleado;
+  }
+}
+
+TEST(CajaNumero, TextoQueNoEsNumeroAvisaUnaVezYGuardaElFoco) {
+  Ventana v;
+  v.Escribir("1e");
+  DialogosGuion guion;
+  guion.Caja("No se reconoce el formato de número");
+  v.Salir();
+  EXPECT_EQ(v.caja->text(), "1e");
+  EXPECT_TRUE(v.caja->hasFocus());
+  EXPECT_EQ(guion.mostradas.at(0).icono, QMessageBox::Warning);
+  EXPECT_EQ(guion.mostradas.at(0).titulo, "Velumbra");
+}
+
+TEST(CajaNumero, LeeConElSeparadorDelLocal) {
+  const QLocale anterior;
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  {
+    Ventana v;
+    v.Escribir("1,5");
+    v.Salir();
+    EXPECT_EQ(v.caja->text(), "1,5");
+    EXPECT_EQ(v.caja->Valor(), 1.5);
+    v.caja->setFocus();
+    v.Escribir("1.5");
+    DialogosGuion guion;
+    guion.Caja("No se reconoce");
+    v.Salir();
+  }
+  QLocale::setDefault(anterior);
+}
+
+}  // namespace
+}  // namespace velumbra
