@@ -13,8 +13,9 @@ struct LecturaNumero {
   double valor = 0;
 };
 
-// The per-user settings store, section "Settings". Values are kept as text in the user's
-// regional number format; the implementation parses and formats them, core sees numbers.
+// The per-user settings store, section "Settings". Numbers are kept as text with the point as
+// decimal separator (read with the point first, then in the user's regional format, as older
+// stores hold them); the implementation parses and formats them, core sees numbers.
 class AlmacenConfiguracion {
  public:
   virtual ~AlmacenConfiguracion() = default;

@@ -55,6 +55,7 @@ void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& 
   contexto.caso.CorrelacionCaso = c.CorrelacionDefecto;
   const std::optional<std::string> clave = almacen.LeerTexto("ClaveLibro");
   c.ClaveLibro = clave && !clave->empty() ? *clave : defecto.ClaveLibro;
+  c.DireccionInicio = almacen.LeerTexto("DireccionInicio");
 }
 
 void GuardarConfiguracion(const Configuracion& c, AlmacenConfiguracion& almacen) {

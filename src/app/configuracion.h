@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/almacen_configuracion.h"
@@ -19,6 +20,9 @@ struct Configuracion {
   // Password of the external workbooks ("ClaveLibro"): the Iliuta-Larachi workbook and the
   // worksheet protection of the spreadsheet report.
   std::string ClaveLibro = "580361";
+  // Start address of the browser window ("DireccionInicio"); absent: the program's own start
+  // page.
+  std::optional<std::string> DireccionInicio;
 };
 
 enum TipoDiferencia : int16_t { kProgresivas = 0, kRegresivas = 1, kCentradas = 2 };

@@ -6,21 +6,34 @@ namespace velumbra {
 
 namespace {
 
-ManejadorAyuda& Manejador() {
-  static ManejadorAyuda manejador;
-  return manejador;
+struct EstadoAyuda {
+  ManejadorAyuda manejador;
+  bool resultados = false;
+};
+
+EstadoAyuda& Estado() {
+  static EstadoAyuda estado;
+  return estado;
 }
 
 }  // namespace
 
-void InstalarAyuda(ManejadorAyuda manejador) { Manejador() = std::move(manejador); }
+void InstalarAyuda(ManejadorAyuda manejador) { Estado().manejador = std::move(manejador); }
 
 void MostrarAyuda(QWidget* propietario, const QString& pagina) {
-  if (Manejador()) {
-    Manejador()(propietario, pagina);
+  const EstadoAyuda& e = Estado();
+  if (!e.manejador) {
+    Informar(propietario, QStringLiteral("Ayuda en construcción"), QStringLiteral("Velumbra"));
     return;
   }
-  Informar(propietario, QStringLiteral("Ayuda en construcción"), QStringLiteral("Velumbra"));
+  if (e.resultados)
+    e.manejador(propietario, kPaginaResultados);
+  else
+    e.manejador(propietario, pagina.isEmpty() ? kPaginaContenido : pagina);
 }
+
+void ApuntarAyudaAResultados() { Estado().resultados = true; }
+bool AyudaEnResultados() { return Estado().resultados; }
+void RestablecerAyuda() { Estado().resultados = false; }
 
 }  // namespace velumbra

@@ -15,4 +15,15 @@ using ManejadorAyuda = std::function<void(QWidget* propietario, const QString& p
 void InstalarAyuda(ManejadorAyuda manejador);
 void MostrarAyuda(QWidget* propietario, const QString& pagina = {});
 
+// After a case's first results display every help command and button shows the results
+// page, until the program ends.
+void ApuntarAyudaAResultados();
+bool AyudaEnResultados();
+// For tests: back to the pages each window names.
+void RestablecerAyuda();
+
+inline const QString kPaginaContenido = QStringLiteral("contenido");
+inline const QString kPaginaIndice = QStringLiteral("indice");
+inline const QString kPaginaResultados = QStringLiteral("resultados");
+
 }  // namespace velumbra

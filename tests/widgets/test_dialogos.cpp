@@ -49,12 +49,16 @@ TEST(NotificadorQt, MuestraLosAvisosDelCalculoEnUnaCaja) {
 TEST(Ayuda, SinVentanaDeAyudaLoDice) {
   DialogosGuion guion;
   guion.Caja("Ayuda en construcción");
-  MostrarAyuda(nullptr, "resultados");
-  QString pedida;
-  InstalarAyuda([&](QWidget*, const QString& pagina) { pedida = pagina; });
-  MostrarAyuda(nullptr, "resultados");
+  MostrarAyuda(nullptr, "unidades");
+  QStringList pedidas;
+  InstalarAyuda([&](QWidget*, const QString& pagina) { pedidas << pagina; });
+  MostrarAyuda(nullptr, "unidades");
+  MostrarAyuda(nullptr);
+  ApuntarAyudaAResultados();
+  MostrarAyuda(nullptr, "unidades");
+  RestablecerAyuda();
   InstalarAyuda({});
-  EXPECT_EQ(pedida, "resultados");
+  EXPECT_EQ(pedidas, QStringList({"unidades", "contenido", "resultados"}));
 }
 
 }  // namespace

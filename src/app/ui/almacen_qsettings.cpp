@@ -12,10 +12,19 @@ QString Clave(const std::string& clave) {
   return kGrupo + QLatin1Char('/') + QString::fromStdString(clave);
 }
 
-// The default locale is the system's unless the program sets another.
+// Numbers are stored with the point whatever the user's locale, so a store moved to (or
+// read under) another locale keeps its values. Group separators are never taken: under the
+// point form "1,5" is not 15.
+QLocale Punto() {
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+  return c;
+}
+
+// Stores written before the point form hold the locale's separator.
 QLocale Regional() {
   QLocale local;
-  local.setNumberOptions(QLocale::OmitGroupSeparator);
+  local.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
   return local;
 }
 
@@ -33,16 +42,14 @@ LecturaNumero AlmacenQSettings::LeerNumero(const std::string& clave) const {
   if (!valor.isValid()) return {};
   bool ok = false;
   const QString texto = valor.toString().trimmed();
-  double numero = Regional().toDouble(texto, &ok);
-  // A value written under another locale may still use the point.
-  if (!ok) numero = QLocale::c().toDouble(texto, &ok);
+  double numero = Punto().toDouble(texto, &ok);
+  if (!ok) numero = Regional().toDouble(texto, &ok);
   if (!ok) return {LecturaNumero::Estado::NoNumero, 0};
   return {LecturaNumero::Estado::Valor, numero};
 }
 
 void AlmacenQSettings::EscribirNumero(const std::string& clave, double valor) {
-  settings_->setValue(Clave(clave),
-                      Regional().toString(valor, 'g', QLocale::FloatingPointShortest));
+  settings_->setValue(Clave(clave), Punto().toString(valor, 'g', QLocale::FloatingPointShortest));
   settings_->sync();
 }
 

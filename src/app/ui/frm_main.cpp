@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,12 +16,14 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
 #include "app/ui/cargar_textos_recurso.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_database.h"
+#include "app/ui/frm_options.h"
+#include "widgets/ayuda.h"
 
 namespace velumbra {
 
@@ -32,11 +32,10 @@ namespace {
 // Menu items whose windows are not part of the program yet, and the workbook command,
 // which needs a spreadsheet application's automation interface this platform lacks.
 constexpr const char* kItemsInactivos[] = {
-    "mnuFileNew",        "mnuFileOpen",         "mnuFileClose",        "mnuFileSave",
-    "mnuFileSaveAs",     "mnuFileProperties",   "mnuFilePageSetup",    "mnuFilePrint",
-    "mnuViewRefresh",    "mnuViewOptions",      "mnuViewUnits",        "mnuViewDescription",
-    "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",
-    "mnuToolIliuta",     "mnuOptions",          "mnuToolDataW",
+    "mnuFileNew",          "mnuFileOpen",         "mnuFileClose",       "mnuFileSave",
+    "mnuFileSaveAs",       "mnuFileProperties",   "mnuFilePageSetup",   "mnuFilePrint",
+    "mnuViewRefresh",      "mnuViewUnits",        "mnuViewDescription", "mnuViewExplorador",
+    "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",     "mnuToolIliuta",
 };
 
 struct BotonBarraDef {
@@ -87,7 +86,7 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
       contexto_(contexto),
       almacen_(almacen),
       rutaAplicacion_(rutaAplicacion),
-      rutaAyuda_(rutaAplicacion + QStringLiteral("/Support/OVAyuda.chm")),
+      rutaAyuda_(rutaAplicacion + QStringLiteral("/Support/ayuda")),
       areaDocumentos_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Velumbra"));
@@ -164,7 +163,8 @@ void frmMain::CrearMenus() {
   separador(mnuView, "mnuViewBar0");
   Item(mnuView, "mnuViewRefresh", "1020");
   separador(mnuView, "mnuViewBar1");
-  Item(mnuView, "mnuViewOptions", "1021");
+  connect(Item(mnuView, "mnuViewOptions", "1021"), &QAction::triggered, this,
+          [this] { MostrarOpciones(contexto_, almacen_, this, AperturaOpciones::Ver); });
   Item(mnuView, "mnuViewUnits", "1160");
   Item(mnuView, "mnuViewDescription", "1159");
   Item(mnuView, "mnuViewExplorador", QStringLiteral("Explorador de empaques"));
@@ -175,9 +175,13 @@ void frmMain::CrearMenus() {
   separador(mnuTools, "mnuToolbar1");
   Item(mnuTools, "mnuToolEstimar", "1068");
   Item(mnuTools, "mnuToolIliuta", QStringLiteral("Modelo de Iliuta-Larachi"));
-  Item(mnuTools, "mnuOptions", "1021");
+  connect(Item(mnuTools, "mnuOptions", "1021"), &QAction::triggered, this,
+          [this] { MostrarOpciones(contexto_, almacen_, this, AperturaOpciones::Herramientas); });
   separador(mnuTools, "mnuToolbar0");
-  Item(mnuTools, "mnuToolDataW", "1157");
+  connect(Item(mnuTools, "mnuToolDataW", "1157"), &QAction::triggered, this, [this] {
+    MostrarAdministradorDatos(
+        contexto_, [this](bool permitido) { PermitirIntercambio(permitido); }, this);
+  });
   QAction* intercambiar = Item(mnuTools, "mnuToolDataCActivo", "1158", QKeySequence(Qt::Key_F5));
   intercambiar->setCheckable(true);
   intercambiar->setChecked(contexto_.UsarBaseOriginal[0]);
@@ -215,11 +219,12 @@ void frmMain::CrearMenus() {
   connect(mnuWindow_, &QMenu::aboutToShow, this, &frmMain::ListarVentanas);
 
   QMenu* mnuHelp = nuevoMenu("mnuHelp", "1024");
-  connect(Item(mnuHelp, "mnuTutor", "1033"), &QAction::triggered, this, &frmMain::MostrarAyuda);
+  connect(Item(mnuHelp, "mnuTutor", "1033"), &QAction::triggered, this,
+          [this] { MostrarAyuda(this, kPaginaContenido); });
   connect(Item(mnuHelp, "mnuHelpContents", "1025"), &QAction::triggered, this,
-          &frmMain::MostrarAyuda);
+          [this] { MostrarAyuda(this, kPaginaContenido); });
   connect(Item(mnuHelp, "mnuHelpSearchForHelpOn", "1026", QKeySequence(Qt::CTRL | Qt::Key_F1)),
-          &QAction::triggered, this, &frmMain::MostrarAyuda);
+          &QAction::triggered, this, [this] { MostrarAyuda(this, kPaginaIndice); });
   separador(mnuHelp, "mnuHelpBar0");
   connect(Item(mnuHelp, "mnuHelpAbout", "1027"), &QAction::triggered, this,
           &frmMain::MostrarAcercaDe);
@@ -382,16 +387,6 @@ void frmMain::EditarPegar() {
     texto->paste();
   else if (auto* plano = qobject_cast<QPlainTextEdit*>(control))
     plano->paste();
-}
-
-void frmMain::MostrarAyuda() {
-  if (rutaAyuda_.isEmpty() || !QFileInfo(rutaAyuda_).isFile()) {
-    Avisar(QStringLiteral("Ayuda en construcción"), windowTitle());
-    return;
-  }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(rutaAyuda_)))
-    Avisar(QStringLiteral("No hay un visor para el archivo de ayuda\n") + rutaAyuda_,
-           windowTitle());
 }
 
 void frmMain::MostrarAcercaDe() {

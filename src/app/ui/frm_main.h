@@ -45,7 +45,7 @@ class frmMain : public QMainWindow {
   bool IntercambioPermitido() const;
   void PermitirIntercambio(bool permitido);
 
-  // The program-wide help file.
+  // The folder of the help pages.
   QString RutaAyuda() const { return rutaAyuda_; }
 
  protected:
@@ -64,7 +64,6 @@ class frmMain : public QMainWindow {
   void EditarCopiar();
   void EditarPegar();
   void IntercambiarBases();
-  void MostrarAyuda();
   void MostrarAcercaDe();
   void Avisar(const QString& texto, const QString& titulo = {});
 

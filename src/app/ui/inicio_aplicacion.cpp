@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/ui/frm_ayuda.h"
 #include "app/ui/frm_splash.h"
 #include "packings/ui/frm_empaques.h"
 
@@ -14,7 +15,8 @@ constexpr int kSalidaSinBaseDatos = 1;
 }  // namespace
 
 ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
-                                  const std::string& rutaAplicacion, const FuncionAbrirBase& abrir) {
+                                  const std::string& rutaAplicacion,
+                                  const FuncionAbrirBase& abrir) {
   ResultadoInicio resultado;
   contexto.RutaAplicacion = rutaAplicacion;
   contexto.CarpetaRedes = std::filesystem::path(rutaAplicacion) / "Support" / "redes";
@@ -40,6 +42,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   splash->EstablecerInicio(QStringLiteral("*-----2"));
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));
+  InstalarVentanaAyuda(resultado.VentanaPrincipal->RutaAyuda(), resultado.VentanaPrincipal.get());
   ConectarExploradorEmpaques(contexto, *resultado.VentanaPrincipal);
   splash->EstablecerInicio(QStringLiteral("*-----3"));
   splash->EstablecerInicio(QStringLiteral("*-----4"));

@@ -18,7 +18,7 @@ class AlmacenQSettingsTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(AlmacenQSettingsTest, NumerosComoTextoRegionalYClavesEnSettings) {
+TEST_F(AlmacenQSettingsTest, NumerosComoTextoYClavesEnSettings) {
   AlmacenQSettings almacen(Archivo());
   almacen.EscribirNumero("MaxError", 0.001);
   almacen.EscribirNumero("NumPasos", 10);
@@ -44,15 +44,27 @@ TEST_F(AlmacenQSettingsTest, TextoNoNumericoYMedioEnteroRegional) {
   EXPECT_EQ(pasos.valor, 2.5);
 }
 
-TEST_F(AlmacenQSettingsTest, ComaDecimalIdaYVuelta) {
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+// Numbers are written with the point under any locale; a store written before in the
+// locale's form still reads.
+TEST_F(AlmacenQSettingsTest, PuntoDecimalBajoCualquierLocal) {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   AlmacenQSettings almacen(Archivo());
   almacen.EscribirNumero("MaxError", 0.001);
   almacen.EscribirNumero("MainWidth", 12345);
-  QSettings crudo(Archivo(), QSettings::IniFormat);
-  EXPECT_EQ(crudo.value("Settings/MaxError").toString(), "0,001");
-  EXPECT_EQ(crudo.value("Settings/MainWidth").toString(), "12345");
+  {
+    QSettings crudo(Archivo(), QSettings::IniFormat);
+    EXPECT_EQ(crudo.value("Settings/MaxError").toString(), "0.001");
+    EXPECT_EQ(crudo.value("Settings/MainWidth").toString(), "12345");
+    crudo.setValue("Settings/NumPasos", "0,001");
+    crudo.setValue("Settings/Diferenc", "1,5");
+  }
   EXPECT_EQ(almacen.LeerNumero("MaxError").valor, 0.001);
+  EXPECT_EQ(almacen.LeerNumero("NumPasos").valor, 0.001);
+  EXPECT_EQ(almacen.LeerNumero("Diferenc").valor, 1.5);
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(almacen.LeerNumero("MaxError").valor, 0.001);
+  // Under the point form a comma is no group separator: "1,5" is not 15.
+  EXPECT_EQ(almacen.LeerNumero("Diferenc").estado, LecturaNumero::Estado::NoNumero);
 }
 
 TEST_F(AlmacenQSettingsTest, ColocacionIdaYVuelta) {

@@ -17,6 +17,7 @@
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_main.h"
+#include "widgets/dialogos_guion.h"
 
 namespace velumbra {
 namespace {
@@ -151,8 +152,7 @@ TEST_F(FrmMainTest, AtajosYEstadoInicial) {
     EXPECT_TRUE(v->Accion(tildado)->isChecked()) << tildado;
 
   // Windows not in the program yet, and the workbook: present, disabled.
-  for (const char* inactivo : {"mnuFileNew", "mnuFileSave", "mnuViewOptions", "mnuToolIliuta",
-                               "mnuToolDataW", "mnuToolEstimar"})
+  for (const char* inactivo : {"mnuFileNew", "mnuFileSave", "mnuToolIliuta", "mnuToolEstimar"})
     EXPECT_FALSE(v->Accion(inactivo)->isEnabled()) << inactivo;
   for (const char* activo : {"mnuFileExit", "mnuEditCopy", "mnuViewToolbar", "mnuHelpAbout",
                              "mnuToolDataCActivo", "mnuWindowCascade"})
@@ -297,10 +297,11 @@ TEST_F(FrmMainTest, AyudaSinArchivoYEdicionSinVentanaDeCaso) {
   v->Accion("mnuEditPaste")->trigger();
   EXPECT_TRUE(notificador.avisos.empty());  // nothing to copy from: silent
 
+  // With no help window installed.
+  DialogosGuion guion;
+  guion.Caja("Ayuda en construcción");
   v->Accion("mnuHelpContents")->trigger();
-  ASSERT_EQ(notificador.avisos.size(), 1u);
-  EXPECT_EQ(notificador.avisos[0].texto, "Ayuda en construcción");
-  EXPECT_EQ(notificador.avisos[0].titulo, "Velumbra");
+  EXPECT_EQ(guion.mostradas.at(0).titulo, "Velumbra");
 }
 
 TEST(FrmAbout, TitulosDeLaTablaDeRecursos) {

@@ -106,7 +106,7 @@ TEST_F(InicioTest, ConBaseDeDatosLlenaElContextoYMuestraLaVentana) {
   EXPECT_EQ(contexto.RutaAplicacion, rutaAplicacion);
   EXPECT_EQ(contexto.CarpetaRedes, std::filesystem::path(rutaAplicacion) / "Support" / "redes");
   EXPECT_EQ(r.VentanaPrincipal->RutaAyuda(),
-            QString::fromStdString(rutaAplicacion) + "/Support/OVAyuda.chm");
+            QString::fromStdString(rutaAplicacion) + "/Support/ayuda");
 }
 
 // An empty file, or one with a damaged page, opens in the engine; start-up checks it and

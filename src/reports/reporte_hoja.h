@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/contexto_aplicacion.h"
+#include "reports/celdas_hoja.h"
+
+namespace velumbra {
+
+// The spreadsheet report: a plain .xlsx workbook made from the template Support/Salida.xltx
+// under the program folder, its first sheet filled with the case (celdas_hoja.h) and
+// protected with the settings' password "ClaveLibro".
+//
+// How the print command and the case window's "Reportes" button use it:
+//   1. show kAvisoReporteHoja (OK only, the application title);
+//   2. ask for an .xlsx file, proposing NombreArchivoReporte(caso.DescCaso); a cancelled
+//      dialog ends the command quietly;
+//   3. r = GenerarReporteHoja(contexto, listas, QLocale().decimalPoint() as char, file),
+//      where listas holds the six correlation lists' indices (nothing without a case window);
+//      when !r.Correcto(), show r.mensaje and stop;
+//   4. open the file with the desktop's program; when that fails show
+//      MensajeSinPrograma(file).
+
+inline constexpr std::string_view kAvisoReporteHoja =
+    "Se va a generar un reporte de la simulación realizada. Durante este proceso no se "
+    "volverá a calcular la hidráulica";
+
+// What went wrong; each comes with a message naming the file and what failed. No failure
+// leaves a file behind: the target is written under a temporary name beside it and renamed
+// only when complete (an existing target stays as it was).
+enum class FalloReporteHoja {
+  kNinguno,
+  kPlantillaFaltante,  // the template file does not exist
+  kPlantillaIlegible,  // not a readable workbook archive, or a part that is not XML
+  kHojaFaltante,       // the template has no first sheet part xl/worksheets/sheet1.xml
+  kArchivoNoEscrito,   // the target (or its temporary file) could not be written
+};
+
+struct ResultadoReporteHoja {
+  FalloReporteHoja fallo = FalloReporteHoja::kNinguno;
+  std::string mensaje;  // lines joined by "\r"; empty when written
+  bool Correcto() const { return fallo == FalloReporteHoja::kNinguno; }
+};
+
+// <RutaAplicacion>/Support/Salida.xltx
+std::filesystem::path RutaPlantillaReporte(const std::string& rutaAplicacion);
+
+// Builds the cells from the context (case, units, catalogue, CorrelacionDefecto) and writes
+// the report from the program's template, protected with configuracion.ClaveLibro.
+ResultadoReporteHoja GenerarReporteHoja(const ContextoAplicacion& contexto,
+                                        const std::optional<IndicesCorrelacion>& listas,
+                                        char separadorDecimal,
+                                        const std::filesystem::path& destino);
+
+// The writer: copies the template, writes the cells into its first sheet keeping each
+// cell's style (numbers as the shortest decimal that reads back as the float, texts as
+// inline strings, an empty text as an empty cell), sets the password of the sheet's
+// protection element as a SHA-512 hash of `clave` (the element's other switches stay as the
+// template has them; a template without the element stays unprotected), drops the
+// calculation chain, and declares the workbook a workbook rather than a template.
+ResultadoReporteHoja EscribirLibroReporte(const std::filesystem::path& plantilla,
+                                          const std::filesystem::path& destino,
+                                          const std::vector<CeldaHoja>& celdas,
+                                          const std::string& clave);
+
+// The file name the save dialog proposes: the case name with the characters a file name
+// cannot hold (\ / : * ? " < > | and control characters) replaced by "_", blanks and dots at
+// its ends removed, then ".xlsx"; "Reporte.xlsx" when nothing is left.
+std::string NombreArchivoReporte(const std::string& nombreCaso);
+
+// The message when no program opens the saved report; it says where the file is.
+std::string MensajeSinPrograma(const std::filesystem::path& archivo);
+
+}  // namespace velumbra

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/frm_ayuda.h"
+#include "app/ui/frm_browser.h"
+#include "app/ui/frm_database.h"
+#include "app/ui/frm_main.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+class VentanasAuxiliaresTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InicializarContexto(contexto, almacen); }
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  AlmacenMemoria almacen;
+};
+
+TEST_F(VentanasAuxiliaresTest, AdministradorDeDatosAbreConLosInterruptoresActuales) {
+  frmMain principal(contexto, almacen, QDir::tempPath());
+  auto abrir = [&] {
+    principal.Accion("mnuToolDataW")->trigger();
+    return principal.findChild<frmDataBase*>();
+  };
+  frmDataBase* d = abrir();
+  ASSERT_NE(d, nullptr);
+  d->findChild<QRadioButton*>("Option1_1")->click();
+  d->findChild<QRadioButton*>("Option2_1")->click();
+  d->findChild<QPushButton*>("cmdOK")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(contexto.UsarBaseOriginal, (std::array<bool, 3>{true, false, false}));
+
+  // Reopened: the user tables shown, and OK without a change keeps them.
+  d = abrir();
+  EXPECT_TRUE(d->findChild<QRadioButton*>("Option1_1")->isChecked());
+  EXPECT_TRUE(d->findChild<QRadioButton*>("Option2_1")->isChecked());
+  d->findChild<QPushButton*>("cmdOK")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(contexto.UsarBaseOriginal, (std::array<bool, 3>{true, false, false}));
+
+  // F5 no longer allowed: the main window's swap shows its notice.
+  d = abrir();
+  d->findChild<QCheckBox*>("Check1")->click();
+  d->findChild<QPushButton*>("cmdOK")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(contexto.UsarBaseOriginal[0]);
+  EXPECT_FALSE(principal.IntercambioPermitido());
+  principal.Accion("mnuToolDataCActivo")->trigger();
+  ASSERT_EQ(notificador.avisos.size(), 1u);
+  EXPECT_NE(notificador.avisos[0].texto.find("Activela desde el Administrador"), std::string::npos);
+
+  // Cancel and the close box change nothing.
+  const auto antes = contexto.UsarBaseOriginal;
+  d = abrir();
+  d->findChild<QRadioButton*>("Option1_0")->click();
+  d->findChild<QPushButton*>("cmdCancel")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  d = abrir();
+  d->findChild<QCheckBox*>("Check1")->click();
+  d->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(contexto.UsarBaseOriginal, antes);
+  EXPECT_FALSE(principal.IntercambioPermitido());
+}
+
+// Two local pages that link to each other.
+struct Paginas {
+  Paginas() {
+    Escribir(
+        "a.html",
+        "<html><head><title>Página A</title></head><body><a href=\"b.html\">B</a></body></html>");
+    Escribir("b.html", "<html><head><title>Página B</title></head><body>B</body></html>");
+  }
+  void Escribir(const QString& nombre, const QByteArray& html) {
+    QFile f(dir.filePath(nombre));
+    f.open(QIODevice::WriteOnly);
+    f.write(html);
+  }
+  QString A() const { return dir.filePath("a.html"); }
+  QString B() const { return dir.filePath("b.html"); }
+  QTemporaryDir dir;
+};
+
+TEST_F(VentanasAuxiliaresTest, NavegadorHistorialDireccionesYSinRed) {
+  Paginas p;
+  frmBrowser* w = AbrirNavegador(p.A(), p.dir.path());
+  EXPECT_EQ(w->windowTitle(), "Página A");
+  EXPECT_EQ(w->Historial(), QStringList({p.A()}));
+  w->Navegar(p.B());
+  w->Navegar(p.A());
+  EXPECT_EQ(w->Historial(), QStringList({p.A(), p.B()}));
+
+  // Enter in the address box goes there.
+  w->cboAddress()->lineEdit()->selectAll();
+  QTest::keyClicks(w->cboAddress()->lineEdit(), p.B());
+  QTest::keyClick(w->cboAddress()->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(w->DireccionActual(), p.B());
+  EXPECT_EQ(w->Historial().first(), p.B());
+
+  // A web address is not fetched: the offline page and its button, which hands it on.
+  QUrl abierta;
+  frmBrowser::EstablecerAbridor([&](const QUrl& u) {
+    abierta = u;
+    return true;
+  });
+  w->Navegar("https://example.org/x");
+  EXPECT_TRUE(w->cmdAbrirFuera()->isVisibleTo(w));
+  EXPECT_TRUE(w->brwWebBrowser()->toPlainText().contains("no descarga"));
+  w->cmdAbrirFuera()->click();
+  EXPECT_EQ(abierta, QUrl("https://example.org/x"));
+  frmBrowser::EstablecerAbridor([](const QUrl&) { return true; });
+  w->close();
+}
+
+TEST_F(VentanasAuxiliaresTest, NavegadorAtrasEnLaPrimeraPaginaYDireccionVacia) {
+  Paginas p;
+  frmBrowser* w = AbrirNavegador(p.A(), p.dir.path());
+  w->findChild<QAction*>("Back")->trigger();
+  EXPECT_EQ(w->DireccionActual(), p.A());
+  EXPECT_EQ(w->Historial().size(), 1);
+  w->close();
+
+  frmBrowser* vacio = AbrirNavegador(QString(), p.dir.path());
+  EXPECT_EQ(vacio->cboAddress()->count(), 0);
+  EXPECT_TRUE(vacio->brwWebBrowser()->toPlainText().isEmpty());
+  // Each opening is a window of its own.
+  frmBrowser* otro = AbrirNavegador(QString(), p.dir.path());
+  EXPECT_NE(vacio, otro);
+  vacio->close();
+  otro->close();
+}
+
+TEST_F(VentanasAuxiliaresTest, AyudaEnUnaVentanaYLuegoLaDeResultados) {
+  Paginas p;
+  p.Escribir("contenido.html", "<html><head><title>Contenido</title></head></html>");
+  p.Escribir("indice.html", "<html><head><title>Indice</title></head></html>");
+  p.Escribir("resultados.html", "<html><head><title>Resultados</title></head></html>");
+  frmMain principal(contexto, almacen, QDir::tempPath());
+  InstalarVentanaAyuda(p.dir.path(), &principal);
+  principal.Accion("mnuHelpContents")->trigger();
+  frmAyuda* ayuda = VentanaAyuda();
+  ASSERT_NE(ayuda, nullptr);
+  EXPECT_EQ(ayuda->PaginaActual(), "contenido");
+  EXPECT_EQ(ayuda->Navegador()->documentTitle(), "Contenido");
+  principal.Accion("mnuHelpSearchForHelpOn")->trigger();
+  EXPECT_EQ(VentanaAyuda(), ayuda);
+  EXPECT_EQ(ayuda->PaginaActual(), "indice");
+  MostrarAyuda(&principal, "unidades");  // a dialog's help button
+  EXPECT_EQ(ayuda->PaginaActual(), "unidades");
+  ApuntarAyudaAResultados();
+  principal.Accion("mnuHelpContents")->trigger();
+  EXPECT_EQ(ayuda->PaginaActual(), "resultados");
+  RestablecerAyuda();
+  InstalarAyuda({});
+  delete ayuda;
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,200 @@
+// The report as another spreadsheet program reads it: LibreOffice, without a display,
+// converts the written workbook to CSV and to flat ODS, and the values must stand at the
+// cell map's addresses. Each test runs one conversion with a profile of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+
+#include "caso_reporte.h"
+#include "libro_prueba.h"
+#include "reports/celdas_hoja.h"
+#include "reports/reporte_hoja.h"
+
+namespace velumbra {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+const std::filesystem::path kPlantilla = VELUMBRA_PLANTILLA;
+
+// Runs soffice headless to convert `archivo` into the folder; the converted file.
+std::filesystem::path Convertir(const std::filesystem::path& archivo, const std::string& filtro,
+                                const std::string& extension) {
+  const auto carpeta = archivo.parent_path();
+  const std::string orden = "timeout 300 soffice -env:UserInstallation=file://" +
+                            (carpeta / "perfil").string() +
+                            " --headless --norestore --nolockcheck --convert-to '" + filtro +
+                            "' --outdir '" + carpeta.string() + "' '" + archivo.string() + "' > '" +
+                            (carpeta / "soffice.log").string() + "' 2>&1";
+  const int r = std::system(orden.c_str());
+  EXPECT_EQ(r, 0) << orden;
+  auto salida = archivo;
+  salida.replace_extension(extension);
+  EXPECT_TRUE(std::filesystem::exists(salida)) << orden;
+  return salida;
+}
+
+std::string Leer(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Comma-separated fields with '"' quoting, one record per line.
+std::map<std::string, std::string> LeerCsv(const std::string& texto) {
+  std::map<std::string, std::string> celdas;
+  int fila = 1, columna = 1;
+  std::string campo;
+  bool comillas = false;
+  auto cerrar = [&] {
+    if (!campo.empty()) celdas[DireccionCelda(fila, columna)] = campo;
+    campo.clear();
+  };
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (comillas) {
+      if (c == '"' && i + 1 < texto.size() && texto[i + 1] == '"')
+        campo += '"', ++i;
+      else if (c == '"')
+        comillas = false;
+      else
+        campo += c;
+    } else if (c == '"') {
+      comillas = true;
+    } else if (c == ',') {
+      cerrar();
+      ++columna;
+    } else if (c == '\n') {
+      cerrar();
+      ++fila;
+      columna = 1;
+    } else if (c != '\r') {
+      campo += c;
+    }
+  }
+  cerrar();
+  return celdas;
+}
+
+struct CeldaOds {
+  std::string tipo, valor, texto;
+};
+
+std::string TextoDe(pugi::xml_node n) {
+  std::string t;
+  for (auto h : n.children()) t += h.type() == pugi::node_pcdata ? h.value() : TextoDe(h);
+  return t;
+}
+
+// The cells of the first table of a flat ODS document, and whether it is protected.
+std::map<std::string, CeldaOds> LeerOds(const pugi::xml_document& d, bool& protegida) {
+  std::map<std::string, CeldaOds> celdas;
+  const auto tabla = d.select_node("//table:table").node();
+  protegida = std::string(tabla.attribute("table:protected").value()) == "true";
+  int fila = 1;
+  for (auto r : tabla.children("table:table-row")) {
+    const int filas = std::max(1, r.attribute("table:number-rows-repeated").as_int());
+    int columna = 1;
+    for (auto c : r.children()) {
+      const int columnas = std::max(1, c.attribute("table:number-columns-repeated").as_int());
+      std::string texto;
+      for (auto p : c.children("text:p")) texto += TextoDe(p);
+      // Equal neighbours come as one repeated cell; the trailing empty ones repeat by the
+      // thousand and are left out.
+      if (std::string(c.name()) == "table:table-cell" && columnas < 100 && filas < 100)
+        for (int i = 0; i < filas; ++i)
+          for (int j = 0; j < columnas; ++j)
+            celdas[DireccionCelda(fila + i, columna + j)] = {
+                c.attribute("office:value-type").value(), c.attribute("office:value").value(),
+                texto};
+      columna += columnas;
+    }
+    fila += filas;
+  }
+  return celdas;
+}
+
+class ReporteEnLibreOffice : public ::testing::Test, protected prueba::CasoReporte {
+ protected:
+  void SetUp() override {
+    LlenarCorrida();
+    caso.DescProyecto = "Absorbedor";
+    caso.DescCaso = "Caso 1";
+    caso.Empaque[kEmpNombre] = Variante("Pall Ring metal 25 mm");
+    caso.Empaque[kEmpTamano] = Variante(0.025f);
+    caso.Empaque[kEmpArea] = Variante(223.5);
+    caso.Empaque[kEmpPorosidad] = Variante::Null();
+    caso.ResVelCarga = -1;
+    unidades.UnidadActual[kCatTemperatura] = 3;  // °C
+    unidades.UnidadActual[kCatViscosidad] = 1;   // cP
+    InicializarCorrelaciones(catalogo);
+    celdas = CeldasReporteHoja(
+        {caso, unidades, catalogo, defecto, IndicesCorrelacion{0, 1, 0, 0, 0, 0}, '.'});
+    archivo = carpeta.ruta / "reporte.xlsx";
+    const auto r = EscribirLibroReporte(kPlantilla, archivo, celdas, "clave de prueba");
+    ASSERT_TRUE(r.Correcto()) << r.mensaje;
+  }
+  Catalogo catalogo;
+  std::array<int16_t, kNumFilasCatalogo + 1> defecto{};
+  std::vector<CeldaHoja> celdas;
+  CarpetaTemporal carpeta;
+  std::filesystem::path archivo;
+};
+
+TEST_F(ReporteEnLibreOffice, CsvConLosValoresDelMapa) {
+  // Field separator ",", quote '"', UTF-8, numbers as stored rather than as shown.
+  const auto csv = LeerCsv(Leer(Convertir(
+      archivo, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false", ".csv")));
+  ASSERT_FALSE(csv.empty());
+  int numeros = 0;
+  for (const auto& c : celdas) {
+    const std::string d = DireccionCelda(c.fila, c.columna);
+    const auto i = csv.find(d);
+    if (c.valor.EsNumero()) {
+      ASSERT_NE(i, csv.end()) << d;
+      // The very float the report wrote.
+      EXPECT_EQ(std::strtof(i->second.c_str(), nullptr), c.valor.Numero()) << d << " " << i->second;
+      ++numeros;
+    } else if (c.valor.Texto().empty()) {
+      EXPECT_EQ(i, csv.end()) << d;
+    } else {
+      ASSERT_NE(i, csv.end()) << d;
+      EXPECT_EQ(i->second, c.valor.Texto()) << d;
+    }
+  }
+  EXPECT_GT(numeros, 40);
+  EXPECT_EQ(csv.at("E15"), "26.85");
+  EXPECT_EQ(csv.at("E42"), "Error");  // the loading result failed
+  EXPECT_EQ(csv.at("J43"), "80.00%");
+  EXPECT_EQ(csv.at("J32"), "0.025");
+  EXPECT_EQ(csv.at("G2"), "Absorbedor/Caso 1");
+  // The template's own captions are there too.
+  EXPECT_EQ(csv.at("B15"), "Temperatura");
+  EXPECT_EQ(csv.at("E13"), "ENTRADAS");
+}
+
+TEST_F(ReporteEnLibreOffice, OdsConNumerosYHojaProtegida) {
+  const auto ods = Convertir(archivo, "fods", ".fods");
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file(ods.c_str()));
+  bool protegida = false;
+  const auto tabla = LeerOds(d, protegida);
+  EXPECT_TRUE(protegida);
+  for (const auto& c : celdas) {
+    const std::string dir = DireccionCelda(c.fila, c.columna);
+    if (!c.valor.EsNumero()) continue;
+    ASSERT_TRUE(tabla.count(dir)) << dir;
+    EXPECT_EQ(tabla.at(dir).tipo, "float") << dir;
+    EXPECT_EQ(std::strtof(tabla.at(dir).valor.c_str(), nullptr), c.valor.Numero()) << dir;
+  }
+  EXPECT_EQ(tabla.at("E42").tipo, "string");
+}
+
+}  // namespace
+}  // namespace velumbra
