@@ -21,8 +21,8 @@
 #include "packings/imagen_empaque.h"
 #include "packings/lista_empaques.h"
 #include "packings/tablas_empaques.h"
-#include "packings/ui/apertura_sustancias.h"
 #include "packings/ui/imagen_defecto.h"
+#include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_empaques.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
@@ -158,8 +158,6 @@ void frmEmpaques::ActualizarComandos() {
   // The packing properties and new-packing windows are not part of the program yet.
   const bool propiedades = false;
   const bool nuevo = false;
-  mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpSeleccionar"))
-      ->setEnabled(HayAperturaSustancias());
   mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpVer"))->setEnabled(propiedades);
   mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpNuevo"))->setEnabled(nuevo);
   // A disabled link reads as plain grey text, not as a link that does nothing.
@@ -390,7 +388,7 @@ void frmEmpaques::Aceptar() {
   }
   if (!CargarEmpaqueSeleccionado()) return;
   contexto_.EstadoSeleccion = 0;
-  if (contexto_.CasoNuevo) AbrirSustancias();
+  if (contexto_.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
   close();
 }
 
@@ -401,7 +399,7 @@ void frmEmpaques::Seleccionar() {
   }
   if (!CargarEmpaqueSeleccionado()) return;
   contexto_.EstadoSeleccion = 0;
-  AbrirSustancias();
+  MostrarVentanaSustancias(contexto_, principal_);
   close();
 }
 

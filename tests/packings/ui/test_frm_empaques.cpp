@@ -16,8 +16,8 @@
 #include "app/ui/frm_main.h"
 #include "database/base_prueba.h"
 #include "packings/filas_explorador.h"
-#include "packings/ui/apertura_sustancias.h"
 #include "packings/ui/frm_empaques.h"
+#include "substances/ui/frm_sustancias.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
@@ -223,18 +223,36 @@ TEST_F(ExploradorTest, AceptarCargaElEmpaqueYCierra) {
   EXPECT_TRUE(v.isNull() || !v->isVisible());
 }
 
-// During a new case "&Aceptar" goes on to the substance window.
-TEST_F(ExploradorTest, AceptarEnCasoNuevoAbreSustancias) {
-  int aperturas = 0;
-  InstalarAperturaSustancias([&aperturas] { ++aperturas; });
+// During a new case "&Aceptar" goes on to the substance window; outside it only the pop-up's
+// "Seleccionar" does.
+TEST_F(ExploradorTest, SustanciasDespuesDelEmpaque) {
+  auto sustancias = [this] {
+    int n = 0;
+    for (auto* v : principal->findChildren<frmSustancias*>())
+      if (v->isVisible()) ++n;
+    return n;
+  };
+  Abrir();
+  Pulsar("cmdOK");
+  EXPECT_EQ(sustancias(), 0);
+
   contexto.CasoNuevo = true;
   Abrir();
   Clic(Arbol(), Nodo({"Empaques Estructurados", "Proveedor", "Sulzer", "Mellapak"}));
   Pulsar("cmdOK");
-  InstalarAperturaSustancias(nullptr);
-  EXPECT_EQ(aperturas, 1);
+  EXPECT_EQ(sustancias(), 1);
   EXPECT_EQ(contexto.caso.Empaque[kEmpTipo], Variante(int16_t{2}));
   EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Mellapak 250Y"));
+  EXPECT_EQ(Explorador(), nullptr);
+
+  for (auto* v : principal->findChildren<frmSustancias*>()) v->close();
+  contexto.CasoNuevo = false;
+  Abrir();
+  auto* seleccionar = Explorador()->findChild<QAction*>(QStringLiteral("mnuEmpSeleccionar"));
+  ASSERT_TRUE(seleccionar->isEnabled());
+  seleccionar->trigger();
+  EXPECT_EQ(sustancias(), 1);
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Pall 25 metal"));
   EXPECT_EQ(Explorador(), nullptr);
 }
 
@@ -431,7 +449,8 @@ TEST_F(ExploradorTest, MenuVerYMenuEmergente) {
   for (QAction* a : menu->actions()) textos << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(textos,
             (QStringList{"Seleccionar", "Ver propiedades...", "-", "Definir nuevo empaque"}));
-  EXPECT_FALSE(menu->actions()[0]->isEnabled());  // no substance window yet
+  EXPECT_TRUE(menu->actions()[0]->isEnabled());
+  EXPECT_FALSE(menu->actions()[1]->isEnabled());  // no properties window yet
   menu->hide();
 }
 
