@@ -36,21 +36,6 @@ struct ContextoAplicacion {
   // (0) swapping table families allowed; (1) shipped (true) or user packing tables;
   // (2) shipped or user substance tables.
   std::array<bool, 3> UsarBaseOriginal{true, true, true};
-  // The new-case sequence (description, units, packing, substances, phases) is running.
-  bool CasoNuevo = false;
-  // Its step: 0 none, 3 units dialog opened by the description dialog, 4 packing explorer
-  // opened by the units dialog.
-  int16_t PasoCasoNuevo = 0;
-  // The selection hand-over: a chooser window leaves its choice here for the window that
-  // opened it. IdSeleccion holds a packing code, a substance id or a list position;
-  // EstadoSeleccion what was chosen (packing and substance windows: 0 nothing, 1 an item
-  // of the database list, 2 an item of the case's own list).
-  int16_t IdSeleccion = 0;
-  std::string NombreSeleccion;
-  std::string FormulaSeleccion;
-  int16_t EstadoSeleccion = 0;
-  // The packing tables a packing code in IdSeleccion was read from.
-  FamiliaEmpaques FamiliaSeleccion = FamiliaEmpaques::Desconocida;
   // The database connection, open for the whole run once start-up has opened it
   // (AbrirBaseDatosAplicacion); null before that.
   std::unique_ptr<BaseDatos> baseDatos;

@@ -310,10 +310,10 @@ void frmEmpaques::FilaElegida(QTreeWidgetItem* fila) {
   if (!fila) return;
   const int codigo = fila->data(0, kDatoCodigo).toInt();
   const auto familia = static_cast<FamiliaEmpaques>(fila->data(0, kDatoFamilia).toInt());
-  contexto_.IdSeleccion = static_cast<int16_t>(codigo);
-  contexto_.NombreSeleccion = fila->text(0).toStdString();
-  contexto_.EstadoSeleccion = 1;
-  contexto_.FamiliaSeleccion = familia;
+  contexto_.seleccion.IdSeleccion = static_cast<int16_t>(codigo);
+  contexto_.seleccion.NombreSeleccion = fila->text(0).toStdString();
+  contexto_.seleccion.EstadoSeleccion = 1;
+  contexto_.seleccion.FamiliaSeleccion = familia;
   eleccionPropia_ = true;
 
   auto filas = AbrirEmpaque(*contexto_.baseDatos, codigo, familia);
@@ -363,21 +363,24 @@ void frmEmpaques::MostrarImagen(const Variante& imageId) {
   ui_->Image1->setProperty("archivo", ruta);
 }
 
-bool frmEmpaques::HayEleccion() const { return eleccionPropia_ && contexto_.EstadoSeleccion == 1; }
+bool frmEmpaques::HayEleccion() const {
+  return eleccionPropia_ && contexto_.seleccion.EstadoSeleccion == 1;
+}
 
 // Loads the choice into the case packing, from the family its row was read from. A failed
 // load names the packing and leaves the case packing as it was.
 bool frmEmpaques::CargarEmpaqueSeleccionado() {
-  if (auto error = CargarEmpaquePorCodigo(*contexto_.baseDatos, contexto_.IdSeleccion,
-                                          contexto_.FamiliaSeleccion, contexto_.caso.Empaque)) {
+  if (auto error =
+          CargarEmpaquePorCodigo(*contexto_.baseDatos, contexto_.seleccion.IdSeleccion,
+                                 contexto_.seleccion.FamiliaSeleccion, contexto_.caso.Empaque)) {
     Informar(this,
              QStringLiteral("No se puede cargar el empaque %1.\n")
-                     .arg(Texto(contexto_.NombreSeleccion)) +
+                     .arg(Texto(contexto_.seleccion.NombreSeleccion)) +
                  TextoError(*error),
              kTitulo);
     return false;
   }
-  contexto_.caso.FamiliaEmpaque = contexto_.FamiliaSeleccion;
+  contexto_.caso.FamiliaEmpaque = contexto_.seleccion.FamiliaSeleccion;
   return true;
 }
 
@@ -387,8 +390,8 @@ void frmEmpaques::Aceptar() {
     return;
   }
   if (!CargarEmpaqueSeleccionado()) return;
-  contexto_.EstadoSeleccion = 0;
-  if (contexto_.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
+  contexto_.seleccion.EstadoSeleccion = 0;
+  if (contexto_.proyecto.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
   close();
 }
 
@@ -398,7 +401,7 @@ void frmEmpaques::Seleccionar() {
     return;
   }
   if (!CargarEmpaqueSeleccionado()) return;
-  contexto_.EstadoSeleccion = 0;
+  contexto_.seleccion.EstadoSeleccion = 0;
   MostrarVentanaSustancias(contexto_, principal_);
   close();
 }
@@ -406,14 +409,14 @@ void frmEmpaques::Seleccionar() {
 void frmEmpaques::VerPropiedades() {
   if (!HayEleccion()) return;
   if (!CargarEmpaqueSeleccionado()) return;
-  contexto_.EstadoSeleccion = 0;
+  contexto_.seleccion.EstadoSeleccion = 0;
   close();
 }
 
 void frmEmpaques::NuevoEmpaque() { close(); }
 
 void frmEmpaques::Cancelar() {
-  if (!contexto_.CasoNuevo) {
+  if (!contexto_.proyecto.CasoNuevo) {
     close();
     return;
   }

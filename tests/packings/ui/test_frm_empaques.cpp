@@ -128,9 +128,9 @@ TEST_F(ExploradorTest, AlAbrirEligeElPrimerEmpaqueConSuImagen) {
   EXPECT_EQ(Fila(1), (QStringList{"Pall 25 metal", "Koch", "1 in", "223.5", "0.954"}));
   EXPECT_EQ(Lista()->headerItem()->text(1), QStringLiteral("Proveedor"));
   EXPECT_EQ(Lista()->currentItem(), Lista()->topLevelItem(0));
-  EXPECT_EQ(contexto.IdSeleccion, 1);
-  EXPECT_EQ(contexto.NombreSeleccion, "Pall 25 metal");
-  EXPECT_EQ(contexto.EstadoSeleccion, 1);
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1);
+  EXPECT_EQ(contexto.seleccion.NombreSeleccion, "Pall 25 metal");
+  EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 1);
   EXPECT_EQ(Archivo(), QStringLiteral("p12.JPG"));
   EXPECT_FALSE(Control<QLabel>("Image1")->pixmap().isNull());
   EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Listo"));
@@ -150,25 +150,25 @@ TEST_F(ExploradorTest, ClicEnNodos) {
   ASSERT_EQ(Lista()->topLevelItemCount(), 2);
   EXPECT_EQ(Lista()->columnCount(), 4);
   EXPECT_EQ(Fila(1), (QStringList{"Mellapak 500Y", "Sulzer", "500", ""}));
-  EXPECT_EQ(contexto.IdSeleccion, 1007);
-  EXPECT_EQ(contexto.NombreSeleccion, "Mellapak 250Y");
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1007);
+  EXPECT_EQ(contexto.seleccion.NombreSeleccion, "Mellapak 250Y");
 
   Clic(Arbol(), Nodo({"Empaques al Azar", "Proveedor", "Norton"}));
   EXPECT_EQ(Lista()->topLevelItemCount(), 0);
   EXPECT_EQ(Lista()->columnCount(), 0);
-  EXPECT_EQ(contexto.IdSeleccion, 1007);
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1007);
 
   Clic(Arbol(), Nodo({"Empaques al Azar", "Proveedor", "Norton", "Tipo 77"}));
   ASSERT_EQ(Lista()->topLevelItemCount(), 1);
   EXPECT_EQ(Fila(0)[0], QStringLiteral("Tipo perdido"));
-  EXPECT_EQ(contexto.IdSeleccion, 5);
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 5);
 
   // A row clicked by the user becomes the choice.
   Clic(Arbol(), Nodo({"Empaques al Azar", "Generación", "Primera", "Anillos Pall"}));
   ASSERT_EQ(Lista()->topLevelItemCount(), 4);
   Clic(Lista(), Lista()->topLevelItem(2));
-  EXPECT_EQ(contexto.IdSeleccion, 7);
-  EXPECT_EQ(contexto.NombreSeleccion, "Raschig 7");
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 7);
+  EXPECT_EQ(contexto.seleccion.NombreSeleccion, "Raschig 7");
 }
 
 // Pictures: no file of the four names gives the message naming the ImageID and the folder,
@@ -219,7 +219,7 @@ TEST_F(ExploradorTest, AceptarCargaElEmpaqueYCierra) {
   EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Pall 25 metal"));
   EXPECT_EQ(contexto.caso.Empaque[kEmpTamano], Variante(0.025));
   EXPECT_EQ(contexto.caso.FamiliaEmpaque, FamiliaEmpaques::Entregada);
-  EXPECT_EQ(contexto.EstadoSeleccion, 0);
+  EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 0);
   EXPECT_TRUE(v.isNull() || !v->isVisible());
 }
 
@@ -236,7 +236,7 @@ TEST_F(ExploradorTest, SustanciasDespuesDelEmpaque) {
   Pulsar("cmdOK");
   EXPECT_EQ(sustancias(), 0);
 
-  contexto.CasoNuevo = true;
+  contexto.proyecto.CasoNuevo = true;
   Abrir();
   Clic(Arbol(), Nodo({"Empaques Estructurados", "Proveedor", "Sulzer", "Mellapak"}));
   Pulsar("cmdOK");
@@ -246,7 +246,7 @@ TEST_F(ExploradorTest, SustanciasDespuesDelEmpaque) {
   EXPECT_EQ(Explorador(), nullptr);
 
   for (auto* v : principal->findChildren<frmSustancias*>()) v->close();
-  contexto.CasoNuevo = false;
+  contexto.proyecto.CasoNuevo = false;
   Abrir();
   auto* seleccionar = Explorador()->findChild<QAction*>(QStringLiteral("mnuEmpSeleccionar"));
   ASSERT_TRUE(seleccionar->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(ExploradorTest, SustanciasDespuesDelEmpaque) {
 // Without a choice: message 1124 and the explorer stays; the view command does nothing.
 TEST_F(ExploradorTest, SinEleccion) {
   Abrir();
-  contexto.EstadoSeleccion = 0;
+  contexto.seleccion.EstadoSeleccion = 0;
   const DatosEmpaque antes = contexto.caso.Empaque;
   {
     DialogosGuion guion;
@@ -270,7 +270,7 @@ TEST_F(ExploradorTest, SinEleccion) {
   auto* ver = Explorador()->findChild<QAction*>(QStringLiteral("mnuEmpVer"));
   ver->trigger();
   EXPECT_NE(Explorador(), nullptr);
-  EXPECT_EQ(contexto.EstadoSeleccion, 0);
+  EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 0);
   EXPECT_EQ(contexto.caso.Empaque, antes);
 }
 
@@ -389,8 +389,8 @@ TEST_F(ExploradorTest, FamiliaDeUsuarioVacia) {
 // in the hand-over is not taken for a packing.
 TEST_F(ExploradorTest, PrimeraListaVacia) {
   ASSERT_FALSE(contexto.baseDatos->Ejecutar("delete from VendorsType"));
-  contexto.IdSeleccion = 3;  // a substance id, say
-  contexto.EstadoSeleccion = 1;
+  contexto.seleccion.IdSeleccion = 3;  // a substance id, say
+  contexto.seleccion.EstadoSeleccion = 1;
   Abrir();
   EXPECT_EQ(Arbol()->currentItem(),
             Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
@@ -410,7 +410,7 @@ TEST_F(ExploradorTest, Cancelar) {
   Pulsar("cmdCancel");
   EXPECT_EQ(Explorador(), nullptr);
 
-  contexto.CasoNuevo = true;
+  contexto.proyecto.CasoNuevo = true;
   Abrir();
   {
     DialogosGuion guion;
