@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "database/base_datos.h"
 #include "app/configuracion.h"
+#include "app/estado_proyecto.h"
+#include "database/base_datos.h"
 #include "model/catalogo.h"
 #include "model/lista_mensajes.h"
 #include "model/modelo_caso.h"
@@ -27,6 +28,9 @@ struct ContextoAplicacion {
   Catalogo catalogo;
   Configuracion configuracion;
   ListaMensajes mensajes;
+  // The project file, the new-case sequence and the case-window slots.
+  EstadoProyecto proyecto;
+  Seleccion seleccion;
   // The program's folder; support files live in its subfolder "Support".
   std::string RutaAplicacion;
   // (0) swapping table families allowed; (1) shipped (true) or user packing tables;
@@ -40,7 +44,9 @@ struct ContextoAplicacion {
   // Folder of the network weight files, Support/redes beside the executable; set at
   // start-up. Empty: no weights can be read.
   std::filesystem::path CarpetaRedes;
-  Notificador& notificador;
+  // Where calculations show their message boxes: the program's notifier, through a relay
+  // that lets a run see the boxes it shows.
+  RelevoNotificador notificador;
 };
 
 // Fills the unit tables, the catalogue and the settings, in start-up order.
