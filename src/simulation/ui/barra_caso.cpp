@@ -16,10 +16,10 @@ struct BotonDef {
   bool activo;
 };
 
-// Only the description and units dialogs exist so far; the browser, the packing explorer,
-// the substance and estimation windows and the spreadsheet report come later.
+// The packing explorer, the substance and estimation windows and the spreadsheet report are
+// not part of the program yet.
 constexpr BotonDef kBotones[] = {
-    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", false},
+    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
      "Permite cambiar la descripción del proyecto actual", true},
     {"Unidades", "preferences-system", QStyle::SP_FileDialogDetailedView,

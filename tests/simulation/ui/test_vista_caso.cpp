@@ -206,7 +206,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
     bool activo;
   };
   const Boton botones[] = {
-      {"tarlo", "", false},
+      {"tarlo", "", true},
       {"Proyecto", "Permite cambiar la descripción del proyecto actual", true},
       {"Unidades", "Define el sistema de unidades", true},
       {"Empaques", "Selecciona o cambia el empaque", false},
@@ -219,7 +219,9 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
   for (int i = 0; i < 7; ++i) {
     QAction* a = barra->actions()[i];
     EXPECT_EQ(a->objectName(), botones[i].clave);
-    if (*botones[i].ayuda) EXPECT_EQ(a->toolTip(), QString::fromUtf8(botones[i].ayuda));
+    if (*botones[i].ayuda) {
+      EXPECT_EQ(a->toolTip(), QString::fromUtf8(botones[i].ayuda));
+    }
     EXPECT_EQ(a->isEnabled(), botones[i].activo) << botones[i].clave;
   }
 }
