@@ -289,6 +289,12 @@ void frmMain::MostrarNavegador() {
                  rutaAyuda_);
 }
 
+// The explorer's module connects it to View > "Explorador de empaques" when it is built.
+void frmMain::MostrarEmpaques() {
+  QAction* explorador = Accion(QStringLiteral("mnuViewExplorador"));
+  if (explorador->isEnabled()) explorador->trigger();
+}
+
 bool frmMain::PreguntarSalir(QWidget* propietario) {
   const QMessageBox::StandardButton respuesta =
       Preguntar(propietario, TextoRecursoQt(1118), QString::fromUtf8(kTituloAplicacion),

@@ -70,6 +70,7 @@ class frmMain : public QMainWindow, public MarcoCaso {
   void MostrarDescripcion() override;
   void MostrarUnidades() override;
   void MostrarNavegador() override;
+  void MostrarEmpaques() override;
   QWidget* VentanaMarco() override { return this; }
   AlmacenConfiguracion& Almacen() override { return almacen_; }
   void MostrarEstadoResultados(const QString& texto) override { panelResultados_->setText(texto); }

@@ -47,6 +47,8 @@ void frmDocument::BotonPulsado(const QString& clave) {
     marco_.MostrarDescripcion();
   else if (clave == QLatin1String("Unidades"))
     marco_.MostrarUnidades();
+  else if (clave == QLatin1String("Empaques"))
+    marco_.MostrarEmpaques();
 }
 
 // What the project file keeps of the stream panels and only the panels hold.

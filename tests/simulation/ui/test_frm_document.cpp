@@ -146,6 +146,22 @@ TEST_F(FrmDocumentTest, NavegadorDesdeLaBarra) {
   }
 }
 
+// "Empaques" goes to the frame's packing explorer command, once the explorer is connected.
+TEST_F(FrmDocumentTest, EmpaquesPorElExploradorDelMarco) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  QAction* explorador = marco->Accion(QStringLiteral("mnuViewExplorador"));
+  int abierto = 0;
+  QObject::connect(explorador, &QAction::triggered, [&] { ++abierto; });
+  explorador->setEnabled(false);
+  Boton(*v, "Empaques");
+  EXPECT_EQ(abierto, 0);
+  EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+  explorador->setEnabled(true);
+  Boton(*v, "Empaques");
+  EXPECT_EQ(abierto, 1);
+}
+
 // Every stream panel's "&Opciones" brings up the one options dialog, owned by the main
 // window, on "Propiedades Físicas", without blocking.
 TEST_F(FrmDocumentTest, OpcionesDeCadaCorriente) {

@@ -209,7 +209,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
       {"tarlo", "", true},
       {"Proyecto", "Permite cambiar la descripción del proyecto actual", true},
       {"Unidades", "Define el sistema de unidades", true},
-      {"Empaques", "Selecciona o cambia el empaque", false},
+      {"Empaques", "Selecciona o cambia el empaque", true},
       {"Sustancias", "Agrega o elimina componentes para la simulación", false},
       {"Simulacion", "Permite realizar la estimación de propiedades físicas", false},
       {"Reportes", "Genera un reporte de la simulación realizada", false},
