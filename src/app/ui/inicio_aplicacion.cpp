@@ -4,12 +4,22 @@
 
 #include "app/ui/frm_ayuda.h"
 #include "app/ui/frm_splash.h"
+#include "widgets/dialogos.h"
 
 namespace velumbra {
 
 namespace {
 
 constexpr int kSalidaSinBaseDatos = 1;
+
+// A start-up error the program cannot go past: the box of an unhandled error, with its
+// number and description, before the program ends.
+void MostrarErrorInicio(int numero, const std::string& descripcion) {
+  Informar(nullptr,
+           QStringLiteral("Error %1:\n\n%2")
+               .arg(QString::number(numero), QString::fromStdString(descripcion)),
+           QString::fromUtf8(kTituloAplicacion), QMessageBox::Critical);
+}
 
 }  // namespace
 
@@ -31,7 +41,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   resultado.intentosApertura = conexion.intentos;
   if (conexion.estado != ResultadoAbrirBase::Estado::Abierta) {
     splash.reset();
-    contexto.notificador.Mostrar(conexion.mensaje, kTituloAplicacion);
+    MostrarErrorInicio(conexion.numero, conexion.mensaje);
     resultado.codigoSalida = kSalidaSinBaseDatos;
     return resultado;
   }
