@@ -5,6 +5,7 @@
 #include "app/ui/frm_ayuda.h"
 #include "app/ui/frm_splash.h"
 #include "widgets/dialogos.h"
+#include "widgets/iconos.h"
 
 namespace velumbra {
 
@@ -29,12 +30,10 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   ResultadoInicio resultado;
   contexto.RutaAplicacion = rutaAplicacion;
   contexto.CarpetaRedes = std::filesystem::path(rutaAplicacion) / "Support" / "redes";
+  QApplication::setWindowIcon(IconoPrograma());
   auto splash = std::make_unique<frmSplash>();
-  splash->show();
   splash->EstablecerInicio(QStringLiteral("Conectando a Base de datos"));
-  // Let the window system map and paint the splash before the work starts.
-  QApplication::processEvents();
-  splash->repaint();
+  splash->MostrarPintada();
 
   splash->EstablecerInicio(QStringLiteral("*-----0"));
   const ConexionInicio conexion = ConectarBaseDatos(abrir, rutaAplicacion);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -239,6 +240,31 @@ TEST_F(FrmMainTest, ColocacionAbsurdaNoRompeLaVentana) {
   EXPECT_GE(v->height(), 1);
   EXPECT_LE(std::abs(v->x()), 16000);
   EXPECT_LE(std::abs(v->y()), 16000);
+}
+
+// Each button shows a picture of its own (no two alike), on any machine, and a disabled one
+// is greyed; the menu item of the same command shows the same picture.
+TEST_F(FrmMainTest, CadaBotonConSuPropioIcono) {
+  auto v = Abrir();
+  EXPECT_FALSE(v->windowIcon().pixmap(32).isNull());
+  QList<QImage> imagenes;
+  QStringList claves;
+  for (QAction* a : v->tbToolBar()->actions()) {
+    if (a->isSeparator()) continue;
+    const QString clave = a->data().toString();
+    const QImage imagen = a->icon().pixmap(24).toImage();
+    ASSERT_FALSE(imagen.isNull()) << clave.toStdString();
+    for (qsizetype i = 0; i < imagenes.size(); ++i)
+      EXPECT_NE(imagen, imagenes[i]) << clave.toStdString() << " = " << claves[i].toStdString();
+    imagenes.append(imagen);
+    claves.append(clave);
+    EXPECT_NE(a->icon().pixmap(24, QIcon::Disabled).toImage(), imagen) << clave.toStdString();
+  }
+  EXPECT_EQ(imagenes.size(), 10);
+  EXPECT_EQ(v->Accion("mnuFileNew")->icon().pixmap(24).toImage(),
+            v->BotonBarra("Nuevo")->icon().pixmap(24).toImage());
+  EXPECT_EQ(v->Accion("mnuToolDataW")->icon().pixmap(24).toImage(),
+            v->BotonBarra("Administrador")->icon().pixmap(24).toImage());
 }
 
 // A case window that refuses to close, as after Cancel in its save question.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -32,6 +33,11 @@ class InicioTest : public ::testing::Test {
   QByteArray ContenidoBase() const {
     QFile f(QString::fromStdString(RutaBaseDatos(rutaAplicacion).string()));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static frmSplash* Splash() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible()) return splash;
+    return nullptr;
   }
   // A start-up failure is an error box with the application's title, the error's number and
   // its description.
@@ -170,6 +176,48 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
     EXPECT_NE(texto.find(c.enMensaje), std::string::npos) << texto;
     EXPECT_EQ(base.Tomar(), nullptr);
   }
+}
+
+// Counts the paint events of the splash window and its pictures and labels.
+class PinturasSplash : public QObject {
+ public:
+  PinturasSplash() { QApplication::instance()->installEventFilter(this); }
+  ~PinturasSplash() override { QApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint) {
+      auto* w = qobject_cast<QWidget*>(objeto);
+      if (w != nullptr && qobject_cast<frmSplash*>(w->window()) != nullptr) ++pinturas;
+    }
+    return false;
+  }
+  int pinturas = 0;
+};
+
+// The splash is on the screen, centred and painted, with its first text, before the
+// database is opened: start-up gives the event loop no other chance to paint it.
+TEST_F(InicioTest, SplashPintadaAntesDeAbrirLaBase) {
+  CrearBase();
+  PinturasSplash contador;
+  int pinturasAlAbrir = -1;
+  QString textoAlAbrir;
+  QPoint centroAlAbrir;
+  AperturaExclusiva base;
+  const ResultadoInicio r =
+      IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
+        if (frmSplash* splash = Splash()) {
+          pinturasAlAbrir = contador.pinturas;
+          textoAlAbrir = splash->TextoInicio();
+          centroAlAbrir = splash->geometry().center();
+        }
+        return base.Abrir(ruta);
+      });
+  ASSERT_NE(r.VentanaPrincipal, nullptr);
+  EXPECT_GT(pinturasAlAbrir, 0);
+  EXPECT_EQ(textoAlAbrir, "*-----0");
+  const QPoint centroPantalla = QApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((centroAlAbrir - centroPantalla).manhattanLength(), 2);
+  EXPECT_EQ(SplashVisibles(), 0);
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
 // File names are case-sensitive here: a database copied in as "Deziz97.mdb" is still the
