@@ -23,6 +23,7 @@
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_options.h"
 #include "widgets/ayuda.h"
+#include "widgets/colocacion.h"
 #include "widgets/iconos.h"
 
 namespace velumbra {
@@ -313,8 +314,12 @@ void frmMain::IntercambiarBases() {
 void frmMain::RestaurarColocacion() {
   const ColocacionVentana c = LeerColocacion(almacen_);
   const double tpp = TwipsPorPixel(*this);
-  move(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000));
-  resize(Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
+  const QRect guardada(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000),
+                       Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
+  // Stored on other screens maybe: brought back where the user can see and reach it.
+  const QRect colocacion = AjustarAPantallas(guardada, AreasDePantallas());
+  move(colocacion.topLeft());
+  resize(colocacion.size());
 }
 
 void frmMain::GuardarColocacionActual() {
