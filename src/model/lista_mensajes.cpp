@@ -14,7 +14,7 @@ void ListaMensajes::AgregarMensaje(const std::string& texto) {
 }
 
 void ListaMensajes::LimpiarCorrida() {
-  for (int i = 0; i < kSlotsDeCorrida; ++i) slots[i].clear();
+  for (auto& slot : slots) slot.clear();
 }
 
 void ListaMensajes::QuitarRepetidos() {

@@ -10,15 +10,14 @@ namespace velumbra {
 // window lists them after a run.
 struct ListaMensajes {
   static constexpr int kNumeroSlots = 501;
-  // Slots a run clears before it starts (0 to 50).
-  static constexpr int kSlotsDeCorrida = 51;
 
   std::array<std::string, kNumeroSlots> slots;
 
   // Stores texto in the first empty slot. An empty text changes nothing. With every slot in
   // use the message is dropped, so the calculation goes on and the list keeps its first 501.
   void AgregarMensaje(const std::string& texto);
-  // Empties slots 0 to 50, as a run does before it starts.
+  // Empties every slot, as a run does before it starts: a run lists its own messages only,
+  // however many an earlier run posted.
   void LimpiarCorrida();
   // Keeps the first of each repeated text among the listed ones, in their order (an
   // iteration posts the same notice at every step).

@@ -24,7 +24,7 @@ struct ResultadoSimulacion {
 };
 
 // Prepares the case for a run: zeroes the design inputs, the geometry, the twelve per-stream
-// arrays and the seven hydraulic results, and empties message slots 0 to 50.
+// arrays and the seven hydraulic results, and empties the whole message list.
 void LimpiarResultados(ModeloCaso& caso, ListaMensajes& mensajes);
 
 // The calculation of a case: reads the window's inputs into the case (in the configured

@@ -30,15 +30,14 @@ TEST(ListaMensajes, QuitarRepetidosConservaElPrimeroEnSuOrden) {
   EXPECT_TRUE(l.slots[5].empty());
 }
 
-TEST(ListaMensajes, LlenaDescartaYLimpiarCorridaBorraLas51Primeras) {
+TEST(ListaMensajes, LlenaDescartaYLimpiarCorridaBorraTodas) {
   ListaMensajes l;
   for (int i = 0; i < ListaMensajes::kNumeroSlots; ++i) l.AgregarMensaje("m" + std::to_string(i));
   l.AgregarMensaje("extra");
   EXPECT_EQ(l.Mensajes().size(), 501u);
   EXPECT_EQ(l.slots[500], "m500");
   l.LimpiarCorrida();
-  for (int i = 0; i <= 50; ++i) EXPECT_TRUE(l.slots[i].empty()) << i;
-  EXPECT_EQ(l.slots[51], "m51");
+  for (int i = 0; i < ListaMensajes::kNumeroSlots; ++i) EXPECT_TRUE(l.slots[i].empty()) << i;
 }
 
 }  // namespace

@@ -487,13 +487,26 @@ TEST_F(Corrida, AvisoRepetidoUnaVez) {
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"aviso"});
 }
 
-// A run empties message slots 0 to 50 only.
-TEST_F(Corrida, LimpiaSoloLosPrimerosMensajes) {
-  p.contexto.mensajes.slots[10] = "viejo";
-  p.contexto.mensajes.slots[60] = "de antes";
+// A run lists only its own messages: after a run that posted 60, one that posts 55 lists
+// exactly those 55 (clearing only the first 51 slots left 5 old ones after them).
+TEST_F(Corrida, CadaCorridaListaSoloSusMensajes) {
+  auto avisos = [&](int n, const std::string& prefijo) {
+    hid.Carga = [n, prefijo](ContextoAplicacion& ctx, const ExtremoDiseno&, int) {
+      for (int i = 0; i < n; ++i) ctx.mensajes.AgregarMensaje(prefijo + std::to_string(i));
+      return 2.0;
+    };
+  };
+  avisos(60, "primera ");
   Ejecutar();
-  EXPECT_TRUE(p.contexto.mensajes.slots[10].empty());
-  EXPECT_EQ(p.contexto.mensajes.slots[60], "de antes");
+  ASSERT_EQ(p.Mensajes().size(), 60u);
+  avisos(55, "segunda ");
+  Ejecutar();
+  const auto m = p.Mensajes();
+  ASSERT_EQ(m.size(), 55u);
+  EXPECT_EQ(m.front(), "segunda 0");
+  EXPECT_EQ(m.back(), "segunda 54");
+  EXPECT_TRUE(p.contexto.mensajes.slots[55].empty());
+  EXPECT_TRUE(p.contexto.mensajes.slots[59].empty());
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/modelo_caso.h"
+#include "simulation/entrada_caso.h"
+
+namespace velumbra {
+
+class PaginaCorrelaciones;
+class PaginaDiseno;
+class PanelesCorriente;
+
+// What a run reads of the case window: the boxes' texts as typed, the flow bases, the
+// "Estimar" check boxes, the design boxes and mode, the criterion and the correlation
+// choices; the composition as the case keeps it in mole fractions.
+EntradaCaso LeerEntrada(const PaginaDiseno& diseno, const PanelesCorriente& corrientes,
+                        const PaginaCorrelaciones& correlaciones, const ModeloCaso& caso);
+
+}  // namespace velumbra

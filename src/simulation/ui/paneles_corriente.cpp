@@ -1,0 +1,37 @@
+#include "simulation/ui/paneles_corriente.h"
+
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "simulation/textos_simulacion.h"
+#include "simulation/ui/panel_corriente.h"
+
+namespace velumbra {
+
+PanelesCorriente::PanelesCorriente(QWidget* parent)
+    : QWidget(parent), pestanas_(new QTabWidget(this)) {
+  setObjectName(QStringLiteral("picBox_14"));
+  pestanas_->setObjectName(QStringLiteral("TabStrip1"));
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    paneles_[s] = new PanelCorriente(s);
+    pestanas_->addTab(paneles_[s], QString::fromUtf8(kNombreCorriente[s]));
+  }
+  auto* disposicion = new QVBoxLayout(this);
+  disposicion->setContentsMargins(0, 0, 0, 0);
+  disposicion->addWidget(pestanas_);
+  // Only a user's pick of a tab is announced; Mostrar() selects quietly.
+  connect(pestanas_->tabBar(), &QTabBar::tabBarClicked, this, [this](int indice) {
+    if (indice >= 0) Q_EMIT CorrienteElegida(indice);
+  });
+}
+
+void PanelesCorriente::Mostrar(int corriente) {
+  const QSignalBlocker bloqueo(pestanas_);
+  pestanas_->setCurrentIndex(corriente);
+}
+
+int PanelesCorriente::Mostrada() const { return pestanas_->currentIndex(); }
+
+}  // namespace velumbra

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/contexto_aplicacion.h"
+#include "simulation/correlaciones_simulacion.h"
+#include "simulation/simulacion.h"
+
+class QSplitter;
+class QStackedWidget;
+
+namespace velumbra {
+
+class ArbolCaso;
+class BarraCaso;
+class EsquemaCorrientes;
+class ListaErrores;
+class PaginaCorrelaciones;
+class PaginaDiseno;
+class PaginaResultados;
+class PanelesCorriente;
+
+// Pages of the case window, in the order of the page stack.
+enum PaginaCaso : int {
+  kPagDiseno,         // picBox_0, node "Diseño"
+  kPagEsquema,        // picBox_1, node "Corrientes"
+  kPagCorrelaciones,  // picBox_2, node "Correlaciones"
+  kPagResultados,     // picBox_3, node "Resultados"
+  kPagCorrientes,     // picBox_14 with the stream panels picBox_4 to 7, the stream nodes
+  kPagErrores,        // picBox_15, node "Listado de Errores"
+};
+inline constexpr int kNumPaginasCaso = 6;
+
+// What the case window shows: its toolbar above the case tree and, beside it, one page at a
+// time. It holds the case's inputs in its controls and no calculation: choosing "Resultados"
+// fills the driver's input from the controls, runs the case and shows the outcome (status,
+// message list, results page).
+class VistaCaso : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit VistaCaso(ContextoAplicacion& contexto, QWidget* parent = nullptr);
+
+  // Fills the lists for a new case: units on the configured ones, molar flow and mass
+  // fraction on every stream, each correlation list on its row's default entry.
+  void CargarCasoNuevo();
+
+  // Node n chosen, as by the user: its page, and for "Resultados" a run.
+  void ElegirNodo(int n);
+  // A stream chosen from the sketch or the stream tabs: its panel, its tab and its node.
+  void ElegirCorriente(int corriente);
+  // The run of the case and its results display, whatever the outcome.
+  ResultadoSimulacion EjecutarCaso();
+  // The outcome of a run: the results status, the message list and the node "Listado de
+  // Errores" (added once while the run listed messages, removed after a clean one).
+  void MostrarResultados(const ResultadoSimulacion& resultado);
+
+  // The hydraulic dispatchers a run calls (the program's own unless a test sets others).
+  void EstablecerCorrelaciones(CorrelacionesHidraulicas correlaciones);
+
+  BarraCaso* Barra() const { return barra_; }
+  ArbolCaso* Arbol() const { return arbol_; }
+  QStackedWidget* Paginas() const { return paginas_; }
+  int PaginaMostrada() const;
+  PaginaDiseno* Diseno() const { return diseno_; }
+  EsquemaCorrientes* Esquema() const { return esquema_; }
+  PaginaCorrelaciones* Correlaciones() const { return correlaciones_; }
+  PaginaResultados* Resultados() const { return resultados_; }
+  PanelesCorriente* Corrientes() const { return corrientes_; }
+  ListaErrores* Errores() const { return errores_; }
+
+ Q_SIGNALS:
+  // The results status text of the last run ("Resultados disponibles " …).
+  void EstadoResultados(const QString& texto);
+
+ private:
+  void MostrarPagina(int pagina);
+
+  ContextoAplicacion& contexto_;
+  CorrelacionesHidraulicas hidraulicas_;
+  BarraCaso* barra_;
+  QSplitter* marco_;
+  ArbolCaso* arbol_;
+  QStackedWidget* paginas_;
+  PaginaDiseno* diseno_;
+  EsquemaCorrientes* esquema_;
+  PaginaCorrelaciones* correlaciones_;
+  PaginaResultados* resultados_;
+  PanelesCorriente* corrientes_;
+  ListaErrores* errores_;
+};
+
+}  // namespace velumbra

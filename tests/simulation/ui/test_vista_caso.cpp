@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/ui/notificador_qt.h"
+#include "model/texto_numero.h"
+#include "simulation/caso_referencia.h"
+#include "simulation/resumen_resultados.h"
+#include "simulation/textos_simulacion.h"
+#include "simulation/ui/arbol_caso.h"
+#include "simulation/ui/esquema_corrientes.h"
+#include "simulation/ui/grafico_inundacion.h"
+#include "simulation/ui/pagina_correlaciones.h"
+#include "simulation/ui/pagina_resultados.h"
+#include "simulation/ui/vista_caso.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+const prueba::CasoReferencia& Referencia() {
+  static const auto caso = [] {
+    std::string error;
+    auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
+    EXPECT_TRUE(c) << error;
+    return c.value_or(prueba::CasoReferencia{});
+  }();
+  return caso;
+}
+
+// A new case window over the reference case's packing, in internal units, its boxes as the
+// user sees them; the driver's boxes go through the scripted dialogs.
+struct VistaCasoTest : ::testing::Test {
+  NotificadorQt notificador;
+  ContextoAplicacion contexto{notificador};
+  std::unique_ptr<VistaCaso> vista;
+  QString estado;
+
+  void SetUp() override {
+    prueba::PrepararContexto(contexto, Referencia(), false);
+    InicializarCorrelaciones(contexto.catalogo);
+    for (auto& c : contexto.caso.Composicion) c.assign(2, 0.0);
+    vista = std::make_unique<VistaCaso>(contexto);
+    vista->CargarCasoNuevo();
+    QObject::connect(vista.get(), &VistaCaso::EstadoResultados,
+                     [this](const QString& t) { estado = t; });
+    vista->resize(1000, 650);
+    vista->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vista.get()));
+  }
+  void TearDown() override { RestablecerAyuda(); }
+
+  template <typename T>
+  T* Control(const QString& nombre) {
+    T* c = vista->findChild<T*>(nombre);
+    EXPECT_NE(c, nullptr) << nombre.toStdString();
+    return c;
+  }
+  QLineEdit* Caja(const char* familia, int k) {
+    return Control<QLineEdit>(QStringLiteral("%1_%2").arg(familia).arg(k));
+  }
+  QComboBox* Lista(const char* familia, int k) {
+    return Control<QComboBox>(QStringLiteral("%1_%2").arg(familia).arg(k));
+  }
+  // Types the text and leaves the box with Enter.
+  void Escribir(QLineEdit* caja, const QString& texto) {
+    caja->clear();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Return);
+  }
+  void ClicNodo(int n) {
+    ArbolCaso* arbol = vista->Arbol();
+    QTreeWidgetItem* nodo = arbol->Nodo(n);
+    ASSERT_NE(nodo, nullptr) << n;
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+  }
+  int NodoActual() { return ArbolCaso::Indice(vista->Arbol()->currentItem()); }
+
+  // The reference case typed into the controls: volumetric flows, 298.15 K, 1.01325 bar, air
+  // and water properties, a 0.5 m column 3 m high, the reference correlations.
+  void EscribirReferencia() {
+    const EntradaCaso e = prueba::EntradaReferencia(false);
+    for (int s = 0; s < kNumCorrientes; ++s) {
+      ClicNodo(kNodoFondo1 + s);
+      Lista("cmbFB", s)->setCurrentIndex(e.cmbFB[s]);
+      for (int q = 0; q < kNumDatosCorriente; ++q)
+        Escribir(Caja("txtDatoCorr", q * 4 + s), QString::fromStdString(e.Dato(q, s)));
+    }
+    Escribir(Caja("TxtDis", 1), QStringLiteral("0.5"));
+    Escribir(Caja("TxtDis", 2), QStringLiteral("3"));
+    for (int k = 0; k < kNumListasCorrelacion; ++k)
+      Lista("CmbCorrelacion", k)->setCurrentIndex(e.CmbCorrelacion[k]);
+  }
+
+  // The text in column `columna` of the results row labelled `etiqueta`.
+  QString Celda(const QString& etiqueta, int columna = 2) {
+    auto* rejilla = qobject_cast<QGridLayout*>(Control<QWidget>("picBoxRes")->layout());
+    for (int f = 0; f < rejilla->rowCount(); ++f) {
+      auto texto = [&](int c) {
+        QLayoutItem* item = rejilla->itemAtPosition(f, c);
+        auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return l ? l->text() : QString();
+      };
+      if (texto(0) == etiqueta) return texto(columna);
+    }
+    ADD_FAILURE() << "no row " << etiqueta.toStdString();
+    return {};
+  }
+  QStringList Listados() {
+    QStringList l;
+    auto* lista = Control<QListWidget>("lblErrores");
+    for (int i = 0; i < lista->count(); ++i) l << lista->item(i)->text();
+    return l;
+  }
+  int NodosErrores() {
+    int n = 0;
+    for (QTreeWidgetItemIterator it(vista->Arbol()); *it; ++it)
+      if ((*it)->text(0) == "Listado de Errores") ++n;
+    return n;
+  }
+};
+
+// A new case: "Diseño" expanded and the design page in view; boxes empty, molar flow and mass
+// fraction on every stream, each row's default correlation, the placeholder components.
+TEST_F(VistaCasoTest, CasoNuevo) {
+  EXPECT_TRUE(vista->Arbol()->Nodo(kNodoDiseno)->isExpanded());
+  EXPECT_EQ(vista->Arbol()->NumeroNodos(), 8);
+  EXPECT_EQ(vista->PaginaMostrada(), kPagDiseno);
+  EXPECT_TRUE(Control<QWidget>("picBox_0")->isVisible());
+  for (auto* caja : vista->findChildren<QLineEdit*>(QRegularExpression("^(txtDatoCorr|TxtDis)_")))
+    EXPECT_TRUE(caja->text().isEmpty()) << caja->objectName().toStdString();
+  EXPECT_EQ(vista->findChildren<QLineEdit*>(QRegularExpression("^txtDatoCorr_\\d+$")).size(), 28);
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    EXPECT_EQ(Lista("cmbFB", s)->currentText(), "Flujo Molar");
+    EXPECT_EQ(Lista("cmbBase", s)->currentText(), "Fracción Másica");
+    EXPECT_EQ(Lista("cmbCorr", s)->currentText(), "kmol/s");
+    EXPECT_EQ(Lista("cmbCorr", 24 + s)->count(), 0);
+    EXPECT_FALSE(Control<QCheckBox>(QStringLiteral("chkEstimar_%1").arg(s))->isChecked());
+    auto* grilla = Control<QTableWidget>(QStringLiteral("FGProp_%1").arg(s));
+    EXPECT_EQ(grilla->item(0, 0)->text(), "Componente 1");
+    EXPECT_EQ(grilla->item(1, 0)->text(), "Componente 2");
+  }
+  for (int k = 0; k < kNumListasCorrelacion; ++k)
+    EXPECT_EQ(Lista("CmbCorrelacion", k)->currentIndex(),
+              contexto.configuracion.CorrelacionDefecto[k + 1]);
+  QComboBox* dis = Lista("CmbDis", 0);
+  EXPECT_EQ(dis->itemText(0), "Bar/m");
+  EXPECT_EQ(dis->itemText(2), "Pa/m");
+  EXPECT_EQ(dis->currentIndex(), 0);
+  EXPECT_EQ(Lista("CmbDis", 1)->currentText(), "m");
+  EXPECT_TRUE(Control<QRadioButton>("optDiseno_0")->isChecked());
+  // The default flooding entry, Sherwood et al, is drawn.
+  EXPECT_EQ(vista->Correlaciones()->Grafico()->Serie()->count(), 38);
+}
+
+// Tree, sketch and stream tabs lead to the same stream panels.
+TEST_F(VistaCasoTest, Navegacion) {
+  ClicNodo(6);  // "Fondo 2"
+  EXPECT_EQ(vista->PaginaMostrada(), kPagCorrientes);
+  auto* pestanas = Control<QTabWidget>("TabStrip1");
+  EXPECT_EQ(pestanas->currentIndex(), 1);
+  EXPECT_TRUE(Control<QWidget>("picBox_5")->isVisible());
+  EXPECT_FALSE(Control<QWidget>("picBox_4")->isVisible());
+  EXPECT_FALSE(Control<QWidget>("picBox_0")->isVisible());
+
+  ClicNodo(kNodoCorrientes);
+  EXPECT_EQ(vista->PaginaMostrada(), kPagEsquema);
+  QTest::mouseClick(Control<QLabel>("LblCorr1_2"), Qt::LeftButton);  // "Cima 1"
+  EXPECT_EQ(vista->PaginaMostrada(), kPagCorrientes);
+  EXPECT_EQ(pestanas->currentIndex(), 2);
+  EXPECT_EQ(NodoActual(), 7);
+
+  QTabBar* barra = pestanas->tabBar();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(3).center());
+  EXPECT_EQ(pestanas->currentIndex(), 3);
+  EXPECT_EQ(barra->tabText(3), "Cima 2");
+  EXPECT_TRUE(Control<QWidget>("picBox_7")->isVisible());
+  EXPECT_EQ(NodoActual(), 8);
+
+  ClicNodo(kNodoCorrelaciones);
+  EXPECT_TRUE(Control<QWidget>("MSChFl")->isVisible());
+  ClicNodo(kNodoDiseno);
+  EXPECT_EQ(vista->PaginaMostrada(), kPagDiseno);
+}
+
+// The sketch's arrowheads: gas in and out pointing right, liquid in and out pointing down.
+TEST_F(VistaCasoTest, FlechasDelEsquema) {
+  ClicNodo(kNodoCorrientes);
+  const auto puntas = vista->Esquema()->PuntasFlecha();
+  for (int i = 0; i < 4; ++i) {
+    const QPointF punta = puntas[i][0];
+    const QPointF base = (puntas[i][1] + puntas[i][2]) / 2;
+    if (i < 2)
+      EXPECT_GT(punta.x(), base.x()) << i;
+    else
+      EXPECT_GT(punta.y(), base.y()) << i;
+  }
+}
+
+// The reference case typed in runs and shows its results; notices give the errors node
+// once, with exactly those notices; a clean run removes it.
+TEST_F(VistaCasoTest, CorridaDelCasoDeReferencia) {
+  EscribirReferencia();
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(vista->PaginaMostrada(), kPagResultados);
+  EXPECT_EQ(estado, "Resultados disponibles ") << Listados().join("|").toStdString();
+  EXPECT_EQ(NodosErrores(), 0);
+  EXPECT_EQ(Control<QTabBar>("TabStrip2")->currentIndex(), 0);
+  EXPECT_EQ(Celda("Densidad Másica", 3), "997.05");
+  EXPECT_DOUBLE_EQ(contexto.caso.DiametroCalculo, 0.5);
+  EXPECT_GT(contexto.caso.ResCaidaPresion, 0);
+  EXPECT_TRUE(AyudaEnResultados());
+
+  vista->Resultados()->ImprimirReporte(kPaginaHidraulica);
+  const std::string dp =
+      FormatoGeneral(static_cast<float>(contexto.caso.ResCaidaPresion), Precision::Simple, '.');
+  EXPECT_EQ(Celda("Caída de Presión/Altura").toStdString(), dp);
+  EXPECT_EQ(Celda("Caída de Presión/Altura", 1), "Bar/m");
+
+  // Piché et al flooding on a packing without its sphericity: a notice and "Error".
+  Lista("CmbCorrelacion", kListaInundacion)->setCurrentIndex(15);
+  for (int vez = 0; vez < 2; ++vez) {
+    ClicNodo(kNodoResultados);
+    vista->Resultados()->ImprimirReporte(kPaginaHidraulica);
+    EXPECT_EQ(estado, "Resultados con errores ");
+    EXPECT_EQ(NodosErrores(), 1);
+    QStringList esperados;
+    for (const auto& m : contexto.mensajes.Mensajes()) esperados << QString::fromStdString(m);
+    EXPECT_EQ(Listados(), esperados);
+    ASSERT_FALSE(esperados.isEmpty());
+    EXPECT_EQ(esperados[0], "Esfericidad desconocida");
+    EXPECT_EQ(Celda("Velocidad de Inundación"), "Error");
+  }
+  EXPECT_EQ(vista->Arbol()->Nodo(kNodoErrores)->parent(), vista->Arbol()->Nodo(kNodoDiseno));
+  ClicNodo(kNodoErrores);
+  EXPECT_EQ(vista->PaginaMostrada(), kPagErrores);
+
+  Lista("CmbCorrelacion", kListaInundacion)->setCurrentIndex(prueba::kReferenciaInundacion);
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(estado, "Resultados disponibles ");
+  EXPECT_EQ(NodosErrores(), 0);
+  EXPECT_EQ(vista->Arbol()->NumeroNodos(), 8);
+}
+
+// After a run that posted 60 messages, one that posts 55 lists exactly those 55.
+TEST_F(VistaCasoTest, CadaCorridaListaSoloSusMensajes) {
+  EscribirReferencia();
+  auto avisos = [this](int n) {
+    CorrelacionesHidraulicas h = DispatchersHidraulicos();
+    h.Carga = [n](ContextoAplicacion& ctx, const ExtremoDiseno&, int) {
+      for (int i = 0; i < n; ++i) ctx.mensajes.AgregarMensaje("aviso " + std::to_string(i));
+      return 2.0;
+    };
+    vista->EstablecerCorrelaciones(h);
+  };
+  avisos(60);
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(Listados().size(), 60);
+  avisos(55);
+  ClicNodo(kNodoResultados);
+  const QStringList l = Listados();
+  ASSERT_EQ(l.size(), 55);
+  EXPECT_EQ(l.back(), "aviso 54");
+  EXPECT_EQ(NodosErrores(), 1);
+}
+
+// A run that stops shows only its own outcome: the box of a run without design data and
+// "-" for every result after a good run; a run stopping at a missing liquid density lists
+// the reason under the errors node.
+TEST_F(VistaCasoTest, CorridaDetenida) {
+  EscribirReferencia();
+  ClicNodo(kNodoResultados);
+  ASSERT_GT(contexto.caso.ResCaidaPresion, 0);
+
+  Escribir(Caja("TxtDis", 1), QString());
+  {
+    DialogosGuion guion;
+    guion.Caja("No se han especificado los suficientes datos para iniciar la simulación.");
+    ClicNodo(kNodoResultados);
+  }
+  EXPECT_EQ(vista->PaginaMostrada(), kPagResultados);
+  vista->Resultados()->ImprimirReporte(kPaginaHidraulica);
+  for (const char* r :
+       {"Caída de Presión/Altura", "Velocidad de Inundación", "Velocidad de Carga",
+        "Cap. Máxima de Operación", "Vel. Mínima de Humedecimiento", "Retención de líquido"})
+    EXPECT_EQ(Celda(QString::fromUtf8(r)), "-") << r;
+  vista->Resultados()->ImprimirReporte(kPaginaLecho);
+  EXPECT_EQ(Celda("Diámetro"), "-");
+
+  Escribir(Caja("TxtDis", 1), QStringLiteral("0.5"));
+  Escribir(Caja("txtDatoCorr", 12 + kLiquidoFondo), QString());
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(NodosErrores(), 1);
+  EXPECT_TRUE(Listados().contains(QString::fromStdString(TextoFaltaDato("la densidad", 1))))
+      << Listados().join("|").toStdString();
+  EXPECT_NE(estado, "Resultados disponibles ");
+  vista->Resultados()->ImprimirReporte(kPaginaHidraulica);
+  EXPECT_EQ(Celda("Caída de Presión/Altura"), "-");
+}
+
+}  // namespace
+}  // namespace velumbra
