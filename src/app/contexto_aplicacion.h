@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "database/base_datos.h"
 #include "app/configuracion.h"
+#include "database/base_datos.h"
 #include "model/catalogo.h"
 #include "model/lista_mensajes.h"
 #include "model/modelo_caso.h"
@@ -40,7 +40,9 @@ struct ContextoAplicacion {
   // Folder of the network weight files, Support/redes beside the executable; set at
   // start-up. Empty: no weights can be read.
   std::filesystem::path CarpetaRedes;
-  Notificador& notificador;
+  // Where calculations show their message boxes: the program's notifier, through a relay
+  // that lets a run see the boxes it shows.
+  RelevoNotificador notificador;
 };
 
 // Fills the unit tables, the catalogue and the settings, in start-up order.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velumbra {
@@ -14,6 +16,39 @@ class Notificador {
  public:
   virtual ~Notificador() = default;
   virtual void Mostrar(const std::string& texto, const std::string& titulo) = 0;
+};
+
+// The notifier the application context holds: it passes every box on to the program's own
+// notifier and, while a listener is set, tells the listener first. A run listens so that it
+// knows which boxes it showed and can list them.
+class RelevoNotificador : public Notificador {
+ public:
+  using Oyente = std::function<void(const std::string& texto)>;
+
+  explicit RelevoNotificador(Notificador& destino) : destino_(destino) {}
+  void Mostrar(const std::string& texto, const std::string& titulo) override {
+    if (oyente_) oyente_(texto);
+    destino_.Mostrar(texto, titulo);
+  }
+
+  // Sets a listener for as long as the returned object lives; the listener it replaced comes
+  // back afterwards.
+  class Escucha {
+   public:
+    Escucha(RelevoNotificador& relevo, Oyente oyente)
+        : relevo_(relevo), anterior_(std::exchange(relevo.oyente_, std::move(oyente))) {}
+    ~Escucha() { relevo_.oyente_ = std::move(anterior_); }
+    Escucha(const Escucha&) = delete;
+    Escucha& operator=(const Escucha&) = delete;
+
+   private:
+    RelevoNotificador& relevo_;
+    Oyente anterior_;
+  };
+
+ private:
+  Notificador& destino_;
+  Oyente oyente_;
 };
 
 // Records every notice, for tests and runs without windows.

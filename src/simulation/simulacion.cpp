@@ -1,6 +1,8 @@
 #include "simulation/simulacion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "hydraulics/avisos.h"
@@ -44,10 +46,18 @@ class Corrida {
   ResultadoSimulacion Fin(EstadoSimulacion estado) {
     // Iterations call the correlations many times: each notice is listed once.
     ctx_.mensajes.QuitarRepetidos();
-    return {estado};
+    bool fallida = false;
+    for (double r :
+         {caso_.ResCaidaPresion, caso_.ResVelInundacion, caso_.ResVelCarga, caso_.ResCapMaxima,
+          caso_.ResRetencion, caso_.ResVelHumedecimiento, caso_.ResCaidaInundacion})
+      fallida = fallida || r == -1;
+    return {estado, fallida || cajas_ > 0};
   }
   void Caja(const std::string& texto) { ctx_.notificador.Mostrar(texto, kTituloAplicacion); }
 
+  std::optional<double> Convertido(const std::string& texto, double factor, const char* dato,
+                                   int corriente);
+  bool Desbordes();
   void LeerCorrientes();
   bool ValoresNegativos(bool flujos);
   void LeerFlujos();
@@ -73,16 +83,62 @@ class Corrida {
   const EntradaCaso& in_;
   const CorrelacionesHidraulicas& hid_;
   ExtremoDiseno e_;
+  int cajas_ = 0;                       // message boxes shown during the run
+  std::vector<std::string> desbordes_;  // values that do not fit a double, named
 };
+
+// The typed number in internal units (factor), or nothing when the box is empty. A number
+// that does not fit a double, before or after the conversion, is recorded by its stream and
+// quantity and gives nothing: the target keeps its value.
+std::optional<double> Corrida::Convertido(const std::string& texto, double factor, const char* dato,
+                                          int corriente) {
+  if (!EstaLleno(texto)) return std::nullopt;
+  const auto v = Numero(texto);
+  const double x = v ? *v * factor : 0;
+  if (!v || !Finito(x)) {
+    desbordes_.push_back(TextoValorDesbordado(dato, corriente));
+    return std::nullopt;
+  }
+  return x;
+}
+
+// Every stream value read or derived so far fits a double, or its stream and quantity are
+// named (once each) and the value goes back to 0, so the case never holds an infinity.
+bool Corrida::Desbordes() {
+  const std::pair<PorCorriente*, const char*> campos[] = {
+      {&caso_.FlujoMasicoCorriente, "el flujo"},
+      {&caso_.FlujoMolarCorriente, "el flujo"},
+      {&caso_.FlujoVolCorriente, "el flujo"},
+      {&caso_.VelocidadCorriente, "la velocidad"},
+      {&caso_.PresionCorriente, "la presión"},
+      {&caso_.TemperaturaCorriente, "la temperatura"},
+      {&caso_.DensidadCorriente, "la densidad"},
+      {&caso_.VolMolarCorriente, "el volumen molar"},
+      {&caso_.CompresibilidadCorriente, "el factor de compresibilidad"},
+      {&caso_.PesoMolecCorriente, "el peso molecular"},
+      {&caso_.ViscosidadCorriente, "la viscosidad"},
+      {&caso_.TensionCorriente, "la tensión superficial"}};
+  for (const auto& [campo, dato] : campos)
+    for (int i = 0; i < kNumCorrientes; ++i)
+      if (!Finito((*campo)[i])) {
+        (*campo)[i] = 0;
+        desbordes_.push_back(TextoValorDesbordado(dato, i));
+      }
+  std::vector<std::string> vistos;
+  for (const auto& d : desbordes_)
+    if (std::find(vistos.begin(), vistos.end(), d) == vistos.end()) vistos.push_back(d);
+  for (const auto& d : vistos) Mensaje(d);
+  desbordes_.clear();
+  return !vistos.empty();
+}
 
 void Corrida::LeerCorrientes() {
   for (int i = 0; i < kNumCorrientes; ++i) {
-    if (const auto& t = in_.Dato(kDatoPresion, i); EstaLleno(t))
-      if (auto v = Numero(t)) caso_.PresionCorriente[i] = *v * Factor(kCatPresion);
-    if (const auto& t = in_.Dato(kDatoTemperatura, i); EstaLleno(t))
-      if (auto v = Numero(t))
-        caso_.TemperaturaCorriente[i] =
-            ConvertirTemperatura(*v, ctx_.unidades.UnidadActual[kCatTemperatura], 0);
+    if (auto p = Convertido(in_.Dato(kDatoPresion, i), Factor(kCatPresion), "la presión", i))
+      caso_.PresionCorriente[i] = *p;
+    if (auto v = Convertido(in_.Dato(kDatoTemperatura, i), 1.0, "la temperatura", i))
+      caso_.TemperaturaCorriente[i] =
+          ConvertirTemperatura(*v, ctx_.unidades.UnidadActual[kCatTemperatura], 0);
   }
 }
 
@@ -112,24 +168,26 @@ bool Corrida::ValoresNegativos(bool flujos) {
 void Corrida::LeerFlujos() {
   for (int i = 0; i < kNumCorrientes; ++i) {
     const auto& t = in_.Dato(kDatoFlujo, i);
-    if (!EstaLleno(t)) continue;
-    const auto F = Numero(t);
+    const int base = in_.cmbFB[i];
+    if (!EstaLleno(t) || base < kFlujoMolar || base > kFlujoVolumetrico) continue;
+    const int categorias[] = {kCatFlujoMolar, kCatFlujoMasico, kCatFlujoVolumen};
+    const auto F = Convertido(t, Factor(categorias[base]), "el flujo", i);
     if (!F) continue;
     const double rho = caso_.DensidadCorriente[i];
     const double M = caso_.PesoMolecCorriente[i];
-    switch (in_.cmbFB[i]) {
+    switch (base) {
       case kFlujoMolar:
-        caso_.FlujoMolarCorriente[i] = *F * Factor(kCatFlujoMolar);
+        caso_.FlujoMolarCorriente[i] = *F;
         caso_.FlujoMasicoCorriente[i] = caso_.FlujoMolarCorriente[i] * M;
         if (rho > 0) caso_.FlujoVolCorriente[i] = caso_.FlujoMasicoCorriente[i] / rho;
         break;
       case kFlujoMasico:
-        caso_.FlujoMasicoCorriente[i] = *F * Factor(kCatFlujoMasico);
+        caso_.FlujoMasicoCorriente[i] = *F;
         if (rho > 0) caso_.FlujoVolCorriente[i] = caso_.FlujoMasicoCorriente[i] / rho;
         if (M > 0) caso_.FlujoMolarCorriente[i] = caso_.FlujoMasicoCorriente[i] / M;
         break;
       case kFlujoVolumetrico:
-        caso_.FlujoVolCorriente[i] = *F * Factor(kCatFlujoVolumen);
+        caso_.FlujoVolCorriente[i] = *F;
         caso_.FlujoMasicoCorriente[i] = caso_.FlujoVolCorriente[i] * rho;
         if (M > 0) caso_.FlujoMolarCorriente[i] = caso_.FlujoMasicoCorriente[i] / M;
         break;
@@ -141,7 +199,14 @@ void Corrida::LeerFlujos() {
 
 // Design inputs of the mode; an end of the run when they cannot start it.
 std::optional<EstadoSimulacion> Corrida::LeerDiseno() {
-  auto numero = [&](int caja) { return Numero(in_.TxtDis[caja]).value_or(0.0); };
+  // A number that does not fit a double reads as infinite, so the checks below refuse it.
+  auto numero = [&](int caja) {
+    return Numero(in_.TxtDis[caja]).value_or(std::numeric_limits<double>::infinity());
+  };
+  // The value as the message shows it: the number, or the text as typed when it has none.
+  auto comoTexto = [&](double valor, int caja) {
+    return Finito(valor) ? FormatoNumeroMensaje(valor) : " " + in_.TxtDis[caja];
+  };
   switch (caso_.ModoCalculo) {
     case 0:
       Caja(kTextoSinDatosDiseno);
@@ -163,26 +228,36 @@ std::optional<EstadoSimulacion> Corrida::LeerDiseno() {
         default:
           return std::nullopt;
       }
-      if (!(valor > 0)) {
-        const std::string texto = kTextoCriterioInvalido + FormatoNumeroMensaje(valor);
+      if (!(valor > 0) || !Finito(valor)) {
+        const std::string texto = kTextoCriterioInvalido + comoTexto(valor, kDisCriterio);
         Caja(texto);
         Mensaje(texto);
+        for (double* v :
+             {&caso_.CaidaPresionMax, &caso_.AproximacionInundacion, &caso_.AproximacionMOC})
+          if (!Finito(*v)) *v = 0;
         return EstadoSimulacion::kDatosInvalidos;
       }
       return std::nullopt;
     }
     case 2: {
-      caso_.DiametroColumna = numero(kDisDiametro) * Factor(kCatLongitud);
-      if (!(caso_.DiametroColumna > 0)) {
-        const std::string texto =
-            kTextoDiametroInvalido + FormatoNumeroMensaje(caso_.DiametroColumna);
+      const double D = numero(kDisDiametro) * Factor(kCatLongitud);
+      const double A = (1.0 / 4.0 * kPiGeometria) * D * D;
+      // A diameter whose cross-section does not fit a double (or underflows to 0) is as
+      // unusable as one ≤ 0: the velocities and the packed volume would be infinite.
+      if (!(D > 0) || !Finito(D) || !(A > 0) || !Finito(A)) {
+        caso_.DiametroColumna = Finito(D) ? D : 0;
+        const std::string texto = kTextoDiametroInvalido + comoTexto(D, kDisDiametro);
         Caja(texto);
         Mensaje(texto);
         return EstadoSimulacion::kDatosInvalidos;
       }
-      caso_.DiametroCalculo = caso_.DiametroColumna;
-      caso_.AreaTransversal =
-          (1.0 / 4.0 * kPiGeometria) * caso_.DiametroColumna * caso_.DiametroColumna;
+      caso_.DiametroColumna = caso_.DiametroCalculo = D;
+      caso_.AreaTransversal = A;
+      // The streams' velocities at the rated column, set here already, so a run that stops
+      // at a later check leaves them as far as it got.
+      for (int i = 0; i < kNumCorrientes; ++i)
+        caso_.VelocidadCorriente[i] = caso_.FlujoVolCorriente[i] / A;
+      if (Desbordes()) return EstadoSimulacion::kDatosInvalidos;
       return std::nullopt;
     }
     default:
@@ -374,22 +449,32 @@ EstadoSimulacion Corrida::Hidraulica() {
 
 // Packed height, volume and the velocities at the final area.
 void Corrida::Terminar() {
-  if (const auto& t = in_.TxtDis[kDisAltura]; EstaLleno(t))
-    if (auto v = Numero(t)) {
-      if (*v < 0)
-        Mensaje("Valor negativo de la altura del empaque");
-      else
-        caso_.AlturaEmpaque = *v * Factor(kCatLongitud);
-    }
+  if (const auto& t = in_.TxtDis[kDisAltura]; EstaLleno(t)) {
+    const auto v = Numero(t);
+    const double H = v ? *v * Factor(kCatLongitud) : 0;
+    if (!v || !Finito(H) || !Finito(H * caso_.AreaTransversal))
+      Mensaje(kTextoAlturaDesbordada);
+    else if (H < 0)
+      Mensaje("Valor negativo de la altura del empaque");
+    else
+      caso_.AlturaEmpaque = H;
+  }
   if (caso_.AreaTransversal != 0) {
     caso_.VolumenEmpaque = caso_.AlturaEmpaque * caso_.AreaTransversal;
     for (int i = 0; i < kNumCorrientes; ++i)
       caso_.VelocidadCorriente[i] = caso_.FlujoVolCorriente[i] / caso_.AreaTransversal;
+    Desbordes();
   }
 }
 
 ResultadoSimulacion Corrida::Ejecutar() {
   LimpiarResultados(caso_, ctx_.mensajes);
+  // A box shown during the run is a failure the status line must tell, and the errors list
+  // names it too.
+  RelevoNotificador::Escucha escucha(ctx_.notificador, [this](const std::string& texto) {
+    ++cajas_;
+    Mensaje(texto);
+  });
   caso_.ModoCalculo = in_.ModoCalculo;
   caso_.CriterioDiseno = in_.CriterioDiseno;
   const int n = std::max<int>(caso_.NumComponentes, 0);
@@ -401,7 +486,8 @@ ResultadoSimulacion Corrida::Ejecutar() {
     caso_.CorrelacionCaso[r] = static_cast<int16_t>(in_.CmbCorrelacion[r - 1]);
 
   LeerCorrientes();
-  if (ValoresNegativos(false)) return Fin(EstadoSimulacion::kDatosInvalidos);
+  const bool desbordes = Desbordes();
+  if (ValoresNegativos(false) || desbordes) return Fin(EstadoSimulacion::kDatosInvalidos);
 
   PropiedadesComponentes componentes;
   TrabajoEstimacion trabajo;
@@ -416,14 +502,14 @@ ResultadoSimulacion Corrida::Ejecutar() {
         Mensaje(TextoSinDatosEstimacion(i));
       continue;
     }
-    auto leer = [&](int dato, int categoria, double& destino) {
-      if (const auto& t = in_.Dato(dato, i); EstaLleno(t))
-        if (auto v = Numero(t)) destino = *v * (categoria < 0 ? 1.0 : Factor(categoria));
+    auto leer = [&](int dato, int categoria, const char* nombre, double& destino) {
+      const double factor = categoria < 0 ? 1.0 : Factor(categoria);
+      if (auto v = Convertido(in_.Dato(dato, i), factor, nombre, i)) destino = *v;
     };
-    leer(kDatoDensidad, kCatDensidad, caso_.DensidadCorriente[i]);
-    leer(kDatoViscosidad, kCatViscosidad, caso_.ViscosidadCorriente[i]);
-    leer(kDatoTension, kCatTension, caso_.TensionCorriente[i]);
-    leer(kDatoPesoMolecular, -1, caso_.PesoMolecCorriente[i]);
+    leer(kDatoDensidad, kCatDensidad, "la densidad", caso_.DensidadCorriente[i]);
+    leer(kDatoViscosidad, kCatViscosidad, "la viscosidad", caso_.ViscosidadCorriente[i]);
+    leer(kDatoTension, kCatTension, "la tensión superficial", caso_.TensionCorriente[i]);
+    leer(kDatoPesoMolecular, -1, "el peso molecular", caso_.PesoMolecCorriente[i]);
     if (caso_.ComponentesDeBase) {
       double promedio = 0;
       for (int k = 0; k < n; ++k) {
@@ -437,7 +523,10 @@ ResultadoSimulacion Corrida::Ejecutar() {
   }
 
   LeerFlujos();
-  if (ValoresNegativos(true)) return Fin(EstadoSimulacion::kDatosInvalidos);
+  // Typed values too large for a double, and flows derived past it (a tiny molecular weight,
+  // a huge density), stop the run naming stream and quantity.
+  const bool desbordados = Desbordes();
+  if (ValoresNegativos(true) || desbordados) return Fin(EstadoSimulacion::kDatosInvalidos);
   if (auto fin = LeerDiseno()) return Fin(*fin);
   if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
 
@@ -481,7 +570,9 @@ ResultadoSimulacion EjecutarSimulacion(ContextoAplicacion& contexto, const Entra
 std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensajes& mensajes) {
   switch (resultado.estado) {
     case EstadoSimulacion::kCompleta:
-      return mensajes.slots[0].empty() ? "Resultados disponibles " : "Resultados con errores ";
+      // A failure reported only in a box, or a result −1, counts as much as a listed message.
+      return !resultado.conErrores && mensajes.slots[0].empty() ? "Resultados disponibles "
+                                                                : "Resultados con errores ";
     case EstadoSimulacion::kDisenoFallido:
       return "Sin resultados: el diseño no converge ";
     default:

@@ -20,6 +20,9 @@ enum class EstadoSimulacion {
 
 struct ResultadoSimulacion {
   EstadoSimulacion estado = EstadoSimulacion::kCompleta;
+  // Something failed on the way: a result is −1, or a message box was shown during the run
+  // (its text is listed too).
+  bool conErrores = false;
   bool Completa() const { return estado == EstadoSimulacion::kCompleta; }
 };
 
@@ -37,8 +40,9 @@ ResultadoSimulacion EjecutarSimulacion(
     ContextoAplicacion& contexto, const EntradaCaso& entrada,
     const CorrelacionesHidraulicas& correlaciones = DispatchersHidraulicos());
 
-// The status line after a run: "Resultados disponibles " or "Resultados con errores " for a
-// completed run (by the message list), otherwise the reason there are no results.
+// The status line after a run: for a completed run "Resultados con errores " when anything
+// failed (a result −1, a box shown, a listed message) and "Resultados disponibles " only
+// otherwise; for any other end the reason there are no results.
 std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensajes& mensajes);
 
 }  // namespace velumbra

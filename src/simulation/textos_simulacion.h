@@ -47,6 +47,13 @@ inline std::string TextoFaltaDato(const std::string& dato, int corriente) {
 inline std::string TextoValorNegativo(const std::string& dato, int corriente) {
   return "Valor negativo de " + dato + " en la corriente " + kNombreCorriente[corriente];
 }
+// "Valor demasiado grande de <dato> en la corriente <nombre>": a typed value that does not
+// fit a double once in internal units, or a value the run derives from it that does not.
+inline std::string TextoValorDesbordado(const std::string& dato, int corriente) {
+  return "Valor demasiado grande de " + dato + " en la corriente " + kNombreCorriente[corriente];
+}
+inline constexpr const char* kTextoAlturaDesbordada =
+    "Valor demasiado grande de la altura del empaque";
 // "No se puede estimar <dato> de la corriente <nombre>".
 inline std::string TextoSinEstimacion(const std::string& dato, int corriente) {
   return "No se puede estimar " + dato + " de la corriente " + kNombreCorriente[corriente];

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "hydraulics/contexto_prueba.h"
+#include "model/avisos.h"
+#include "simulation/caso_referencia.h"
+#include "simulation/simulacion.h"
+#include "simulation/textos_simulacion.h"
+
+// What a run leaves and says when its input is bad or a correlation fails on the way: the
+// status line tells every failure, no number of the case is infinite, and a stopped run keeps
+// what its reading stage set.
+
+namespace velumbra {
+namespace {
+
+const prueba::CasoReferencia& Referencia() {
+  static const auto caso = [] {
+    std::string error;
+    auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
+    EXPECT_TRUE(c) << error;
+    return c.value_or(prueba::CasoReferencia{});
+  }();
+  return caso;
+}
+
+class EstadoCorrida : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::PrepararContexto(p.contexto, Referencia(), false);
+    in = prueba::EntradaReferencia(false);
+  }
+  ResultadoSimulacion Ejecutar() { return EjecutarSimulacion(p.contexto, in); }
+  bool Listado(const std::string& texto) const {
+    const auto m = p.Mensajes();
+    return std::find(m.begin(), m.end(), texto) != m.end();
+  }
+  // Every number the run leaves in the case is finite.
+  void EsperarFinitos() const {
+    const ModeloCaso& c = caso;
+    for (const PorCorriente* a :
+         {&c.FlujoMasicoCorriente, &c.FlujoMolarCorriente, &c.FlujoVolCorriente,
+          &c.VelocidadCorriente, &c.PresionCorriente, &c.TemperaturaCorriente, &c.DensidadCorriente,
+          &c.PesoMolecCorriente, &c.ViscosidadCorriente, &c.TensionCorriente})
+      for (double v : *a) EXPECT_TRUE(std::isfinite(v)) << v;
+    for (double v : {c.DiametroColumna, c.DiametroCalculo, c.AreaTransversal, c.VolumenEmpaque,
+                     c.AlturaEmpaque, c.ResCaidaPresion, c.ResVelInundacion, c.ResVelCarga,
+                     c.ResCapMaxima, c.ResRetencion, c.ResVelHumedecimiento})
+      EXPECT_TRUE(std::isfinite(v)) << v;
+  }
+  prueba::ContextoPrueba p;
+  ModeloCaso& caso = p.contexto.caso;
+  EntradaCaso in;
+};
+
+// The reference case as it stands has nothing to report.
+TEST_F(EstadoCorrida, SinFallosResultadosDisponibles) {
+  const auto r = Ejecutar();
+  ASSERT_TRUE(r.Completa());
+  EXPECT_FALSE(r.conErrores);
+  EXPECT_TRUE(p.SinAvisos()) << ::testing::PrintToString(p.Mensajes());
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados disponibles ");
+}
+
+// Failures that only a box reported used to leave "Resultados disponibles ": the network
+// correlations on this packing, which has no sphericity ("Esfericidad desconocida" in a box,
+// the result −1), and a flooding iteration that does not converge (here Lobo-Sawistowski
+// with the iteration limit at one step: "Imposible lograr convergencia" in a box). The run
+// now ends "Resultados con errores " and lists the box's text.
+TEST_F(EstadoCorrida, UnFalloMostradoEnCajaSeListaYCambiaElEstado) {
+  struct Caso {
+    const char* nombre;
+    int lista, entrada;
+    int32_t maxIteraciones;
+    const char* caja;
+    const double ModeloCaso::*resultado;
+  };
+  const Caso casos[] = {
+      {"loading entry 2", kListaCarga, 2, 1000, "Esfericidad desconocida",
+       &ModeloCaso::ResVelCarga},
+      {"pressure-drop entry 8", kListaCaidaPresion, 8, 1000, "Esfericidad desconocida",
+       &ModeloCaso::ResCaidaPresion},
+      {"flooding iteration", kListaInundacion, 4, 1, kAvisoNoConvergencia,
+       &ModeloCaso::ResVelInundacion},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    p.notificador.avisos.clear();
+    p.contexto.configuracion.MaxIteraciones = c.maxIteraciones;
+    in.CmbCorrelacion[c.lista] = c.entrada;
+    const auto r = Ejecutar();
+    ASSERT_TRUE(r.Completa());
+    EXPECT_EQ(caso.*c.resultado, -1);
+    ASSERT_FALSE(p.Cajas().empty());
+    EXPECT_NE(std::find(p.Cajas().begin(), p.Cajas().end(), c.caja), p.Cajas().end());
+    EXPECT_TRUE(r.conErrores);
+    EXPECT_TRUE(Listado(c.caja)) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
+  }
+}
+
+// The decision is the run's: a result −1 alone (the message list emptied afterwards, as a
+// later display could) still reads "con errores".
+TEST_F(EstadoCorrida, ElEstadoDecideDesdeLaCorrida) {
+  in.CmbCorrelacion[kListaCarga] = 2;
+  const auto r = Ejecutar();
+  p.contexto.mensajes = {};
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
+  EXPECT_EQ(TextoEstado({EstadoSimulacion::kCompleta, false}, p.contexto.mensajes),
+            "Resultados disponibles ");
+}
+
+// Values too large for a double, typed or derived, stop the run at its checks with a message
+// naming the stream and the quantity (or, for the diameter, its own message); the case holds
+// no infinity. Before: a diameter of 1e200 gave an infinite area and packed volume, a
+// molecular weight of 1e-320 an infinite molar flow with "Resultados disponibles ", a flow of
+// 1e308 a loading velocity of 5e100 m/s.
+TEST_F(EstadoCorrida, DesbordesSeDetienenNombrandoCorrienteYCantidad) {
+  struct Caso {
+    const char* nombre;
+    void (*cambiar)(EntradaCaso&, ContextoAplicacion&);
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"diameter 1e200",
+       [](EntradaCaso& e, ContextoAplicacion&) { e.TxtDis[kDisDiametro] = "1e200"; },
+       std::string(kTextoDiametroInvalido) + " 1E+200"},
+      {"diameter 1e400",
+       [](EntradaCaso& e, ContextoAplicacion&) { e.TxtDis[kDisDiametro] = "1e400"; },
+       std::string(kTextoDiametroInvalido) + " 1e400"},
+      {"molecular weight 1e-320, mass flow",
+       [](EntradaCaso& e, ContextoAplicacion&) {
+         e.cmbFB[kGasFondo] = kFlujoMasico;
+         e.Dato(kDatoFlujo, kGasFondo) = "0.3";
+         e.Dato(kDatoPesoMolecular, kGasFondo) = "1e-320";
+       },
+       TextoValorDesbordado("el flujo", kGasFondo)},
+      {"gas flow 1e308: its velocity",
+       [](EntradaCaso& e, ContextoAplicacion&) { e.Dato(kDatoFlujo, kGasCima) = "1e308"; },
+       TextoValorDesbordado("la velocidad", kGasCima)},
+      {"gas flow 1.7e308: its mass flow",
+       [](EntradaCaso& e, ContextoAplicacion&) { e.Dato(kDatoFlujo, kGasCima) = "1.7e308"; },
+       TextoValorDesbordado("el flujo", kGasCima)},
+      {"gas flow 1e308 without density",
+       [](EntradaCaso& e, ContextoAplicacion&) {
+         e.Dato(kDatoFlujo, kGasFondo) = "1e308";
+         e.Dato(kDatoDensidad, kGasFondo) = "";
+       },
+       TextoValorDesbordado("la velocidad", kGasFondo)},
+      {"pressure 1e400",
+       [](EntradaCaso& e, ContextoAplicacion&) { e.Dato(kDatoPresion, kLiquidoCima) = "1e400"; },
+       TextoValorDesbordado("la presión", kLiquidoCima)},
+      {"pressure 1e308 MPa",
+       [](EntradaCaso& e, ContextoAplicacion& c) {
+         c.unidades.UnidadActual[kCatPresion] = 8;  // MPa: × 10 into bar
+         e.Dato(kDatoPresion, kLiquidoFondo) = "1e308";
+       },
+       TextoValorDesbordado("la presión", kLiquidoFondo)},
+      {"viscosity 1e400",
+       [](EntradaCaso& e, ContextoAplicacion&) {
+         e.Dato(kDatoViscosidad, kLiquidoFondo) = "1e400";
+       },
+       TextoValorDesbordado("la viscosidad", kLiquidoFondo)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    p.notificador.avisos.clear();
+    c.cambiar(in, p.contexto);
+    const auto r = Ejecutar();
+    EXPECT_EQ(r.estado, EstadoSimulacion::kDatosInvalidos);
+    EXPECT_TRUE(Listado(c.mensaje)) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_NE(TextoEstado(r, p.contexto.mensajes).find("Sin resultados"), std::string::npos);
+    EsperarFinitos();
+  }
+}
+
+// A packed height that does not fit a double, or whose packed volume does not, is named and
+// not taken.
+TEST_F(EstadoCorrida, AlturaDesbordadaSeNombra) {
+  for (const auto& [diametro, altura] : {std::pair{"0.5", "1e400"}, std::pair{"1e150", "1e10"}}) {
+    SCOPED_TRACE(altura);
+    SetUp();
+    in.TxtDis[kDisDiametro] = diametro;
+    in.TxtDis[kDisAltura] = altura;
+    const auto r = Ejecutar();
+    EXPECT_TRUE(Listado(kTextoAlturaDesbordada)) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
+    EXPECT_EQ(caso.AlturaEmpaque, 0);
+    EXPECT_EQ(caso.VolumenEmpaque, 0);
+    EsperarFinitos();
+  }
+}
+
+// A rating run that stops at a later check keeps the velocities its reading stage set from
+// the diameter (u = Q/A); they used to stay 0.
+TEST_F(EstadoCorrida, CorridaDetenidaConservaLasVelocidades) {
+  struct Caso {
+    const char* nombre;
+    void (*cambiar)(EntradaCaso&);
+  };
+  const Caso casos[] = {
+      {"inconsistent pressures", [](EntradaCaso& e) { e.Dato(kDatoPresion, kLiquidoFondo) = "2"; }},
+      {"top liquid larger than bottom",
+       [](EntradaCaso& e) { e.Dato(kDatoFlujo, kLiquidoCima) = "0.003"; }},
+      {"estimation without a temperature",
+       [](EntradaCaso& e) {
+         e.chkEstimar[kLiquidoFondo] = true;
+         e.Dato(kDatoTemperatura, kLiquidoFondo) = "";
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    caso.ComponentesDeBase = true;
+    c.cambiar(in);
+    const auto r = Ejecutar();
+    EXPECT_FALSE(r.Completa());
+    const double A = 0.25 * 3.141592654 * 0.5 * 0.5;
+    EXPECT_DOUBLE_EQ(caso.AreaTransversal, A);
+    EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kGasFondo], 0.25 / A);
+    EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kGasCima], 0.24 / A);
+    EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kLiquidoFondo], 0.002 / A);
+  }
+}
+
+}  // namespace
+}  // namespace velumbra
