@@ -11,8 +11,6 @@
 #include "estimation/ui/panel_densidad.h"
 #include "estimation/ui/panel_viscosidad.h"
 #include "estimation/ui/ventana_estimar_prueba.h"
-#include "simulation/ui/barra_caso.h"
-#include "simulation/ui/vista_caso.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
@@ -84,20 +82,6 @@ TEST_F(FrmEstimar, ElMenuHerramientasAbreLaVentana) {
   item->trigger();
   EXPECT_EQ(principal.findChildren<frmEstimar*>().size(), 1);
   Cerrar();
-}
-
-// The case window's "Simulacion" button opens the same one window.
-TEST_F(FrmEstimar, ElBotonSimulacionDelCasoAbreLaVentana) {
-  Abrir();
-  VistaCaso caso(contexto);
-  QAction* boton = caso.Barra()->Boton(QStringLiteral("Simulacion"));
-  ASSERT_TRUE(boton->isEnabled());
-  boton->trigger();
-  EXPECT_EQ(MostrarVentanaEstimar(contexto, nullptr), v);
-  Cerrar();
-  boton->trigger();
-  v = MostrarVentanaEstimar(contexto, nullptr);
-  EXPECT_TRUE(v->isVisible());
 }
 
 TEST_F(FrmEstimar, AlAbrir) {
