@@ -10,6 +10,7 @@
 
 #include "app/ui/frm_main.h"
 #include "estimation/ui/panel_densidad.h"
+#include "estimation/ui/panel_difusividad.h"
 #include "estimation/ui/panel_viscosidad.h"
 #include "estimation/ui/ventana_estimar_prueba.h"
 #include "substances/ui/frm_filtros.h"
@@ -477,6 +478,9 @@ TEST_F(FrmEstimar, AgregadoDespuesDelUltimoClicEntraEnLaEstimacion) {
   EXPECT_EQ(Celda(1, 1), "P8");
   EXPECT_EQ(Celda(2, 0), "");
   ASSERT_EQ(v->Componentes().Componentes().size(), 2u);
+  filtros->close();
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
   Grilla()->item(0, 2)->setText({});
   double rho = 0;
   {
