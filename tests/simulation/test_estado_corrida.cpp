@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/contexto_prueba.h"
 #include "model/avisos.h"
 #include "simulation/caso_referencia.h"
@@ -226,6 +227,27 @@ TEST_F(EstadoCorrida, CorridaDetenidaConservaLasVelocidades) {
     EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kGasFondo], 0.25 / A);
     EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kGasCima], 0.24 / A);
     EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kLiquidoFondo], 0.002 / A);
+  }
+}
+
+// An approach of 1e-320 % used to size a column of infinite area (and NaN packed volume),
+// by maximum capacity with Strigle-Rukovena and by approach to flooding alike (Takahashi's
+// flooding velocity, which hardly changes with the area, lets the iteration converge there);
+// such a design sizes none.
+TEST_F(EstadoCorrida, AproximacionQueNoDaAreaFinitaNoDisena) {
+  for (int criterio : {1, 2}) {
+    SCOPED_TRACE(criterio);
+    SetUp();
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = static_cast<int16_t>(criterio);
+    in.TxtDis[kDisCriterio] = "1e-320";
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+    in.CmbCorrelacion[kListaInundacion] = kInTakahashi;
+    const auto r = Ejecutar();
+    EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
+    EXPECT_FALSE(p.Mensajes().empty());
+    EXPECT_EQ(caso.AreaTransversal, 0);
+    EsperarFinitos();
   }
 }
 
