@@ -8,6 +8,7 @@
 #include "contexto_prueba.h"
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_retencion.h"
+#include "hydraulics/carga.h"
 #include "hydraulics/retencion.h"
 
 namespace velumbra {
@@ -73,6 +74,28 @@ TEST(Retencion, BilletConvergeEnDosActualizaciones) {
     else
       EXPECT_NEAR(h, 0.025947, 3e-5 * 0.025947);
   }
+}
+
+// Near the loading point the gas term of the Billet-Schultes equation, ψ_L·ρ_G·u_G², enters
+// the holdup. Metal Pall rings 25 mm of Billet & Schultes (1999), Table 2a: a 223.5 1/m,
+// ε 0.954, C_S 2.627, C_P 0.957, C_h 0.719; water and air, u_L = 0.005 m/s, d_s = 1 m. At
+// u_G = 1.2 m/s the loading velocity at this flow ratio is 1.3789 m/s (their eqs. 22–25),
+// so the column runs at 87 % of loading. The expected holdup is the root of the published
+// equation found by bisection to the last bit in a separate script (IEEE doubles, not this
+// code). The gas term lifts the holdup by only 3.8e-6 of its value here (the exponent 1.5 of
+// (ε − h)/ε moves it by 1.3e-8), so the iteration runs to 1e-12 and the tolerance is 1e-10,
+// the rounding of the residual.
+TEST(Retencion, BilletCercaDelPuntoDeCarga) {
+  constexpr double uG = 1.2, a = 223.5, eps = 0.954, Ch = 0.719, Cp = 0.957, CS = 2.627;
+  constexpr double A = 3.14159265358979 / 4;  // d_s = 1 m
+  const double carga =
+      CargaBilletSchultes(uL * rhoL * A, uG * rhoG * A, uL, rhoL, rhoG, muL, muG, CS, eps, a);
+  EXPECT_NEAR(uG / carga, 0.8703, 1e-4);
+  ContextoPrueba p;
+  p.contexto.configuracion.ToleranciaMaxima = 1e-12;
+  const double h = RetencionBillet(p.contexto, uG, uL, rhoG, rhoL, muG, muL, a, eps, 1.0, Ch, Cp);
+  EXPECT_NEAR(h, 0.03117564583996893, 1e-10 * 0.0311756);
+  EXPECT_TRUE(p.SinAvisos());
 }
 
 TEST(Retencion, GruposBilletDelEjemplo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,103 @@ TEST_F(RedesCero, LosDespachadoresLlamanALasRedes) {
   EXPECT_NEAR(CalcularInundacion(contexto, 10, 2.4, 1000, 1.2, 1000, 1.2, 0.001, 1.8e-5, 0.001,
                                  1.8e-5, 0.072, 0.072, 1.0, kInPiche, 0),
               Inundacion(1.2), 1e-12);
+}
+
+// Weights that pass input k alone to the output: input k → hidden node 1 and hidden node 1 →
+// output with weight 1, every other weight and both biases 0. The output is then
+// σ(σ(x_k scaled)), which the test inverts with the network's scaling bounds to recover the
+// input group the correlation computed, and compares it with the group worked by hand from
+// the published definitions (Piché, Larachi & Grandjean 2001) at one operating point: water
+// and air, L = 5 and G = 1.2 kg/(m²·s), a = 200 1/m, ε = 0.75, φ = 0.8, D = 1 m,
+// σ_L = 0.072 N/m, g = 9.81 m/s². Tolerance 1e-8: the hand values carry ten digits.
+TEST(CorrelacionesRed, CadaEntradaEsSuGrupoAdimensional) {
+  constexpr double rhoL = 1000, muL = 0.001, L = 5, rhoG = 1.2, muG = 1.8e-5, G = 1.2, eps = 0.75,
+                   a = 200, phi = 0.8, D = 1, sigmaL = 0.072, uL = L / rhoL, uG = G / rhoG;
+  // d_h = (d_p/φ)·(16ε³/(28.27431(1 − ε)²))^(1/3), d_p = 6(1 − ε)/a = 0.0075 m.
+  constexpr double dh = 0.01465486616;
+  struct Grupo {
+    const char* nombre;
+    double a_mano;
+  };
+  struct Caso {
+    const char* red;
+    // Runs the correlation and turns its result back into the network output Y.
+    std::function<double(ContextoAplicacion&)> salida;
+    std::vector<Grupo> grupos;
+  };
+  const std::vector<Grupo> capacidad = {{"sphericity", 0.8},
+                                        {"liquid Reynolds number", 100},
+                                        {"liquid Galileo number", 4138593.75},
+                                        {"liquid Stokes number", 1.208139842e-05},
+                                        {"wall factor", 11.95837079}};
+  const Caso casos[] = {
+      {kRedInundacion,
+       [&](ContextoAplicacion& c) {
+         double u = 0;
+         CalcularInundacionPiche(c, rhoL, muL, L, rhoG, eps, a, phi, D, G, u);
+         return u * std::sqrt(rhoG / rhoL) / uL;
+       },
+       capacidad},
+      {kRedCarga,
+       [&](ContextoAplicacion& c) {
+         double u = 0;
+         CalcularCargaPiche(c, rhoL, muL, L, rhoG, eps, a, phi, D, u);
+         return u * std::sqrt(rhoG / rhoL) / uL;
+       },
+       capacidad},
+      {kRedRetencion,
+       [&](ContextoAplicacion& c) {
+         double h = 0;
+         CalcularRetencionPiche(c, rhoL, muL, sigmaL, L, rhoG, muG, G, eps, a, h);
+         return h;
+       },
+       {{"gas Froude number", 24.16279684},
+        {"gas Stokes number", 0.03624419527},
+        {"liquid Reynolds number (particle form)", 150},
+        {"liquid Froude number", 0.0006040699211},
+        {"viscosity-capillarity group", 0.001360827635}}},
+      {kRedCaidaPresion,
+       [&](ContextoAplicacion& c) {
+         double dp = 0;
+         CalcularCaidaPresionPiche(c, rhoL, muL, L, rhoG, muG, G, eps, a, phi, D, dp);
+         return dp * 1e5 * dh / (rhoG * uG * uG);
+       },
+       {{"gas Reynolds number", 500},
+        {"gas Galileo number", 5450},
+        {"liquid Reynolds number (area form)", 25},
+        {"liquid Galileo number", 4138593.75},
+        {"liquid Stokes number (area form)", 2.038735984e-05},
+        {"wall factor", 11.95837079},
+        {"velocity-density ratio", 6.92820323}}},
+  };
+  auto logit = [](double y) { return std::log(y / (1 - y)); };
+  for (const Caso& caso : casos) {
+    CarpetaPesos carpeta;
+    RedNeuronal red;  // node counts and scaling bounds; they are set without a weight file
+    CargarPesos(red, caso.red, carpeta.ruta());
+    const int nI = static_cast<int>(red.Nodos[1]), nH = static_cast<int>(red.Nodos[2]);
+    ASSERT_EQ(static_cast<size_t>(nI), caso.grupos.size()) << caso.red;
+    for (int k = 1; k <= nI; ++k) {
+      std::vector<double> pesos((nI + 1) * nH + nH + 1, 0.0);
+      pesos[(k - 1) * nH] = 1;   // input k → hidden 1
+      pesos[(nI + 1) * nH] = 1;  // hidden 1 → output
+      carpeta.EscribirPesos(caso.red, pesos);
+      NotificadorRegistro n;
+      ContextoAplicacion c(n);
+      c.CarpetaRedes = carpeta.ruta();
+      const double Y = caso.salida(c);
+      const auto escala = [&](int capa, int nodo, double v) {
+        return (v - red.MinEsc[capa][nodo]) / (red.MaxEsc[capa][nodo] - red.MinEsc[capa][nodo]);
+      };
+      const double salida = escala(2, 1, red.LogEsc[2][1] == 1 ? std::log10(Y) : Y);
+      const double entrada = logit(logit(salida));
+      double x = entrada * (red.MaxEsc[1][k] - red.MinEsc[1][k]) + red.MinEsc[1][k];
+      if (red.LogEsc[1][k] == 1) x = std::pow(10.0, x);
+      const Grupo& grupo = caso.grupos[k - 1];
+      EXPECT_NEAR(x, grupo.a_mano, 1e-8 * grupo.a_mano)
+          << caso.red << " input " << k << ", " << grupo.nombre;
+    }
+  }
 }
 
 }  // namespace

@@ -228,6 +228,44 @@ TEST(Proyecto, LoQueSigueAlRegistroNoSeLee) {
   EsperarIgualesGuardados(contexto.caso, caso);
 }
 
+// A case whose data end exactly at the record's last byte reads back whole: the reader needs
+// every one of the 16636 bytes. The packing notes grow until one more character would not
+// fit; the last correlation choice, −1 (nothing chosen), makes the last byte 0xFF, which a
+// byte left unread cannot pass for.
+TEST(Proyecto, RegistroLlenoHastaElUltimoByteSeLeeEntero) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "lleno.vmb";
+  ModeloCaso caso = CasoDeEjemplo(21);
+  caso.CorrelacionCaso[kFilaTensionSuperficial] = -1;
+  const UnidadesCaso unidades = UnidadesDeEjemplo();
+  auto cabe = [&](std::size_t caracteres) {
+    caso.Empaque[kEmpNotas] = Variante(std::string(caracteres, 'n'));
+    return CodificarRegistro(ConstruirRegistro(caso, unidades)).estado ==
+           EstadoCodificacion::kCorrecto;
+  };
+  std::size_t cabe_hasta = 0, no_cabe = kLongitudRegistroProyecto;
+  ASSERT_TRUE(cabe(cabe_hasta));
+  ASSERT_FALSE(cabe(no_cabe));
+  while (no_cabe - cabe_hasta > 1) {
+    const std::size_t medio = (cabe_hasta + no_cabe) / 2;
+    (cabe(medio) ? cabe_hasta : no_cabe) = medio;
+  }
+  ASSERT_TRUE(cabe(cabe_hasta));
+  ASSERT_EQ(GuardarProyecto(ruta, caso, unidades).estado, EstadoGuardado::kCorrecto);
+  const Bytes bytes = LeerBytes(ruta);
+  ASSERT_EQ(bytes.size(), 16636u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes.back()), 0xFF);
+
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto(notificador);
+  ASSERT_TRUE(AbrirProyecto(contexto, ruta));
+  EsperarIgualesGuardados(contexto.caso, caso);
+  ModeloCaso esperado = caso;
+  for (auto& fila : esperado.Componentes) fila[kCompFormula] = Variante("NH?");
+  EXPECT_EQ(contexto.caso.Componentes, esperado.Componentes);
+  EXPECT_EQ(contexto.unidades.UnidadActual, unidades);
+}
+
 TEST(Proyecto, ComponentesTecleadosSeGuardanSinValor) {
   CarpetaTemporal carpeta;
   const fs::path ruta = carpeta / "caso.vmb";

@@ -68,5 +68,31 @@ TEST(BuscarSustancias, ElTextoEscritoEsLiteral) {
   EXPECT_EQ(PatronNombre("ab", true), "ab%");
 }
 
+// SQLite's LIKE folds ASCII letters only: the search folds accented capitals itself, on
+// both sides, so the shipped "Éter dietílico" and "Ácido acético" are found as typed.
+TEST(BuscarSustancias, MayusculasAcentuadasNoImportan) {
+  BasePrueba bd(std::string(prueba::kFilasSustancias) + R"sql(
+INSERT INTO PhysProp (CompID, Nombre, Formula, MoleW, Pc, Vc, LiqDen, Tipo1)
+VALUES (8, 'Éter dietílico', 'C4H10O', 74.12, 36, 280, 0.71, 6),
+       (9, 'Ácido acético', 'C2H4O2', 60.05, 57, 171, 1.04, 5);
+)sql");
+  struct Caso {
+    const char* texto;
+    bool exacta;
+    std::vector<int32_t> ids;
+  };
+  const Caso casos[] = {
+      {"éter", false, {8}},
+      {"ÉTER DIETÍLICO", true, {8}},
+      {"ÁCIDO", false, {3, 9}},  // 3 is "O'Brien ácido"
+      {"ácido a", true, {9}},
+  };
+  for (const Caso& c : casos) {
+    auto rs = BuscarSustancias(bd.base(), c.texto, c.exacta, {});
+    ASSERT_TRUE(rs) << c.texto << ": " << rs.error().descripcion;
+    EXPECT_EQ(Ids(rs.valor()), c.ids) << "text [" << c.texto << "] exact " << c.exacta;
+  }
+}
+
 }  // namespace
 }  // namespace velumbra
