@@ -3,7 +3,6 @@
 #include <string>
 
 #include "database/valor_danado.h"
-#include "substances/tablas_sustancias.h"
 
 namespace velumbra {
 namespace {
@@ -70,25 +69,25 @@ Resultado<Variante> Convertir(const Variante& valor, const CampoColumna& c) {
 
 }  // namespace
 
-EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponentes& tabla,
-                                  std::vector<Recordset>& registros, BaseDatos& base,
-                                  const std::array<bool, 3>& usarBaseOriginal) {
+EstadoBaseDatos CargarComponentes(const std::vector<ReferenciaSustancia>& sustancias,
+                                  PropComponentes& tabla, std::vector<Recordset>& registros,
+                                  BaseDatos& base, std::size_t* fallida) {
   PropComponentes nuevaTabla = tabla;
   std::vector<Recordset> nuevosRegistros = registros;
-  if (nuevaTabla.size() < ids.size()) nuevaTabla.resize(ids.size());
-  if (nuevosRegistros.size() < ids.size()) nuevosRegistros.resize(ids.size());
+  if (nuevaTabla.size() < sustancias.size()) nuevaTabla.resize(sustancias.size());
+  if (nuevosRegistros.size() < sustancias.size()) nuevosRegistros.resize(sustancias.size());
 
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    // Read anew for every row, as the switch is.
-    const char* tablaSustancias = TablaSustancias(usarBaseOriginal);
-    auto rs = AbrirSustancia(base, tablaSustancias, ids[i]);
+  for (std::size_t i = 0; i < sustancias.size(); ++i) {
+    if (fallida != nullptr) *fallida = i;
+    const char* tablaSustancias = NombreTabla(sustancias[i].tabla);
+    auto rs = AbrirSustancia(base, tablaSustancias, sustancias[i].CompID);
     if (!rs) return rs.error();
     if (rs.valor().Fin()) {
-      return ErrorBaseDatos{kErrSinRegistroActual,
-                            "No hay sustancia con CompID = " + std::to_string(ids[i]) + " en " +
-                                tablaSustancias + "."};
+      return ErrorBaseDatos{kErrSinRegistroActual, "No hay sustancia con CompID = " +
+                                                       std::to_string(sustancias[i].CompID) +
+                                                       " en " + tablaSustancias + "."};
     }
-    const std::string clave = "CompID = " + std::to_string(ids[i]);
+    const std::string clave = "CompID = " + std::to_string(sustancias[i].CompID);
     for (const CampoColumna& c : kCampos) {
       auto valor = rs.valor().Campo(c.campo);
       if (!valor) return valor.error();
@@ -106,6 +105,16 @@ EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponent
   tabla = std::move(nuevaTabla);
   registros = std::move(nuevosRegistros);
   return std::nullopt;
+}
+
+EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponentes& tabla,
+                                  std::vector<Recordset>& registros, BaseDatos& base,
+                                  const std::array<bool, 3>& usarBaseOriginal) {
+  std::vector<ReferenciaSustancia> sustancias;
+  sustancias.reserve(ids.size());
+  const TablaSustancia tablaSustancias = TablaDelInterruptor(usarBaseOriginal);
+  for (int32_t id : ids) sustancias.push_back({tablaSustancias, id});
+  return CargarComponentes(sustancias, tabla, registros, base);
 }
 
 }  // namespace velumbra

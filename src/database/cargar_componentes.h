@@ -6,6 +6,7 @@
 
 #include "database/base_datos.h"
 #include "model/componentes.h"
+#include "substances/tablas_sustancias.h"
 
 namespace velumbra {
 
@@ -23,5 +24,18 @@ namespace velumbra {
 EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponentes& tabla,
                                   std::vector<Recordset>& registros, BaseDatos& base,
                                   const std::array<bool, 3>& usarBaseOriginal);
+
+// A substance as a list shows it: the table it was read from and its CompID there.
+struct ReferenciaSustancia {
+  TablaSustancia tabla = TablaSustancia::Original;
+  int32_t CompID = 0;
+};
+
+// As above, each substance read from its own table whatever the switch says now, so a list
+// filled before a swap of tables still loads the substances it shows. On failure `fallida`
+// (when given) receives the position of the substance that could not be loaded.
+EstadoBaseDatos CargarComponentes(const std::vector<ReferenciaSustancia>& sustancias,
+                                  PropComponentes& tabla, std::vector<Recordset>& registros,
+                                  BaseDatos& base, std::size_t* fallida = nullptr);
 
 }  // namespace velumbra

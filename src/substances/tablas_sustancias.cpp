@@ -4,8 +4,16 @@
 
 namespace velumbra {
 
+const char* NombreTabla(TablaSustancia tabla) {
+  return tabla == TablaSustancia::Original ? "PhysProp" : "UserPhysProp";
+}
+
+TablaSustancia TablaDelInterruptor(const std::array<bool, 3>& usarBaseOriginal) {
+  return usarBaseOriginal[2] ? TablaSustancia::Original : TablaSustancia::Usuario;
+}
+
 const char* TablaSustancias(const std::array<bool, 3>& usarBaseOriginal) {
-  return usarBaseOriginal[2] ? "PhysProp" : "UserPhysProp";
+  return NombreTabla(TablaDelInterruptor(usarBaseOriginal));
 }
 
 Resultado<Recordset> ListarSustancias(BaseDatos& base,
@@ -19,6 +27,10 @@ Resultado<Recordset> AbrirSustancia(BaseDatos& base, std::string_view tabla, int
     return ErrorBaseDatos{kErrMotor, "Tabla de sustancias desconocida: " + std::string(tabla)};
   return base.AbrirRecordset("select * from " + std::string(tabla) + " where CompID = ?",
                              {Variante(compId)});
+}
+
+Resultado<Recordset> AbrirSustancia(BaseDatos& base, TablaSustancia tabla, int32_t compId) {
+  return AbrirSustancia(base, NombreTabla(tabla), compId);
 }
 
 std::string PatronNombre(std::string_view texto, bool coincidenciaExacta) {

@@ -10,6 +10,13 @@
 
 namespace velumbra {
 
+// The two substance tables: the shipped PhysProp and the user's UserPhysProp. The same CompID
+// may name different substances in each, so a substance is known by its table and its id.
+enum class TablaSustancia { Original, Usuario };
+
+const char* NombreTabla(TablaSustancia tabla);
+TablaSustancia TablaDelInterruptor(const std::array<bool, 3>& usarBaseOriginal);
+
 // The substance table that element 2 of the switches chooses: PhysProp (shipped, true) or
 // UserPhysProp (user, false). Every substance list that feeds the component loader and the
 // loader itself read it, so an id from a list is always looked up in the same table.
@@ -20,6 +27,7 @@ Resultado<Recordset> ListarSustancias(BaseDatos& base, const std::array<bool, 3>
 
 // One substance by its CompID in the given table (PhysProp or UserPhysProp).
 Resultado<Recordset> AbrirSustancia(BaseDatos& base, std::string_view tabla, int32_t compId);
+Resultado<Recordset> AbrirSustancia(BaseDatos& base, TablaSustancia tabla, int32_t compId);
 
 // The LIKE pattern for a typed name: contains it, or starts with it when the match is
 // exact. Every typed character is literal (%, _ and \ are escaped with \).

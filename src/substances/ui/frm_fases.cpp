@@ -1,0 +1,151 @@
+#include "substances/ui/frm_fases.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/cargar_textos_recurso.h"
+#include "substances/asignacion_fases.h"
+#include "substances/textos_sustancias.h"
+#include "substances/ui/entorno_sustancias.h"
+#include "substances/ui/frm_sustancias.h"
+#include "ui_frm_fases.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Velumbra");
+// Rows the viewport shows before the rows scroll.
+constexpr int kFilasVisibles = 5;
+
+}  // namespace
+
+frmFases::frmFases(ContextoAplicacion& contexto, EntornoSustancias& entorno,
+                   ComponentesPendientes componentes, frmSustancias* seleccion)
+    : QDialog(entorno.VentanaPrincipal()),
+      contexto_(contexto),
+      entorno_(entorno),
+      ui_(std::make_unique<Ui::frmFases>()),
+      componentes_(std::move(componentes)),
+      seleccion_(seleccion) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  CargarTextosRecurso(*this);
+  ConstruirFilas();
+
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmFases::Aceptar);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmFases::Cancelar);
+  connect(ui_->cmdHelp, &QPushButton::clicked, this,
+          [this] { MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias)); });
+}
+
+frmFases::~frmFases() = default;
+
+void frmFases::ConstruirFilas() {
+  // Both box columns as wide as the wider heading, the headings right above them.
+  const int ancho = std::max(ui_->Label2->sizeHint().width(), ui_->Label3->sizeHint().width()) + 16;
+  ui_->Label2->setFixedWidth(ancho);
+  ui_->Label3->setFixedWidth(ancho);
+
+  QGridLayout* filas = ui_->filas;
+  const int n = componentes_.Cantidad();
+  for (int i = 0; i < n; ++i) {
+    const QString sufijo = QString::number(i);
+    auto* nombre =
+        new QLabel(QString::fromStdString(
+                       componentes_.Componentes[static_cast<std::size_t>(i)][kCompNombre].Texto()),
+                   ui_->Picture1);
+    nombre->setObjectName(QStringLiteral("Label1_") + sufijo);
+    auto* pesada = new QCheckBox(ui_->Picture1);
+    pesada->setObjectName(QStringLiteral("Check1_") + sufijo);
+    pesada->setChecked(true);
+    auto* liviana = new QCheckBox(ui_->Picture1);
+    liviana->setObjectName(QStringLiteral("Check2_") + sufijo);
+    liviana->setChecked(true);
+    filas->addWidget(nombre, i, 0);
+    filas->addWidget(pesada, i, 1, Qt::AlignCenter);
+    filas->addWidget(liviana, i, 2, Qt::AlignCenter);
+    pesada_.push_back(pesada);
+    liviana_.push_back(liviana);
+  }
+  filas->setColumnStretch(0, 1);
+  filas->setColumnMinimumWidth(1, ancho);
+  filas->setColumnMinimumWidth(2, ancho);
+  filas->setRowStretch(n, 1);
+
+  // The viewport shows five rows; from the sixth on the rows scroll.
+  const int alto =
+      std::max(QLabel(QStringLiteral("X")).sizeHint().height(), QCheckBox().sizeHint().height());
+  const QMargins margen = filas->contentsMargins();
+  const int viewport = kFilasVisibles * alto + (kFilasVisibles - 1) * filas->verticalSpacing() +
+                       margen.top() + margen.bottom();
+  QScrollArea* area = ui_->Picture2;
+  area->setFixedHeight(viewport + 2 * area->frameWidth());
+  const bool desborda = n > kFilasVisibles;
+  area->setVerticalScrollBarPolicy(desborda ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  // The headings end where the rows' boxes end: at the scroll bar, or at the frame.
+  const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  ui_->encabezados->addSpacing(area->frameWidth() + margen.right() + (desborda ? barra : 0));
+  // As high as its content: the headings right on top of the rows.
+  resize(width(), sizeHint().height());
+}
+
+void frmFases::Aceptar() {
+  // The components go into the open case; without one nothing changes.
+  if (!entorno_.HayVentanaCaso()) {
+    Informar(this, QString::fromUtf8(kTextoSinCasoAbierto), kTitulo);
+    return;
+  }
+  std::vector<MarcaFases> marcas;
+  for (std::size_t i = 0; i < pesada_.size(); ++i)
+    marcas.push_back({liviana_[i]->isChecked(), pesada_[i]->isChecked()});
+  const std::vector<int> sinFase = MarcarFases(componentes_, marcas);
+  if (!sinFase.empty()) {
+    if (static_cast<int>(sinFase.size()) == componentes_.Cantidad()) {
+      Informar(this, QString::fromUtf8(kTextoNingunaFase), kTitulo, QMessageBox::Warning);
+      return;
+    }
+    if (Preguntar(this, QString::fromStdString(PreguntaSinFase(componentes_, sinFase)),
+                  QString::fromUtf8(kTituloSinFase), QMessageBox::Ok | QMessageBox::Cancel,
+                  QMessageBox::Ok, QMessageBox::Information) != QMessageBox::Ok)
+      return;
+  }
+
+  ComponentesPendientes quedan = componentes_;
+  QuitarFilas(quedan, sinFase);
+  AdoptarComponentes(contexto_.caso, contexto_.RegistrosComponentes, std::move(quedan));
+  entorno_.PrepararGrillasComposicion();
+  close();
+  entorno_.TraerVentanaCaso();
+  entorno_.TerminarCasoNuevo();
+}
+
+void frmFases::Cancelar() {
+  close();
+  if (seleccion_) {
+    seleccion_->show();
+    seleccion_->raise();
+    seleccion_->activateWindow();
+  }
+}
+
+frmFases* AbrirFases(ContextoAplicacion& contexto, EntornoSustancias& entorno,
+                     ComponentesPendientes componentes, frmSustancias* seleccion) {
+  QWidget* principal = entorno.VentanaPrincipal();
+  for (auto* abierto : principal->findChildren<frmFases*>(Qt::FindDirectChildrenOnly))
+    if (abierto->isVisible()) abierto->close();
+  auto* fases = new frmFases(contexto, entorno, std::move(componentes), seleccion);
+  fases->show();
+  fases->raise();
+  fases->activateWindow();
+  return fases;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,277 @@
+#include "substances/ui/frm_sustancias.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/cargar_textos_recurso.h"
+#include "substances/carga_seleccion.h"
+#include "substances/textos_sustancias.h"
+#include "substances/ui/entorno_sustancias.h"
+#include "substances/ui/frm_fases.h"
+#include "ui_frm_sustancias.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Velumbra");
+constexpr int kColumnaFormula = 1;
+
+void PonerFila(QTreeWidget& lista, const ItemSustancia& item) {
+  auto* fila = new QTreeWidgetItem(&lista);
+  fila->setText(0, QString::fromStdString(item.Nombre));
+  if (item.Formula) fila->setText(kColumnaFormula, QString::fromStdString(*item.Formula));
+  fila->setTextAlignment(kColumnaFormula, Qt::AlignCenter);
+  fila->setData(0, Qt::UserRole, item.CompID);  // the Tag
+}
+
+void PrepararLista(QTreeWidget& lista) {
+  lista.headerItem()->setTextAlignment(kColumnaFormula, Qt::AlignCenter);
+  // Two columns of equal width that follow the list's width.
+  lista.header()->setSectionResizeMode(QHeaderView::Stretch);
+  lista.header()->setSectionsMovable(false);
+}
+
+}  // namespace
+
+frmSustancias::frmSustancias(ContextoAplicacion& contexto, EntornoSustancias& entorno)
+    : QWidget(entorno.VentanaPrincipal(), Qt::Window),
+      contexto_(contexto),
+      entorno_(entorno),
+      ui_(std::make_unique<Ui::frmSustancias>()) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  PrepararLista(*ui_->ListView1);
+  PrepararLista(*ui_->ListView2);
+  CrearMenus();
+
+  connect(ui_->ListView2, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* fila) { ElegirDeBase(fila); });
+  connect(ui_->ListView2, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* fila) { ElegirDeBase(fila); });
+  connect(ui_->ListView2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* fila) {
+    ElegirDeBase(fila);
+    Agregar();
+  });
+  connect(ui_->ListView1, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* fila) { ElegirDeSeleccion(fila); });
+  connect(ui_->ListView1, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* fila) { ElegirDeSeleccion(fila); });
+
+  // The pop-up menus: a right click on an item also makes it the current one.
+  connect(ui_->ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    ElegirDeSeleccion(ui_->ListView1->itemAt(p));
+    mnuSustancias_->popup(ui_->ListView1->viewport()->mapToGlobal(p));
+  });
+  connect(ui_->ListView2, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    ElegirDeBase(ui_->ListView2->itemAt(p));
+    mnuSelecSustancia_->popup(ui_->ListView2->viewport()->mapToGlobal(p));
+  });
+
+  connect(ui_->Command3, &QPushButton::clicked, this, &frmSustancias::Agregar);
+  connect(ui_->Command1, &QPushButton::clicked, this, &frmSustancias::Eliminar);
+  connect(ui_->Command2, &QPushButton::clicked, this, &frmSustancias::BorrarLista);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmSustancias::Aceptar);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmSustancias::Cancelar);
+  connect(ui_->cmdHelp, &QPushButton::clicked, this,
+          [this] { MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias)); });
+
+  // The filter, parameter and new-substance windows are not part of the program yet.
+  for (QLabel* enlace : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2}) enlace->setEnabled(false);
+
+  // F5 is seen before any control gets it, whichever has the focus.
+  qApp->installEventFilter(this);
+  LlenarListaBase();
+}
+
+frmSustancias::~frmSustancias() { qApp->removeEventFilter(this); }
+
+void frmSustancias::CrearMenus() {
+  auto item = [this](QMenu* menu, const char* nombre, const QString& texto, bool activo) {
+    QAction* accion = menu->addAction(texto);
+    accion->setObjectName(QString::fromLatin1(nombre));
+    accion->setEnabled(activo);
+    return accion;
+  };
+  mnuSustancias_ = new QMenu(QStringLiteral("SustanciasSel"), this);
+  mnuSustancias_->setObjectName(QStringLiteral("mnuSustancias"));
+  item(mnuSustancias_, "mnuPropiedades", QStringLiteral("Ver Propiedades"), false);
+  item(mnuSustancias_, "mnuModificar", QStringLiteral("Modificar propiedades"), false);
+  mnuSustancias_->addSeparator();
+  connect(item(mnuSustancias_, "mnuEliminar", QStringLiteral("Eliminar de la lista"), true),
+          &QAction::triggered, this, &frmSustancias::Eliminar);
+  connect(item(mnuSustancias_, "mnuBorrar", QStringLiteral("Borrar toda la lista"), true),
+          &QAction::triggered, this, &frmSustancias::BorrarLista);
+  mnuSustancias_->addSeparator();
+  item(mnuSustancias_, "munNuevo", QStringLiteral("Definir nueva sustancia"), false);
+
+  mnuSelecSustancia_ = new QMenu(QStringLiteral("SustanciasNosel"), this);
+  mnuSelecSustancia_->setObjectName(QStringLiteral("mnuSelecSustancia"));
+  connect(item(mnuSelecSustancia_, "mnuSeleccionar", QStringLiteral("Seleccionar"), true),
+          &QAction::triggered, this, &frmSustancias::Agregar);
+  item(mnuSelecSustancia_, "mnuNoselFiltros", QStringLiteral("Ver filtros..."), false);
+  mnuSelecSustancia_->addSeparator();
+  item(mnuSelecSustancia_, "mnuNuevo", QStringLiteral("Definir nueva sustancia"), false);
+}
+
+void frmSustancias::LlenarListaBase() {
+  ui_->ListView2->clear();
+  base_.clear();
+  const TablaSustancia tabla = TablaDelInterruptor(contexto_.UsarBaseOriginal);
+  auto items = contexto_.baseDatos ? ListarItemsSustancia(*contexto_.baseDatos, tabla)
+                                   : Resultado<std::vector<ItemSustancia>>(ErrorBaseDatos{
+                                         kErrMotor, "No hay una base de datos abierta."});
+  if (!items) {
+    Informar(this,
+             QStringLiteral("Error: %1 %2")
+                 .arg(items.error().numero)
+                 .arg(QString::fromStdString(items.error().descripcion)),
+             kTitulo, QMessageBox::Critical);
+    return;
+  }
+  base_ = std::move(items.valor());
+  for (const ItemSustancia& item : base_) PonerFila(*ui_->ListView2, item);
+}
+
+void frmSustancias::MostrarSeleccion() {
+  ui_->ListView1->clear();
+  for (const ItemSustancia& item : seleccion_.Lista().Items()) PonerFila(*ui_->ListView1, item);
+}
+
+bool frmSustancias::AgregarASeleccion(const ItemSustancia& item) {
+  if (!seleccion_.Lista().Agregar(item)) return false;
+  PonerFila(*ui_->ListView1, item);
+  return true;
+}
+
+void frmSustancias::ElegirDeBase(QTreeWidgetItem* fila) {
+  if (fila == nullptr) return;
+  const int indice = ui_->ListView2->indexOfTopLevelItem(fila);
+  if (indice < 0 || indice >= static_cast<int>(base_.size())) return;
+  seleccion_.ElegirDeBase(base_[static_cast<std::size_t>(indice)]);
+}
+
+void frmSustancias::ElegirDeSeleccion(QTreeWidgetItem* fila) {
+  if (fila == nullptr) return;
+  seleccion_.ElegirDeSeleccion(ui_->ListView1->indexOfTopLevelItem(fila) + 1);
+}
+
+void frmSustancias::Agregar() {
+  if (seleccion_.AgregarElegido()) PonerFila(*ui_->ListView1, seleccion_.Lista().Items().back());
+}
+
+void frmSustancias::Eliminar() {
+  if (seleccion_.EliminarElegido()) MostrarSeleccion();
+}
+
+void frmSustancias::BorrarLista() {
+  seleccion_.Borrar();
+  ui_->ListView1->clear();
+}
+
+void frmSustancias::Aceptar() {
+  switch (AccionDeAceptar(seleccion_.Lista().Cantidad())) {
+    case AccionAceptar::SinComponentes:
+      if (Preguntar(this, QString::fromUtf8(kTextoSinComponentes), kTitulo,
+                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                    QMessageBox::Information) == QMessageBox::Ok)
+        close();
+      return;
+    case AccionAceptar::UnComponente:
+      if (Preguntar(this, QString::fromUtf8(kTextoUnComponente), kTitulo,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                    QMessageBox::Information) == QMessageBox::Yes)
+        close();
+      return;
+    case AccionAceptar::AsignarFases:
+      break;
+  }
+  // The components go into the open case; without one nothing changes.
+  if (!entorno_.HayVentanaCaso()) {
+    Informar(this, QString::fromUtf8(kTextoSinCasoAbierto), kTitulo);
+    return;
+  }
+  if (!contexto_.baseDatos) return;
+  CargaSeleccion carga = CargarSeleccion(seleccion_.Lista(), *contexto_.baseDatos);
+  if (!carga.correcta) {
+    Informar(this, QString::fromStdString(carga.mensaje), kTitulo, QMessageBox::Warning);
+    return;
+  }
+  AbrirFases(contexto_, entorno_, std::move(carga.componentes), this);
+  hide();
+}
+
+void frmSustancias::Cancelar() {
+  if (!entorno_.CasoNuevo()) {
+    close();
+    return;
+  }
+  if (Preguntar(this, TextoRecursoQt(1118), kTitulo, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No) == QMessageBox::Yes)
+    entorno_.VentanaPrincipal()->close();
+}
+
+// F5: the other table family, when the switches allow it. The selection list stays: its
+// items keep the table they were listed from.
+void frmSustancias::IntercambiarBases() {
+  if (!contexto_.UsarBaseOriginal[0]) {
+    Caja caja;
+    caja.texto = QString::fromUtf8(kTextoIntercambioDesactivado);
+    caja.titulo = kTitulo;
+    caja.icono = QMessageBox::Information;
+    caja.botones = QMessageBox::Ok | QMessageBox::Help;
+    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help)
+      MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias));
+    return;
+  }
+  auto& usar = contexto_.UsarBaseOriginal;
+  usar[1] = !usar[1];
+  usar[2] = !usar[2];
+  LlenarListaBase();
+}
+
+bool frmSustancias::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* control = qobject_cast<QWidget*>(objeto);
+    const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_F5 && !tecla->isAutoRepeat() && control != nullptr &&
+        control->window() == this && QApplication::activeModalWidget() == nullptr) {
+      if (modificadores == Qt::NoModifier) IntercambiarBases();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void frmSustancias::closeEvent(QCloseEvent* evento) {
+  cerrada_ = true;
+  evento->accept();
+  if (QWidget* principal = entorno_.VentanaPrincipal()) principal->activateWindow();
+}
+
+frmSustancias* AbrirVentanaSustancias(ContextoAplicacion& contexto, EntornoSustancias& entorno) {
+  QWidget* principal = entorno.VentanaPrincipal();
+  frmSustancias* ventana = nullptr;
+  // A window closed a moment ago is still there until the event loop deletes it.
+  for (auto* abierta : principal->findChildren<frmSustancias*>(Qt::FindDirectChildrenOnly)) {
+    if (!abierta->Cerrada()) {
+      ventana = abierta;
+      break;
+    }
+  }
+  if (ventana == nullptr) ventana = new frmSustancias(contexto, entorno);
+  ventana->showNormal();
+  ventana->raise();
+  ventana->activateWindow();
+  return ventana;
+}
+
+}  // namespace velumbra

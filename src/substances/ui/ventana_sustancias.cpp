@@ -1,0 +1,72 @@
+#include "substances/ui/ventana_sustancias.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/frm_main.h"
+#include "substances/ui/entorno_sustancias.h"
+#include "substances/ui/frm_sustancias.h"
+
+namespace velumbra {
+
+namespace {
+
+// The frame as the substance windows see it; a child of the main window, so it lives as
+// long as the windows it serves.
+class EntornoMarco : public QObject, public EntornoSustancias {
+ public:
+  explicit EntornoMarco(frmMain& principal) : QObject(&principal), principal_(principal) {
+    setObjectName(QStringLiteral("EntornoSustancias"));
+  }
+
+  QWidget* VentanaPrincipal() override { return &principal_; }
+
+  // The new-case sequence is not part of the program yet.
+  bool CasoNuevo() override { return false; }
+  void TerminarCasoNuevo() override {}
+
+  bool HayVentanaCaso() override { return VentanaCaso() != nullptr; }
+  // The case window has no composition grids yet.
+  void PrepararGrillasComposicion() override {}
+  void TraerVentanaCaso() override {
+    if (QMdiSubWindow* caso = VentanaCaso()) {
+      principal_.AreaDocumentos()->setActiveSubWindow(caso);
+      caso->setFocus();
+    }
+  }
+
+ private:
+  QMdiSubWindow* VentanaCaso() const {
+    const auto ventanas = principal_.AreaDocumentos()->subWindowList();
+    return ventanas.isEmpty() ? nullptr : ventanas.front();
+  }
+
+  frmMain& principal_;
+};
+
+}  // namespace
+
+EntornoSustancias* EntornoDelMarco(frmMain& principal) {
+  return dynamic_cast<EntornoMarco*>(principal.findChild<QObject*>(
+      QStringLiteral("EntornoSustancias"), Qt::FindDirectChildrenOnly));
+}
+
+frmSustancias* MostrarVentanaSustancias(ContextoAplicacion& contexto, frmMain& principal) {
+  EntornoSustancias* entorno = EntornoDelMarco(principal);
+  if (entorno == nullptr) entorno = new EntornoMarco(principal);
+  return AbrirVentanaSustancias(contexto, *entorno);
+}
+
+void ConectarVentanaSustancias(ContextoAplicacion& contexto, frmMain& principal) {
+  if (EntornoDelMarco(principal) == nullptr) new EntornoMarco(principal);
+  for (QAction* accion : {principal.Accion(QStringLiteral("mnuToolsPropFisicas")),
+                          principal.BotonBarra(QStringLiteral("Sustancias"))}) {
+    accion->setEnabled(true);
+    QObject::connect(accion, &QAction::triggered, &principal,
+                     [&contexto, &principal] { MostrarVentanaSustancias(contexto, principal); });
+  }
+}
+
+}  // namespace velumbra
