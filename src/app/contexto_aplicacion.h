@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/configuracion.h"
+#include "app/estado_proyecto.h"
 #include "database/base_datos.h"
 #include "model/catalogo.h"
 #include "model/lista_mensajes.h"
@@ -27,6 +28,9 @@ struct ContextoAplicacion {
   Catalogo catalogo;
   Configuracion configuracion;
   ListaMensajes mensajes;
+  // The project file, the new-case sequence and the case-window slots.
+  EstadoProyecto proyecto;
+  Seleccion seleccion;
   // The program's folder; support files live in its subfolder "Support".
   std::string RutaAplicacion;
   // (0) swapping table families allowed; (1) shipped (true) or user packing tables;

@@ -237,6 +237,8 @@ bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ru
     return false;
   }
   AplicarRegistro(lectura.registro, contexto.caso, contexto.unidades.UnidadActual);
+  contexto.proyecto.RutaProyecto = ruta.string();
+  contexto.proyecto.CasoNuevo = false;
   return true;
 }
 

@@ -72,9 +72,10 @@ struct LecturaProyecto {
 LecturaProyecto LeerProyecto(const std::filesystem::path& ruta);
 
 // Opens a project file into the application's case: reads it whole, and only when it is a
-// valid record replaces the case and the chosen units with it. Otherwise the case stays as it
-// was, the notifier shows kMensajeArchivoNoReconocido, and the result is false, so the caller
-// opens no case window.
+// valid record replaces the case and the chosen units with it, records the path in
+// RutaProyecto and ends any new-case sequence. Otherwise the case, the units and the project
+// state stay as they were, the notifier shows kMensajeArchivoNoReconocido, and the result is
+// false, so the caller opens no case window.
 bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta);
 
 }  // namespace velumbra

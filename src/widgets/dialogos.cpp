@@ -6,10 +6,18 @@ namespace velumbra {
 
 namespace {
 
+// The messages break their lines with a carriage return, which a label does not show.
+QString SaltosDeLinea(QString texto) {
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return texto;
+}
+
 class DialogosQt : public Dialogos {
  public:
   QMessageBox::StandardButton Mostrar(QWidget* propietario, const Caja& caja) override {
-    QMessageBox caja_(caja.icono, caja.titulo, caja.texto, caja.botones, propietario);
+    QMessageBox caja_(caja.icono, caja.titulo, SaltosDeLinea(caja.texto), caja.botones,
+                      propietario);
     if (caja.porDefecto != QMessageBox::NoButton) caja_.setDefaultButton(caja.porDefecto);
     const int respuesta = caja_.exec();
     return static_cast<QMessageBox::StandardButton>(respuesta);
@@ -19,8 +27,13 @@ class DialogosQt : public Dialogos {
     switch (e.modo) {
       case EleccionArchivo::Modo::Abrir:
         return QFileDialog::getOpenFileName(propietario, e.titulo, e.ruta, e.filtro);
-      case EleccionArchivo::Modo::Guardar:
-        return QFileDialog::getSaveFileName(propietario, e.titulo, e.ruta, e.filtro);
+      case EleccionArchivo::Modo::Guardar: {
+        QFileDialog dialogo(propietario, e.titulo, e.ruta, e.filtro);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        dialogo.setDefaultSuffix(e.sufijo);
+        return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+      }
       case EleccionArchivo::Modo::Carpeta:
         return QFileDialog::getExistingDirectory(propietario, e.titulo, e.ruta);
     }

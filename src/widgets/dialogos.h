@@ -23,11 +23,16 @@ struct EleccionArchivo {
   QString titulo;
   QString ruta;    // folder or file to start from
   QString filtro;  // "Proyectos de Velumbra (*.vmb)" …
+  // Saving: added to a name typed without an extension (before the dialog asks whether to
+  // replace an existing file), as "vmb".
+  QString sufijo;
 };
 
 // Every message box, question and file choice of the windows goes through here, so that
 // window tests answer them from a script. The program installs the Qt boxes; a test installs
-// its script (tests/widgets/dialogos_guion.h).
+// its script (tests/widgets/dialogos_guion.h). Texts may break their lines with a carriage
+// return, as the program's messages do; the Qt boxes show it as a line break. A save dialog
+// asks before replacing a file; an open dialog takes existing files only.
 class Dialogos {
  public:
   virtual ~Dialogos() = default;

@@ -182,8 +182,12 @@ TEST(Proyecto, IdaYVueltaCon1_2Y21Componentes) {
     contexto.caso.ModoCalculo = 1;
     contexto.caso.ResCaidaPresion = -1;
     contexto.caso.Componentes.resize(3);
+    contexto.proyecto.CasoNuevo = true;
     ASSERT_TRUE(AbrirProyecto(contexto, ruta));
     EXPECT_TRUE(notificador.avisos.empty());
+    // The read names the case and ends any new-case sequence.
+    EXPECT_EQ(contexto.proyecto.RutaProyecto, ruta.string());
+    EXPECT_FALSE(contexto.proyecto.CasoNuevo);
     EsperarIgualesGuardados(contexto.caso, original);
     EXPECT_EQ(contexto.unidades.UnidadActual, UnidadesDeEjemplo());
 
@@ -396,6 +400,8 @@ TEST(Proyecto, LecturaFallidaNoCambiaNada) {
     contexto.caso = CasoDeEjemplo(2);
     contexto.caso.Componentes.resize(3);  // a row beyond the count stays too
     contexto.unidades.UnidadActual[kCatLongitud] = 6;
+    contexto.proyecto.RutaProyecto = "/anterior.vmb";
+    contexto.proyecto.CasoNuevo = true;
     const RegistroProyecto antes = ConstruirRegistro(contexto.caso, contexto.unidades.UnidadActual);
 
     EXPECT_NE(LeerProyecto(ruta).estado, EstadoLectura::kCorrecto) << c.nombre;
@@ -407,6 +413,8 @@ TEST(Proyecto, LecturaFallidaNoCambiaNada) {
     EXPECT_EQ(ConstruirRegistro(contexto.caso, contexto.unidades.UnidadActual), antes) << c.nombre;
     EXPECT_EQ(contexto.caso.Componentes.size(), 3u) << c.nombre;
     EXPECT_EQ(contexto.caso.Composicion[0].size(), 2u) << c.nombre;
+    EXPECT_EQ(contexto.proyecto.RutaProyecto, "/anterior.vmb") << c.nombre;
+    EXPECT_TRUE(contexto.proyecto.CasoNuevo) << c.nombre;
   }
 
   NotificadorRegistro notificador;

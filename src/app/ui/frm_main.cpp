@@ -20,10 +20,12 @@
 #include <cmath>
 
 #include "app/ui/cargar_textos_recurso.h"
+#include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_options.h"
 #include "widgets/ayuda.h"
+#include "widgets/dialogos.h"
 
 namespace velumbra {
 
@@ -32,10 +34,9 @@ namespace {
 // Menu items whose windows are not part of the program yet, and the workbook command,
 // which needs a spreadsheet application's automation interface this platform lacks.
 constexpr const char* kItemsInactivos[] = {
-    "mnuFileNew",          "mnuFileOpen",         "mnuFileClose",       "mnuFileSave",
-    "mnuFileSaveAs",       "mnuFileProperties",   "mnuFilePageSetup",   "mnuFilePrint",
-    "mnuViewRefresh",      "mnuViewUnits",        "mnuViewDescription", "mnuViewExplorador",
-    "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",     "mnuToolIliuta",
+    "mnuFileProperties",  "mnuFilePageSetup",  "mnuFilePrint",        "mnuViewUnits",
+    "mnuViewDescription", "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas",
+    "mnuToolEstimar",     "mnuToolIliuta",
 };
 
 struct BotonBarraDef {
@@ -48,9 +49,9 @@ struct BotonBarraDef {
 };
 
 constexpr BotonBarraDef kBotones[] = {
-    {"Nuevo", "1034", "document-new", QStyle::SP_FileIcon, false, false},
-    {"Abrir", "1035", "document-open", QStyle::SP_DialogOpenButton, false, false},
-    {"Guardar", "1036", "document-save", QStyle::SP_DialogSaveButton, false, true},
+    {"Nuevo", "1034", "document-new", QStyle::SP_FileIcon, true, false},
+    {"Abrir", "1035", "document-open", QStyle::SP_DialogOpenButton, true, false},
+    {"Guardar", "1036", "document-save", QStyle::SP_DialogSaveButton, true, true},
     {"Imprimir", "1037", "document-print", QStyle::SP_FileDialogDetailedView, false, true},
     {"Copiar", "1039", "edit-copy", QStyle::SP_FileDialogContentsView, true, false},
     {"Pegar", "1040", "edit-paste", QStyle::SP_FileDialogListView, true, true},
@@ -87,7 +88,8 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
       almacen_(almacen),
       rutaAplicacion_(rutaAplicacion),
       rutaAyuda_(rutaAplicacion + QStringLiteral("/Support/ayuda")),
-      areaDocumentos_(new QMdiArea(this)) {
+      areaDocumentos_(new QMdiArea(this)),
+      proyecto_(new ComandosProyecto(contexto, *this, *areaDocumentos_)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Velumbra"));
   areaDocumentos_->setObjectName(QStringLiteral("areaDocumentos"));
@@ -98,6 +100,7 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
   CrearMenus();
   CrearBarra();
   CrearBarraEstado();
+  ConectarProyecto();
 
   // Loading: texts from the resource table, then the remembered placement.
   CargarTextosRecurso(*this);
@@ -253,10 +256,45 @@ void frmMain::CrearBarra() {
           [this] { Avisar(QStringLiteral("Agregar código de botón 'Ayuda ¿Qué es esto?'.")); });
 }
 
+void frmMain::ConectarProyecto() {
+  auto conectar = [this](QAction* accion, auto metodo) {
+    connect(accion, &QAction::triggered, this, [this, metodo] { (proyecto_->*metodo)(); });
+  };
+  conectar(Accion(QStringLiteral("mnuFileNew")), &ComandosProyecto::Nuevo);
+  conectar(BotonBarra(QStringLiteral("Nuevo")), &ComandosProyecto::Nuevo);
+  conectar(Accion(QStringLiteral("mnuFileOpen")), &ComandosProyecto::Abrir);
+  conectar(BotonBarra(QStringLiteral("Abrir")), &ComandosProyecto::Abrir);
+  conectar(Accion(QStringLiteral("mnuFileClose")), &ComandosProyecto::Cerrar);
+  conectar(Accion(QStringLiteral("mnuFileSave")), &ComandosProyecto::Guardar);
+  conectar(BotonBarra(QStringLiteral("Guardar")), &ComandosProyecto::Guardar);
+  conectar(Accion(QStringLiteral("mnuFileSaveAs")), &ComandosProyecto::GuardarComo);
+  connect(Accion(QStringLiteral("mnuViewRefresh")), &QAction::triggered, this, &frmMain::Renovar);
+}
+
+frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
+
+ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
+
+void frmMain::MostrarDescripcion() {}
+
+void frmMain::MostrarUnidades() {}
+
+bool frmMain::PreguntarSalir(QWidget* propietario) {
+  const QMessageBox::StandardButton respuesta =
+      Preguntar(propietario, TextoRecursoQt(1118), QString::fromUtf8(kTituloAplicacion),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return respuesta == QMessageBox::Yes && close();
+}
+
+// Refreshing the unit lists needs a case window; with none open there is nothing to refresh.
+void frmMain::Renovar() {
+  if (frmDocument* ventana = VentanaCaso()) ventana->LlenarCombosUnidades();
+}
+
 void frmMain::CrearBarraEstado() {
   QStatusBar* barra = statusBar();
   barra->setObjectName(QStringLiteral("sbStatusBar"));
-  panelEstado_ = new QLabel(QStringLiteral("Listo"), barra);
+  panelEstado_ = new QLabel(kListo, barra);
   panelEstado_->setObjectName(QStringLiteral("sbStatusBar1"));
   panelResultados_ = new QLabel(barra);
   panelResultados_->setObjectName(QStringLiteral("sbStatusBar2"));

@@ -7,6 +7,7 @@
 
 #include "app/almacen_configuracion.h"
 #include "app/contexto_aplicacion.h"
+#include "simulation/ui/frm_document.h"
 
 class QAction;
 class QMenu;
@@ -14,12 +15,16 @@ class QToolBar;
 
 namespace velumbra {
 
+class ComandosProyecto;
+
 // The main window: an MDI frame hosting the case window, with the menu bar, the toolbar
 // tbToolBar and the status bar sbStatusBar. It restores its placement ("MainLeft" …
 // "MainHeight", twips) when it is built and saves it when it closes, unless minimised.
 // Commands whose windows are not part of the program yet are present and disabled; the
 // modules that add those windows enable them through Accion() and BotonBarra().
-class frmMain : public QMainWindow {
+// It hosts the case window and serves it as MarcoCaso (saving, the description and units
+// dialogs).
+class frmMain : public QMainWindow, public MarcoCaso {
   Q_OBJECT
 
  public:
@@ -37,6 +42,8 @@ class frmMain : public QMainWindow {
   // and "Listo" back when they close; this window never writes it after start.
   QString TextoEstado() const { return panelEstado_->text(); }
   void EstablecerEstado(const QString& texto) { panelEstado_->setText(texto); }
+  // What the status line says when no window has a hint.
+  static inline const QString kListo = QStringLiteral("Listo");
   // Panel 2, empty at start: the results status text of the case window.
   QLabel* PanelResultados() const { return panelResultados_; }
 
@@ -47,6 +54,22 @@ class frmMain : public QMainWindow {
 
   // The folder of the help pages.
   QString RutaAyuda() const { return rutaAyuda_; }
+
+  // The project commands (New, Open, Close, Save, Save As) and the case window.
+  ComandosProyecto& Proyecto() const { return *proyecto_; }
+  // The open case window, nullptr when none is open.
+  frmDocument* VentanaCaso() const;
+
+  // The quit question of the Cancel buttons while a new case is being set up ("Desea salir
+  // de Velumbra", Yes and No, No preselected). Yes closes this window, which ends the program
+  // unless the case window's own question stops it; the result says whether it closed.
+  bool PreguntarSalir(QWidget* propietario);
+
+  // MarcoCaso.
+  ResultadoGuardar GuardarCaso() override;
+  void MostrarDescripcion() override;
+  void MostrarUnidades() override;
+  QWidget* VentanaMarco() override { return this; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -61,6 +84,8 @@ class frmMain : public QMainWindow {
   void GuardarColocacionActual();
   void ListarVentanas();
 
+  void ConectarProyecto();
+  void Renovar();
   void EditarCopiar();
   void EditarPegar();
   void IntercambiarBases();
@@ -72,6 +97,7 @@ class frmMain : public QMainWindow {
   QString rutaAplicacion_;
   QString rutaAyuda_;
   QMdiArea* areaDocumentos_;
+  ComandosProyecto* proyecto_;
   QToolBar* tbToolBar_ = nullptr;
   QMenu* mnuWindow_ = nullptr;
   QList<QAction*> accionesVentanas_;

@@ -152,13 +152,16 @@ TEST_F(FrmMainTest, AtajosYEstadoInicial) {
     EXPECT_TRUE(v->Accion(tildado)->isChecked()) << tildado;
 
   // Windows not in the program yet, and the workbook: present, disabled.
-  for (const char* inactivo : {"mnuFileNew", "mnuFileSave", "mnuToolIliuta", "mnuToolEstimar"})
+  for (const char* inactivo : {"mnuToolIliuta", "mnuToolEstimar"})
     EXPECT_FALSE(v->Accion(inactivo)->isEnabled()) << inactivo;
-  for (const char* activo : {"mnuFileExit", "mnuEditCopy", "mnuViewToolbar", "mnuHelpAbout",
-                             "mnuToolDataCActivo", "mnuWindowCascade"})
+  for (const char* activo :
+       {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "mnuFileSave", "mnuFileSaveAs",
+        "mnuViewRefresh", "mnuFileExit", "mnuEditCopy", "mnuViewToolbar", "mnuHelpAbout",
+        "mnuToolDataCActivo", "mnuWindowCascade"})
     EXPECT_TRUE(v->Accion(activo)->isEnabled()) << activo;
-  EXPECT_FALSE(v->BotonBarra("Nuevo")->isEnabled());
-  EXPECT_TRUE(v->BotonBarra("Copiar")->isEnabled());
+  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Copiar"})
+    EXPECT_TRUE(v->BotonBarra(boton)->isEnabled()) << boton;
+  EXPECT_FALSE(v->BotonBarra("Imprimir")->isEnabled());
 }
 
 TEST_F(FrmMainTest, LineaDeEstadoListo) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QString>
+#include <cstdint>
+
+namespace velumbra {
+
+struct ContextoAplicacion;
+
+// How a save through the frame ended.
+enum class ResultadoGuardar {
+  kGuardado,   // the case is in the file
+  kCancelado,  // the user chose no file: nothing written, nothing remembered
+  kFallido,    // the writer failed; the frame has shown why
+};
+
+// What the case window asks of the frame that hosts it (frmMain implements it).
+class MarcoCaso {
+ public:
+  virtual ~MarcoCaso() = default;
+  // The one save path of Save and of the close prompt: writes to the remembered file when the
+  // project has a name, otherwise asks for one; on a save under a new name it remembers the
+  // path and re-captions the case window. Shows its own failure boxes.
+  virtual ResultadoGuardar GuardarCaso() = 0;
+  // The single-instance description and units dialogs, shown without blocking (the case
+  // window's toolbar keys "Proyecto" and "Unidades"; the caller sets CasoNuevo false first).
+  virtual void MostrarDescripcion() = 0;
+  virtual void MostrarUnidades() = 0;
+  // The frame window: owner of every tool window, holder of the status line.
+  virtual QWidget* VentanaMarco() = 0;
+};
+
+// The case window: the one document window, a child of the frame's MDI area, in slot 1 of the
+// case-window slots.
+//
+// What the frame relies on, and nothing more:
+// - Built by the frame's NuevoDocumento with the slot it took; Indice() gives it back and the
+//   "tag" property holds it as decimal text. The frame sets the caption ("Sin Titulo:1" or
+//   the project path) and shows the window.
+// - Built for a new case after the frame has reset the case model to its new-case state
+//   (IniciarCasoNuevo); for a case read from a file (EstadoProyecto::CasoCargado) the model
+//   holds the read case. The window fills itself from the model as it is built.
+// - CopiarAlModelo(): called by the frame right before every save; copies into the case model
+//   what the project file keeps and only the window holds (per-stream flow basis,
+//   composition basis, estimate switch).
+// - LlenarCombosUnidades(): brings the window's unit lists in line with UnidadActual; called
+//   after the units dialog's Apply and OK and by View > Refresh.
+// - Closing (the frame's Close, the user, or the frame closing): asks "Desea guardar los
+//   cambios realizados" (Yes, No, Cancel). Yes saves through MarcoCaso::GuardarCaso and
+//   closes only when the case was saved; No closes; Cancel, a cancelled save dialog and a
+//   failed save keep the window open, which also stops the frame's own closing.
+// - When it closes it marks its slot closed and deletes itself (Qt::WA_DeleteOnClose), so the
+//   frame's pointer to it clears.
+class frmDocument : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  frmDocument(ContextoAplicacion& contexto, MarcoCaso& marco, int16_t indice,
+              QWidget* parent = nullptr);
+
+  int16_t Indice() const { return indice_; }
+
+  void CopiarAlModelo();
+  void LlenarCombosUnidades();
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  ContextoAplicacion& contexto_;
+  MarcoCaso& marco_;
+  int16_t indice_;
+};
+
+}  // namespace velumbra
