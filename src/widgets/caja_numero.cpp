@@ -20,15 +20,29 @@ CajaNumero::CajaNumero(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::optional<double> CajaNumero::Valor() const {
+  if (valor_ && text() == textoValor_) return valor_;
   return LeerNumeroRegional(text().toStdString(), SeparadorDecimal());
 }
 
-void CajaNumero::EstablecerValor(double valor) {
-  setText(QString::fromStdString(FormatoGeneral(valor, precision_, SeparadorDecimal())));
+void CajaNumero::EstablecerValor(double valor) { EstablecerValor(valor, precision_); }
+
+void CajaNumero::EstablecerValor(double valor, Precision precision) {
+  textoValor_ = QString::fromStdString(FormatoGeneral(valor, precision, SeparadorDecimal()));
+  if (guardaValorCompleto_)
+    valor_ = valor;
+  else
+    valor_.reset();
+  setText(textoValor_);
 }
 
 bool CajaNumero::Comprobar() {
   if (text().isEmpty()) return true;
+  if (aceptaGuion_ && text().trimmed() == QStringLiteral("-")) return true;
+  // A text written for its value stays as written (its value may hold more digits).
+  if (valor_ && text() == textoValor_) {
+    Q_EMIT Comprobada();
+    return true;
+  }
   if (const std::optional<double> v = Valor()) {
     EstablecerValor(*v);
     Q_EMIT Comprobada();
@@ -45,7 +59,9 @@ bool CajaNumero::Comprobar() {
 void CajaNumero::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   const Qt::FocusReason razon = evento->reason();
-  if (avisando_ || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return;
+  if (avisando_ || isReadOnly() || razon == Qt::ActiveWindowFocusReason ||
+      razon == Qt::PopupFocusReason)
+    return;
   if (!AntesDeComprobar()) return;
   Comprobar();
 }

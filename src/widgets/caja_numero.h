@@ -13,8 +13,13 @@ char SeparadorDecimal();
 // A box that takes one number: the key filter, and the check on leaving it. A number in the
 // regional format is written back in the general form of the box's precision (1e3 → 1000,
 // 3.14159265 → 3.141593 with Simple); other text shows message 1149 once and takes the focus
-// back, the text kept as typed; an empty box passes. Focus lost to a message box or a pop-up
-// is not a leave.
+// back, the text kept as typed; an empty box passes, and so does "-" where it marks a
+// missing value. Focus lost to a message box or a pop-up is not a leave; a read-only box is
+// not checked.
+//
+// A box told to keep the full value (GuardarValorCompleto) remembers the value it was given or
+// read: as long as its text is the one written for that value, Valor() gives the value
+// itself, not the digits the text shows. Otherwise Valor() reads the text.
 class CajaNumero : public QLineEdit {
   Q_OBJECT
 
@@ -23,11 +28,15 @@ class CajaNumero : public QLineEdit {
 
   void EstablecerPrecision(Precision precision) { precision_ = precision; }
   Precision PrecisionCaja() const { return precision_; }
+  // "-" (a missing parameter) passes the leave check as it is.
+  void AceptarGuion(bool acepta) { aceptaGuion_ = acepta; }
+  void GuardarValorCompleto(bool guarda) { guardaValorCompleto_ = guarda; }
 
   // The number the text stands for; nothing when empty or not a number.
   std::optional<double> Valor() const;
-  // Shows `valor` in the general form of the box's precision.
+  // Shows `valor` in the general form of the box's precision (or the one given).
   void EstablecerValor(double valor);
+  void EstablecerValor(double valor, Precision precision);
 
   // The check of leaving the box, run now: true when the box is empty or holds a number
   // (then rewritten); false after message 1149 (the focus is given back to the box).
@@ -45,7 +54,12 @@ class CajaNumero : public QLineEdit {
 
  private:
   Precision precision_ = Precision::Simple;
+  bool aceptaGuion_ = false;
+  bool guardaValorCompleto_ = false;
   bool avisando_ = false;
+  // The full value behind the text, while the text is the one written for it.
+  std::optional<double> valor_;
+  QString textoValor_;
 };
 
 }  // namespace velumbra
