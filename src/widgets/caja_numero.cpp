@@ -20,31 +20,33 @@ CajaNumero::CajaNumero(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::optional<double> CajaNumero::Valor() const {
-  if (valor_ && text() == textoValor_) return valor_;
   return LeerNumeroRegional(text().toStdString(), SeparadorDecimal());
 }
 
-void CajaNumero::EstablecerValor(double valor) { EstablecerValor(valor, precision_); }
+void CajaNumero::EstablecerValor(double valor) {
+  MostrarValor(valor,
+               QString::fromStdString(FormatoGeneral(valor, precision_, SeparadorDecimal())));
+}
 
-void CajaNumero::EstablecerValor(double valor, Precision precision) {
-  textoValor_ = QString::fromStdString(FormatoGeneral(valor, precision, SeparadorDecimal()));
-  if (guardaValorCompleto_)
-    valor_ = valor;
-  else
-    valor_.reset();
-  setText(textoValor_);
+std::optional<double> CajaNumero::ValorCompleto() const {
+  if (completo_ && text() == textoCompleto_) return completo_;
+  return Valor();
+}
+
+void CajaNumero::MostrarValor(double valor, const QString& texto) {
+  setText(texto);
+  completo_ = valor;
+  textoCompleto_ = text();
 }
 
 bool CajaNumero::Comprobar() {
   if (text().isEmpty()) return true;
   if (aceptaGuion_ && text().trimmed() == QStringLiteral("-")) return true;
-  // A text written for its value stays as written (its value may hold more digits).
-  if (valor_ && text() == textoValor_) {
-    Q_EMIT Comprobada();
-    return true;
-  }
   if (const std::optional<double> v = Valor()) {
+    // The rounded text stands for the value as typed (or as given, when left untouched).
+    const std::optional<double> completo = ValorCompleto();
     EstablecerValor(*v);
+    completo_ = completo;
     Q_EMIT Comprobada();
     return true;
   }

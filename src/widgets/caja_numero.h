@@ -16,10 +16,6 @@ char SeparadorDecimal();
 // back, the text kept as typed; an empty box passes, and so does "-" where it marks a
 // missing value. Focus lost to a message box or a pop-up is not a leave; a read-only box is
 // not checked.
-//
-// A box told to keep the full value (GuardarValorCompleto) remembers the value it was given or
-// read: as long as its text is the one written for that value, Valor() gives the value
-// itself, not the digits the text shows. Otherwise Valor() reads the text.
 class CajaNumero : public QLineEdit {
   Q_OBJECT
 
@@ -30,13 +26,18 @@ class CajaNumero : public QLineEdit {
   Precision PrecisionCaja() const { return precision_; }
   // "-" (a missing parameter) passes the leave check as it is.
   void AceptarGuion(bool acepta) { aceptaGuion_ = acepta; }
-  void GuardarValorCompleto(bool guarda) { guardaValorCompleto_ = guarda; }
 
   // The number the text stands for; nothing when empty or not a number.
   std::optional<double> Valor() const;
-  // Shows `valor` in the general form of the box's precision (or the one given).
+  // Shows `valor` in the general form of the box's precision.
   void EstablecerValor(double valor);
-  void EstablecerValor(double valor, Precision precision);
+
+  // The full value behind the shown text: the number as typed before the leave check
+  // rounded its text, or the value given to EstablecerValor / MostrarValor. Once the user
+  // changes the text, the number the new text stands for.
+  std::optional<double> ValorCompleto() const;
+  // Shows `valor` as `texto` (a rounded form of it) and keeps it whole.
+  void MostrarValor(double valor, const QString& texto);
 
   // The check of leaving the box, run now: true when the box is empty or holds a number
   // (then rewritten); false after message 1149 (the focus is given back to the box).
@@ -55,11 +56,10 @@ class CajaNumero : public QLineEdit {
  private:
   Precision precision_ = Precision::Simple;
   bool aceptaGuion_ = false;
-  bool guardaValorCompleto_ = false;
   bool avisando_ = false;
-  // The full value behind the text, while the text is the one written for it.
-  std::optional<double> valor_;
-  QString textoValor_;
+  // The full value and the text shown for it, while that text stands.
+  std::optional<double> completo_;
+  QString textoCompleto_;
 };
 
 }  // namespace velumbra

@@ -19,7 +19,6 @@ CajaUnidad::CajaUnidad(CajaNumero* caja, QComboBox* combo, QLabel* etiqueta,
       etiqueta_(etiqueta),
       unidades_(unidades),
       magnitud_(magnitud) {
-  caja_->GuardarValorCompleto(true);
   connect(caja_, &QLineEdit::textEdited, this, [this] {
     if (!caja_->isReadOnly()) Q_EMIT Editado();
   });
@@ -98,25 +97,27 @@ void CajaUnidad::MostrarInterno(std::optional<double> interno) {
     return;
   }
   const int c = Categoria();
-  caja_->EstablecerValor(
-      c < 0 ? *interno : ConvertirUnidad(unidades_, c, *interno, 0, UnidadActual(), Inversa()),
-      Precision::Simple);
+  Mostrar(c < 0 ? *interno : ConvertirUnidad(unidades_, c, *interno, 0, UnidadActual(), Inversa()));
 }
 
 std::optional<double> CajaUnidad::ValorInterno() const {
-  const auto mostrado = caja_->Valor();
+  const auto mostrado = caja_->ValorCompleto();
   const int c = Categoria();
   if (!mostrado || c < 0) return mostrado;
   return ConvertirUnidad(unidades_, c, *mostrado, UnidadCombo(), 0, Inversa());
 }
 
+// A value in the current unit, written with 7 digits and kept whole.
+void CajaUnidad::Mostrar(double valor) {
+  caja_->MostrarValor(
+      valor, QString::fromStdString(FormatoGeneral(valor, Precision::Simple, SeparadorDecimal())));
+}
+
 // The number, typed in the unit the combo shows, as the same quantity in the current unit.
 void CajaUnidad::AUnidadActual() {
-  const auto x = caja_->Valor();
+  const auto x = caja_->ValorCompleto();
   if (!x || !combo_) return;
-  caja_->EstablecerValor(
-      ConvertirUnidad(unidades_, Categoria(), *x, UnidadCombo(), UnidadActual(), Inversa()),
-      Precision::Simple);
+  Mostrar(ConvertirUnidad(unidades_, Categoria(), *x, UnidadCombo(), UnidadActual(), Inversa()));
   const QSignalBlocker bloqueo(combo_);
   combo_->setCurrentIndex(UnidadActual());
 }

@@ -34,8 +34,7 @@ class CajaUnidad : public QObject {
     PiezasPorVolumen,  // per volume (category 11), internal pieces per m³; units "1/" + volume
   };
 
-  // The box keeps its own precision and "-" setting (CajaNumero); it is told to keep the
-  // full value behind its text.
+  // The box keeps its own precision and "-" setting (CajaNumero).
   CajaUnidad(CajaNumero* caja, QComboBox* combo, QLabel* etiqueta, const TablasUnidades& unidades,
              Magnitud magnitud, QObject* parent = nullptr);
 
@@ -73,6 +72,7 @@ class CajaUnidad : public QObject {
   int UnidadCombo() const;
   int UnidadActual() const;
   void AUnidadActual();
+  void Mostrar(double valor);
 
   CajaNumero* caja_;
   QComboBox* combo_;
