@@ -4,6 +4,7 @@
 
 #include "app/ui/frm_ayuda.h"
 #include "app/ui/frm_splash.h"
+#include "estimation/ui/frm_estimar.h"
 #include "packings/ui/frm_empaques.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "widgets/dialogos.h"
@@ -53,6 +54,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));
   InstalarVentanaAyuda(resultado.VentanaPrincipal->RutaAyuda(), resultado.VentanaPrincipal.get());
+  ConectarVentanaEstimar(contexto, *resultado.VentanaPrincipal);
   ConectarExploradorEmpaques(contexto, *resultado.VentanaPrincipal);
   ConectarVentanaSustancias(contexto, *resultado.VentanaPrincipal);
   splash->EstablecerInicio(QStringLiteral("*-----3"));

@@ -16,8 +16,7 @@ struct BotonDef {
   bool activo;
 };
 
-// The substance and estimation windows and the spreadsheet report are not part of the
-// program yet.
+// The substance window and the spreadsheet report are not part of the program yet.
 constexpr BotonDef kBotones[] = {
     {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
@@ -28,7 +27,7 @@ constexpr BotonDef kBotones[] = {
     {"Sustancias", "applications-science", QStyle::SP_FileDialogContentsView,
      "Agrega o elimina componentes para la simulación", false},
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
-     "Permite realizar la estimación de propiedades físicas", false},
+     "Permite realizar la estimación de propiedades físicas", true},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,
      "Genera un reporte de la simulación realizada", false},
 };

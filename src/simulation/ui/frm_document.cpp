@@ -8,6 +8,7 @@
 #include "app/contexto_aplicacion.h"
 #include "app/ui/cargar_textos_recurso.h"
 #include "app/ui/frm_options.h"
+#include "estimation/ui/frm_estimar.h"
 #include "simulation/ui/barra_caso.h"
 #include "simulation/ui/panel_corriente.h"
 #include "simulation/ui/paneles_corriente.h"
@@ -49,6 +50,8 @@ void frmDocument::BotonPulsado(const QString& clave) {
     marco_.MostrarUnidades();
   else if (clave == QLatin1String("Empaques"))
     marco_.MostrarEmpaques();
+  else if (clave == QLatin1String("Simulacion"))
+    MostrarVentanaEstimar(contexto_, marco_.VentanaMarco());
 }
 
 // What the project file keeps of the stream panels and only the panels hold.

@@ -19,6 +19,7 @@
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_options.h"
 #include "app/ui/notificador_qt.h"
+#include "estimation/ui/frm_estimar.h"
 #include "project/proyecto.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
@@ -160,6 +161,24 @@ TEST_F(FrmDocumentTest, EmpaquesPorElExploradorDelMarco) {
   explorador->setEnabled(true);
   Boton(*v, "Empaques");
   EXPECT_EQ(abierto, 1);
+}
+
+// "Simulacion" brings up the one estimation window, owned by the main window, without
+// blocking; a second press shows the same window.
+TEST_F(FrmDocumentTest, SimulacionAbreLaVentanaDeEstimacion) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  Boton(*v, "Simulacion");
+  EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+  QList<frmEstimar*> abiertas;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* e = qobject_cast<frmEstimar*>(w); e != nullptr && e->isVisible()) abiertas << e;
+  ASSERT_EQ(abiertas.size(), 1);
+  EXPECT_EQ(abiertas[0]->parentWidget(), marco.get());
+  EXPECT_FALSE(abiertas[0]->isModal());
+  Boton(*v, "Simulacion");
+  EXPECT_EQ(MostrarVentanaEstimar(contexto, nullptr), abiertas[0]);
+  abiertas[0]->close();
 }
 
 // Every stream panel's "&Opciones" brings up the one options dialog, owned by the main

@@ -211,7 +211,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
       {"Unidades", "Define el sistema de unidades", true},
       {"Empaques", "Selecciona o cambia el empaque", true},
       {"Sustancias", "Agrega o elimina componentes para la simulación", false},
-      {"Simulacion", "Permite realizar la estimación de propiedades físicas", false},
+      {"Simulacion", "Permite realizar la estimación de propiedades físicas", true},
       {"Reportes", "Genera un reporte de la simulación realizada", false},
   };
   auto* barra = Control<QToolBar>("Toolbar1");

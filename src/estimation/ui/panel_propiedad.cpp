@@ -1,0 +1,35 @@
+#include "estimation/ui/panel_propiedad.h"
+
+#include <QTabWidget>
+
+#include "estimation/ui/condicion_unidad.h"
+
+namespace velumbra {
+
+PanelPropiedad::PanelPropiedad(ContextoAplicacion& contexto, Notificador& notificador,
+                               QWidget* parent)
+    : QWidget(parent), contexto_(contexto), notificador_(notificador) {}
+
+void PanelPropiedad::Preparar(QTabWidget& pestanas, CondicionUnidad* temperatura,
+                              CondicionUnidad* presion) {
+  pestanas_ = &pestanas;
+  temperatura_ = temperatura;
+  presion_ = presion;
+  connect(pestanas_, &QTabWidget::currentChanged, this, [this](int indice) {
+    if (indice == 1) Q_EMIT ResultadosPedidos();
+  });
+}
+
+bool PanelPropiedad::ComprobarCondiciones() {
+  return temperatura_->Comprobar() && presion_->Comprobar();
+}
+
+void PanelPropiedad::LlenarEntrada(EntradaEstimacion& entrada, const PropComponentes& componentes,
+                                   const std::vector<double>& x) const {
+  entrada.componentes = componentes;
+  entrada.x = x;
+  entrada.T = temperatura_->ValorInterno();
+  entrada.P = presion_->ValorInterno();
+}
+
+}  // namespace velumbra

@@ -1,0 +1,213 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "estimation/estimar_difusividad.h"
+#include "estimation/textos_estimacion.h"
+#include "estimation/ui/panel_densidad.h"
+#include "estimation/ui/panel_difusividad.h"
+#include "estimation/ui/panel_viscosidad.h"
+#include "estimation/ui/ventana_estimar_prueba.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+constexpr int kCelsius = 3, kAtm = 3, kCentipoise = 1, kPascalSegundo = 0, kCm2s = 2, kM2s = 0;
+
+// The estimation window on a copy of the database the build ships, as a user computes with it.
+class EstimarConBaseEntregada : public prueba::VentanaEstimar {
+ protected:
+  void Abrir() {
+    carpeta_ = prueba::CarpetaTemporal();
+    const auto copia = carpeta_ / "Deziz97.MDB";
+    std::filesystem::copy_file(VELUMBRA_BASE_ENTREGADA, copia);
+    auto apertura = AbrirBaseDatos(copia);
+    ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta);
+    AbrirVentana(std::move(apertura.base));
+  }
+  void TearDown() override {
+    VentanaEstimar::TearDown();
+    std::filesystem::remove_all(carpeta_);
+  }
+  // Substances added, their composition typed as molar fractions, the general conditions
+  // typed: what every estimate below starts from.
+  void Preparar(const std::vector<QString>& nombres, const QString& T, const QString& P) {
+    for (const QString& n : nombres) Agregar(n);
+    Base()->setCurrentIndex(kFraccionMolar);
+    const QString x = QString::number(1.0 / static_cast<double>(nombres.size()), 'g', 15);
+    for (int i = 0; i < static_cast<int>(nombres.size()); ++i) {
+      if (i + 1 == static_cast<int>(nombres.size())) {
+        // The last one takes the rest, so the cells add up to 1.
+        double resto = 1;
+        for (int j = 0; j < i; ++j) resto -= x.toDouble();
+        EscribirCelda(i, QString::number(resto, 'g', 15));
+      } else {
+        EscribirCelda(i, x);
+      }
+    }
+    Escribir(Caja(9), T);
+    Escribir(Caja(11), P);
+  }
+  double Numero(const QString& texto) const { return texto.toDouble(); }
+  std::filesystem::path carpeta_;
+};
+
+// Liquid water at 25 °C by "Base de Datos": 0.8900 mPa·s measured (Huber et al. (2009),
+// J. Phys. Chem. Ref. Data 38, 101, the IAPWS 2008 formulation at 0.1 MPa); the table's
+// two-constant fit is good to a few per cent: within 5 %. Then a unit change re-expresses
+// the kept value without computing, and the next estimate returns to the current unit.
+TEST_F(EstimarConBaseEntregada, AguaA25CEnCentipoise) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = kCelsius;
+  contexto.unidades.UnidadActual[kCatPresion] = kAtm;
+  contexto.unidades.UnidadActual[kCatViscosidad] = kCentipoise;
+  Abrir();
+  Preparar({"Agua"}, "25", "1");
+  ClicNodo(frmEstimar::kViscosidad);
+  PanelViscosidad& p = v->Viscosidad();
+  QTest::mouseClick(Control<QRadioButton>("Option2_1"), Qt::LeftButton);
+  Metodo(7)->setCurrentIndex(0);  // "Base de Datos"
+  Resultados(p);
+  EXPECT_EQ(Unidad(10)->currentIndex(), kCentipoise);
+  EXPECT_NEAR(Numero(Texto(10)->text()), 0.890, 0.05 * 0.890) << Texto(10)->text().toStdString();
+  const QString cP = Texto(10)->text();
+
+  // Another temperature, then another unit: the kept value in Pa·s, not a new estimate.
+  Escribir(Caja(13), "80");
+  ElegirUnidad(Unidad(10), kPascalSegundo);
+  EXPECT_EQ(Texto(10)->text().toStdString(), TextoEstimado(p.Resultado().ViscosidadEst));
+  EXPECT_NEAR(Numero(Texto(10)->text()), Numero(cP) * 0.001, 1e-9);
+
+  // The next estimate: back to cP, at 80 °C now (0.355 mPa·s, same source; 5 %).
+  ClicPestana(p, 0);
+  Resultados(p);
+  EXPECT_EQ(Unidad(10)->currentIndex(), kCentipoise);
+  EXPECT_NEAR(Numero(Texto(10)->text()), 0.3545, 0.05 * 0.3545);
+
+  // An estimate that stops leaves nothing of the previous one on show.
+  ClicPestana(p, 0);
+  Caja(13)->clear();
+  Resultados(p);
+  EXPECT_EQ(Texto(10)->text(), "-");
+}
+
+// N2–O2 at 273.2 K and 1 atm by Fuller-Schettler-Giddings: 0.181 cm²/s measured (Bird,
+// Stewart & Lightfoot (2002), Transport Phenomena, 2nd ed., Table 17.1-1); Fuller's method is
+// good to a few per cent for such pairs: within 5 %. One box, no grids.
+TEST_F(EstimarConBaseEntregada, NitrogenoOxigenoPorFuller) {
+  contexto.unidades.UnidadActual[kCatPresion] = kAtm;
+  contexto.unidades.UnidadActual[kCatDifusividad] = kCm2s;
+  Abrir();
+  Preparar({"Nitrógeno", "Oxígeno"}, "273.2", "1");
+  ClicNodo(frmEstimar::kDifusividad);
+  PanelDifusividad& p = v->Difusividad();
+  Metodo(2)->setCurrentIndex(1);  // "Fuller-Schettler-Giddings"
+  Resultados(p);
+  EXPECT_NEAR(Numero(Texto(7)->text()), 0.181, 0.05 * 0.181) << Texto(7)->text().toStdString();
+  EXPECT_FALSE(Control<QGroupBox>("Frame7")->isHidden());
+  EXPECT_TRUE(Control<QGroupBox>("Frame15")->isHidden());
+  EXPECT_TRUE(Control<QGroupBox>("Frame16")->isHidden());
+  ElegirUnidad(Unidad(7), kM2s);
+  EXPECT_NEAR(Numero(Texto(7)->text()), 0.181e-4, 0.05 * 0.181e-4);
+}
+
+// Three or more components: both grids, exactly one row per component and per ordered pair
+// (pairs 1–2, 1–3, 2–1, …), nothing left of a larger mixture before; a unit change rewrites
+// the values only.
+TEST_F(EstimarConBaseEntregada, GrillasDeTresComponentesTrasCinco) {
+  contexto.unidades.UnidadActual[kCatDifusividad] = kCm2s;
+  Abrir();
+  Preparar({"Nitrógeno", "Oxígeno", "Argón", "Metano", "Helio"}, "300", "1");
+  ClicNodo(frmEstimar::kDifusividad);
+  PanelDifusividad& p = v->Difusividad();
+  Metodo(2)->setCurrentIndex(1);  // Fuller
+  Metodo(4)->setCurrentIndex(0);  // Blanc
+  Resultados(p);
+  EXPECT_EQ(Control<QTableWidget>("MSHFGDif")->rowCount() + 1, FilasGrillaMezcla(5));
+  EXPECT_EQ(Control<QTableWidget>("MSHFGDifBin")->rowCount() + 1, FilasGrillaPares(5));
+
+  ClicNodo(frmEstimar::kComponentes);
+  QTest::mouseClick(Control<QPushButton>("Command3"), Qt::LeftButton);
+  Preparar({"Nitrógeno", "Oxígeno", "Argón"}, "300", "1");
+  ClicNodo(frmEstimar::kDifusividad);
+  Resultados(p);
+  QTableWidget* mezcla = Control<QTableWidget>("MSHFGDif");
+  QTableWidget* pares = Control<QTableWidget>("MSHFGDifBin");
+  ASSERT_EQ(mezcla->rowCount(), 3);  // 4 rows with the header
+  ASSERT_EQ(pares->rowCount(), 6);   // 7 rows with the header
+  EXPECT_TRUE(Control<QGroupBox>("Frame7")->isHidden());
+  EXPECT_FALSE(Control<QGroupBox>("Frame15")->isHidden());
+  EXPECT_EQ(pares->horizontalHeaderItem(2)->text(), "Dif AB");
+  EXPECT_EQ(mezcla->horizontalHeaderItem(1)->text(), "Dif. Mezcla");
+  const char* orden[][2] = {{"Nitrógeno", "Oxígeno"}, {"Nitrógeno", "Argón"},
+                            {"Oxígeno", "Nitrógeno"}, {"Oxígeno", "Argón"},
+                            {"Argón", "Nitrógeno"},   {"Argón", "Oxígeno"}};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(pares->item(k, 0)->text(), QString::fromUtf8(orden[k][0])) << k;
+    EXPECT_EQ(pares->item(k, 1)->text(), QString::fromUtf8(orden[k][1])) << k;
+    EXPECT_GT(Numero(pares->item(k, 2)->text()), 0.1) << k;  // of order 0.2 cm²/s
+  }
+  // A pair and its reverse have the same gas diffusivity.
+  EXPECT_EQ(pares->item(0, 2)->text(), pares->item(2, 2)->text());
+  const QString nitrogeno = mezcla->item(0, 1)->text();
+  ElegirUnidad(Unidad(7), kM2s);
+  EXPECT_NEAR(Numero(mezcla->item(0, 1)->text()), Numero(nitrogeno) * 1e-4, 1e-9);
+  EXPECT_EQ(mezcla->item(0, 0)->text(), "Nitrógeno");
+}
+
+// A liquid pair: the first row is the solute. The chosen method's note goes to the
+// "Advertencias" tab; a method without a note hides it.
+TEST_F(EstimarConBaseEntregada, NotaDelMetodoLiquido) {
+  Abrir();
+  Preparar({"Etanol", "Agua"}, "298.15", "1");
+  ClicNodo(frmEstimar::kDifusividad);
+  PanelDifusividad& p = v->Difusividad();
+  QTest::mouseClick(Control<QRadioButton>("Option1_1"), Qt::LeftButton);
+  Metodo(3)->setCurrentIndex(0);  // "Wilke-Chang"
+  Resultados(p);
+  // Ethanol in water at 25 °C, 1.24e-9 m²/s measured (Hayduk & Laudie (1974), AIChE J. 20,
+  // 611, table 1); Wilke-Chang is good to about 10 %: within 15 %.
+  EXPECT_NEAR(Numero(Texto(7)->text()), 1.24e-9, 0.15 * 1.24e-9) << Texto(7)->text().toStdString();
+  ClicPestana(p, 2);
+  EXPECT_FALSE(Control<QGroupBox>("Frame20")->isHidden());
+  EXPECT_TRUE(Control<QGroupBox>("Frame21")->isHidden());
+  EXPECT_EQ(Control<QLabel>("lblExpDif")->text(),
+            QString::fromUtf8(kNotaWilkeChang).replace('\r', '\n'));
+
+  ClicPestana(p, 0);
+  Metodo(3)->setCurrentIndex(1);  // "Scheibel"
+  Resultados(p);
+  EXPECT_TRUE(Control<QGroupBox>("Frame20")->isHidden());
+}
+
+// One component: nothing to diffuse into, "-" in every unit.
+TEST_F(EstimarConBaseEntregada, UnComponenteNoTieneDifusividad) {
+  Abrir();
+  Preparar({"Agua"}, "300", "1");
+  ClicNodo(frmEstimar::kDifusividad);
+  Resultados(v->Difusividad());
+  EXPECT_EQ(Texto(7)->text(), "-");
+  ElegirUnidad(Unidad(7), kCm2s);
+  EXPECT_EQ(Texto(7)->text(), "-");
+}
+
+// A pure liquid above its boiling temperature: the results, then the phase warning.
+TEST_F(EstimarConBaseEntregada, AvisoDeFaseTrasLosResultados) {
+  Abrir();
+  Preparar({"Agua"}, "400", "1.01325");
+  ClicNodo(frmEstimar::kRelacionesPVT);
+  PanelDensidad& p = v->Densidad();
+  QTest::mouseClick(Control<QRadioButton>("Option3_1"), Qt::LeftButton);
+  DialogosGuion guion;
+  guion.Caja("seleccionado está en fase gaseosa");
+  Resultados(p);
+  EXPECT_EQ(guion.mostradas.at(0).icono, QMessageBox::Warning);
+  EXPECT_TRUE(guion.mostradas.at(0).texto.contains('\n'));
+  EXPECT_TRUE(p.Resultado().DensidadEst.EsValor());
+  EXPECT_NE(Texto(3)->text(), "0");
+  EXPECT_NE(Texto(4)->text(), "-");
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,505 @@
+#include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <cmath>
+
+#include "app/ui/frm_main.h"
+#include "estimation/ui/panel_densidad.h"
+#include "estimation/ui/panel_viscosidad.h"
+#include "estimation/ui/ventana_estimar_prueba.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+// Substances for the component panel: molecular weights 20, 80 and 50, one without a formula,
+// one without a molecular weight, and a user substance under a CompID the shipped table also
+// uses.
+constexpr const char* kFilas = R"sql(
+INSERT INTO PhysProp (CompID, Nombre, Formula, MoleW, Tc, Pc, Vc, Zc, AcentricF) VALUES
+  (1, 'Ligero', 'L2', 20, 300, 40, 100, 0.29, 0.1),
+  (2, 'Pesado', 'P8', 80, 500, 30, 300, 0.27, 0.3),
+  (3, 'Medio', 'M5', 50, 400, 35, 200, 0.28, 0.2),
+  (4, 'Sin fórmula', NULL, 40, 400, 35, 200, 0.28, 0.2),
+  (5, 'Sin peso', 'S', NULL, 400, 35, 200, 0.28, 0.2);
+INSERT INTO UserPhysProp (CompID, Nombre, Formula, MoleW) VALUES (1, 'De usuario', 'U6', 60);
+)sql";
+
+constexpr double kR = 0.08314;  // bar·m³/(kmol·K), as the estimates use it
+
+class FrmEstimar : public prueba::VentanaEstimar {
+ protected:
+  void Abrir() {
+    base_ = std::make_unique<prueba::BasePrueba>(kFilas);
+    // The window's context holds its own connection to the fixture's file.
+    base_->Cerrar();
+    auto apertura = AbrirBaseDatos(base_->ruta());
+    ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta);
+    AbrirVentana(std::move(apertura.base));
+  }
+  void TearDown() override {
+    VentanaEstimar::TearDown();
+    base_.reset();
+  }
+  // The components of the grid as the next estimate loads them: the mole fractions.
+  std::vector<double> Fracciones() {
+    const ComponentesCargados carga = v->Componentes().Cargar();
+    EXPECT_EQ(carga.fin, ComponentesCargados::Fin::kCargados);
+    return carga.x;
+  }
+  // Ideal-gas density of the density panel at 300 K and 1 bar: M of the mixture / (R·T).
+  double DensidadIdeal() {
+    Escribir(Caja(9), "300");
+    Escribir(Caja(11), "1");
+    ClicNodo(frmEstimar::kRelacionesPVT);
+    Metodo(0)->setCurrentIndex(0);  // "Ideal"
+    Resultados(v->Densidad());
+    return v->Densidad().Resultado().DensidadEst.valor;
+  }
+  std::unique_ptr<prueba::BasePrueba> base_;
+};
+
+// The Tools menu item opens the one window, owned by the main window, and brings it forward.
+TEST_F(FrmEstimar, ElMenuHerramientasAbreLaVentana) {
+  base_ = std::make_unique<prueba::BasePrueba>(kFilas);
+  base_->Cerrar();
+  contexto.baseDatos = AbrirBaseDatos(base_->ruta()).base;
+  AlmacenMemoria almacen;
+  frmMain principal(contexto, almacen, QStringLiteral("/opt/velumbra"));
+  QAction* item = principal.Accion(QStringLiteral("mnuToolEstimar"));
+  EXPECT_FALSE(item->isEnabled());
+  ConectarVentanaEstimar(contexto, principal);
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  v = principal.findChild<frmEstimar*>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(v->isWindow());
+  item->trigger();
+  EXPECT_EQ(principal.findChildren<frmEstimar*>().size(), 1);
+  Cerrar();
+}
+
+TEST_F(FrmEstimar, AlAbrir) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = 3;  // °C
+  contexto.unidades.UnidadActual[kCatPresion] = 2;
+  contexto.unidades.UnidadActual[kCatViscosidad] = 1;   // cP
+  contexto.unidades.UnidadActual[kCatDifusividad] = 2;  // cm²/s
+  contexto.configuracion.CorrelacionDefecto[kFilaEcuacionEstado] = 4;
+  contexto.configuracion.CorrelacionDefecto[kFilaViscosidadLiquido] = 1;
+  contexto.configuracion.CorrelacionDefecto[kFilaTensionSuperficial] = 2;
+  Abrir();
+  EXPECT_EQ(v->windowTitle(), "Estimación y Ajuste de Propiedades");
+  EXPECT_EQ(PanelVisible(), v->Panel(frmEstimar::kPropiedades));
+  EXPECT_EQ(Arbol()->currentItem(), v->NodoArbol(frmEstimar::kPropiedades));
+  EXPECT_TRUE(v->NodoArbol(frmEstimar::kPropiedades)->isExpanded());
+  EXPECT_FALSE(v->NodoArbol(frmEstimar::kTransporte)->isExpanded());
+
+  // Every unit list on the current unit of its category, every method list on its default.
+  const std::pair<int, int> listas[] = {{0, 0},  {1, 1},  {2, 15}, {3, 5},  {5, 0},
+                                        {6, 1},  {7, 12}, {8, 7},  {9, 0},  {10, 6},
+                                        {11, 1}, {13, 0}, {14, 1}, {15, 0}, {16, 1}};
+  for (auto [i, categoria] : listas) {
+    EXPECT_EQ(Unidad(i)->currentIndex(), contexto.unidades.UnidadActual[categoria]) << i;
+    EXPECT_EQ(Unidad(i)->count(), NumeroUnidades(contexto.unidades, categoria)) << i;
+  }
+  for (int i = 0; i <= 10; ++i) {
+    EXPECT_EQ(Metodo(i)->currentIndex(), contexto.configuracion.CorrelacionDefecto[i + 10]) << i;
+    EXPECT_EQ(Metodo(i)->count(), NumeroEntradas(contexto.catalogo, i + 10)) << i;
+  }
+  for (const char* opcion : {"Option1_0", "Option2_0", "Option3_0"})
+    EXPECT_TRUE(Control<QRadioButton>(opcion)->isChecked()) << opcion;
+  for (int i : {2, 3, 4, 8, 10}) EXPECT_EQ(Texto(i)->text(), "0") << i;
+
+  // The component panel: every shipped substance by CompID, one empty row, mass fractions.
+  QTreeWidget* lista = Control<QTreeWidget>("ListView1");
+  ASSERT_EQ(lista->topLevelItemCount(), 5);
+  EXPECT_EQ(lista->topLevelItem(0)->text(0), "Ligero");
+  EXPECT_EQ(lista->topLevelItem(4)->text(0), "Sin peso");
+  EXPECT_EQ(lista->headerItem()->text(0), "Nombre");
+  EXPECT_EQ(Grilla()->rowCount(), 1);
+  EXPECT_EQ(Grilla()->horizontalHeaderItem(2)->text(), "Composición");
+  EXPECT_EQ(Base()->currentText(), "Fracción Másica");
+
+  // A second opening shows the same window; closing and opening again starts empty.
+  Agregar("Ligero");
+  EXPECT_EQ(MostrarVentanaEstimar(contexto, nullptr), v);
+  EXPECT_EQ(Celda(0, 0), "Ligero");
+  Cerrar();
+  v = MostrarVentanaEstimar(contexto, nullptr);
+  EXPECT_EQ(Celda(0, 0), "");
+  EXPECT_TRUE(v->Componentes().Componentes().empty());
+}
+
+// The general temperature and pressure go to the four property panels when left; a panel's
+// own box keeps to itself.
+TEST_F(FrmEstimar, CondicionesGeneralesACadaPanel) {
+  Abrir();
+  Escribir(Caja(9), "300");
+  Escribir(Caja(11), "1.5");
+  for (int i : {0, 5, 13, 15}) EXPECT_EQ(Caja(i)->text(), "300") << i;
+  for (int i : {1, 6, 14, 16}) EXPECT_EQ(Caja(i)->text(), "1.5") << i;
+  Escribir(Caja(0), "310");
+  EXPECT_EQ(Caja(9)->text(), "300");
+  for (int i : {5, 13, 15}) EXPECT_EQ(Caja(i)->text(), "300") << i;
+}
+
+// A unit list says in which unit the number was typed: leaving the list, or the box while the
+// list shows another unit, turns it into the current unit and the list back to it.
+TEST_F(FrmEstimar, ListaDeUnidadesConvierteAlSalir) {
+  Abrir();
+  constexpr int kCelsius = 3;
+  Escribir(Caja(0), "25");
+  ElegirUnidad(Unidad(0), kCelsius);
+  EXPECT_EQ(Caja(0)->text(), "298.15");
+  EXPECT_EQ(Unidad(0)->currentIndex(), 0);
+  ElegirUnidad(Unidad(0), 0);  // already the current unit: nothing changes
+  EXPECT_EQ(Caja(0)->text(), "298.15");
+
+  // A pressure in another unit: × its factor / the factor of the current unit, 7 digits.
+  const int otra = 2;
+  Escribir(Caja(1), "1");
+  ElegirUnidad(Unidad(1), otra);
+  const auto& f = contexto.unidades.FactorUnidad[kCatPresion];
+  EXPECT_EQ(Caja(1)->text().toStdString(),
+            FormatoGeneral(1.0 * f[otra] / f[0], Precision::Simple, '.'));
+  EXPECT_EQ(Unidad(1)->currentIndex(), 0);
+
+  // An empty box keeps the chosen unit; the number typed next is read in it.
+  Caja(5)->clear();
+  ElegirUnidad(Unidad(5), kCelsius);
+  EXPECT_EQ(Unidad(5)->currentIndex(), kCelsius);
+  EXPECT_EQ(Caja(5)->text(), "");
+  Escribir(Caja(5), "25");
+  EXPECT_EQ(Caja(5)->text(), "298.15");
+  EXPECT_EQ(Unidad(5)->currentIndex(), 0);
+
+  // The general temperature typed in °C reaches the panels in kelvin.
+  Escribir(Caja(9), "100");
+  ElegirUnidad(Unidad(9), kCelsius);
+  EXPECT_EQ(Caja(9)->text(), "373.15");
+  for (int i : {0, 5, 13, 15}) EXPECT_EQ(Caja(i)->text(), "373.15") << i;
+}
+
+TEST_F(FrmEstimar, CajasDeCondiciones) {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  Abrir();
+  struct Caso {
+    const char* tecleado;
+    const char* mostrado;  // nullptr: message 1149, the text kept and the focus in the box
+  };
+  const Caso casos[] = {
+      {"1,5", "1,5"}, {"1e3", "1000"}, {"-", nullptr}, {"e", nullptr}, {"12,3456789", "12,34568"},
+      {"a1b2", "12"}};  // the key filter drops the letters
+  for (const Caso& c : casos) {
+    DialogosGuion guion;
+    if (c.mostrado == nullptr) guion.Caja("No se reconoce el formato de número");
+    Escribir(Caja(0), QString::fromLatin1(c.tecleado));
+    if (c.mostrado != nullptr) {
+      EXPECT_EQ(Caja(0)->text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+    } else {
+      EXPECT_EQ(Caja(0)->text(), QString::fromLatin1(c.tecleado)) << c.tecleado;
+      EXPECT_TRUE(Caja(0)->hasFocus()) << c.tecleado;
+    }
+  }
+  QLocale::setDefault(QLocale::c());
+}
+
+// Ctrl+V pastes into the focused box, Ctrl+C copies from it; other modifiers do nothing.
+TEST_F(FrmEstimar, TeclasDelPortapapeles) {
+  Abrir();
+  QApplication::clipboard()->setText(QStringLiteral("42"));
+  Caja(9)->setFocus();
+  QTest::keyClick(Caja(9), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Caja(9)->text(), "42");
+  QTest::keyClick(Caja(9), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Caja(9), Qt::Key_V, Qt::AltModifier);
+  EXPECT_EQ(Caja(9)->text(), "42");
+  Caja(9)->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  QTest::keyClick(Caja(9), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "42");
+}
+
+// A tree node opens its panel on the data-entry tab; a link of "de Transporte" shows the panel
+// as it was left.
+TEST_F(FrmEstimar, NodosYEnlaces) {
+  Abrir();
+  ClicNodo(frmEstimar::kViscosidad);
+  EXPECT_EQ(PanelVisible(), &v->Viscosidad());
+  {
+    DialogosGuion guion;
+    guion.Caja("No se ha seleccionado ningún compuesto");
+    Resultados(v->Viscosidad());
+    EXPECT_EQ(guion.mostradas.at(0).icono, QMessageBox::Warning);
+  }
+  EXPECT_EQ(v->Viscosidad().Pestanas().currentIndex(), 1);
+
+  ClicNodo(frmEstimar::kTransporte);
+  EXPECT_EQ(PanelVisible(), v->Panel(frmEstimar::kTransporte));
+  QLabel* enlace = Control<QLabel>("lblTransporte_0");
+  QTest::mouseClick(enlace, Qt::LeftButton, {}, QPoint(4, enlace->height() / 2));
+  EXPECT_EQ(PanelVisible(), &v->Viscosidad());
+  EXPECT_EQ(v->Viscosidad().Pestanas().currentIndex(), 1);
+  EXPECT_EQ(Arbol()->currentItem(), v->NodoArbol(frmEstimar::kViscosidad));
+
+  ClicNodo(frmEstimar::kPropiedades);
+  ClicNodo(frmEstimar::kViscosidad);
+  EXPECT_EQ(v->Viscosidad().Pestanas().currentIndex(), 0);
+  for (auto [nodo, panel] :
+       {std::pair{frmEstimar::kRelacionesPVT, v->Panel(frmEstimar::kRelacionesPVT)},
+        std::pair{frmEstimar::kDifusividad, v->Panel(frmEstimar::kDifusividad)},
+        std::pair{frmEstimar::kTensionSuperficial, v->Panel(frmEstimar::kTensionSuperficial)},
+        std::pair{frmEstimar::kComponentes, v->Panel(frmEstimar::kComponentes)}}) {
+    ClicNodo(nodo);
+    EXPECT_EQ(PanelVisible(), panel) << nodo;
+  }
+}
+
+TEST_F(FrmEstimar, ListaYGrillaDeComponentes) {
+  Abrir();
+  Agregar("Ligero");
+  Agregar("Ligero");
+  Agregar("Sin fórmula");
+  Agregar("Pesado");
+  ASSERT_EQ(Grilla()->rowCount(), 3);
+  EXPECT_EQ(Celda(0, 0), "Ligero");
+  EXPECT_EQ(Celda(0, 1), "L2");
+  EXPECT_EQ(Celda(1, 0), "Sin fórmula");
+  EXPECT_EQ(Celda(1, 1), "");
+  EXPECT_EQ(Celda(2, 0), "Pesado");
+
+  // Name and formula never become the current cell, nor can they be edited.
+  Grilla()->setCurrentCell(1, 0);
+  EXPECT_EQ(Grilla()->currentColumn(), 2);
+  for (int c : {0, 1}) EXPECT_FALSE(Grilla()->item(0, c)->flags() & Qt::ItemIsEditable) << c;
+
+  EscribirCelda(0, "0.25");
+  QTest::mouseClick(Control<QPushButton>("Command3"), Qt::LeftButton);
+  for (int f = 0; f < 3; ++f)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Celda(f, c), "") << f << "," << c;
+  EXPECT_EQ(Grilla()->horizontalHeaderItem(2)->text(), "Fracción");
+  EXPECT_TRUE(v->Componentes().Componentes().empty());
+
+  // The next substances fill rows 1, 2, 3 again, then grow the grid.
+  for (const char* nombre : {"Medio", "Pesado", "Ligero", "Sin peso"}) Agregar(nombre);
+  ASSERT_EQ(Grilla()->rowCount(), 4);
+  EXPECT_EQ(Celda(0, 0), "Medio");
+  EXPECT_EQ(Celda(2, 0), "Ligero");
+  EXPECT_EQ(Celda(3, 0), "Sin peso");
+}
+
+// The composition step behind a tree click: its questions, what a Yes writes, the mole
+// fractions the next estimate takes.
+TEST_F(FrmEstimar, Composicion) {
+  struct Caso {
+    const char* nombre;
+    BaseComposicion base;
+    std::vector<QString> tecleado;  // empty: the cell is left empty
+    const char* pregunta;           // nullptr: none
+    std::vector<QString> celdas;    // after the click
+    std::vector<double> x;
+  };
+  const char* defecto = "No se ha indicado la composición";
+  const char* normalizar = "no se encuentra normalizada";
+  const Caso casos[] = {
+      {"empty", kFraccionMolar, {"", ""}, defecto, {"0.5", "0.5"}, {0.5, 0.5}},
+      {"empty per cent", kPorcentajeMasico, {"", ""}, defecto, {"50", "50"}, {0.8, 0.2}},
+      {"molar", kFraccionMolar, {"0.2", "0.8"}, nullptr, {"0.2", "0.8"}, {0.2, 0.8}},
+      {"molar per cent", kPorcentajeMolar, {"20", "80"}, nullptr, {"20", "80"}, {0.2, 0.8}},
+      {"mass", kFraccionMasica, {"0.5", "0.5"}, nullptr, {"0.5", "0.5"}, {0.8, 0.2}},
+      {"0.3 and 0.3", kFraccionMolar, {"0.3", "0.3"}, normalizar, {"0.5", "0.5"}, {0.5, 0.5}},
+  };
+  Abrir();
+  Agregar("Ligero");  // M 20
+  Agregar("Pesado");  // M 80
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Base()->setCurrentIndex(c.base);
+    for (int f = 0; f < 2; ++f) {
+      if (c.tecleado[f].isEmpty()) {
+        Grilla()->item(f, 2)->setText({});
+      } else {
+        EscribirCelda(f, c.tecleado[f]);
+      }
+    }
+    {
+      DialogosGuion guion;
+      if (c.pregunta != nullptr) guion.Caja(c.pregunta, QMessageBox::Yes);
+      ClicNodo(frmEstimar::kRelacionesPVT);
+      if (c.pregunta != nullptr) {
+        EXPECT_EQ(guion.mostradas.at(0).icono, QMessageBox::Question);
+      }
+    }
+    EXPECT_EQ(PanelVisible(), &v->Densidad());
+    EXPECT_EQ(Celda(0, 2), c.celdas[0]);
+    EXPECT_EQ(Celda(1, 2), c.celdas[1]);
+    const std::vector<double> x = Fracciones();
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_NEAR(x[0], c.x[0], 1e-12);
+    EXPECT_NEAR(x[1], c.x[1], 1e-12);
+    ClicNodo(frmEstimar::kComponentes);
+  }
+
+  // No keeps the panel and the node, and the cells as typed.
+  EscribirCelda(0, "0.3");
+  {
+    DialogosGuion guion;
+    guion.Caja(normalizar, QMessageBox::No);
+    ClicNodo(frmEstimar::kViscosidad);
+  }
+  EXPECT_EQ(PanelVisible(), v->Panel(frmEstimar::kComponentes));
+  EXPECT_EQ(Arbol()->currentItem(), v->NodoArbol(frmEstimar::kComponentes));
+  EXPECT_EQ(Celda(0, 2), "0.3");
+}
+
+// The default composition of three asks once: the cells written with 15 digits then count as
+// normalised at every later click.
+TEST_F(FrmEstimar, TresComponentesPorDefectoPreguntanUnaVez) {
+  Abrir();
+  for (const char* nombre : {"Ligero", "Pesado", "Medio"}) Agregar(nombre);
+  Base()->setCurrentIndex(kFraccionMolar);
+  {
+    DialogosGuion guion;
+    guion.Caja("No se ha indicado la composición", QMessageBox::Yes);
+    ClicNodo(frmEstimar::kRelacionesPVT);
+  }
+  EXPECT_EQ(Celda(0, 2), "0.333333333333333");
+  for (auto nodo : {frmEstimar::kViscosidad, frmEstimar::kComponentes, frmEstimar::kComponentes})
+    ClicNodo(nodo);  // no box
+  EXPECT_EQ(PanelVisible(), v->Panel(frmEstimar::kComponentes));
+}
+
+// A cell that is not a number, or is negative, and a mass basis without a molecular weight stop
+// the step with a message that says where.
+TEST_F(FrmEstimar, CeldasQueNoSirven) {
+  Abrir();
+  Agregar("Ligero");
+  Agregar("Sin peso");
+  Base()->setCurrentIndex(kFraccionMolar);
+  {
+    DialogosGuion guion;
+    guion.Caja("No se reconoce el formato de número");
+    EscribirCelda(1, "1e");
+  }
+  EXPECT_EQ(Celda(1, 2), "1e");
+  struct Caso {
+    const char* celda;
+    BaseComposicion base;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"1e", kFraccionMolar, "fila 2 (Sin peso) no es un número"},
+      {"-0.5", kFraccionMolar, "fila 2 (Sin peso) es negativa"},
+      {"0.5", kFraccionMasica, "El compuesto Sin peso no tiene peso molecular"},
+  };
+  EscribirCelda(0, "0.5");
+  for (const Caso& c : casos) {
+    Grilla()->item(1, 2)->setText(QString::fromLatin1(c.celda));
+    Base()->setCurrentIndex(c.base);
+    DialogosGuion guion;
+    guion.Caja(c.mensaje);
+    ClicNodo(frmEstimar::kRelacionesPVT);
+    EXPECT_EQ(PanelVisible(), v->Panel(frmEstimar::kComponentes)) << c.celda;
+  }
+}
+
+// The editor of the composition column: a typed character replaces the cell, a double-click
+// edits it, Esc abandons, Up and Down commit and move.
+TEST_F(FrmEstimar, EditorDeComposicion) {
+  Abrir();
+  Agregar("Ligero");
+  Agregar("Pesado");
+  EscribirCelda(0, "0.25");
+  EXPECT_EQ(Celda(0, 2), "0.25");
+  EscribirCelda(0, "7");
+  EXPECT_EQ(Celda(0, 2), "7");
+
+  QTableWidget* g = Grilla();
+  const QPoint celda = g->visualRect(g->model()->index(0, 2)).center();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celda);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "7");
+  QTest::keyClicks(editor, "5e-1");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(Celda(0, 2), "7");
+
+  // Up on the first row commits and stays; Down commits and moves.
+  g->setCurrentCell(0, 2);
+  QTest::keyClick(g, '1');
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Up);
+  EXPECT_EQ(Celda(0, 2), "1");
+  EXPECT_EQ(g->currentRow(), 0);
+  QTest::keyClick(g, '2');
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "x.5");  // the key filter drops the x
+  QTest::keyClick(editor, Qt::Key_Down);
+  EXPECT_EQ(Celda(0, 2), "2.5");
+  EXPECT_EQ(g->currentRow(), 1);
+}
+
+// A substance added through the filter window after the last tree click takes part in the
+// next estimate, which loads the grid anew.
+TEST_F(FrmEstimar, AgregadoDespuesDelUltimoClicEntraEnLaEstimacion) {
+  Abrir();
+  Agregar("Ligero");
+  Base()->setCurrentIndex(kFraccionMolar);
+  {
+    DialogosGuion guion;
+    guion.Caja("No se ha indicado la composición", QMessageBox::Yes);
+    ClicNodo(frmEstimar::kRelacionesPVT);
+  }
+  // What the filter window hands over.
+  ASSERT_TRUE(v->Componentes().Agregar({2, true}, QStringLiteral("Pesado"), QStringLiteral("P8")));
+  EXPECT_FALSE(v->Componentes().Agregar({2, true}, QStringLiteral("Pesado"), QStringLiteral("P8")));
+  Grilla()->item(0, 2)->setText({});
+  double rho = 0;
+  {
+    DialogosGuion guion;
+    guion.Caja("No se ha indicado la composición", QMessageBox::Yes);
+    rho = DensidadIdeal();
+  }
+  EXPECT_NEAR(rho, 50.0 / (kR * 300), 1e-9);  // (20 + 80)/2 kg/kmol
+
+  // A No computes nothing and returns to the data.
+  Grilla()->item(0, 2)->setText(QStringLiteral("0.1"));
+  {
+    DialogosGuion guion;
+    guion.Caja("no se encuentra normalizada", QMessageBox::No);
+    ClicPestana(v->Densidad(), 0);
+    Resultados(v->Densidad());
+  }
+  EXPECT_EQ(v->Densidad().Pestanas().currentIndex(), 0);
+  EXPECT_NEAR(v->Densidad().Resultado().DensidadEst.valor, 50.0 / (kR * 300), 1e-9);
+}
+
+// Each component loads from the table it was listed from: the list follows the substance
+// switch, the filter window hands over shipped substances.
+TEST_F(FrmEstimar, CadaComponenteDeLaTablaDeSuLista) {
+  contexto.UsarBaseOriginal[2] = false;
+  Abrir();
+  QTreeWidget* lista = Control<QTreeWidget>("ListView1");
+  ASSERT_EQ(lista->topLevelItemCount(), 1);
+  Agregar("De usuario");
+  ASSERT_TRUE(v->Componentes().Agregar({1, true}, QStringLiteral("Ligero"), QStringLiteral("L2")));
+  Base()->setCurrentIndex(kFraccionMasica);
+  EscribirCelda(0, "0.5");
+  EscribirCelda(1, "0.5");
+  const ComponentesCargados carga = v->Componentes().Cargar();
+  ASSERT_EQ(carga.fin, ComponentesCargados::Fin::kCargados);
+  EXPECT_EQ(carga.tabla[0][kCompNombre].Texto(), "De usuario");
+  EXPECT_EQ(carga.tabla[1][kCompNombre].Texto(), "Ligero");
+  EXPECT_NEAR(carga.x[0], (0.5 / 60) / (0.5 / 60 + 0.5 / 20), 1e-12);
+}
+
+}  // namespace
+}  // namespace velumbra

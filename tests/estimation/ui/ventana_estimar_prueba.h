@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "app/almacen_configuracion.h"
+#include "app/contexto_aplicacion.h"
+#include "database/base_prueba.h"
+#include "estimation/composicion_estimacion.h"
+#include "estimation/ui/frm_estimar.h"
+#include "estimation/ui/panel_componentes.h"
+#include "estimation/ui/panel_propiedad.h"
+#include "model/notificador.h"
+#include "widgets/caja_numero.h"
+
+namespace velumbra::prueba {
+
+// The estimation window, opened as the Tools menu opens it, on a context whose database the
+// test gives; closed (and released) at the end.
+class VentanaEstimar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AlmacenMemoria almacen;
+    InicializarContexto(contexto, almacen);
+  }
+  // Opens the window on the database given (the context's units and defaults as the test set
+  // them).
+  void AbrirVentana(std::unique_ptr<BaseDatos> base) {
+    contexto.baseDatos = std::move(base);
+    v = MostrarVentanaEstimar(contexto, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+  }
+
+  void TearDown() override {
+    Cerrar();
+    contexto.baseDatos.reset();
+  }
+  void Cerrar() {
+    if (v.isNull()) return;
+    v->close();
+    v = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  template <typename T>
+  T* Control(const char* nombre) const {
+    T* control = v->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(control, nullptr) << nombre;
+    return control;
+  }
+  CajaNumero* Caja(int i) const { return Control<CajaNumero>(Nombre("Text1_", i)); }
+  QLineEdit* Texto(int i) const { return Control<QLineEdit>(Nombre("Text1_", i)); }
+  QComboBox* Unidad(int i) const { return Control<QComboBox>(Nombre("Combo2_", i)); }
+  QComboBox* Metodo(int i) const { return Control<QComboBox>(Nombre("Combo1_", i)); }
+  static const char* Nombre(const char* prefijo, int i) {
+    static std::string nombre;
+    nombre = prefijo + std::to_string(i);
+    return nombre.c_str();
+  }
+  QTableWidget* Grilla() const { return Control<QTableWidget>("fg2"); }
+  QTreeWidget* Arbol() const { return Control<QTreeWidget>("TreeView1"); }
+  QWidget* PanelVisible() const { return Control<QStackedWidget>("Paneles")->currentWidget(); }
+  QComboBox* Base() const { return Control<QComboBox>("cmbBase_0"); }
+
+  // A click on a tree node, as the user gives it (the node's parent opened first).
+  void ClicNodo(frmEstimar::Nodo nodo) {
+    QTreeWidget* arbol = Arbol();
+    QTreeWidgetItem* item = v->NodoArbol(nodo);
+    if (item->parent() != nullptr) item->parent()->setExpanded(true);
+    arbol->scrollToItem(item);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(item).center());
+  }
+  // Types into a box and leaves it with Tab.
+  void Escribir(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    caja->clear();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  // Chooses a unit in a list and leaves it with Tab.
+  void ElegirUnidad(QComboBox* lista, int unidad) {
+    lista->setFocus();
+    lista->setCurrentIndex(unidad);
+    QTest::keyClick(lista, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  // The user works on the components panel: shown without a tree click (whose composition
+  // step the tests drive on their own).
+  void VerComponentes() {
+    Control<QStackedWidget>("Paneles")->setCurrentWidget(v->Panel(frmEstimar::kComponentes));
+  }
+  // A double-click on the substance of the list with this name.
+  void Agregar(const QString& nombre) {
+    VerComponentes();
+    QTreeWidget* lista = Control<QTreeWidget>("ListView1");
+    const auto items = lista->findItems(nombre, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << nombre.toStdString();
+    lista->scrollToItem(items[0]);
+    const QPoint punto = lista->visualItemRect(items[0]).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+  }
+  // Types a composition cell through its editor (the first character opens it), then Enter.
+  void EscribirCelda(int fila, const QString& texto) {
+    VerComponentes();
+    QTableWidget* g = Grilla();
+    g->setFocus();
+    g->setCurrentCell(fila, 2);
+    QTest::keyClick(g, texto.at(0).toLatin1());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, texto.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Procesar();
+  }
+  // Runs what is queued, and what that queues (the editor commits on a queued call).
+  static void Procesar() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  QString Celda(int fila, int columna) const {
+    const QTableWidgetItem* item = Grilla()->item(fila, columna);
+    return item != nullptr ? item->text() : QString();
+  }
+  // A click on a tab of a property panel (1: the results tab).
+  static void ClicPestana(PanelPropiedad& panel, int indice) {
+    QTabBar* barra = panel.Pestanas().tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+    QCoreApplication::processEvents();
+  }
+  static void Resultados(PanelPropiedad& panel) { ClicPestana(panel, 1); }
+
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  // Null once the window is gone (closed, or taken down with its owner).
+  QPointer<frmEstimar> v;
+};
+
+}  // namespace velumbra::prueba
