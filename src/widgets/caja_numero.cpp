@@ -61,7 +61,7 @@ bool CajaNumero::Comprobar() {
 void CajaNumero::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   const Qt::FocusReason razon = evento->reason();
-  if (avisando_ || isReadOnly() || razon == Qt::ActiveWindowFocusReason ||
+  if (avisando_ || (omitirSoloLectura_ && isReadOnly()) || razon == Qt::ActiveWindowFocusReason ||
       razon == Qt::PopupFocusReason)
     return;
   if (!AntesDeComprobar()) return;

@@ -19,6 +19,8 @@ CajaUnidad::CajaUnidad(CajaNumero* caja, QComboBox* combo, QLabel* etiqueta,
       etiqueta_(etiqueta),
       unidades_(unidades),
       magnitud_(magnitud) {
+  // The packing windows show values read-only between edits; leaving such a box is no edit.
+  caja_->OmitirSiSoloLectura(true);
   connect(caja_, &QLineEdit::textEdited, this, [this] {
     if (!caja_->isReadOnly()) Q_EMIT Editado();
   });
