@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "app/ui/cargar_textos_recurso.h"
 #include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_browser.h"
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_options.h"
 #include "widgets/ayuda.h"
@@ -281,6 +283,20 @@ ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
 void frmMain::MostrarDescripcion() {}
 
 void frmMain::MostrarUnidades() {}
+
+// The browser starts at the "DireccionInicio" setting, or at the program's own start page.
+void frmMain::MostrarNavegador() {
+  const auto& inicio = contexto_.configuracion.DireccionInicio;
+  AbrirNavegador(inicio ? QString::fromStdString(*inicio)
+                        : QDir(rutaAyuda_).filePath(QStringLiteral("inicio.html")),
+                 rutaAyuda_);
+}
+
+// The explorer's module connects it to View > "Explorador de empaques" when it is built.
+void frmMain::MostrarEmpaques() {
+  QAction* explorador = Accion(QStringLiteral("mnuViewExplorador"));
+  if (explorador->isEnabled()) explorador->trigger();
+}
 
 bool frmMain::PreguntarSalir(QWidget* propietario) {
   const QMessageBox::StandardButton respuesta =
