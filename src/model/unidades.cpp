@@ -102,6 +102,13 @@ double AMostrado(const TablasUnidades& tablas, int categoria, double interno) {
   return interno / tablas.FactorUnidad[categoria][tablas.UnidadActual[categoria]];
 }
 
+double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor, int desde,
+                       int hacia, bool inverso) {
+  const double fd = tablas.FactorUnidad[categoria][desde];
+  const double fh = tablas.FactorUnidad[categoria][hacia];
+  return inverso ? valor / fd * fh : valor * fd / fh;
+}
+
 double ConvertirTemperatura(double t, int16_t desde, int16_t hacia) {
   double k = 0;
   switch (desde) {

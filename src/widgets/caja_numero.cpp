@@ -41,6 +41,7 @@ void CajaNumero::MostrarValor(double valor, const QString& texto) {
 
 bool CajaNumero::Comprobar() {
   if (text().isEmpty()) return true;
+  if (aceptaGuion_ && text().trimmed() == QStringLiteral("-")) return true;
   if (const std::optional<double> v = Valor()) {
     // The rounded text stands for the value as typed (or as given, when left untouched).
     const std::optional<double> completo = ValorCompleto();
@@ -60,7 +61,9 @@ bool CajaNumero::Comprobar() {
 void CajaNumero::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   const Qt::FocusReason razon = evento->reason();
-  if (avisando_ || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return;
+  if (avisando_ || (omitirSoloLectura_ && isReadOnly()) || razon == Qt::ActiveWindowFocusReason ||
+      razon == Qt::PopupFocusReason)
+    return;
   if (!AntesDeComprobar()) return;
   Comprobar();
 }

@@ -13,8 +13,9 @@ char SeparadorDecimal();
 // A box that takes one number: the key filter, and the check on leaving it. A number in the
 // regional format is written back in the general form of the box's precision (1e3 → 1000,
 // 3.14159265 → 3.141593 with Simple); other text shows message 1149 once and takes the focus
-// back, the text kept as typed; an empty box passes. Focus lost to a message box or a pop-up
-// is not a leave.
+// back, the text kept as typed; an empty box passes, and so does "-" where it marks a
+// missing value. Focus lost to a message box or a pop-up is not a leave; a read-only box is
+// checked like any other unless the window says otherwise.
 class CajaNumero : public QLineEdit {
   Q_OBJECT
 
@@ -23,6 +24,10 @@ class CajaNumero : public QLineEdit {
 
   void EstablecerPrecision(Precision precision) { precision_ = precision; }
   Precision PrecisionCaja() const { return precision_; }
+  // "-" (a missing parameter) passes the leave check as it is.
+  void AceptarGuion(bool acepta) { aceptaGuion_ = acepta; }
+  // A read-only box that only displays a value is left as it is shown.
+  void OmitirSiSoloLectura(bool omitir) { omitirSoloLectura_ = omitir; }
 
   // The number the text stands for; nothing when empty or not a number.
   std::optional<double> Valor() const;
@@ -52,6 +57,8 @@ class CajaNumero : public QLineEdit {
 
  private:
   Precision precision_ = Precision::Simple;
+  bool aceptaGuion_ = false;
+  bool omitirSoloLectura_ = false;
   bool avisando_ = false;
   // The full value and the text shown for it, while that text stands.
   std::optional<double> completo_;
