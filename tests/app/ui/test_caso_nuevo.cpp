@@ -162,9 +162,19 @@ TEST_F(CasoNuevoTest, SecuenciaDescripcionUnidades) {
     EXPECT_EQ(u->Lista(q)->count(), NumeroUnidades(contexto.unidades, q)) << q;
   }
   EXPECT_EQ(Control<QComboBox>(u, "Combo1")->currentIndex(), -1);
+  // The packing explorer's stand-in: the third step.
+  QWidget explorador(marco.get(), Qt::Window);
+  int aperturas = 0;
+  marco->InstalarExploradorEmpaques([&] {
+    ++aperturas;
+    explorador.show();
+    return &explorador;
+  });
   u->Lista(kCatTemperatura)->setCurrentIndex(3);
   Pulsar(u, "cmdOK");
   Procesar();
+  EXPECT_EQ(aperturas, 1);
+  EXPECT_TRUE(EsperarActiva(&explorador));
   EXPECT_EQ(marco->Unidades(), nullptr);
   EXPECT_EQ(contexto.unidades.UnidadActual[kCatTemperatura], 3);
   EXPECT_EQ(contexto.unidades.UnidadActual[kCatPresion], 0);
