@@ -24,7 +24,9 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_browser.h"
 #include "app/ui/frm_database.h"
+#include "app/ui/frm_descrip.h"
 #include "app/ui/frm_options.h"
+#include "app/ui/frm_unidad.h"
 #include "widgets/ayuda.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
@@ -37,9 +39,8 @@ namespace {
 // Menu items whose windows are not part of the program yet, and the workbook command,
 // which needs a spreadsheet application's automation interface this platform lacks.
 constexpr const char* kItemsInactivos[] = {
-    "mnuFileProperties",  "mnuFilePageSetup",  "mnuFilePrint",        "mnuViewUnits",
-    "mnuViewDescription", "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas",
-    "mnuToolEstimar",     "mnuToolIliuta",
+    "mnuFilePageSetup",    "mnuFilePrint",   "mnuViewExplorador", "mnuToolsPropEmpaque",
+    "mnuToolsPropFisicas", "mnuToolEstimar", "mnuToolIliuta",
 };
 
 struct BotonBarraDef {
@@ -109,6 +110,12 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
   // Loading: texts from the resource table, then the remembered placement.
   CargarTextosRecurso(*this);
   RestaurarColocacion();
+}
+
+// The tool windows first: they write to the status line while they go.
+frmMain::~frmMain() {
+  delete descrip_;
+  delete unidad_;
 }
 
 QAction* frmMain::Item(QMenu* menu, const char* nombre, const QString& texto,
@@ -274,15 +281,54 @@ void frmMain::ConectarProyecto() {
   conectar(BotonBarra(QStringLiteral("Guardar")), &ComandosProyecto::Guardar);
   conectar(Accion(QStringLiteral("mnuFileSaveAs")), &ComandosProyecto::GuardarComo);
   connect(Accion(QStringLiteral("mnuViewRefresh")), &QAction::triggered, this, &frmMain::Renovar);
+  for (const char* nombre : {"mnuFileProperties", "mnuViewDescription"})
+    connect(Accion(QString::fromLatin1(nombre)), &QAction::triggered, this,
+            &frmMain::MostrarDescripcion);
+  connect(Accion(QStringLiteral("mnuViewUnits")), &QAction::triggered, this,
+          &frmMain::MostrarUnidades);
+  connect(Accion(QStringLiteral("mnuViewExplorador")), &QAction::triggered, this,
+          &frmMain::MostrarExploradorEmpaques);
 }
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
 
 ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
 
-void frmMain::MostrarDescripcion() {}
+void frmMain::MostrarDescripcion() {
+  if (!descrip_) descrip_ = new frmDescrip(contexto_, *this);
+  descrip_->show();
+  descrip_->raise();
+  descrip_->activateWindow();
+}
 
-void frmMain::MostrarUnidades() {}
+void frmMain::MostrarUnidades() {
+  if (!unidad_) unidad_ = new frmUnidad(contexto_, *this);
+  unidad_->show();
+  unidad_->raise();
+  unidad_->activateWindow();
+}
+
+frmDescrip* frmMain::Descripcion() const { return descrip_; }
+
+frmUnidad* frmMain::Unidades() const { return unidad_; }
+
+void frmMain::InstalarExploradorEmpaques(std::function<QWidget*()> mostrar) {
+  mostrarExplorador_ = std::move(mostrar);
+  QAction* item = Accion(QStringLiteral("mnuViewExplorador"));
+  item->setEnabled(static_cast<bool>(mostrarExplorador_));
+}
+
+QWidget* frmMain::MostrarExploradorEmpaques() {
+  if (!mostrarExplorador_) return nullptr;
+  explorador_ = mostrarExplorador_();
+  return explorador_;
+}
+
+// The tool windows go with the frame, without their questions.
+void frmMain::CerrarHerramientas() {
+  if (descrip_) descrip_->CerrarPorPrograma();
+  if (unidad_) unidad_->CerrarPorPrograma();
+}
 
 // The browser starts at the "DireccionInicio" setting, or at the program's own start page.
 void frmMain::MostrarNavegador() {
@@ -394,6 +440,7 @@ void frmMain::closeEvent(QCloseEvent* evento) {
     return;
   }
   if (!isMinimized()) GuardarColocacionActual();
+  CerrarHerramientas();
   evento->accept();
 }
 
