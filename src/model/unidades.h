@@ -60,4 +60,9 @@ double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor
 // kelvin; an unknown source unit reads as 0 K and an unknown target gives 0.
 double ConvertirTemperatura(double t, int16_t desde, int16_t hacia);
 
+// A value shown in unit `desde` of a category, shown in unit `hacia`: temperatures through
+// ConvertirTemperatura, every other quantity as valor × F(desde) / F(hacia) in 64 bits.
+double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor, int desde,
+                       int hacia);
+
 }  // namespace velumbra

@@ -7,6 +7,7 @@
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_caida_presion.h"
+#include "model/texto_numero.h"
 #include "simulation/diseno.h"
 #include "simulation/leer_numero.h"
 #include "simulation/propiedades_componentes.h"
@@ -36,8 +37,11 @@ class Corrida {
   ResultadoSimulacion Ejecutar();
 
  private:
-  // The number a box holds, as typed (nothing when it does not fit a double).
-  std::optional<double> Numero(const std::string& texto) const { return LeerNumero(texto); }
+  // The number a box holds, in the regional form it was written in (nothing when it does not
+  // fit a double; text that is not a number never gets here, TextosNoNumericos stops it).
+  std::optional<double> Numero(const std::string& texto) const {
+    return LeerNumeroRegional(texto, in_.separador);
+  }
   double Factor(int categoria) const {
     const auto& u = ctx_.unidades;
     return static_cast<double>(u.FactorUnidad[categoria][u.UnidadActual[categoria]]);
@@ -58,6 +62,7 @@ class Corrida {
   std::optional<double> Convertido(const std::string& texto, double factor, const char* dato,
                                    int corriente);
   bool Desbordes();
+  bool TextosNoNumericos();
   void LeerCorrientes();
   bool ValoresNegativos(bool flujos);
   void LeerFlujos();
@@ -130,6 +135,37 @@ bool Corrida::Desbordes() {
   for (const auto& d : vistos) Mensaje(d);
   desbordes_.clear();
   return !vistos.empty();
+}
+
+// A filled box whose text is not a number in the regional form (a point under a decimal
+// comma, a stray letter) stops the run naming the stream and the quantity: read as 0 or as
+// its leading digits it would run a case the user did not type.
+bool Corrida::TextosNoNumericos() {
+  static constexpr const char* kDatos[kNumDatosCorriente] = {
+      "el flujo",      "la temperatura",         "la presión",       "la densidad",
+      "la viscosidad", "la tensión superficial", "el peso molecular"};
+  std::vector<std::string> faltas;
+  auto revisar = [&](const std::string& texto) {
+    return !EstaLleno(texto) || EsFormaNumero(texto, in_.separador);
+  };
+  for (int i = 0; i < kNumCorrientes; ++i)
+    for (int q = 0; q < kNumDatosCorriente; ++q)
+      if (!revisar(in_.Dato(q, i))) faltas.push_back(TextoNoNumero(kDatos[q], i, in_.Dato(q, i)));
+  const std::pair<int, const char*> diseno[] = {{kDisCriterio, "el criterio de diseño"},
+                                                {kDisDiametro, "el diámetro"},
+                                                {kDisAltura, "la altura del empaque"}};
+  for (const auto& [caja, dato] : diseno) {
+    // The box the mode does not read is not checked.
+    if ((caja == kDisCriterio && in_.ModoCalculo != 1) ||
+        (caja == kDisDiametro && in_.ModoCalculo != 2))
+      continue;
+    if (!revisar(in_.TxtDis[caja])) faltas.push_back(TextoNoNumeroDiseno(dato, in_.TxtDis[caja]));
+  }
+  if (faltas.empty()) return false;
+  // One box for the first; the message list names them all.
+  Caja(faltas.front());
+  for (const auto& f : faltas) Mensaje(f);
+  return true;
 }
 
 void Corrida::LeerCorrientes() {
@@ -494,6 +530,7 @@ ResultadoSimulacion Corrida::Ejecutar() {
   for (int r = 1; r <= kNumListasCorrelacion; ++r)
     caso_.CorrelacionCaso[r] = static_cast<int16_t>(in_.CmbCorrelacion[r - 1]);
 
+  if (TextosNoNumericos()) return Fin(EstadoSimulacion::kDatosInvalidos);
   LeerCorrientes();
   const bool desbordes = Desbordes();
   if (ValoresNegativos(false) || desbordes) return Fin(EstadoSimulacion::kDatosInvalidos);

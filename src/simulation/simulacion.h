@@ -13,7 +13,7 @@ namespace velumbra {
 enum class EstadoSimulacion {
   kCompleta,
   kSinDatosDiseno,  // mode 0: neither a diameter nor a design criterion
-  kDatosInvalidos,  // a criterion or diameter ≤ 0, a negative flow, pressure, temperature …
+  kDatosInvalidos,  // a box that is not a number, a criterion or diameter ≤ 0, a negative flow …
   kDetenida,        // the design end lacks data or its pressures disagree
   kDisenoFallido,   // a design iteration did not converge or could not run
 };

@@ -65,7 +65,7 @@ void frmDocument::CopiarAlModelo() {
   }
 }
 
-void frmDocument::LlenarCombosUnidades() {}
+void frmDocument::LlenarCombosUnidades() { vista_->LlenarCombosUnidades(); }
 
 void frmDocument::closeEvent(QCloseEvent* evento) {
   const QMessageBox::StandardButton respuesta =

@@ -92,6 +92,11 @@ void VistaCaso::MostrarPagina(int pagina) {
   paginas_->setCurrentIndex(pagina);
 }
 
+void VistaCaso::LlenarCombosUnidades() {
+  diseno_->CambiarUnidades();
+  for (int s = 0; s < kNumCorrientes; ++s) corrientes_->Panel(s)->CambiarUnidades();
+}
+
 int VistaCaso::PaginaMostrada() const { return paginas_->currentIndex(); }
 
 void VistaCaso::ElegirNodo(int n) {

@@ -48,6 +48,10 @@ class VistaCaso : public QWidget {
   // fraction on every stream, each correlation list on its row's default entry.
   void CargarCasoNuevo();
 
+  // The configured units changed (units dialog, View > Refresh): every filled box is
+  // converted from the unit it was shown in to the new one, and the unit lists follow.
+  void LlenarCombosUnidades();
+
   // Node n chosen, as by the user: its page, and for "Resultados" a run.
   void ElegirNodo(int n);
   // A stream chosen from the sketch or the stream tabs: its panel, its tab and its node.
