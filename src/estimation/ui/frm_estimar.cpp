@@ -14,6 +14,7 @@
 #include "estimation/ui/panel_difusividad.h"
 #include "estimation/ui/panel_tension.h"
 #include "estimation/ui/panel_viscosidad.h"
+#include "substances/ui/frm_filtros.h"
 #include "ui_frm_estimar.h"
 #include "ui_panel_propiedades.h"
 #include "ui_panel_transporte.h"
@@ -60,6 +61,8 @@ frmEstimar::frmEstimar(ContextoAplicacion& contexto, QWidget* propietario)
   connect(temperaturaGeneral_, &CondicionUnidad::Cambiada, this, [this] { CopiarCondicion(true); });
   connect(presionGeneral_, &CondicionUnidad::Cambiada, this, [this] { CopiarCondicion(false); });
 
+  connect(componentes_, &PanelComponentes::FiltrosPedidos, this,
+          [this] { AbrirFiltros(contexto_, *this, *this); });
   for (PanelPropiedad* panel : propiedades_) {
     connect(panel, &PanelPropiedad::ResultadosPedidos, this, [this, panel] { Resultados(*panel); });
   }
@@ -192,6 +195,12 @@ void frmEstimar::Resultados(PanelPropiedad& panel) {
     return;
   }
   panel.Estimar(carga.tabla, carga.x);
+}
+
+bool frmEstimar::AgregarEncontrada(const ItemSustancia& item) {
+  return componentes_->Agregar({item.CompID, item.tabla == TablaSustancia::Original},
+                               QString::fromStdString(item.Nombre),
+                               QString::fromStdString(item.Formula.value_or(std::string())));
 }
 
 void frmEstimar::CopiarCondicion(bool temperatura) {

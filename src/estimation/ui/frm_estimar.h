@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ui/notificador_qt.h"
+#include "substances/ui/destino_filtros.h"
 
 class QTreeWidgetItem;
 
@@ -28,8 +29,9 @@ struct ContextoAplicacion;
 // The estimation window "Estimación y Ajuste de Propiedades": a property tree over the panels
 // it switches. The general conditions are copied to the four property panels; every panel's
 // results tab loads the grid's components anew, runs the composition step and estimates. The
-// window writes nothing back: no case value, setting or database row.
-class frmEstimar : public QWidget {
+// window writes nothing back: no case value, setting or database row. "Ver &Filtros" opens the
+// filter window for it, which hands its substances to the composition grid.
+class frmEstimar : public QWidget, public DestinoFiltros {
   Q_OBJECT
 
  public:
@@ -56,6 +58,11 @@ class frmEstimar : public QWidget {
   PanelViscosidad& Viscosidad() const { return *viscosidad_; }
   PanelDifusividad& Difusividad() const { return *difusividad_; }
   PanelTension& Tension() const { return *tension_; }
+
+  // The filter window's hand-over: a shipped substance as a new grid row; false when the grid
+  // lists it already.
+  OrigenFiltros Origen() const override { return OrigenFiltros::Estimar; }
+  bool AgregarEncontrada(const ItemSustancia& item) override;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -7,6 +7,7 @@
 #include "estimation/textos_estimacion.h"
 #include "estimation/ui/panel_densidad.h"
 #include "estimation/ui/panel_difusividad.h"
+#include "estimation/ui/panel_tension.h"
 #include "estimation/ui/panel_viscosidad.h"
 #include "estimation/ui/ventana_estimar_prueba.h"
 #include "widgets/dialogos_guion.h"
@@ -14,7 +15,8 @@
 namespace velumbra {
 namespace {
 
-constexpr int kCelsius = 3, kAtm = 3, kCentipoise = 1, kPascalSegundo = 0, kCm2s = 2, kM2s = 0;
+constexpr int kCelsius = 3, kAtm = 3, kCentipoise = 1, kPascalSegundo = 0, kCm2s = 2, kM2s = 0,
+              kDinaCm = 2, kNewtonMetro = 4;
 
 // The estimation window on a copy of the database the build ships, as a user computes with it.
 class EstimarConBaseEntregada : public prueba::VentanaEstimar {
@@ -154,6 +156,15 @@ TEST_F(EstimarConBaseEntregada, GrillasDeTresComponentesTrasCinco) {
   ElegirUnidad(Unidad(7), kM2s);
   EXPECT_NEAR(Numero(mezcla->item(0, 1)->text()), Numero(nitrogeno) * 1e-4, 1e-9);
   EXPECT_EQ(mezcla->item(0, 0)->text(), "Nitrógeno");
+
+  // An estimate that stops (no pressure) leaves no value of the last one: the rows stay, every
+  // value reads "-".
+  ClicPestana(p, 0);
+  Caja(6)->clear();
+  Resultados(p);
+  ASSERT_EQ(pares->rowCount(), 6);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(pares->item(k, 2)->text(), "-") << k;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(mezcla->item(i, 1)->text(), "-") << i;
 }
 
 // A liquid pair: the first row is the solute. The chosen method's note goes to the
@@ -207,6 +218,56 @@ TEST_F(EstimarConBaseEntregada, AvisoDeFaseTrasLosResultados) {
   EXPECT_TRUE(p.Resultado().DensidadEst.EsValor());
   EXPECT_NE(Texto(3)->text(), "0");
   EXPECT_NE(Texto(4)->text(), "-");
+}
+
+// Benzene at 20 °C by Brock-Bird: 28.88 dyn/cm measured (Jasper (1972), J. Phys. Chem. Ref.
+// Data 1, 841); the corresponding-states rule is good to a few per cent for non-polar
+// liquids: within 5 %. Above its critical temperature there is no surface: "Error" in every
+// unit, with a message naming the substance.
+TEST_F(EstimarConBaseEntregada, TensionDelBenceno) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = kCelsius;
+  contexto.unidades.UnidadActual[kCatTension] = kDinaCm;
+  Abrir();
+  Preparar({"Benceno"}, "20", "1");
+  ClicNodo(frmEstimar::kTensionSuperficial);
+  PanelTension& p = v->Tension();
+  Metodo(10)->setCurrentIndex(2);  // "Brock-Bird"
+  Resultados(p);
+  EXPECT_EQ(Unidad(8)->currentIndex(), kDinaCm);
+  EXPECT_NEAR(Numero(Texto(8)->text()), 28.88, 0.05 * 28.88) << Texto(8)->text().toStdString();
+  ElegirUnidad(Unidad(8), kNewtonMetro);
+  EXPECT_NEAR(Numero(Texto(8)->text()), 0.02888, 0.05 * 0.02888);
+
+  ClicPestana(p, 0);
+  Escribir(Caja(15), "300");  // 573 K, above Tc = 562 K
+  DialogosGuion guion;
+  guion.Caja("temperatura crítica de Benceno");
+  Resultados(p);
+  EXPECT_EQ(Unidad(8)->currentIndex(), kDinaCm);
+  EXPECT_EQ(Texto(8)->text(), "Error");
+  ElegirUnidad(Unidad(8), kNewtonMetro);
+  EXPECT_EQ(Texto(8)->text(), "Error");
+}
+
+// Liquid water with nitrogen at 300 K and 1 bar: nitrogen boils at 77 K, so the mixture has no
+// liquid density. No value is shown (the gas estimate before it leaves nothing behind) and
+// the message names nitrogen alone.
+TEST_F(EstimarConBaseEntregada, MezclaLiquidaConUnGas) {
+  Abrir();
+  Preparar({"Agua", "Nitrógeno"}, "300", "1");
+  ClicNodo(frmEstimar::kRelacionesPVT);
+  PanelDensidad& p = v->Densidad();
+  Metodo(0)->setCurrentIndex(0);  // "Ideal"
+  Resultados(p);
+  EXPECT_NE(Texto(3)->text(), "-");
+  ClicPestana(p, 0);
+  QTest::mouseClick(Control<QRadioButton>("Option3_1"), Qt::LeftButton);
+  DialogosGuion guion;
+  guion.Caja("Nitrógeno (está en fase gaseosa)");
+  Resultados(p);
+  ASSERT_EQ(guion.mostradas.size(), 1u);
+  EXPECT_FALSE(guion.mostradas[0].texto.contains("Agua"));
+  for (int i : {2, 3, 4}) EXPECT_EQ(Texto(i)->text(), "-") << i;
 }
 
 }  // namespace

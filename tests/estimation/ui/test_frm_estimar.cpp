@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -9,8 +10,10 @@
 
 #include "app/ui/frm_main.h"
 #include "estimation/ui/panel_densidad.h"
+#include "estimation/ui/panel_difusividad.h"
 #include "estimation/ui/panel_viscosidad.h"
 #include "estimation/ui/ventana_estimar_prueba.h"
+#include "substances/ui/frm_filtros.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
@@ -458,9 +461,26 @@ TEST_F(FrmEstimar, AgregadoDespuesDelUltimoClicEntraEnLaEstimacion) {
     guion.Caja("No se ha indicado la composición", QMessageBox::Yes);
     ClicNodo(frmEstimar::kRelacionesPVT);
   }
-  // What the filter window hands over.
-  ASSERT_TRUE(v->Componentes().Agregar({2, true}, QStringLiteral("Pesado"), QStringLiteral("P8")));
-  EXPECT_FALSE(v->Componentes().Agregar({2, true}, QStringLiteral("Pesado"), QStringLiteral("P8")));
+  // "Ver Filtros", then the substance found, handed over twice: listed once.
+  VerComponentes();
+  QTest::mouseClick(Control<QPushButton>("cmdFiltros"), Qt::LeftButton);
+  auto* filtros = v->findChild<frmFiltros*>();
+  ASSERT_NE(filtros, nullptr);
+  EXPECT_TRUE(filtros->isWindow());
+  QTest::keyClicks(filtros->findChild<QLineEdit*>("Text1"), "Pesado");
+  QListWidget* encontradas = filtros->findChild<QListWidget*>("ListView1");
+  ASSERT_EQ(encontradas->count(), 1);
+  QTest::mouseClick(encontradas->viewport(), Qt::LeftButton, {},
+                    encontradas->visualItemRect(encontradas->item(0)).center());
+  for (int vez = 0; vez < 2; ++vez)
+    QTest::mouseClick(filtros->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+  EXPECT_EQ(Celda(1, 0), "Pesado");
+  EXPECT_EQ(Celda(1, 1), "P8");
+  EXPECT_EQ(Celda(2, 0), "");
+  ASSERT_EQ(v->Componentes().Componentes().size(), 2u);
+  filtros->close();
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v));
   Grilla()->item(0, 2)->setText({});
   double rho = 0;
   {
@@ -500,6 +520,27 @@ TEST_F(FrmEstimar, CadaComponenteDeLaTablaDeSuLista) {
   EXPECT_EQ(carga.tabla[1][kCompNombre].Texto(), "Ligero");
   EXPECT_NEAR(carga.x[0], (0.5 / 60) / (0.5 / 60 + 0.5 / 20), 1e-12);
 }
+
+// Two gases without diffusion volumes by Fuller-Schettler-Giddings: the model's failure shows
+// "Error" in every unit, never −1 divided by a factor.
+TEST_F(FrmEstimar, DifusividadFallidaEnCadaUnidad) {
+  Abrir();
+  Agregar("Ligero");
+  Agregar("Pesado");
+  Base()->setCurrentIndex(kFraccionMolar);
+  EscribirCelda(0, "0.5");
+  EscribirCelda(1, "0.5");
+  Escribir(Caja(9), "300");
+  Escribir(Caja(11), "1");
+  ClicNodo(frmEstimar::kDifusividad);
+  Metodo(2)->setCurrentIndex(1);  // "Fuller-Schettler-Giddings"
+  Resultados(v->Difusividad());
+  for (int u = 0; u < Unidad(7)->count(); ++u) {
+    ElegirUnidad(Unidad(7), u);
+    EXPECT_EQ(Texto(7)->text(), "Error") << u;
+  }
+}
+
 
 }  // namespace
 }  // namespace velumbra
