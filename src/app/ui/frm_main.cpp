@@ -24,6 +24,8 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_options.h"
+#include "reports/ui/comando_reporte_hoja.h"
+#include "reports/ui/impresion_reporte.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
 
@@ -31,12 +33,10 @@ namespace velumbra {
 
 namespace {
 
-// Menu items whose windows are not part of the program yet, and the workbook command,
-// which needs a spreadsheet application's automation interface this platform lacks.
+// Menu items whose windows are not part of the program yet.
 constexpr const char* kItemsInactivos[] = {
-    "mnuFileProperties",  "mnuFilePageSetup",  "mnuFilePrint",        "mnuViewUnits",
-    "mnuViewDescription", "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas",
-    "mnuToolEstimar",     "mnuToolIliuta",
+    "mnuFileProperties",   "mnuViewUnits",        "mnuViewDescription", "mnuViewExplorador",
+    "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",     "mnuToolIliuta",
 };
 
 struct BotonBarraDef {
@@ -52,7 +52,7 @@ constexpr BotonBarraDef kBotones[] = {
     {"Nuevo", "1034", "document-new", QStyle::SP_FileIcon, true, false},
     {"Abrir", "1035", "document-open", QStyle::SP_DialogOpenButton, true, false},
     {"Guardar", "1036", "document-save", QStyle::SP_DialogSaveButton, true, true},
-    {"Imprimir", "1037", "document-print", QStyle::SP_FileDialogDetailedView, false, true},
+    {"Imprimir", "1037", "document-print", QStyle::SP_FileDialogDetailedView, true, true},
     {"Copiar", "1039", "edit-copy", QStyle::SP_FileDialogContentsView, true, false},
     {"Pegar", "1040", "edit-paste", QStyle::SP_FileDialogListView, true, true},
     {"Propiedades", "1041", "document-properties", QStyle::SP_FileDialogInfoView, false, false},
@@ -138,8 +138,10 @@ void frmMain::CrearMenus() {
   separador(mnuFile, "mnuFileBar1");
   Item(mnuFile, "mnuFileProperties", "1007");
   separador(mnuFile, "mnuFileBar2");
-  Item(mnuFile, "mnuFilePageSetup", "1008");
-  Item(mnuFile, "mnuFilePrint", "1010", QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(Item(mnuFile, "mnuFilePageSetup", "1008"), &QAction::triggered, this,
+          [this] { ConfigurarPaginaReporte(this); });
+  connect(Item(mnuFile, "mnuFilePrint", "1010", QKeySequence(Qt::CTRL | Qt::Key_P)),
+          &QAction::triggered, this, &frmMain::ReporteHoja);
   separador(mnuFile, "mnuFileBar3");
   connect(Item(mnuFile, "mnuFileExit", "1012"), &QAction::triggered, this, &QWidget::close);
 
@@ -250,6 +252,7 @@ void frmMain::CrearBarra() {
     tbToolBar_->addAction(boton);
     if (b.separadorDespues) tbToolBar_->addSeparator();
   }
+  connect(BotonBarra(QStringLiteral("Imprimir")), &QAction::triggered, this, &frmMain::ReporteHoja);
   connect(BotonBarra(QStringLiteral("Copiar")), &QAction::triggered, this, &frmMain::EditarCopiar);
   connect(BotonBarra(QStringLiteral("Pegar")), &QAction::triggered, this, &frmMain::EditarPegar);
   connect(BotonBarra(QStringLiteral("Ayuda ¿Qué es esto?")), &QAction::triggered, this,
@@ -272,6 +275,10 @@ void frmMain::ConectarProyecto() {
 }
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
+
+// The spreadsheet report of the case as the model holds it. The case window's correlation
+// lists are not reachable from the frame yet, so their cells stay unwritten.
+void frmMain::ReporteHoja() { ComandoReporteHoja(this, contexto_, std::nullopt); }
 
 ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
 
