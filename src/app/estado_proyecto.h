@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ventanas_caso.h"
+#include "model/datos_empaque.h"
 
 namespace velumbra {
 
@@ -41,7 +42,10 @@ struct EstadoProyecto {
 struct Seleccion {
   int16_t IdSeleccion = 0;
   std::string NombreSeleccion;
+  std::string FormulaSeleccion;
   int16_t EstadoSeleccion = 0;
+  // The packing tables a packing code in IdSeleccion was read from.
+  FamiliaEmpaques FamiliaSeleccion = FamiliaEmpaques::Desconocida;
 };
 
 // The case a new case window starts from: an empty case of two components with the default

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "database/nombre_tipo.h"
 #include "database/valor_danado.h"
 
 namespace velumbra {
@@ -176,13 +177,19 @@ EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, Bas
       if (!(estructurado && b.omitirNuloEstructurado)) copia[b.ranuraNombre] = Variante::Null();
       continue;
     }
-    auto nombre = BuscarNombre(base, b.tabla, b.campoClave, b.campoNombre, clave);
-    // User packing types are numbered apart from the shipped ones, in UserTypes.
-    if (!nombre && nombre.error().numero == kErrSinRegistroActual &&
-        b.ranuraNombre == kEmpTipoNombre) {
-      auto usuario = BuscarNombre(base, "UserTypes", b.campoClave, b.campoNombre, clave);
-      if (usuario) nombre = std::move(usuario);
+    if (b.ranuraNombre == kEmpTipoNombre) {
+      // Shipped and user types alike, as the explorer's tree names them.
+      auto tipoNombre = NombreTipoEmpaque(base, clave);
+      if (!tipoNombre) return tipoNombre.error();
+      if (!tipoNombre.valor()) {
+        const std::string texto =
+            "No hay fila en Types ni en UserTypes con TypeID = " + TextoClave(clave) + ".";
+        return ErrorBaseDatos{kErrSinRegistroActual, texto};
+      }
+      copia[b.ranuraNombre] = std::move(*tipoNombre.valor());
+      continue;
     }
+    auto nombre = BuscarNombre(base, b.tabla, b.campoClave, b.campoNombre, clave);
     if (!nombre) return nombre.error();
     copia[b.ranuraNombre] = std::move(nombre.valor());
   }

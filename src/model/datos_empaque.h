@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "model/variante.h"
 
@@ -11,6 +12,11 @@ namespace velumbra {
 // kind does not use.
 inline constexpr int kRanurasEmpaque = 41;
 using DatosEmpaque = std::array<Variante, kRanurasEmpaque>;
+
+// The packing tables a record or a packing code was read from. A packing code names a
+// packing only together with its family: the same code is another packing in the other
+// tables. Unknown for a case read from a project file, or before any packing was chosen.
+enum class FamiliaEmpaques : int8_t { Desconocida, Entregada, Usuario };
 
 enum RanuraEmpaque : int {
   kEmpTipo = 0,            // 1 random, 2 structured (set by the caller of the loader)

@@ -41,6 +41,7 @@ struct ModeloCaso {
   bool ComponentesDeBase = false;
   PropComponentes Componentes;  // rows 0 to NumComponentes − 1
   DatosEmpaque Empaque;
+  FamiliaEmpaques FamiliaEmpaque = FamiliaEmpaques::Desconocida;  // the tables Empaque came from
 
   // Design inputs and geometry.
   int16_t ModoCalculo = 0;     // 0 none, 1 design, 2 rating

@@ -6,14 +6,26 @@
 
 namespace velumbra {
 
-const char* TablaEmpaques(int16_t tipo, const std::array<bool, 3>& usarBaseOriginal) {
-  const bool original = usarBaseOriginal[1];
+FamiliaEmpaques FamiliaEnUso(const std::array<bool, 3>& usarBaseOriginal) {
+  return usarBaseOriginal[1] ? FamiliaEmpaques::Entregada : FamiliaEmpaques::Usuario;
+}
+
+const char* TablaEmpaques(int16_t tipo, FamiliaEmpaques familia) {
+  const bool original = familia != FamiliaEmpaques::Usuario;
   if (tipo == kEmpaqueEstructurado) return original ? "Structured" : "UserStructured";
   return original ? "Random" : "UserRandom";
 }
 
+const char* TablaVinculosProveedor(FamiliaEmpaques familia) {
+  return familia != FamiliaEmpaques::Usuario ? "VendorsType" : "UserVendorsType";
+}
+
+const char* TablaEmpaques(int16_t tipo, const std::array<bool, 3>& usarBaseOriginal) {
+  return TablaEmpaques(tipo, FamiliaEnUso(usarBaseOriginal));
+}
+
 const char* TablaVinculosProveedor(const std::array<bool, 3>& usarBaseOriginal) {
-  return usarBaseOriginal[1] ? "VendorsType" : "UserVendorsType";
+  return TablaVinculosProveedor(FamiliaEnUso(usarBaseOriginal));
 }
 
 const char* CampoClaveEmpaque(int16_t tipo) {
@@ -32,37 +44,46 @@ int CodificarEmpaque(int16_t tipo, int32_t id) {
   return tipo == kEmpaqueEstructurado ? kBaseCodigoEstructurado + id : id;
 }
 
-Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
-                                  const std::array<bool, 3>& usarBaseOriginal) {
+Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo, FamiliaEmpaques familia) {
   const auto c = DecodificarCodigo(codigo);
   if (!c) {
     return ErrorBaseDatos{kErrSinRegistroActual,
                           "El código " + std::to_string(codigo) + " no nombra ningún empaque."};
   }
   // Table and key names come from the fixed lists above; only the id is a value.
-  const std::string sql = std::string("select * from ") + TablaEmpaques(c->tipo, usarBaseOriginal) +
+  const std::string sql = std::string("select * from ") + TablaEmpaques(c->tipo, familia) +
                           " where " + CampoClaveEmpaque(c->tipo) + " = ?";
   return base.AbrirRecordset(sql, {Variante(c->id)});
+}
+
+Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
+                                  const std::array<bool, 3>& usarBaseOriginal) {
+  return AbrirEmpaque(base, codigo, FamiliaEnUso(usarBaseOriginal));
+}
+
+EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo, FamiliaEmpaques familia,
+                                       DatosEmpaque& registro) {
+  auto fila = AbrirEmpaque(base, codigo, familia);
+  if (!fila) return fila.error();
+  if (fila.valor().Fin()) {
+    return ErrorBaseDatos{kErrSinRegistroActual,
+                          "No hay empaque con el código " + std::to_string(codigo) +
+                              " en la tabla " +
+                              TablaEmpaques(DecodificarCodigo(codigo)->tipo, familia) + "."};
+  }
+  DatosEmpaque copia = registro;
+  copia[kEmpTipo] = Variante(DecodificarCodigo(codigo)->tipo);
+  if (auto error = CargarEmpaque(fila.valor(), copia, base,
+                                 TablaEmpaques(DecodificarCodigo(codigo)->tipo, familia)))
+    return error;
+  registro = std::move(copia);
+  return std::nullopt;
 }
 
 EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo,
                                        const std::array<bool, 3>& usarBaseOriginal,
                                        DatosEmpaque& registro) {
-  auto fila = AbrirEmpaque(base, codigo, usarBaseOriginal);
-  if (!fila) return fila.error();
-  if (fila.valor().Fin()) {
-    return ErrorBaseDatos{
-        kErrSinRegistroActual,
-        "No hay empaque con el código " + std::to_string(codigo) + " en la tabla " +
-            TablaEmpaques(DecodificarCodigo(codigo)->tipo, usarBaseOriginal) + "."};
-  }
-  DatosEmpaque copia = registro;
-  copia[kEmpTipo] = Variante(DecodificarCodigo(codigo)->tipo);
-  if (auto error = CargarEmpaque(fila.valor(), copia, base,
-                                 TablaEmpaques(DecodificarCodigo(codigo)->tipo, usarBaseOriginal)))
-    return error;
-  registro = std::move(copia);
-  return std::nullopt;
+  return CargarEmpaquePorCodigo(base, codigo, FamiliaEnUso(usarBaseOriginal), registro);
 }
 
 }  // namespace velumbra

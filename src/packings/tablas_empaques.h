@@ -16,6 +16,11 @@ enum TipoEmpaque : int16_t { kEmpaqueAleatorio = 1, kEmpaqueEstructurado = 2 };
 // tables (true) or the user tables (false). Read anew at every query.
 const char* TablaEmpaques(int16_t tipo, const std::array<bool, 3>& usarBaseOriginal);
 const char* TablaVinculosProveedor(const std::array<bool, 3>& usarBaseOriginal);
+// The family element 1 chooses, and the tables of a family a row or a record was read from
+// (the unknown family reads as the shipped one).
+FamiliaEmpaques FamiliaEnUso(const std::array<bool, 3>& usarBaseOriginal);
+const char* TablaEmpaques(int16_t tipo, FamiliaEmpaques familia);
+const char* TablaVinculosProveedor(FamiliaEmpaques familia);
 // The key field of a packing table: RandomID or StructID2.
 const char* CampoClaveEmpaque(int16_t tipo);
 
@@ -32,11 +37,15 @@ int CodificarEmpaque(int16_t tipo, int32_t id);
 // The row of the packing a code names, in the family in force (all fields).
 Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
                                   const std::array<bool, 3>& usarBaseOriginal);
+// The same in the tables of a given family.
+Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo, FamiliaEmpaques familia);
 
 // Loads the packing a code names into a record: slot 0 gets the kind, the rest as
 // CargarEmpaque fills them. On any failure the record is left as it was.
 EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo,
                                        const std::array<bool, 3>& usarBaseOriginal,
+                                       DatosEmpaque& registro);
+EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo, FamiliaEmpaques familia,
                                        DatosEmpaque& registro);
 
 }  // namespace velumbra

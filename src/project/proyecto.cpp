@@ -158,6 +158,8 @@ void AplicarRegistro(const RegistroProyecto& r, ModeloCaso& caso, UnidadesCaso& 
 
   unidades = r.UnidadActual;
   caso.Empaque = r.Empaque;
+  // A project file does not say which tables its packing came from.
+  caso.FamiliaEmpaque = FamiliaEmpaques::Desconocida;
   // The stored rows, whatever field 32 says: typed-in cases stored them without value.
   caso.Componentes.assign(r.Componentes.begin(), r.Componentes.begin() + nc);
   caso.ComponentesDeBase = r.ComponentesDeBase != 0;

@@ -36,11 +36,26 @@ Resultado<Recordset> AbrirSustancia(BaseDatos& base, TablaSustancia tabla, int32
 std::string PatronNombre(std::string_view texto, bool coincidenciaExacta) {
   std::string patron = coincidenciaExacta ? "" : "%";
   for (char c : texto) {
+    if (c == '*') {
+      patron.push_back('%');
+      continue;
+    }
     if (c == '%' || c == '_' || c == '\\') patron.push_back('\\');
     patron.push_back(c);
   }
   patron.push_back('%');
   return patron;
+}
+
+int16_t CodigoFamilia(int caja) { return static_cast<int16_t>(caja == 0 ? 1 : caja + 2); }
+
+std::vector<int16_t> FamiliasElegidas(bool usarFiltros,
+                                      const std::array<bool, kNumFamilias>& marcadas) {
+  std::vector<int16_t> codigos;
+  if (!usarFiltros) return codigos;
+  for (int caja = 0; caja < kNumFamilias; ++caja)
+    if (marcadas[static_cast<std::size_t>(caja)]) codigos.push_back(CodigoFamilia(caja));
+  return codigos;
 }
 
 Resultado<Recordset> BuscarSustancias(BaseDatos& base, std::string_view texto,
@@ -58,6 +73,7 @@ Resultado<Recordset> BuscarSustancias(BaseDatos& base, std::string_view texto,
     }
     sql += ")";
   }
+  sql += " order by CompID";
   return base.AbrirRecordset(sql, parametros);
 }
 

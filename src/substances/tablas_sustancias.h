@@ -30,12 +30,22 @@ Resultado<Recordset> AbrirSustancia(BaseDatos& base, std::string_view tabla, int
 Resultado<Recordset> AbrirSustancia(BaseDatos& base, TablaSustancia tabla, int32_t compId);
 
 // The LIKE pattern for a typed name: contains it, or starts with it when the match is
-// exact. Every typed character is literal (%, _ and \ are escaped with \).
+// exact. A typed * stands for any run of characters; every other typed character is literal
+// (%, _ and \ are escaped with \).
 std::string PatronNombre(std::string_view texto, bool coincidenciaExacta);
+
+// The chemical families of the filter window's eleven boxes: box 0 stands for code 1, box i
+// (1 to 10) for code i + 2, so code 2 is never searched for.
+inline constexpr int kNumFamilias = 11;
+int16_t CodigoFamilia(int caja);
+// The codes of the ticked boxes in box order; none while "Usar Filtros" is clear (the boxes
+// keep their ticks then, but do not count).
+std::vector<int16_t> FamiliasElegidas(bool usarFiltros,
+                                      const std::array<bool, kNumFamilias>& marcadas);
 
 // Search of the shipped table PhysProp by name and, when families are given, by family
 // code (Tipo1 or Tipo2 equal to any of them). The typed text and the codes are bound
-// parameters. Case is ignored, accented capitals included. No order is asked for.
+// parameters. Case is ignored, accented capitals included. In CompID order.
 Resultado<Recordset> BuscarSustancias(BaseDatos& base, std::string_view texto,
                                       bool coincidenciaExacta,
                                       const std::vector<int16_t>& familias);

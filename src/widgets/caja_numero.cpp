@@ -24,13 +24,28 @@ std::optional<double> CajaNumero::Valor() const {
 }
 
 void CajaNumero::EstablecerValor(double valor) {
-  setText(QString::fromStdString(FormatoGeneral(valor, precision_, SeparadorDecimal())));
+  MostrarValor(valor,
+               QString::fromStdString(FormatoGeneral(valor, precision_, SeparadorDecimal())));
+}
+
+std::optional<double> CajaNumero::ValorCompleto() const {
+  if (completo_ && text() == textoCompleto_) return completo_;
+  return Valor();
+}
+
+void CajaNumero::MostrarValor(double valor, const QString& texto) {
+  setText(texto);
+  completo_ = valor;
+  textoCompleto_ = text();
 }
 
 bool CajaNumero::Comprobar() {
   if (text().isEmpty()) return true;
   if (const std::optional<double> v = Valor()) {
+    // The rounded text stands for the value as typed (or as given, when left untouched).
+    const std::optional<double> completo = ValorCompleto();
     EstablecerValor(*v);
+    completo_ = completo;
     Q_EMIT Comprobada();
     return true;
   }

@@ -29,6 +29,13 @@ class CajaNumero : public QLineEdit {
   // Shows `valor` in the general form of the box's precision.
   void EstablecerValor(double valor);
 
+  // The full value behind the shown text: the number as typed before the leave check
+  // rounded its text, or the value given to EstablecerValor / MostrarValor. Once the user
+  // changes the text, the number the new text stands for.
+  std::optional<double> ValorCompleto() const;
+  // Shows `valor` as `texto` (a rounded form of it) and keeps it whole.
+  void MostrarValor(double valor, const QString& texto);
+
   // The check of leaving the box, run now: true when the box is empty or holds a number
   // (then rewritten); false after message 1149 (the focus is given back to the box).
   bool Comprobar();
@@ -46,6 +53,9 @@ class CajaNumero : public QLineEdit {
  private:
   Precision precision_ = Precision::Simple;
   bool avisando_ = false;
+  // The full value and the text shown for it, while that text stands.
+  std::optional<double> completo_;
+  QString textoCompleto_;
 };
 
 }  // namespace velumbra

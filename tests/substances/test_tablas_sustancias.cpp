@@ -32,8 +32,9 @@ TEST(ListarSustancias, OrdenadasPorCompIDDeLaTablaQueEligeElInterruptor) {
   EXPECT_EQ(usuario.valor().NumeroFilas(), 1u);
 }
 
-// Every typed character is part of the name: a quote, %, _ and \ match only themselves.
-TEST(BuscarSustancias, ElTextoEscritoEsLiteral) {
+// Every typed character is part of the name: a quote, %, _ and \ match only themselves; a
+// typed * stands for any run of characters.
+TEST(BuscarSustancias, ElTextoEscritoEsLiteralSalvoElAsterisco) {
   BasePrueba bd(prueba::kFilasSustancias);
   struct Caso {
     const char* texto;
@@ -58,6 +59,10 @@ TEST(BuscarSustancias, ElTextoEscritoEsLiteral) {
       {"", false, {3}, {3, 7}},
       {"x", false, {3}, {7}},
       {"' or 1=1 --", false, {}, {}},
+      {"a*b", false, {}, {6, 7}},
+      {"a*b", true, {}, {6, 7}},
+      {"*", false, {}, {1, 2, 3, 4, 5, 6, 7}},
+      {"50*ón", true, {}, {4, 5}},
   };
   for (const Caso& c : casos) {
     auto rs = BuscarSustancias(bd.base(), c.texto, c.exacta, c.familias);
@@ -66,6 +71,28 @@ TEST(BuscarSustancias, ElTextoEscritoEsLiteral) {
   }
   EXPECT_EQ(PatronNombre("5%_\\", false), "%5\\%\\_\\\\%");
   EXPECT_EQ(PatronNombre("ab", true), "ab%");
+  EXPECT_EQ(PatronNombre("a*b", true), "a%b%");
+}
+
+TEST(BuscarSustancias, EnOrdenDeCompID) {
+  BasePrueba bd(prueba::kFilasSustancias);
+  auto rs = BuscarSustancias(bd.base(), "", false, {});
+  ASSERT_TRUE(rs);
+  std::vector<int32_t> orden;
+  for (Recordset& r = rs.valor(); !r.Fin(); r.MoveNext())
+    orden.push_back(static_cast<int32_t>(*r.Campo("CompID").valor().Numero()));
+  EXPECT_EQ(orden, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Box 0 stands for code 1, box i for i + 2: code 2 is never searched for. Ticks count only
+// while "Usar Filtros" is ticked.
+TEST(FamiliasElegidas, CodigosDeLasCajas) {
+  std::array<bool, kNumFamilias> marcadas{};
+  marcadas[0] = marcadas[1] = marcadas[10] = true;
+  EXPECT_EQ(FamiliasElegidas(true, marcadas), (std::vector<int16_t>{1, 3, 12}));
+  EXPECT_TRUE(FamiliasElegidas(false, marcadas).empty());
+  EXPECT_TRUE(FamiliasElegidas(true, {}).empty());
+  for (int caja = 0; caja < kNumFamilias; ++caja) EXPECT_NE(CodigoFamilia(caja), 2);
 }
 
 // SQLite's LIKE folds ASCII letters only: the search folds accented capitals itself, on

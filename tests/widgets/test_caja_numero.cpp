@@ -57,6 +57,32 @@ TEST(CajaNumero, AlSalirEscribeElNumeroEnFormaGeneral) {
   }
 }
 
+// The text shows the rounded form; the box keeps the value whole until the user changes it.
+TEST(CajaNumero, GuardaElValorCompletoTrasElTextoRedondeado) {
+  Ventana v;
+  v.Escribir("1.23456789");
+  v.Salir();
+  EXPECT_EQ(v.caja->text(), "1.234568");
+  EXPECT_EQ(v.caja->ValorCompleto(), 1.23456789);
+  EXPECT_EQ(v.caja->Valor(), 1.234568);
+
+  // A value given with a short text, tabbed through: rewritten, still whole.
+  v.caja->EstablecerPrecision(Precision::Doble);
+  const double t = 647.3 - 273.15;  // 374.15000000000003
+  v.caja->MostrarValor(t, "374.150");
+  v.caja->setFocus();
+  v.Salir();
+  EXPECT_EQ(v.caja->text(), "374.15");
+  EXPECT_EQ(v.caja->ValorCompleto(), t);
+
+  // Typed over: the new number.
+  v.caja->setFocus();
+  v.Escribir("2.5");
+  EXPECT_EQ(v.caja->ValorCompleto(), 2.5);
+  v.Escribir("");
+  EXPECT_EQ(v.caja->ValorCompleto(), std::nullopt);
+}
+
 TEST(CajaNumero, TextoQueNoEsNumeroAvisaUnaVezYGuardaElFoco) {
   Ventana v;
   v.Escribir("1e");

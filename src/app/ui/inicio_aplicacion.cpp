@@ -4,6 +4,7 @@
 
 #include "app/ui/frm_ayuda.h"
 #include "app/ui/frm_splash.h"
+#include "packings/ui/frm_empaques.h"
 #include "substances/ui/ventana_sustancias.h"
 
 namespace velumbra {
@@ -43,6 +44,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));
   InstalarVentanaAyuda(resultado.VentanaPrincipal->RutaAyuda(), resultado.VentanaPrincipal.get());
+  ConectarExploradorEmpaques(contexto, *resultado.VentanaPrincipal);
   ConectarVentanaSustancias(contexto, *resultado.VentanaPrincipal);
   splash->EstablecerInicio(QStringLiteral("*-----3"));
   splash->EstablecerInicio(QStringLiteral("*-----4"));

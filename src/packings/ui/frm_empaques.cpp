@@ -1,0 +1,502 @@
+#include "packings/ui/frm_empaques.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <algorithm>
+#include <vector>
+
+#include "app/textos_recurso.h"
+#include "app/ui/frm_main.h"
+#include "packings/arbol_empaques.h"
+#include "packings/imagen_empaque.h"
+#include "packings/lista_empaques.h"
+#include "packings/tablas_empaques.h"
+#include "packings/ui/imagen_defecto.h"
+#include "substances/ui/ventana_sustancias.h"
+#include "ui_frm_empaques.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+namespace {
+
+// What a tree node or a list row carries.
+enum Dato : int {
+  kDatoClase = Qt::UserRole,  // ClaseNodo
+  kDatoEmpaque,               // random or structured
+  kDatoGrupo,                 // GrupoEmpaques
+  kDatoId,                    // item or type id
+  kDatoIdElemento,            // a type's item id
+  kDatoFamilia,               // FamiliaEmpaques of the tree or the row
+  kDatoCodigo,                // a row's packing code
+};
+
+const QString kTitulo = QStringLiteral("Velumbra");
+const QString kPropiedadCerrando = QStringLiteral("cerrando");
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+QString Recurso(int numero) {
+  const auto t = TextoRecurso(numero);
+  return t ? QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size())) : QString();
+}
+
+QString TextoError(const ErrorBaseDatos& error) {
+  return QStringLiteral("Error: ") + QString::number(error.numero) + Texto(error.descripcion);
+}
+
+// Pixels for a length in twips on the widget's screen.
+int Px(const QWidget& w, double twips) {
+  const QScreen* pantalla = w.screen();
+  const double ppp = pantalla ? pantalla->logicalDotsPerInchX() : 96.0;
+  return static_cast<int>(twips * ppp / 1440.0 + 0.5);
+}
+
+char SeparadorDecimal() {
+  const QString punto = QLocale().decimalPoint();
+  return punto.isEmpty() ? '.' : punto.at(0).toLatin1();
+}
+
+QIcon IconoNodo(const QStyle& estilo, ClaseNodo clase) {
+  switch (clase) {
+    case ClaseNodo::Raiz:
+      return estilo.standardIcon(QStyle::SP_DriveHDIcon);
+    case ClaseNodo::Grupo:
+      return estilo.standardIcon(QStyle::SP_DirIcon);
+    case ClaseNodo::Elemento:
+      return estilo.standardIcon(QStyle::SP_DirOpenIcon);
+    default:
+      return estilo.standardIcon(QStyle::SP_FileIcon);
+  }
+}
+
+// The items of a node and its children; `encontrado` gets the item made for `buscado`.
+QTreeWidgetItem* NuevoNodo(const NodoEmpaques& nodo, FamiliaEmpaques familia, const QStyle& estilo,
+                           const NodoEmpaques* buscado, QTreeWidgetItem*& encontrado) {
+  auto* item = new QTreeWidgetItem(QStringList{Texto(nodo.texto)});
+  item->setIcon(0, IconoNodo(estilo, nodo.clase));
+  item->setData(0, kDatoClase, static_cast<int>(nodo.clase));
+  item->setData(0, kDatoEmpaque, static_cast<int>(nodo.empaque));
+  item->setData(0, kDatoGrupo, static_cast<int>(nodo.grupo));
+  item->setData(0, kDatoId, nodo.id);
+  item->setData(0, kDatoIdElemento, nodo.idElemento);
+  item->setData(0, kDatoFamilia, static_cast<int>(familia));
+  if (&nodo == buscado) encontrado = item;
+  for (const NodoEmpaques& hijo : nodo.hijos)
+    item->addChild(NuevoNodo(hijo, familia, estilo, buscado, encontrado));
+  return item;
+}
+
+}  // namespace
+
+frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, frmMain& principal)
+    : QWidget(&principal, Qt::Window),
+      contexto_(contexto),
+      principal_(principal),
+      ui_(std::make_unique<Ui::frmEmpaques>()) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Long type names scroll sideways instead of being cut.
+  ui_->tvwDBP->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ui_->tvwDBP->header()->setStretchLastSection(false);
+  ui_->ListView1->header()->setStretchLastSection(false);
+
+  // The list's pop-up menu, shown on a right-button release anywhere in the list.
+  mnuEmpaques_ = new QMenu(this);
+  mnuEmpaques_->setObjectName(QStringLiteral("mnuEmpaques"));
+  auto item = [this](const char* nombre, const QString& texto) {
+    QAction* a = mnuEmpaques_->addAction(texto);
+    a->setObjectName(QString::fromLatin1(nombre));
+    return a;
+  };
+  connect(item("mnuEmpSeleccionar", QStringLiteral("Seleccionar")), &QAction::triggered, this,
+          &frmEmpaques::Seleccionar);
+  connect(item("mnuEmpVer", QStringLiteral("Ver propiedades...")), &QAction::triggered, this,
+          &frmEmpaques::VerPropiedades);
+  mnuEmpaques_->addSeparator()->setObjectName(QStringLiteral("mnuEmpSeparador"));
+  connect(item("mnuEmpNuevo", QStringLiteral("Definir nuevo empaque")), &QAction::triggered, this,
+          &frmEmpaques::NuevoEmpaque);
+
+  connect(ui_->tvwDBP, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* actual) { NodoElegido(actual); });
+  connect(ui_->ListView1, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* actual) { FilaElegida(actual); });
+  connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+    if (ui_->Label2_0->isEnabled()) VerPropiedades();
+  });
+  connect(ui_->Label2_0, &QLabel::linkActivated, this, &frmEmpaques::VerPropiedades);
+  connect(ui_->Label2_1, &QLabel::linkActivated, this, &frmEmpaques::NuevoEmpaque);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEmpaques::Aceptar);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmEmpaques::Cancelar);
+  connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+
+  ui_->ListView1->viewport()->installEventFilter(this);
+  ui_->ListView1->header()->installEventFilter(this);
+  // F5 is seen before any control gets it, whichever has the focus.
+  qApp->installEventFilter(this);
+  ActualizarComandos();
+
+  // Beside the main window, below its toolbar.
+  const int barra = principal.tbToolBar() ? principal.tbToolBar()->height() : 0;
+  move(principal.pos() + QPoint(Px(principal, 1200), 3 * barra));
+}
+
+frmEmpaques::~frmEmpaques() { qApp->removeEventFilter(this); }
+
+void frmEmpaques::ActualizarComandos() {
+  // The packing properties and new-packing windows are not part of the program yet.
+  const bool propiedades = false;
+  const bool nuevo = false;
+  mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpVer"))->setEnabled(propiedades);
+  mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpNuevo"))->setEnabled(nuevo);
+  // A disabled link reads as plain grey text, not as a link that does nothing.
+  auto enlace = [](QLabel* etiqueta, const char* destino, const QString& texto, bool activo) {
+    etiqueta->setEnabled(activo);
+    etiqueta->setText(activo ? QStringLiteral("<a href=\"%1\">%2</a>")
+                                   .arg(QString::fromLatin1(destino), texto.toHtmlEscaped())
+                             : texto);
+  };
+  enlace(ui_->Label2_0, "ver", QStringLiteral("Ver / modificar parámetros de empaques"),
+         propiedades);
+  enlace(ui_->Label2_1, "nuevo", QStringLiteral("Incluir nuevo empaque"), nuevo);
+}
+
+void frmEmpaques::EstablecerEstado(int recurso) { principal_.EstablecerEstado(Recurso(recurso)); }
+
+void frmEmpaques::MostrarError(const ErrorBaseDatos& error) {
+  Informar(this, TextoError(error), kTitulo);
+}
+
+void frmEmpaques::Iniciar() {
+  if (!GenerarNodos()) return;
+  EstablecerEstado(1131);
+  // A first type whose list is empty (random packings without vendor links) just leaves
+  // nothing chosen: the message is for a family without any packing.
+  if (primerTipo_) {
+    ui_->tvwDBP->setCurrentItem(primerTipo_);
+  } else {
+    Informar(this,
+             QStringLiteral("No se han definido empaques de usuario.\n"
+                            "Cambie la base de datos actual o incluya empaques de usuario."),
+             kTitulo);
+  }
+}
+
+// Builds the tree of the family in force. The old tree stays when the build fails.
+bool frmEmpaques::GenerarNodos() {
+  EstablecerEstado(1130);
+  const FamiliaEmpaques familia = FamiliaEnUso(contexto_.UsarBaseOriginal);
+  auto arbol = contexto_.baseDatos
+                   ? GenerarArbolEmpaques(*contexto_.baseDatos, familia)
+                   : Resultado<ArbolEmpaques>(ErrorBaseDatos{kErrMotor, "No hay base de datos."});
+  if (!arbol) {
+    MostrarError(arbol.error());
+    return false;
+  }
+  // The list and the choice stay as they are until the next click.
+  const QSignalBlocker bloqueo(ui_->tvwDBP);
+  ui_->tvwDBP->clear();
+  primerTipo_ = nullptr;
+  const NodoEmpaques* primero = PrimerNodoTipo(arbol.valor());
+  for (const NodoEmpaques& raiz : arbol.valor().raices) {
+    QTreeWidgetItem* item = NuevoNodo(raiz, familia, *style(), primero, primerTipo_);
+    ui_->tvwDBP->addTopLevelItem(item);
+    item->setExpanded(true);
+  }
+  ui_->tvwDBP->setCurrentItem(nullptr);
+  return true;
+}
+
+// A type node lists its packings; any other node leaves the list without rows or columns,
+// and the choice and the picture as they were.
+void frmEmpaques::NodoElegido(QTreeWidgetItem* nodo) {
+  QTreeWidget* lista = ui_->ListView1;
+  {
+    const QSignalBlocker bloqueo(lista);
+    lista->clear();
+    lista->setColumnCount(0);
+  }
+  if (!nodo || nodo->data(0, kDatoClase).toInt() != static_cast<int>(ClaseNodo::Tipo)) return;
+  ConsultaListaEmpaques consulta;
+  consulta.empaque = static_cast<int16_t>(nodo->data(0, kDatoEmpaque).toInt());
+  consulta.grupo = static_cast<GrupoEmpaques>(nodo->data(0, kDatoGrupo).toInt());
+  consulta.idElemento = nodo->data(0, kDatoIdElemento).toInt();
+  consulta.idTipo = nodo->data(0, kDatoId).toInt();
+  consulta.familia = static_cast<FamiliaEmpaques>(nodo->data(0, kDatoFamilia).toInt());
+  auto resultado = LlenarListaEmpaques(*contexto_.baseDatos, consulta, SeparadorDecimal());
+  if (!resultado) {
+    MostrarError(resultado.error());
+    return;
+  }
+  const ListaEmpaques& datos = resultado.valor();
+
+  const QSignalBlocker bloqueo(lista);
+  lista->setColumnCount(static_cast<int>(datos.columnas.size()));
+  QStringList titulos;
+  for (const auto& c : datos.columnas) titulos << Texto(c.titulo);
+  lista->setHeaderLabels(titulos);
+  for (int i = 0; i < static_cast<int>(datos.columnas.size()); ++i) {
+    const Qt::Alignment alineacion =
+        (datos.columnas[static_cast<std::size_t>(i)].alineacion == AlineacionColumna::Centro
+             ? Qt::AlignHCenter
+             : Qt::AlignLeft) |
+        Qt::AlignVCenter;
+    lista->headerItem()->setTextAlignment(i, alineacion);
+  }
+  for (const FilaListaEmpaques& f : datos.filas) {
+    QStringList celdas;
+    for (const std::string& c : f.celdas) celdas << Texto(c);
+    auto* fila = new QTreeWidgetItem(celdas);
+    for (int i = 1; i < static_cast<int>(datos.columnas.size()); ++i)
+      fila->setTextAlignment(i, Qt::Alignment(lista->headerItem()->textAlignment(i)));
+    fila->setToolTip(0, celdas.value(0));
+    fila->setData(0, kDatoCodigo, f.codigo);
+    fila->setData(0, kDatoFamilia, static_cast<int>(f.familia));
+    lista->addTopLevelItem(fila);
+  }
+  AjustarColumnas(datos);
+
+  if (lista->topLevelItemCount() == 0) return;
+  lista->setCurrentItem(lista->topLevelItem(0));
+  // The first row becomes the choice as though it had been clicked.
+  FilaElegida(lista->topLevelItem(0));
+}
+
+// Each column gets its share of the list's width, never less than its header and cells
+// need; names that need more take what the other columns can spare.
+void frmEmpaques::AjustarColumnas(const ListaEmpaques& datos) {
+  QTreeWidget* lista = ui_->ListView1;
+  const int ancho = lista->viewport()->width();
+  const int n = static_cast<int>(datos.columnas.size());
+  std::vector<int> anchos(static_cast<std::size_t>(n)), necesarios(anchos.size());
+  int suma = 0;
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    lista->resizeColumnToContents(i);
+    necesarios[k] = std::max(lista->columnWidth(i), lista->header()->sectionSizeHint(i));
+    anchos[k] = static_cast<int>(datos.columnas[k].fraccionAncho * ancho);
+    if (i > 0) anchos[k] = std::max(anchos[k], necesarios[k]);
+    suma += anchos[k];
+  }
+  int falta = necesarios[0] - anchos[0];
+  if (falta > 0 && suma < ancho) {
+    const int libre = std::min(falta, ancho - suma);
+    anchos[0] += libre;
+    falta -= libre;
+  }
+  for (int i = 1; i < n && falta > 0; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int cede = std::min(falta, anchos[k] - necesarios[k]);
+    anchos[k] -= cede;
+    anchos[0] += cede;
+    falta -= cede;
+  }
+  for (int i = 0; i < n; ++i) lista->setColumnWidth(i, anchos[static_cast<std::size_t>(i)]);
+}
+
+// A row becomes the choice, in the family it was read from, and its picture is shown.
+void frmEmpaques::FilaElegida(QTreeWidgetItem* fila) {
+  if (!fila) return;
+  const int codigo = fila->data(0, kDatoCodigo).toInt();
+  const auto familia = static_cast<FamiliaEmpaques>(fila->data(0, kDatoFamilia).toInt());
+  contexto_.seleccion.IdSeleccion = static_cast<int16_t>(codigo);
+  contexto_.seleccion.NombreSeleccion = fila->text(0).toStdString();
+  contexto_.seleccion.EstadoSeleccion = 1;
+  contexto_.seleccion.FamiliaSeleccion = familia;
+  eleccionPropia_ = true;
+
+  auto filas = AbrirEmpaque(*contexto_.baseDatos, codigo, familia);
+  if (!filas) {
+    MostrarError(filas.error());
+    return;
+  }
+  if (filas.valor().Fin()) return;  // nothing to show; the choice stays
+  auto imagen = filas.valor().Campo("ImageID");
+  MostrarImagen(imagen ? imagen.valor() : Variante::Null());
+}
+
+// The packing's picture: ImageID with .gif, .jpeg, .jpg or .bmp, or the default picture for
+// a packing without one (drawn here when its file is missing). Not found, or not a picture:
+// the user is told once and the previous picture stays.
+void frmEmpaques::MostrarImagen(const Variante& imageId) {
+  const auto carpeta = CarpetaImagenes(contexto_.RutaAplicacion);
+  const std::string nombre = imageId.EsTexto() ? imageId.Texto() : std::string();
+  QImage imagen;
+  QString ruta;
+  if (nombre.empty()) {
+    if (auto archivo = BuscarArchivoSinMayusculas(carpeta, kImagenDefecto))
+      ruta = QString::fromStdString(archivo->string());
+    else
+      imagen = DibujarImagenDefecto();
+  } else if (auto archivo = BuscarImagenEmpaque(carpeta, nombre)) {
+    ruta = QString::fromStdString(archivo->string());
+  } else {
+    Informar(this, Texto(MensajeImagenNoEncontrada(nombre, contexto_.RutaAplicacion)), kTitulo);
+    return;
+  }
+  if (!ruta.isEmpty()) {
+    QImageReader lector(ruta);
+    lector.setDecideFormatFromContent(true);
+    imagen = lector.read();
+    if (imagen.isNull()) {
+      Informar(this, QStringLiteral("Error: 481Imagen no válida: ") + ruta, kTitulo);
+      return;
+    }
+  }
+  const QSize caja = ui_->Image1->maximumSize();
+  ui_->Image1->setPixmap(
+      QPixmap::fromImage(imagen.size().boundedTo(caja) == imagen.size()
+                             ? imagen
+                             : imagen.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  // Which file is shown (empty for the drawn default), for whoever looks at the window.
+  ui_->Image1->setProperty("archivo", ruta);
+}
+
+bool frmEmpaques::HayEleccion() const {
+  return eleccionPropia_ && contexto_.seleccion.EstadoSeleccion == 1;
+}
+
+// Loads the choice into the case packing, from the family its row was read from. A failed
+// load names the packing and leaves the case packing as it was.
+bool frmEmpaques::CargarEmpaqueSeleccionado() {
+  if (auto error =
+          CargarEmpaquePorCodigo(*contexto_.baseDatos, contexto_.seleccion.IdSeleccion,
+                                 contexto_.seleccion.FamiliaSeleccion, contexto_.caso.Empaque)) {
+    Informar(this,
+             QStringLiteral("No se puede cargar el empaque %1.\n")
+                     .arg(Texto(contexto_.seleccion.NombreSeleccion)) +
+                 TextoError(*error),
+             kTitulo);
+    return false;
+  }
+  contexto_.caso.FamiliaEmpaque = contexto_.seleccion.FamiliaSeleccion;
+  return true;
+}
+
+void frmEmpaques::Aceptar() {
+  if (!HayEleccion()) {
+    Informar(this, Recurso(1124), kTitulo);
+    return;
+  }
+  if (!CargarEmpaqueSeleccionado()) return;
+  contexto_.seleccion.EstadoSeleccion = 0;
+  if (contexto_.proyecto.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
+  close();
+}
+
+void frmEmpaques::Seleccionar() {
+  if (!HayEleccion()) {
+    Informar(this, Recurso(1124), kTitulo);
+    return;
+  }
+  if (!CargarEmpaqueSeleccionado()) return;
+  contexto_.seleccion.EstadoSeleccion = 0;
+  MostrarVentanaSustancias(contexto_, principal_);
+  close();
+}
+
+void frmEmpaques::VerPropiedades() {
+  if (!HayEleccion()) return;
+  if (!CargarEmpaqueSeleccionado()) return;
+  contexto_.seleccion.EstadoSeleccion = 0;
+  close();
+}
+
+void frmEmpaques::NuevoEmpaque() { close(); }
+
+void frmEmpaques::Cancelar() {
+  if (!contexto_.proyecto.CasoNuevo) {
+    close();
+    return;
+  }
+  if (Preguntar(this, Recurso(1118), kTitulo, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No) != QMessageBox::Yes)
+    return;
+  // Closing the main window ends the program (it may still refuse, keeping a case open).
+  if (principal_.close()) close();
+}
+
+// F5: the other table family, when the switches allow it. The list, the choice and the
+// picture stay until the next click; their rows keep naming the packings they show.
+void frmEmpaques::IntercambiarFamilias() {
+  if (!contexto_.UsarBaseOriginal[0]) {
+    Caja caja;
+    caja.texto = QStringLiteral(
+        "La opción Intercambiar entre base de datos se encuentra desactivada\n"
+        "Activela desde el Administrador de Bases de Datos");
+    caja.titulo = kTitulo;
+    caja.icono = QMessageBox::Information;
+    caja.botones = QMessageBox::Ok | QMessageBox::Help;
+    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help) MostrarAyuda(this);
+    return;
+  }
+  auto& usar = contexto_.UsarBaseOriginal;
+  usar[1] = !usar[1];
+  usar[2] = !usar[2];
+  if (!GenerarNodos()) {
+    // The tree still shows the other family: so do the switches.
+    usar[1] = !usar[1];
+    usar[2] = !usar[2];
+  }
+  EstablecerEstado(1131);
+}
+
+bool frmEmpaques::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* control = qobject_cast<QWidget*>(objeto);
+    const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_F5 && !tecla->isAutoRepeat() && control &&
+        (control == this || isAncestorOf(control)) && control->window() == this &&
+        QApplication::activeModalWidget() == nullptr) {
+      if (modificadores == Qt::NoModifier) IntercambiarFamilias();
+      return true;
+    }
+  } else if (evento->type() == QEvent::MouseButtonRelease &&
+             (objeto == ui_->ListView1->viewport() || objeto == ui_->ListView1->header())) {
+    auto* raton = static_cast<QMouseEvent*>(evento);
+    if (raton->button() == Qt::RightButton) mnuEmpaques_->popup(raton->globalPosition().toPoint());
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void frmEmpaques::closeEvent(QCloseEvent* evento) {
+  setProperty(kPropiedadCerrando.toLatin1().constData(), true);
+  evento->accept();
+  principal_.activateWindow();
+}
+
+frmEmpaques* AbrirExploradorEmpaques(ContextoAplicacion& contexto, frmMain& principal) {
+  for (auto* abierto : principal.findChildren<frmEmpaques*>(Qt::FindDirectChildrenOnly)) {
+    if (abierto->property(kPropiedadCerrando.toLatin1().constData()).toBool()) continue;
+    abierto->showNormal();
+    abierto->raise();
+    abierto->activateWindow();
+    return abierto;
+  }
+  auto* explorador = new frmEmpaques(contexto, principal);
+  explorador->show();
+  explorador->Iniciar();
+  explorador->activateWindow();
+  return explorador;
+}
+
+void ConectarExploradorEmpaques(ContextoAplicacion& contexto, frmMain& principal) {
+  QAction* item = principal.Accion(QStringLiteral("mnuViewExplorador"));
+  item->setEnabled(true);
+  QObject::connect(item, &QAction::triggered, &principal,
+                   [&contexto, &principal] { AbrirExploradorEmpaques(contexto, principal); });
+}
+
+}  // namespace velumbra

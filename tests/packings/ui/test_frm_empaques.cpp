@@ -1,0 +1,458 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/frm_main.h"
+#include "database/base_prueba.h"
+#include "packings/filas_explorador.h"
+#include "packings/ui/frm_empaques.h"
+#include "substances/ui/frm_sustancias.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kSinUsuario = QStringLiteral("No se han definido empaques de usuario.");
+
+class ExploradorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Preparar(prueba::kFilasExplorador); }
+  void TearDown() override {
+    principal.reset();
+    contexto.baseDatos.reset();
+    bd.reset();
+    fs::remove_all(carpeta);
+  }
+
+  // The fixture database as the program's own connection, pictures in Support/img.
+  void Preparar(const char* filas) {
+    bd = std::make_unique<prueba::BasePrueba>(filas);
+    bd->Cerrar();
+    auto apertura = AbrirBaseDatos(bd->ruta());
+    ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta);
+    contexto.baseDatos = std::move(apertura.base);
+    carpeta = prueba::CarpetaTemporal();
+    fs::create_directories(Imagenes());
+    contexto.RutaAplicacion = carpeta.string();
+    Dibujo("p12.JPG");
+    Dibujo("b0007.bmp");
+    principal = std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(carpeta));
+    principal->setAttribute(Qt::WA_DontShowOnScreen);
+    principal->show();
+  }
+
+  fs::path Imagenes() const { return carpeta / "Support" / "img"; }
+  // A small picture file, in the format its extension names.
+  void Dibujo(const std::string& nombre) const {
+    QImage imagen(12, 10, QImage::Format_RGB32);
+    imagen.fill(Qt::darkCyan);
+    ASSERT_TRUE(imagen.save(QString::fromStdString((Imagenes() / nombre).string())));
+  }
+
+  frmEmpaques* Abrir() {
+    frmEmpaques* v = AbrirExploradorEmpaques(contexto, *principal);
+    return v;
+  }
+  frmEmpaques* Explorador() const {
+    for (auto* v : principal->findChildren<frmEmpaques*>())
+      if (v->isVisible()) return v;
+    return nullptr;
+  }
+  template <typename T>
+  T* Control(const char* nombre) const {
+    return Explorador()->findChild<T*>(QString::fromLatin1(nombre));
+  }
+  QTreeWidget* Arbol() const { return Control<QTreeWidget>("tvwDBP"); }
+  QTreeWidget* Lista() const { return Control<QTreeWidget>("ListView1"); }
+  QString Archivo() const {
+    return fs::path(Control<QLabel>("Image1")->property("archivo").toString().toStdString())
+        .filename()
+        .c_str();
+  }
+  static void Clic(QTreeWidget* vista, QTreeWidgetItem* item) {
+    vista->scrollToItem(item);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(item).center());
+  }
+  // A node by its path of texts from a root.
+  QTreeWidgetItem* Nodo(const QStringList& camino) const {
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < Arbol()->topLevelItemCount() && !item; ++i)
+      if (Arbol()->topLevelItem(i)->text(0) == camino.front()) item = Arbol()->topLevelItem(i);
+    for (int n = 1; item && n < camino.size(); ++n) {
+      QTreeWidgetItem* hijo = nullptr;
+      for (int i = 0; i < item->childCount() && !hijo; ++i)
+        if (item->child(i)->text(0) == camino[n]) hijo = item->child(i);
+      item = hijo;
+    }
+    return item;
+  }
+  QStringList Fila(int i) const {
+    QStringList celdas;
+    for (int c = 0; c < Lista()->columnCount(); ++c) celdas << Lista()->topLevelItem(i)->text(c);
+    return celdas;
+  }
+  void Pulsar(const char* boton) { QTest::mouseClick(Control<QPushButton>(boton), Qt::LeftButton); }
+
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  AlmacenMemoria almacen;
+  std::unique_ptr<prueba::BasePrueba> bd;
+  fs::path carpeta;
+  std::unique_ptr<frmMain> principal;
+};
+
+// The start clicks the first type under the first material (by name) with random packings,
+// which fills the list and chooses its first row with its picture (p12.JPG for P12).
+TEST_F(ExploradorTest, AlAbrirEligeElPrimerEmpaqueConSuImagen) {
+  Abrir();
+  ASSERT_NE(Explorador(), nullptr);
+  EXPECT_EQ(Explorador()->windowTitle(), QStringLiteral("Explorador de Empaques"));
+  QTreeWidgetItem* actual = Arbol()->currentItem();
+  ASSERT_NE(actual, nullptr);
+  EXPECT_EQ(actual, Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
+  ASSERT_EQ(Lista()->topLevelItemCount(), 5);
+  EXPECT_EQ(Fila(0), (QStringList{"Pall 25 metal", "Norton", "1 in", "223.5", "0.954"}));
+  EXPECT_EQ(Fila(1), (QStringList{"Pall 25 metal", "Koch", "1 in", "223.5", "0.954"}));
+  EXPECT_EQ(Lista()->headerItem()->text(1), QStringLiteral("Proveedor"));
+  EXPECT_EQ(Lista()->currentItem(), Lista()->topLevelItem(0));
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1);
+  EXPECT_EQ(contexto.seleccion.NombreSeleccion, "Pall 25 metal");
+  EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 1);
+  EXPECT_EQ(Archivo(), QStringLiteral("p12.JPG"));
+  EXPECT_FALSE(Control<QLabel>("Image1")->pixmap().isNull());
+  EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Listo"));
+  // Placed beside the main window, below its toolbar.
+  EXPECT_EQ(Explorador()->pos().y() - principal->pos().y(), 3 * principal->tbToolBar()->height());
+
+  // A second opening brings the same window forward.
+  EXPECT_EQ(Abrir(), Explorador());
+  EXPECT_EQ(principal->findChildren<frmEmpaques*>().size(), 1);
+}
+
+// Clicks on nodes: a type node lists its packings with their codes; any other node leaves
+// the list without rows and columns and the choice as it was.
+TEST_F(ExploradorTest, ClicEnNodos) {
+  Abrir();
+  Clic(Arbol(), Nodo({"Empaques Estructurados", "Material", "Aluminio", "Mellapak"}));
+  ASSERT_EQ(Lista()->topLevelItemCount(), 2);
+  EXPECT_EQ(Lista()->columnCount(), 4);
+  EXPECT_EQ(Fila(1), (QStringList{"Mellapak 500Y", "Sulzer", "500", ""}));
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1007);
+  EXPECT_EQ(contexto.seleccion.NombreSeleccion, "Mellapak 250Y");
+
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Proveedor", "Norton"}));
+  EXPECT_EQ(Lista()->topLevelItemCount(), 0);
+  EXPECT_EQ(Lista()->columnCount(), 0);
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1007);
+
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Proveedor", "Norton", "Tipo 77"}));
+  ASSERT_EQ(Lista()->topLevelItemCount(), 1);
+  EXPECT_EQ(Fila(0)[0], QStringLiteral("Tipo perdido"));
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 5);
+
+  // A row clicked by the user becomes the choice.
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Generación", "Primera", "Anillos Pall"}));
+  ASSERT_EQ(Lista()->topLevelItemCount(), 4);
+  Clic(Lista(), Lista()->topLevelItem(2));
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 7);
+  EXPECT_EQ(contexto.seleccion.NombreSeleccion, "Raschig 7");
+}
+
+// Pictures: no file of the four names gives the message naming the ImageID and the folder,
+// and the picture stays; a file that is no picture gives one "Error: "; a packing without
+// ImageID shows A0045.jpg, or the same picture drawn when that file is missing.
+TEST_F(ExploradorTest, Imagenes) {
+  Abrir();
+  ASSERT_EQ(Archivo(), QStringLiteral("p12.JPG"));
+  const qint64 antes = Control<QLabel>("Image1")->pixmap().cacheKey();
+  fs::remove(Imagenes() / "p12.JPG");
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Verifique que el archivo: P12 se encuentra en"));
+    Clic(Lista(), Lista()->topLevelItem(1));
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EXPECT_TRUE(guion.mostradas[0].texto.contains(
+        QString::fromStdString((carpeta / "Support" / "img").string())));
+  }
+  EXPECT_EQ(Archivo(), QStringLiteral("p12.JPG"));
+  EXPECT_EQ(Control<QLabel>("Image1")->pixmap().cacheKey(), antes);
+
+  std::ofstream(Imagenes() / "X50.gif") << "no es una imagen";
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Error: "));
+    Clic(Lista(), Lista()->topLevelItem(2));  // Pall 50 metal, X50
+  }
+  EXPECT_EQ(Control<QLabel>("Image1")->pixmap().cacheKey(), antes);
+
+  // Raschig 7 has no ImageID and there is no A0045.jpg: drawn, without a message.
+  Clic(Lista(), Lista()->topLevelItem(4));
+  EXPECT_EQ(Archivo(), QString());
+  EXPECT_FALSE(Control<QLabel>("Image1")->pixmap().isNull());
+  Dibujo("A0045.jpg");
+  Dibujo("P12.jpeg");
+  Clic(Lista(), Lista()->topLevelItem(0));
+  EXPECT_EQ(Archivo(), QStringLiteral("P12.jpeg"));
+  Clic(Lista(), Lista()->topLevelItem(4));
+  EXPECT_EQ(Archivo(), QStringLiteral("A0045.jpg"));
+}
+
+// "&Aceptar" outside a new case loads the choice into the case packing and closes.
+TEST_F(ExploradorTest, AceptarCargaElEmpaqueYCierra) {
+  Abrir();
+  QPointer<frmEmpaques> v = Explorador();
+  Pulsar("cmdOK");
+  EXPECT_EQ(contexto.caso.Empaque[kEmpTipo], Variante(int16_t{1}));
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Pall 25 metal"));
+  EXPECT_EQ(contexto.caso.Empaque[kEmpTamano], Variante(0.025));
+  EXPECT_EQ(contexto.caso.FamiliaEmpaque, FamiliaEmpaques::Entregada);
+  EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 0);
+  EXPECT_TRUE(v.isNull() || !v->isVisible());
+}
+
+// During a new case "&Aceptar" goes on to the substance window; outside it only the pop-up's
+// "Seleccionar" does.
+TEST_F(ExploradorTest, SustanciasDespuesDelEmpaque) {
+  auto sustancias = [this] {
+    int n = 0;
+    for (auto* v : principal->findChildren<frmSustancias*>())
+      if (v->isVisible()) ++n;
+    return n;
+  };
+  Abrir();
+  Pulsar("cmdOK");
+  EXPECT_EQ(sustancias(), 0);
+
+  contexto.proyecto.CasoNuevo = true;
+  Abrir();
+  Clic(Arbol(), Nodo({"Empaques Estructurados", "Proveedor", "Sulzer", "Mellapak"}));
+  Pulsar("cmdOK");
+  EXPECT_EQ(sustancias(), 1);
+  EXPECT_EQ(contexto.caso.Empaque[kEmpTipo], Variante(int16_t{2}));
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Mellapak 250Y"));
+  EXPECT_EQ(Explorador(), nullptr);
+
+  for (auto* v : principal->findChildren<frmSustancias*>()) v->close();
+  contexto.proyecto.CasoNuevo = false;
+  Abrir();
+  auto* seleccionar = Explorador()->findChild<QAction*>(QStringLiteral("mnuEmpSeleccionar"));
+  ASSERT_TRUE(seleccionar->isEnabled());
+  seleccionar->trigger();
+  EXPECT_EQ(sustancias(), 1);
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Pall 25 metal"));
+  EXPECT_EQ(Explorador(), nullptr);
+}
+
+// Without a choice: message 1124 and the explorer stays; the view command does nothing.
+TEST_F(ExploradorTest, SinEleccion) {
+  Abrir();
+  contexto.seleccion.EstadoSeleccion = 0;
+  const DatosEmpaque antes = contexto.caso.Empaque;
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Para continuar debes seleccionar un empaque"));
+    Pulsar("cmdOK");
+  }
+  ASSERT_NE(Explorador(), nullptr);
+  auto* ver = Explorador()->findChild<QAction*>(QStringLiteral("mnuEmpVer"));
+  ver->trigger();
+  EXPECT_NE(Explorador(), nullptr);
+  EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 0);
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+}
+
+// A load that fails names the packing, leaves the case packing as it was and keeps the
+// explorer open: a row gone from its table, a type no table names.
+TEST_F(ExploradorTest, CargaFallidaNoTocaElEmpaqueDelCaso) {
+  Abrir();
+  Pulsar("cmdOK");  // a case packing to keep
+  const DatosEmpaque antes = contexto.caso.Empaque;
+  Abrir();
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Material", "Metal", "Tipo 77"}));
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("No se puede cargar el empaque Tipo perdido"));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+  ASSERT_NE(Explorador(), nullptr);
+
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Material", "Plástico", "Sillas Intalox"}));
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar("delete from Random where RandomID = 3"));
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("No se puede cargar el empaque Intalox plástico"));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+  EXPECT_NE(Explorador(), nullptr);
+}
+
+// F5 swaps the families and rebuilds the tree; a row shown from before still loads the
+// packing it names. With a modifier it does nothing; when forbidden only the message shows.
+TEST_F(ExploradorTest, F5) {
+  Abrir();
+  QTest::keyClick(Lista(), Qt::Key_F5, Qt::ShiftModifier);
+  QTest::keyClick(Arbol(), Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);
+  EXPECT_TRUE(Nodo({"Empaques al Azar", "Material", "Metal"}) != nullptr);
+
+  contexto.UsarBaseOriginal[0] = false;
+  {
+    DialogosGuion guion;
+    guion.Caja(
+        QStringLiteral("La opción Intercambiar entre base de datos se encuentra desactivada\n"
+                       "Activela desde el Administrador de Bases de Datos"));
+    QTest::keyClick(Lista(), Qt::Key_F5);
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EXPECT_TRUE(guion.mostradas[0].botones.testFlag(QMessageBox::Help));
+  }
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);
+  contexto.UsarBaseOriginal[0] = true;
+
+  QTest::keyClick(Control<QPushButton>("cmdOK"), Qt::Key_F5);
+  EXPECT_FALSE(contexto.UsarBaseOriginal[1]);
+  EXPECT_FALSE(contexto.UsarBaseOriginal[2]);
+  EXPECT_NE(Nodo({"Empaques al Azar", "Material", "Plástico", "Mi anillo"}), nullptr);
+  EXPECT_EQ(Nodo({"Empaques al Azar", "Material", "Metal"}), nullptr);
+  // The list still shows the shipped rows, and its choice is the shipped packing 1.
+  ASSERT_EQ(Lista()->topLevelItemCount(), 5);
+  EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Listo"));
+  Pulsar("cmdOK");
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Pall 25 metal"));
+  EXPECT_EQ(contexto.caso.FamiliaEmpaque, FamiliaEmpaques::Entregada);
+
+  // The next opening starts on the family last chosen.
+  Abrir();
+  EXPECT_EQ(Arbol()->currentItem(),
+            Nodo({"Empaques al Azar", "Material", "Plástico", "Mi anillo"}));
+  Pulsar("cmdOK");
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Anillo de usuario"));
+  EXPECT_EQ(contexto.caso.FamiliaEmpaque, FamiliaEmpaques::Usuario);
+}
+
+// Database failures are reported and leave the window usable.
+TEST_F(ExploradorTest, ErroresDeLaBaseSeInforman) {
+  Abrir();
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar("drop table VendorsType"));
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar("drop table UserVendorsType"));
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Error: 3000"));
+    Clic(Arbol(), Nodo({"Empaques al Azar", "Material", "Plástico", "Anillos Pall"}));
+  }
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Error: 3000"));
+    QTest::keyClick(Arbol(), Qt::Key_F5);
+  }
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);  // the tree still shows the shipped tables
+  Clic(Arbol(), Nodo({"Empaques Estructurados", "Generación", "Segunda", "Mellapak"}));
+  EXPECT_EQ(Lista()->topLevelItemCount(), 2);
+  Pulsar("cmdOK");
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Mellapak 250Y"));
+}
+
+// A family without packings: only the roots and groups, the message, and the window stays.
+TEST_F(ExploradorTest, FamiliaDeUsuarioVacia) {
+  TearDown();
+  Preparar(prueba::kFilasSinUsuario);
+  contexto.UsarBaseOriginal[1] = false;
+  {
+    DialogosGuion guion;
+    guion.Caja(kSinUsuario + QStringLiteral("\nCambie la base de datos actual o incluya empaques "
+                                            "de usuario."));
+    Abrir();
+  }
+  ASSERT_NE(Explorador(), nullptr);
+  int nodos = 0;
+  for (QTreeWidgetItemIterator it(Arbol()); *it; ++it) ++nodos;
+  EXPECT_EQ(nodos, 8);
+  EXPECT_EQ(Lista()->topLevelItemCount(), 0);
+}
+
+// Random packings without vendor links leave the first type's list empty: nothing is
+// chosen, no message claims the family has no packings, and a choice another window left
+// in the hand-over is not taken for a packing.
+TEST_F(ExploradorTest, PrimeraListaVacia) {
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar("delete from VendorsType"));
+  contexto.seleccion.IdSeleccion = 3;  // a substance id, say
+  contexto.seleccion.EstadoSeleccion = 1;
+  Abrir();
+  EXPECT_EQ(Arbol()->currentItem(),
+            Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
+  EXPECT_EQ(Lista()->topLevelItemCount(), 0);
+  EXPECT_EQ(Lista()->columnCount(), 5);
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Para continuar debes seleccionar un empaque"));
+    Pulsar("cmdOK");
+  }
+  EXPECT_TRUE(contexto.caso.Empaque[kEmpTipo].EsVacio());
+  EXPECT_NE(Explorador(), nullptr);
+}
+
+TEST_F(ExploradorTest, Cancelar) {
+  Abrir();
+  Pulsar("cmdCancel");
+  EXPECT_EQ(Explorador(), nullptr);
+
+  contexto.proyecto.CasoNuevo = true;
+  Abrir();
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Desea salir de Velumbra"), QMessageBox::No);
+    Pulsar("cmdCancel");
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EXPECT_EQ(guion.mostradas[0].porDefecto, QMessageBox::No);
+  }
+  EXPECT_NE(Explorador(), nullptr);
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Desea salir de Velumbra"), QMessageBox::Yes);
+    Pulsar("cmdCancel");
+  }
+  EXPECT_FALSE(principal->isVisible());
+  EXPECT_EQ(Explorador(), nullptr);
+}
+
+// The View menu opens the one explorer; the list's pop-up opens on a right click anywhere
+// in it, with the commands whose windows do not exist yet disabled.
+TEST_F(ExploradorTest, MenuVerYMenuEmergente) {
+  ConectarExploradorEmpaques(contexto, *principal);
+  QAction* item = principal->Accion(QStringLiteral("mnuViewExplorador"));
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  ASSERT_NE(Explorador(), nullptr);
+  item->trigger();
+  EXPECT_EQ(principal->findChildren<frmEmpaques*>().size(), 1);
+
+  auto* menu = Explorador()->findChild<QMenu*>(QStringLiteral("mnuEmpaques"));
+  ASSERT_NE(menu, nullptr);
+  QTest::mouseClick(Lista()->viewport(), Qt::RightButton, {},
+                    QPoint(10, Lista()->viewport()->height() - 5));
+  EXPECT_TRUE(menu->isVisible());
+  QStringList textos;
+  for (QAction* a : menu->actions()) textos << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(textos,
+            (QStringList{"Seleccionar", "Ver propiedades...", "-", "Definir nuevo empaque"}));
+  EXPECT_TRUE(menu->actions()[0]->isEnabled());
+  EXPECT_FALSE(menu->actions()[1]->isEnabled());  // no properties window yet
+  menu->hide();
+}
+
+}  // namespace
+}  // namespace velumbra
