@@ -8,6 +8,7 @@
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/inicio_aplicacion.h"
 #include "app/ui/notificador_qt.h"
+#include "app/ui/traducciones_qt.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Velumbra"));
   QApplication::setApplicationName(QStringLiteral("Velumbra"));
+  velumbra::InstalarTraduccionesQt();
 
   velumbra::NotificadorQt notificador;
   velumbra::ContextoAplicacion contexto(notificador);

@@ -6,13 +6,14 @@ namespace velumbra {
 
 ConexionInicio ConectarBaseDatos(const FuncionAbrirBase& abrir, const std::string& rutaAplicacion) {
   using Estado = ResultadoAbrirBase::Estado;
-  const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
+  std::string ruta;
   ConexionInicio conexion;
   ResultadoAbrirBase resultado;
   do {
     ++conexion.intentos;
-    resultado =
-        abrir ? abrir(ruta) : ResultadoAbrirBase{Estado::Error, "sin motor de base de datos"};
+    ruta = RutaBaseDatos(rutaAplicacion).string();
+    resultado = abrir ? abrir(ruta)
+                      : ResultadoAbrirBase{Estado::Error, kErrMotor, "sin motor de base de datos"};
   } while (resultado.estado == Estado::NoEncontrada && conexion.intentos < kIntentosApertura);
   conexion.estado = resultado.estado;
 
@@ -20,19 +21,24 @@ ConexionInicio ConectarBaseDatos(const FuncionAbrirBase& abrir, const std::strin
     case Estado::Abierta:
       break;
     case Estado::NoEncontrada:
-      conexion.mensaje =
-          "Imposible conectarse a base de datos\n"
-          "Verifique que el archivo Deziz97.mdb se encuentra en\n"
-          "la ubicación: " +
-          rutaAplicacion + "/Support";
+      conexion.numero = kErrArchivoNoEncontrado;
+      conexion.mensaje = std::string(
+                             "Imposible conectarse a base de datos\n"
+                             "Verifique que el archivo ") +
+                         kArchivoBaseDatos +
+                         " se encuentra en\n"
+                         "la ubicación: " +
+                         rutaAplicacion + "/" + kCarpetaSoporte;
       break;
     case Estado::EnUso:
+      conexion.numero = kErrArchivoEnUso;
       conexion.mensaje =
           "La base de datos está abierta en otra instancia de Velumbra o en otro programa.\n"
           "Cierre la otra instancia y vuelva a iniciar Velumbra.\n" +
           ruta;
       break;
     case Estado::Error:
+      conexion.numero = resultado.numero != 0 ? resultado.numero : kErrMotor;
       conexion.mensaje = "No se puede abrir la base de datos\n" + ruta;
       if (!resultado.detalle.empty()) conexion.mensaje += "\n" + resultado.detalle;
       break;

@@ -14,6 +14,7 @@ struct ResultadoAbrirBase {
     Error,         // any other failure
   };
   Estado estado = Estado::Error;
+  int numero = 0;       // the engine's error number (3024 for a missing file), 0 when open
   std::string detalle;  // the engine's own words, when it gives any
 };
 
@@ -28,12 +29,16 @@ inline constexpr int kIntentosApertura = 5;
 struct ConexionInicio {
   ResultadoAbrirBase::Estado estado = ResultadoAbrirBase::Estado::Error;
   int intentos = 0;
-  std::string mensaje;  // the message to show when the database could not be opened
+  // When the database could not be opened: the error's number and its description, the
+  // text for the user.
+  int numero = 0;
+  std::string mensaje;
 };
 
 // Opens the database as start-up does: a missing file is retried, with no pause, up to
-// kIntentosApertura attempts; a file held by another instance, or any other failure, ends
-// at once. On failure `mensaje` holds the text for the user.
+// kIntentosApertura attempts, the file looked for afresh each time (RutaBaseDatos); a file
+// held by another instance, or any other failure, ends at once. On failure `numero` and
+// `mensaje` say why.
 ConexionInicio ConectarBaseDatos(const FuncionAbrirBase& abrir, const std::string& rutaAplicacion);
 
 }  // namespace velumbra

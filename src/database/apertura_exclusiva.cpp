@@ -11,17 +11,17 @@ ResultadoAbrirBase AperturaExclusiva::Abrir(const std::string& ruta) {
   switch (apertura.resultado) {
     case ResultadoApertura::kAbierta:
       // An empty or damaged file opens as well: it fails here, not at the first load.
-      if (auto fallo = RevisarBaseDatos(*apertura.base)) return {Estado::Error, *fallo};
+      if (auto fallo = RevisarBaseDatos(*apertura.base)) return {Estado::Error, kErrMotor, *fallo};
       base_ = std::move(apertura.base);
-      return {Estado::Abierta, {}};
+      return {Estado::Abierta, 0, {}};
     case ResultadoApertura::kNoEncontrada:
-      return {Estado::NoEncontrada, apertura.error.descripcion};
+      return {Estado::NoEncontrada, apertura.error.numero, apertura.error.descripcion};
     case ResultadoApertura::kEnUso:
-      return {Estado::EnUso, apertura.error.descripcion};
+      return {Estado::EnUso, apertura.error.numero, apertura.error.descripcion};
     case ResultadoApertura::kError:
       break;
   }
-  return {Estado::Error, apertura.error.descripcion};
+  return {Estado::Error, apertura.error.numero, apertura.error.descripcion};
 }
 
 }  // namespace velumbra

@@ -255,8 +255,36 @@ AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo) {
   return apertura;
 }
 
+namespace {
+
+bool MismoNombreSinMayusculas(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::filesystem::path RutaBaseDatos(const std::filesystem::path& carpetaPrograma) {
-  return carpetaPrograma / kCarpetaSoporte / kArchivoBaseDatos;
+  const std::filesystem::path carpeta = carpetaPrograma / kCarpetaSoporte;
+  const std::filesystem::path exacta = carpeta / kArchivoBaseDatos;
+  std::error_code ec;
+  if (std::filesystem::exists(exacta, ec)) return exacta;
+  // Of several spellings, the first in name order, so every start picks the same file.
+  std::filesystem::path encontrada;
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
+    const std::filesystem::path nombre = it->path().filename();
+    if (!MismoNombreSinMayusculas(nombre.string(), kArchivoBaseDatos)) continue;
+    std::error_code ecArchivo;
+    if (!it->is_regular_file(ecArchivo)) continue;
+    if (encontrada.empty() || nombre < encontrada.filename()) encontrada = it->path();
+  }
+  return encontrada.empty() ? exacta : encontrada;
 }
 
 AperturaBaseDatos AbrirBaseDatosAplicacion(const std::filesystem::path& carpetaPrograma) {

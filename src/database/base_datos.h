@@ -96,7 +96,10 @@ struct AperturaBaseDatos {
 // Opens an existing database file exclusively, read-write, without creating it.
 AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo);
 
-// The application's database, Support/Deziz97.MDB in the program's folder.
+// The application's database, Support/Deziz97.MDB in the program's folder. File names on
+// this platform are case-sensitive where the program's name for the file is not: when no
+// file has exactly that name, a file in Support whose name differs only in case
+// ("Deziz97.mdb") is the database; with none either, the path is the exact name.
 inline constexpr const char* kCarpetaSoporte = "Support";
 inline constexpr const char* kArchivoBaseDatos = "Deziz97.MDB";
 std::filesystem::path RutaBaseDatos(const std::filesystem::path& carpetaPrograma);

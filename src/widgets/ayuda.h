@@ -15,11 +15,11 @@ using ManejadorAyuda = std::function<void(QWidget* propietario, const QString& p
 void InstalarAyuda(ManejadorAyuda manejador);
 void MostrarAyuda(QWidget* propietario, const QString& pagina = {});
 
-// After a case's first results display every help command and button shows the results
-// page, until the program ends.
+// While the case window shows its results display every help command and button shows the
+// results page; when the case window leaves that display, or closes, each window's help
+// names its own page again.
 void ApuntarAyudaAResultados();
 bool AyudaEnResultados();
-// For tests: back to the pages each window names.
 void RestablecerAyuda();
 
 inline const QString kPaginaContenido = QStringLiteral("contenido");

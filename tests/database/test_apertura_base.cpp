@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base_vacia.h"
 #include "database/apertura_base.h"
 #include "database/apertura_exclusiva.h"
-#include "base_vacia.h"
 
 namespace velumbra {
 namespace {
@@ -18,13 +18,15 @@ namespace {
 using Estado = ResultadoAbrirBase::Estado;
 
 // An engine that answers from a script, the last answer repeated, and records the paths.
+// Its failures carry number 3001 and its own words.
 struct MotorGuion {
   std::vector<Estado> respuestas;
   std::vector<std::string> rutas;
   ResultadoAbrirBase operator()(const std::string& ruta) {
     const size_t i = std::min(rutas.size(), respuestas.size() - 1);
     rutas.push_back(ruta);
-    return {respuestas[i], "detalle del motor"};
+    if (respuestas[i] == Estado::Abierta) return {Estado::Abierta, 0, {}};
+    return {respuestas[i], 3001, "detalle del motor"};
   }
 };
 
@@ -39,9 +41,11 @@ TEST(ConectarBaseDatos, ArchivoAusenteCincoIntentosYElMensajeNombraLaCarpeta) {
   EXPECT_EQ(c.intentos, 5);
   ASSERT_EQ(motor.rutas.size(), 5u);
   EXPECT_EQ(motor.rutas.front(), "/opt/velumbra/Support/Deziz97.MDB");
+  EXPECT_EQ(c.numero, 3024);
+  // The file named as the program looks for it.
   EXPECT_EQ(c.mensaje,
             "Imposible conectarse a base de datos\n"
-            "Verifique que el archivo Deziz97.mdb se encuentra en\n"
+            "Verifique que el archivo Deziz97.MDB se encuentra en\n"
             "la ubicación: /opt/velumbra/Support");
 }
 
@@ -50,25 +54,28 @@ TEST(ConectarBaseDatos, SoloElArchivoAusenteSeReintenta) {
     std::vector<Estado> respuestas;
     Estado final;
     int intentos;
+    int numero;             // of the error reported; 0 when open
     const char* enMensaje;  // a part the message must hold; "" when no message
   };
   const Caso casos[] = {
-      {{Estado::NoEncontrada, Estado::NoEncontrada, Estado::Abierta}, Estado::Abierta, 3, ""},
+      {{Estado::NoEncontrada, Estado::NoEncontrada, Estado::Abierta}, Estado::Abierta, 3, 0, ""},
       {{Estado::NoEncontrada, Estado::NoEncontrada, Estado::NoEncontrada, Estado::NoEncontrada,
         Estado::Abierta},
        Estado::Abierta,
        5,
+       0,
        ""},
-      {{Estado::Abierta}, Estado::Abierta, 1, ""},
-      {{Estado::EnUso}, Estado::EnUso, 1, "otra instancia de Velumbra"},
-      {{Estado::NoEncontrada, Estado::EnUso}, Estado::EnUso, 2, "/opt/velumbra/Support"},
-      {{Estado::Error}, Estado::Error, 1, "detalle del motor"},
+      {{Estado::Abierta}, Estado::Abierta, 1, 0, ""},
+      {{Estado::EnUso}, Estado::EnUso, 1, 3045, "otra instancia de Velumbra"},
+      {{Estado::NoEncontrada, Estado::EnUso}, Estado::EnUso, 2, 3045, "/opt/velumbra/Support"},
+      {{Estado::Error}, Estado::Error, 1, 3001, "detalle del motor"},
   };
   for (const auto& caso : casos) {
     MotorGuion motor{caso.respuestas, {}};
     const ConexionInicio c = Conectar(motor);
     EXPECT_EQ(c.estado, caso.final) << caso.intentos;
     EXPECT_EQ(c.intentos, caso.intentos);
+    EXPECT_EQ(c.numero, caso.numero) << caso.intentos;
     if (*caso.enMensaje == '\0')
       EXPECT_TRUE(c.mensaje.empty()) << c.mensaje;
     else

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "database/base_datos.h"
 #include "database/base_prueba.h"
@@ -32,6 +33,36 @@ TEST(AbrirBaseDatos, ArchivoInexistenteFallaYNoSeCrea) {
   EXPECT_FALSE(std::filesystem::exists(ruta));
   EXPECT_FALSE(std::filesystem::exists(carpeta / "Support"));
   std::filesystem::remove_all(carpeta);
+}
+
+// The program names its file Deziz97.MDB; a copy made under another case is still found,
+// the exact name first, then the first spelling in name order. A folder is no file.
+TEST(AbrirBaseDatos, ElArchivoSeEncuentraConCualquierMayuscula) {
+  struct Caso {
+    std::vector<const char*> archivos;
+    std::vector<const char*> carpetas;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{}, {}, "Deziz97.MDB"},
+      {{"Deziz97.mdb"}, {}, "Deziz97.mdb"},
+      {{"DEZIZ97.MDB", "deziz97.mdb"}, {}, "DEZIZ97.MDB"},
+      {{"deziz97.mdb", "Deziz97.MDB"}, {}, "Deziz97.MDB"},
+      {{"Deziz97.mdb.bak", "Deziz97.md"}, {}, "Deziz97.MDB"},
+      {{"deziz97.mdb"}, {"Deziz97.mDb"}, "deziz97.mdb"},
+  };
+  for (const Caso& c : casos) {
+    const auto carpeta = prueba::CarpetaTemporal();
+    std::filesystem::create_directories(carpeta / "Support");
+    for (const char* a : c.archivos) std::ofstream(carpeta / "Support" / a) << "x";
+    for (const char* d : c.carpetas) std::filesystem::create_directory(carpeta / "Support" / d);
+    EXPECT_EQ(RutaBaseDatos(carpeta), carpeta / "Support" / c.esperado) << c.esperado;
+    std::filesystem::remove_all(carpeta);
+  }
+  // No Support folder at all.
+  const auto vacia = prueba::CarpetaTemporal();
+  EXPECT_EQ(RutaBaseDatos(vacia), vacia / "Support" / "Deziz97.MDB");
+  std::filesystem::remove_all(vacia);
 }
 
 TEST(AbrirBaseDatos, ArchivoQueNoEsBaseDatosEsOtroError) {

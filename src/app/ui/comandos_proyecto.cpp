@@ -57,7 +57,8 @@ frmDocument* ComandosProyecto::NuevoDocumento() {
   ventanas_[d.indice] = ventana;
   area_.addSubWindow(ventana);
   ventana->setWindowTitle(QString::fromStdString(d.titulo));
-  ventana->show();
+  // The case window fills the frame's document area and follows its size.
+  ventana->showMaximized();
   marco_.MostrarDescripcion();
   return ventana;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTime>
 #include <QTimer>
@@ -22,12 +22,15 @@
 #include "app/ui/cargar_textos_recurso.h"
 #include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_browser.h"
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_options.h"
 #include "reports/ui/comando_reporte_hoja.h"
 #include "reports/ui/impresion_reporte.h"
 #include "widgets/ayuda.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
+#include "widgets/iconos.h"
 
 namespace velumbra {
 
@@ -42,24 +45,24 @@ constexpr const char* kItemsInactivos[] = {
 struct BotonBarraDef {
   const char* clave;
   const char* numero;  // resource number of the tool tip
-  const char* tema;    // icon theme name
-  QStyle::StandardPixmap sustituto;
+  const char* tema;    // freedesktop icon name; "" for a command the naming scheme lacks
+  const char* dibujo;  // the program's own drawing of the command
+  const char* item;    // the menu item of the same command, which shows the same icon
   bool activo;
   bool separadorDespues;
 };
 
 constexpr BotonBarraDef kBotones[] = {
-    {"Nuevo", "1034", "document-new", QStyle::SP_FileIcon, true, false},
-    {"Abrir", "1035", "document-open", QStyle::SP_DialogOpenButton, true, false},
-    {"Guardar", "1036", "document-save", QStyle::SP_DialogSaveButton, true, true},
-    {"Imprimir", "1037", "document-print", QStyle::SP_FileDialogDetailedView, true, true},
-    {"Copiar", "1039", "edit-copy", QStyle::SP_FileDialogContentsView, true, false},
-    {"Pegar", "1040", "edit-paste", QStyle::SP_FileDialogListView, true, true},
-    {"Propiedades", "1041", "document-properties", QStyle::SP_FileDialogInfoView, false, false},
-    {"Sustancias", "1042", "applications-science", QStyle::SP_DirIcon, false, false},
-    {"Administrador", "1157", "drive-harddisk", QStyle::SP_DriveHDIcon, false, true},
-    {"Ayuda ¿Qué es esto?", "1043", "help-contextual", QStyle::SP_TitleBarContextHelpButton, true,
-     false},
+    {"Nuevo", "1034", "document-new", "nuevo", "mnuFileNew", true, false},
+    {"Abrir", "1035", "document-open", "abrir", "mnuFileOpen", true, false},
+    {"Guardar", "1036", "document-save", "guardar", "mnuFileSave", true, true},
+    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", true, true},
+    {"Copiar", "1039", "edit-copy", "copiar", "mnuEditCopy", true, false},
+    {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true, true},
+    {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false, false},
+    {"Sustancias", "1042", "", "sustancias", "mnuToolsPropFisicas", false, false},
+    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", false, true},
+    {"Ayuda ¿Qué es esto?", "1043", "help-contextual", "ayuda_contexto", "", true, false},
 };
 
 constexpr const char* kPrefijoBoton = "tbToolBar:";
@@ -92,6 +95,7 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
       proyecto_(new ComandosProyecto(contexto, *this, *areaDocumentos_)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Velumbra"));
+  setWindowIcon(IconoPrograma());
   areaDocumentos_->setObjectName(QStringLiteral("areaDocumentos"));
   setCentralWidget(areaDocumentos_);
   // The check marks of the View menu alone show and hide the bars.
@@ -231,8 +235,9 @@ void frmMain::CrearMenus() {
   connect(Item(mnuHelp, "mnuHelpSearchForHelpOn", "1026", QKeySequence(Qt::CTRL | Qt::Key_F1)),
           &QAction::triggered, this, [this] { MostrarAyuda(this, kPaginaIndice); });
   separador(mnuHelp, "mnuHelpBar0");
-  connect(Item(mnuHelp, "mnuHelpAbout", "1027"), &QAction::triggered, this,
-          &frmMain::MostrarAcercaDe);
+  QAction* acercaDe = Item(mnuHelp, "mnuHelpAbout", "1027");
+  acercaDe->setIcon(IconoPrograma());
+  connect(acercaDe, &QAction::triggered, this, &frmMain::MostrarAcercaDe);
 
   for (const char* nombre : kItemsInactivos) Accion(QString::fromLatin1(nombre))->setEnabled(false);
 }
@@ -242,8 +247,8 @@ void frmMain::CrearBarra() {
   tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
   for (const BotonBarraDef& b : kBotones) {
     const QString clave = QString::fromUtf8(b.clave);
-    const QIcon icono =
-        QIcon::fromTheme(QString::fromLatin1(b.tema), style()->standardIcon(b.sustituto));
+    const QIcon icono = IconoComando(b.tema, b.dibujo);
+    if (*b.item != '\0') Accion(QString::fromLatin1(b.item))->setIcon(icono);
     auto* boton = new QAction(icono, clave, this);
     boton->setObjectName(QString::fromLatin1(kPrefijoBoton) + clave);
     boton->setData(clave);
@@ -285,6 +290,20 @@ ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
 void frmMain::MostrarDescripcion() {}
 
 void frmMain::MostrarUnidades() {}
+
+// The browser starts at the "DireccionInicio" setting, or at the program's own start page.
+void frmMain::MostrarNavegador() {
+  const auto& inicio = contexto_.configuracion.DireccionInicio;
+  AbrirNavegador(inicio ? QString::fromStdString(*inicio)
+                        : QDir(rutaAyuda_).filePath(QStringLiteral("inicio.html")),
+                 rutaAyuda_);
+}
+
+// The explorer's module connects it to View > "Explorador de empaques" when it is built.
+void frmMain::MostrarEmpaques() {
+  QAction* explorador = Accion(QStringLiteral("mnuViewExplorador"));
+  if (explorador->isEnabled()) explorador->trigger();
+}
 
 bool frmMain::PreguntarSalir(QWidget* propietario) {
   const QMessageBox::StandardButton respuesta =
@@ -356,8 +375,12 @@ void frmMain::IntercambiarBases() {
 void frmMain::RestaurarColocacion() {
   const ColocacionVentana c = LeerColocacion(almacen_);
   const double tpp = TwipsPorPixel(*this);
-  move(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000));
-  resize(Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
+  const QRect guardada(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000),
+                       Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
+  // Stored on other screens maybe: brought back where the user can see and reach it.
+  const QRect colocacion = AjustarAPantallas(guardada, AreasDePantallas());
+  move(colocacion.topLeft());
+  resize(colocacion.size());
 }
 
 void frmMain::GuardarColocacionActual() {

@@ -23,7 +23,7 @@ class ComandosProyecto;
 // Commands whose windows are not part of the program yet are present and disabled; the
 // modules that add those windows enable them through Accion() and BotonBarra().
 // It hosts the case window and serves it as MarcoCaso (saving, the description and units
-// dialogs).
+// dialogs, the browser, the results status).
 class frmMain : public QMainWindow, public MarcoCaso {
   Q_OBJECT
 
@@ -69,7 +69,11 @@ class frmMain : public QMainWindow, public MarcoCaso {
   ResultadoGuardar GuardarCaso() override;
   void MostrarDescripcion() override;
   void MostrarUnidades() override;
+  void MostrarNavegador() override;
+  void MostrarEmpaques() override;
   QWidget* VentanaMarco() override { return this; }
+  AlmacenConfiguracion& Almacen() override { return almacen_; }
+  void MostrarEstadoResultados(const QString& texto) override { panelResultados_->setText(texto); }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;

@@ -6,12 +6,23 @@
 #include "app/ui/frm_splash.h"
 #include "packings/ui/frm_empaques.h"
 #include "substances/ui/ventana_sustancias.h"
+#include "widgets/dialogos.h"
+#include "widgets/iconos.h"
 
 namespace velumbra {
 
 namespace {
 
 constexpr int kSalidaSinBaseDatos = 1;
+
+// A start-up error the program cannot go past: the box of an unhandled error, with its
+// number and description, before the program ends.
+void MostrarErrorInicio(int numero, const std::string& descripcion) {
+  Informar(nullptr,
+           QStringLiteral("Error %1:\n\n%2")
+               .arg(QString::number(numero), QString::fromStdString(descripcion)),
+           QString::fromUtf8(kTituloAplicacion), QMessageBox::Critical);
+}
 
 }  // namespace
 
@@ -21,19 +32,17 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   ResultadoInicio resultado;
   contexto.RutaAplicacion = rutaAplicacion;
   contexto.CarpetaRedes = std::filesystem::path(rutaAplicacion) / "Support" / "redes";
+  QApplication::setWindowIcon(IconoPrograma());
   auto splash = std::make_unique<frmSplash>();
-  splash->show();
   splash->EstablecerInicio(QStringLiteral("Conectando a Base de datos"));
-  // Let the window system map and paint the splash before the work starts.
-  QApplication::processEvents();
-  splash->repaint();
+  splash->MostrarPintada();
 
   splash->EstablecerInicio(QStringLiteral("*-----0"));
   const ConexionInicio conexion = ConectarBaseDatos(abrir, rutaAplicacion);
   resultado.intentosApertura = conexion.intentos;
   if (conexion.estado != ResultadoAbrirBase::Estado::Abierta) {
     splash.reset();
-    contexto.notificador.Mostrar(conexion.mensaje, kTituloAplicacion);
+    MostrarErrorInicio(conexion.numero, conexion.mensaje);
     resultado.codigoSalida = kSalidaSinBaseDatos;
     return resultado;
   }

@@ -20,9 +20,9 @@ struct ResultadoInicio {
 
 // The program's start-up: shows the splash window, opens the database below
 // `rutaAplicacion` through `abrir`, fills the unit tables, the catalogue and the settings,
-// then builds and shows the main window. When the database cannot be opened it tells the user
-// through the context's notifier and returns no window and a non-zero exit code; nothing has
-// been written by then.
+// then builds and shows the main window. When the database cannot be opened it shows the
+// error's number and description in an error box and returns no window and a non-zero exit
+// code; nothing has been written by then.
 ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
                                   const std::string& rutaAplicacion, const FuncionAbrirBase& abrir);
 

@@ -16,15 +16,15 @@ struct BotonDef {
   bool activo;
 };
 
-// Only the description and units dialogs exist so far; the browser, the packing explorer,
-// the substance and estimation windows and the spreadsheet report come later.
+// The substance and estimation windows and the spreadsheet report are not part of the
+// program yet.
 constexpr BotonDef kBotones[] = {
-    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", false},
+    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
      "Permite cambiar la descripción del proyecto actual", true},
     {"Unidades", "preferences-system", QStyle::SP_FileDialogDetailedView,
      "Define el sistema de unidades", true},
-    {"Empaques", "package-x-generic", QStyle::SP_DirIcon, "Selecciona o cambia el empaque", false},
+    {"Empaques", "package-x-generic", QStyle::SP_DirIcon, "Selecciona o cambia el empaque", true},
     {"Sustancias", "applications-science", QStyle::SP_FileDialogContentsView,
      "Agrega o elimina componentes para la simulación", false},
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,

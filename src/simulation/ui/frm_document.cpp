@@ -1,27 +1,66 @@
 #include "simulation/ui/frm_document.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QWidget>
 
 #include "app/contexto_aplicacion.h"
 #include "app/ui/cargar_textos_recurso.h"
+#include "app/ui/frm_options.h"
+#include "simulation/ui/barra_caso.h"
+#include "simulation/ui/panel_corriente.h"
+#include "simulation/ui/paneles_corriente.h"
+#include "simulation/ui/vista_caso.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
 
 frmDocument::frmDocument(ContextoAplicacion& contexto, MarcoCaso& marco, int16_t indice,
                          QWidget* parent)
-    : QMdiSubWindow(parent), contexto_(contexto), marco_(marco), indice_(indice) {
+    : QMdiSubWindow(parent),
+      contexto_(contexto),
+      marco_(marco),
+      indice_(indice),
+      vista_(new VistaCaso(contexto, this)) {
   setObjectName(QStringLiteral("frmDocument"));
   setAttribute(Qt::WA_DeleteOnClose);
   setProperty(kPropiedadTag, QString::number(indice));
-  auto* contenido = new QWidget(this);
-  contenido->setObjectName(QStringLiteral("contenidoCaso"));
-  contenido->setMinimumSize(480, 320);
-  setWidget(contenido);
+  setWidget(vista_);
+  vista_->CargarCasoNuevo();
+  connect(vista_->Barra(), &BarraCaso::BotonPulsado, this, &frmDocument::BotonPulsado);
+  connect(vista_, &VistaCaso::EstadoResultados, this,
+          [this](const QString& texto) { marco_.MostrarEstadoResultados(texto); });
+  connect(vista_, &VistaCaso::OpcionesPedidas, this, [this] {
+    MostrarOpciones(contexto_, marco_.Almacen(), marco_.VentanaMarco(),
+                    AperturaOpciones::Propiedades);
+  });
 }
 
-void frmDocument::CopiarAlModelo() {}
+// Every button first ends the new-case sequence: the windows opened from here edit the case
+// that is open and do not go on to the next step of the sequence.
+void frmDocument::BotonPulsado(const QString& clave) {
+  contexto_.proyecto.CasoNuevo = false;
+  if (clave == QLatin1String("tarlo"))
+    marco_.MostrarNavegador();
+  else if (clave == QLatin1String("Proyecto"))
+    marco_.MostrarDescripcion();
+  else if (clave == QLatin1String("Unidades"))
+    marco_.MostrarUnidades();
+  else if (clave == QLatin1String("Empaques"))
+    marco_.MostrarEmpaques();
+}
+
+// What the project file keeps of the stream panels and only the panels hold.
+void frmDocument::CopiarAlModelo() {
+  ModeloCaso& caso = contexto_.caso;
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    const PanelCorriente& panel = *vista_->Corrientes()->Panel(s);
+    caso.BaseFlujo[s] = static_cast<int16_t>(panel.BaseFlujo()->currentIndex());
+    caso.BaseComposicion[s] = static_cast<int16_t>(panel.BaseComposicion()->currentIndex());
+    caso.EstimarCorriente[s] = panel.Estimar()->isChecked() ? 1 : 0;
+  }
+}
 
 void frmDocument::LlenarCombosUnidades() {}
 

@@ -6,7 +6,9 @@
 
 namespace velumbra {
 
+class AlmacenConfiguracion;
 struct ContextoAplicacion;
+class VistaCaso;
 
 // How a save through the frame ended.
 enum class ResultadoGuardar {
@@ -27,8 +29,18 @@ class MarcoCaso {
   // window's toolbar keys "Proyecto" and "Unidades"; the caller sets CasoNuevo false first).
   virtual void MostrarDescripcion() = 0;
   virtual void MostrarUnidades() = 0;
+  // A new browser window at the browser start address, unowned, on every call (the case
+  // window's toolbar key "tarlo").
+  virtual void MostrarNavegador() = 0;
+  // The packing explorer, when the program has it (the toolbar key "Empaques").
+  virtual void MostrarEmpaques() = 0;
   // The frame window: owner of every tool window, holder of the status line.
   virtual QWidget* VentanaMarco() = 0;
+  // The settings store the options dialog reads and writes (a stream panel's "&Opciones").
+  virtual AlmacenConfiguracion& Almacen() = 0;
+  // The results status beside the common status line: "Resultados disponibles " or
+  // "Resultados con errores " after a completed run, the reason there are none otherwise.
+  virtual void MostrarEstadoResultados(const QString& texto) = 0;
 };
 
 // The case window: the one document window, a child of the frame's MDI area, in slot 1 of the
@@ -52,6 +64,11 @@ class MarcoCaso {
 //   failed save keep the window open, which also stops the frame's own closing.
 // - When it closes it marks its slot closed and deletes itself (Qt::WA_DeleteOnClose), so the
 //   frame's pointer to it clears.
+// - Its toolbar's buttons end the new-case sequence (CasoNuevo false) before they open the
+//   frame's windows; a run's status goes to MarcoCaso::MostrarEstadoResultados; a stream
+//   panel's "&Opciones" opens the options dialog on "Propiedades Físicas", owned by the frame.
+//
+// What it shows (the case tree, the pages, the run) is its VistaCaso.
 class frmDocument : public QMdiSubWindow {
   Q_OBJECT
 
@@ -64,13 +81,18 @@ class frmDocument : public QMdiSubWindow {
   void CopiarAlModelo();
   void LlenarCombosUnidades();
 
+  VistaCaso* Vista() const { return vista_; }
+
  protected:
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  void BotonPulsado(const QString& clave);
+
   ContextoAplicacion& contexto_;
   MarcoCaso& marco_;
   int16_t indice_;
+  VistaCaso* vista_;
 };
 
 }  // namespace velumbra

@@ -45,8 +45,6 @@ PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
   Renumerar(*this, corriente);
   // The molecular weight has no unit to choose.
   ui_->cmbCorr_24->setEnabled(false);
-  // The options dialog that it opens is not part of the program yet.
-  ui_->cmdEstimar_0->setEnabled(false);
   QTableWidget* grilla = ui_->FGProp_0;
   grilla->setColumnWidth(0, 110);
   grilla->setColumnWidth(1, 67);

@@ -1,5 +1,6 @@
 #include "simulation/ui/paneles_corriente.h"
 
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,8 @@ PanelesCorriente::PanelesCorriente(QWidget* parent)
   for (int s = 0; s < kNumCorrientes; ++s) {
     paneles_[s] = new PanelCorriente(s);
     pestanas_->addTab(paneles_[s], QString::fromUtf8(kNombreCorriente[s]));
+    connect(paneles_[s]->Opciones(), &QPushButton::clicked, this,
+            &PanelesCorriente::OpcionesPedidas);
   }
   auto* disposicion = new QVBoxLayout(this);
   disposicion->setContentsMargins(0, 0, 0, 0);

@@ -28,6 +28,8 @@ class PanelesCorriente : public QWidget {
  Q_SIGNALS:
   // The user picked the tab of stream s.
   void CorrienteElegida(int corriente);
+  // The "&Opciones" button of any panel was clicked (which one does not matter).
+  void OpcionesPedidas();
 
  private:
   QTabWidget* pestanas_;

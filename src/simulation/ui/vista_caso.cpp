@@ -69,7 +69,12 @@ VistaCaso::VistaCaso(ContextoAplicacion& contexto, QWidget* parent)
   connect(esquema_, &EsquemaCorrientes::CorrienteElegida, this, &VistaCaso::ElegirCorriente);
   connect(corrientes_, &PanelesCorriente::CorrienteElegida, this,
           [this](int s) { arbol_->Seleccionar(kNodoFondo1 + s); });
+  connect(corrientes_, &PanelesCorriente::OpcionesPedidas, this, &VistaCaso::OpcionesPedidas);
   MostrarPagina(kPagDiseno);
+}
+
+VistaCaso::~VistaCaso() {
+  if (EsResultados(paginas_->currentIndex())) RestablecerAyuda();
 }
 
 void VistaCaso::CargarCasoNuevo() {
@@ -80,7 +85,12 @@ void VistaCaso::CargarCasoNuevo() {
   MostrarPagina(kPagDiseno);
 }
 
-void VistaCaso::MostrarPagina(int pagina) { paginas_->setCurrentIndex(pagina); }
+// Help follows the results display: pointed at the results page by the run that shows it
+// (MostrarResultados), given back to each window's own page when another page comes up.
+void VistaCaso::MostrarPagina(int pagina) {
+  if (EsResultados(paginas_->currentIndex()) && !EsResultados(pagina)) RestablecerAyuda();
+  paginas_->setCurrentIndex(pagina);
+}
 
 int VistaCaso::PaginaMostrada() const { return paginas_->currentIndex(); }
 

@@ -41,6 +41,8 @@ class VistaCaso : public QWidget {
 
  public:
   explicit VistaCaso(ContextoAplicacion& contexto, QWidget* parent = nullptr);
+  // The help leaves the results page with the window that pointed it there.
+  ~VistaCaso() override;
 
   // Fills the lists for a new case: units on the configured ones, molar flow and mass
   // fraction on every stream, each correlation list on its row's default entry.
@@ -73,9 +75,14 @@ class VistaCaso : public QWidget {
  Q_SIGNALS:
   // The results status text of the last run ("Resultados disponibles " …).
   void EstadoResultados(const QString& texto);
+  // A stream panel's "&Opciones" was clicked: the options dialog on its physical-property
+  // page.
+  void OpcionesPedidas();
 
  private:
   void MostrarPagina(int pagina);
+  // The results display: the results page and the message list.
+  static bool EsResultados(int pagina) { return pagina == kPagResultados || pagina == kPagErrores; }
 
   ContextoAplicacion& contexto_;
   CorrelacionesHidraulicas hidraulicas_;

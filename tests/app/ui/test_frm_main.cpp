@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -241,6 +243,49 @@ TEST_F(FrmMainTest, ColocacionAbsurdaNoRompeLaVentana) {
   EXPECT_GE(v->height(), 1);
   EXPECT_LE(std::abs(v->x()), 16000);
   EXPECT_LE(std::abs(v->y()), 16000);
+}
+
+// Stored on screens that are gone: the window comes back inside the screen it has now.
+TEST_F(FrmMainTest, ColocacionFueraDeLaPantallaVuelveDentro) {
+  const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+  const double tpp = 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  // Left of a second screen now removed, then larger than the screen.
+  for (const QRect px : {QRect(pantalla.right() + 400, 100, 500, 300),
+                         QRect(50, 40, pantalla.width() * 2, pantalla.height() * 2)}) {
+    GuardarColocacion({static_cast<float>(px.x() * tpp), static_cast<float>(px.y() * tpp),
+                       static_cast<float>(px.width() * tpp), static_cast<float>(px.height() * tpp)},
+                      almacen);
+    auto v = Abrir();
+    const QRect r(v->pos(), v->size());
+    EXPECT_TRUE(pantalla.contains(r))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_GE(r.width(), std::min(px.width(), pantalla.width()) - 1);
+  }
+}
+
+// Each button shows a picture of its own (no two alike), on any machine, and a disabled one
+// is greyed; the menu item of the same command shows the same picture.
+TEST_F(FrmMainTest, CadaBotonConSuPropioIcono) {
+  auto v = Abrir();
+  EXPECT_FALSE(v->windowIcon().pixmap(32).isNull());
+  QList<QImage> imagenes;
+  QStringList claves;
+  for (QAction* a : v->tbToolBar()->actions()) {
+    if (a->isSeparator()) continue;
+    const QString clave = a->data().toString();
+    const QImage imagen = a->icon().pixmap(24).toImage();
+    ASSERT_FALSE(imagen.isNull()) << clave.toStdString();
+    for (qsizetype i = 0; i < imagenes.size(); ++i)
+      EXPECT_NE(imagen, imagenes[i]) << clave.toStdString() << " = " << claves[i].toStdString();
+    imagenes.append(imagen);
+    claves.append(clave);
+    EXPECT_NE(a->icon().pixmap(24, QIcon::Disabled).toImage(), imagen) << clave.toStdString();
+  }
+  EXPECT_EQ(imagenes.size(), 10);
+  EXPECT_EQ(v->Accion("mnuFileNew")->icon().pixmap(24).toImage(),
+            v->BotonBarra("Nuevo")->icon().pixmap(24).toImage());
+  EXPECT_EQ(v->Accion("mnuToolDataW")->icon().pixmap(24).toImage(),
+            v->BotonBarra("Administrador")->icon().pixmap(24).toImage());
 }
 
 // A case window that refuses to close, as after Cancel in its save question.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "app/ui/inicio_aplicacion.h"
 #include "base_vacia.h"
 #include "database/apertura_exclusiva.h"
+#include "widgets/dialogos_guion.h"
 
 namespace velumbra {
 namespace {
@@ -32,6 +34,19 @@ class InicioTest : public ::testing::Test {
     QFile f(QString::fromStdString(RutaBaseDatos(rutaAplicacion).string()));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  static frmSplash* Splash() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible()) return splash;
+    return nullptr;
+  }
+  // A start-up failure is an error box with the application's title, the error's number and
+  // its description.
+  static void EsCajaDeError(const Caja& caja, int numero) {
+    EXPECT_EQ(caja.icono, QMessageBox::Critical);
+    EXPECT_EQ(caja.titulo, "Velumbra");
+    EXPECT_TRUE(caja.texto.startsWith(QStringLiteral("Error %1:\n\n").arg(numero)))
+        << caja.texto.toStdString();
+  }
   static int SplashVisibles() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -47,6 +62,8 @@ class InicioTest : public ::testing::Test {
 };
 
 TEST_F(InicioTest, SinBaseDeDatosCincoIntentosMensajeYSalidaNoNula) {
+  DialogosGuion guion;
+  guion.Caja("Imposible conectarse a base de datos");
   int llamadas = 0;
   AperturaExclusiva base;
   const FuncionAbrirBase abrir = [&](const std::string& ruta) {
@@ -59,12 +76,15 @@ TEST_F(InicioTest, SinBaseDeDatosCincoIntentosMensajeYSalidaNoNula) {
   EXPECT_NE(r.codigoSalida, 0);
   EXPECT_EQ(r.VentanaPrincipal, nullptr);
   EXPECT_EQ(SplashVisibles(), 0);
-  ASSERT_EQ(notificador.avisos.size(), 1u);
-  EXPECT_EQ(notificador.avisos[0].texto,
-            "Imposible conectarse a base de datos\n"
-            "Verifique que el archivo Deziz97.mdb se encuentra en\n"
-            "la ubicación: " +
-                rutaAplicacion + "/Support");
+  ASSERT_EQ(guion.mostradas.size(), 1u);
+  EsCajaDeError(guion.mostradas[0], 3024);
+  EXPECT_TRUE(guion.mostradas[0].texto.endsWith(
+      QString::fromStdString("Imposible conectarse a base de datos\n"
+                             "Verifique que el archivo Deziz97.MDB se encuentra en\n"
+                             "la ubicación: " +
+                             rutaAplicacion + "/Support")))
+      << guion.mostradas[0].texto.toStdString();
+  EXPECT_TRUE(notificador.avisos.empty());
 }
 
 TEST_F(InicioTest, SegundaInstanciaRechazadaSinTocarLaBase) {
@@ -73,6 +93,8 @@ TEST_F(InicioTest, SegundaInstanciaRechazadaSinTocarLaBase) {
   ASSERT_EQ(primeraInstancia.Abrir(RutaBaseDatos(rutaAplicacion).string()).estado, Estado::Abierta);
   const QByteArray antes = ContenidoBase();
 
+  DialogosGuion guion;
+  guion.Caja("otra instancia de Velumbra");
   AperturaExclusiva segunda;
   const ResultadoInicio r =
       IniciarAplicacion(contexto, almacen, rutaAplicacion,
@@ -80,8 +102,8 @@ TEST_F(InicioTest, SegundaInstanciaRechazadaSinTocarLaBase) {
   EXPECT_EQ(r.intentosApertura, 1);  // held, not missing: no retry
   EXPECT_NE(r.codigoSalida, 0);
   EXPECT_EQ(r.VentanaPrincipal, nullptr);
-  ASSERT_EQ(notificador.avisos.size(), 1u);
-  EXPECT_NE(notificador.avisos[0].texto.find("otra instancia de Velumbra"), std::string::npos);
+  ASSERT_EQ(guion.mostradas.size(), 1u);
+  EsCajaDeError(guion.mostradas[0], 3045);
   EXPECT_EQ(ContenidoBase(), antes);
   EXPECT_EQ(almacen.LeerNumero("MainLeft").estado, LecturaNumero::Estado::Ausente);
 }
@@ -134,6 +156,8 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
       f.seek(4096);
       f.write(QByteArray(4096, '\xA5'));
     }
+    DialogosGuion guion;
+    guion.Caja(QString::fromStdString(rutaAplicacion + "/Support"));
     NotificadorRegistro avisos;
     ContextoAplicacion ctx(avisos);
     AperturaExclusiva base;
@@ -146,12 +170,72 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
     EXPECT_EQ(llamadas, 1);
     EXPECT_EQ(r.codigoSalida, 1);
     EXPECT_EQ(r.VentanaPrincipal, nullptr);
-    ASSERT_EQ(avisos.avisos.size(), 1u);
-    const std::string& texto = avisos.avisos[0].texto;
-    EXPECT_NE(texto.find(rutaAplicacion + "/Support"), std::string::npos) << texto;
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EsCajaDeError(guion.mostradas[0], 3000);
+    const std::string texto = guion.mostradas[0].texto.toStdString();
     EXPECT_NE(texto.find(c.enMensaje), std::string::npos) << texto;
     EXPECT_EQ(base.Tomar(), nullptr);
   }
+}
+
+// Counts the paint events of the splash window and its pictures and labels.
+class PinturasSplash : public QObject {
+ public:
+  PinturasSplash() { QApplication::instance()->installEventFilter(this); }
+  ~PinturasSplash() override { QApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint) {
+      auto* w = qobject_cast<QWidget*>(objeto);
+      if (w != nullptr && qobject_cast<frmSplash*>(w->window()) != nullptr) ++pinturas;
+    }
+    return false;
+  }
+  int pinturas = 0;
+};
+
+// The splash is on the screen, centred and painted, with its first text, before the
+// database is opened: start-up gives the event loop no other chance to paint it.
+TEST_F(InicioTest, SplashPintadaAntesDeAbrirLaBase) {
+  CrearBase();
+  PinturasSplash contador;
+  int pinturasAlAbrir = -1;
+  QString textoAlAbrir;
+  QPoint centroAlAbrir;
+  AperturaExclusiva base;
+  const ResultadoInicio r =
+      IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
+        if (frmSplash* splash = Splash()) {
+          pinturasAlAbrir = contador.pinturas;
+          textoAlAbrir = splash->TextoInicio();
+          centroAlAbrir = splash->geometry().center();
+        }
+        return base.Abrir(ruta);
+      });
+  ASSERT_NE(r.VentanaPrincipal, nullptr);
+  EXPECT_GT(pinturasAlAbrir, 0);
+  EXPECT_EQ(textoAlAbrir, "*-----0");
+  const QPoint centroPantalla = QApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((centroAlAbrir - centroPantalla).manhattanLength(), 2);
+  EXPECT_EQ(SplashVisibles(), 0);
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+// File names are case-sensitive here: a database copied in as "Deziz97.mdb" is still the
+// program's database.
+TEST_F(InicioTest, BaseConOtrasMayusculasSeAbre) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Support"));
+  ASSERT_TRUE(CrearBaseVacia(rutaAplicacion + "/Support/Deziz97.mdb"));
+  std::string abierta;
+  AperturaExclusiva base;
+  const ResultadoInicio r =
+      IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
+        abierta = ruta;
+        return base.Abrir(ruta);
+      });
+  ASSERT_NE(r.VentanaPrincipal, nullptr);
+  EXPECT_EQ(r.intentosApertura, 1);
+  EXPECT_EQ(abierta, rutaAplicacion + "/Support/Deziz97.mdb");
+  EXPECT_NE(base.Tomar(), nullptr);
 }
 
 }  // namespace

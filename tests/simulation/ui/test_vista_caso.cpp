@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <algorithm>
 
@@ -212,6 +213,35 @@ TEST_F(VistaCasoTest, Navegacion) {
   EXPECT_TRUE(Control<QWidget>("MSChFl")->isVisible());
   ClicNodo(kNodoDiseno);
   EXPECT_EQ(vista->PaginaMostrada(), kPagDiseno);
+}
+
+// The toolbar's seven buttons by key, with their tool tips; only those whose windows exist
+// are enabled.
+TEST_F(VistaCasoTest, BarraDeHerramientas) {
+  struct Boton {
+    const char* clave;
+    const char* ayuda;
+    bool activo;
+  };
+  const Boton botones[] = {
+      {"tarlo", "", true},
+      {"Proyecto", "Permite cambiar la descripción del proyecto actual", true},
+      {"Unidades", "Define el sistema de unidades", true},
+      {"Empaques", "Selecciona o cambia el empaque", true},
+      {"Sustancias", "Agrega o elimina componentes para la simulación", false},
+      {"Simulacion", "Permite realizar la estimación de propiedades físicas", false},
+      {"Reportes", "Genera un reporte de la simulación realizada", false},
+  };
+  auto* barra = Control<QToolBar>("Toolbar1");
+  ASSERT_EQ(barra->actions().size(), 7);
+  for (int i = 0; i < 7; ++i) {
+    QAction* a = barra->actions()[i];
+    EXPECT_EQ(a->objectName(), botones[i].clave);
+    if (*botones[i].ayuda) {
+      EXPECT_EQ(a->toolTip(), QString::fromUtf8(botones[i].ayuda));
+    }
+    EXPECT_EQ(a->isEnabled(), botones[i].activo) << botones[i].clave;
+  }
 }
 
 // The sketch's arrowheads: gas in and out pointing right, liquid in and out pointing down.

@@ -1,0 +1,65 @@
+#include "widgets/colocacion.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace velumbra {
+
+namespace {
+
+// Height of the strip at the top of a window by which the user drags it.
+constexpr int kFranjaTitulo = 24;
+
+qint64 Superficie(const QRect& r) {
+  return r.isEmpty() ? 0 : static_cast<qint64>(r.width()) * r.height();
+}
+
+// Part of `r` on the screens (the screens do not overlap).
+qint64 SuperficieVisible(const QRect& r, const QList<QRect>& areas) {
+  qint64 total = 0;
+  for (const QRect& a : areas) total += Superficie(r.intersected(a));
+  return total;
+}
+
+}  // namespace
+
+QRect AjustarAPantallas(const QRect& ventana, const QList<QRect>& areas) {
+  if (areas.isEmpty()) return ventana;
+
+  const QRect franja(ventana.topLeft(),
+                     QSize(ventana.width(), std::min(kFranjaTitulo, ventana.height())));
+  const bool visible = 2 * SuperficieVisible(ventana, areas) >= Superficie(ventana);
+  const bool alcanzable = SuperficieVisible(franja, areas) > 0;
+  bool cabe = false;
+  for (const QRect& a : areas)
+    cabe = cabe || (ventana.width() <= a.width() && ventana.height() <= a.height());
+  if (visible && alcanzable && cabe) return ventana;
+
+  QRect destino = areas.front();
+  qint64 mayor = 0;
+  for (const QRect& a : areas) {
+    const qint64 s = Superficie(ventana.intersected(a));
+    if (s > mayor) {
+      mayor = s;
+      destino = a;
+    }
+  }
+  QRect ajustada(ventana.topLeft(), ventana.size().boundedTo(destino.size()));
+  ajustada.moveLeft(
+      std::clamp(ajustada.left(), destino.left(), destino.right() - ajustada.width() + 1));
+  ajustada.moveTop(
+      std::clamp(ajustada.top(), destino.top(), destino.bottom() - ajustada.height() + 1));
+  return ajustada;
+}
+
+QList<QRect> AreasDePantallas() {
+  QList<QRect> areas;
+  const QScreen* primaria = QGuiApplication::primaryScreen();
+  if (primaria != nullptr) areas.append(primaria->availableGeometry());
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s != primaria) areas.append(s->availableGeometry());
+  return areas;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+namespace velumbra {
+
+// A remembered window placement made to fit the screens present now. The place was stored
+// on another set of screens maybe: a second screen since removed, a larger screen, or the
+// size of a maximised window stored as a normal one. The window keeps its place when it is
+// no larger than a screen, at least half of it lies on the screens and its top strip (where
+// the title bar is) can be reached; otherwise it goes, as large as it was but no larger than
+// the screen, inside the available area of the screen that held most of it (the first
+// screen when none did).
+// `areas` are the screens' available areas, the first the primary screen; with none the
+// placement is returned unchanged.
+QRect AjustarAPantallas(const QRect& ventana, const QList<QRect>& areas);
+
+// The available areas of the screens present, the primary screen first.
+QList<QRect> AreasDePantallas();
+
+}  // namespace velumbra

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/comandos_proyecto.h"
+#include "app/ui/frm_browser.h"
+#include "app/ui/frm_main.h"
+#include "app/ui/frm_options.h"
+#include "app/ui/notificador_qt.h"
+#include "project/proyecto.h"
+#include "simulation/ui/arbol_caso.h"
+#include "simulation/ui/frm_document.h"
+#include "simulation/ui/vista_caso.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
+constexpr const char* kSinDatos = "No se han especificado los suficientes datos";
+
+// The case window as the program shows it: inside the main window, opened by File > New or
+// File > Open.
+class FrmDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.isValid());
+    InicializarContexto(contexto, almacen);
+    marco = std::make_unique<frmMain>(contexto, almacen, carpeta.path());
+    marco->resize(1000, 720);
+    marco->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(marco.get()));
+  }
+  void TearDown() override {
+    if (frmDocument* v = marco->VentanaCaso()) {
+      DialogosGuion guion;
+      guion.Caja(kGuardarCambios, QMessageBox::No);
+      v->close();
+    }
+    for (frmBrowser* b : Navegadores()) delete b;
+    RestablecerAyuda();
+  }
+
+  frmDocument* Nuevo() {
+    marco->Accion(QStringLiteral("mnuFileNew"))->trigger();
+    frmDocument* v = marco->VentanaCaso();
+    EXPECT_NE(v, nullptr);
+    return v;
+  }
+  static QList<frmBrowser*> Navegadores() {
+    QList<frmBrowser*> l;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<frmBrowser*>(w)) l << b;
+    return l;
+  }
+  void Boton(frmDocument& v, const char* clave) {
+    auto* barra = v.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(barra, nullptr);
+    QAction* a = barra->findChild<QAction*>(QString::fromLatin1(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    QTest::mouseClick(barra->widgetForAction(a), Qt::LeftButton);
+  }
+  void ClicNodo(frmDocument& v, int n) {
+    ArbolCaso* arbol = v.Vista()->Arbol();
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {},
+                      arbol->visualItemRect(arbol->Nodo(n)).center());
+  }
+
+  QTemporaryDir carpeta;
+  NotificadorQt notificador;
+  ContextoAplicacion contexto{notificador};
+  AlmacenMemoria almacen;
+  std::unique_ptr<frmMain> marco;
+};
+
+// New and Open show the whole case window, filling the document area: its toolbar, its tree
+// on "Diseño" and the design page.
+TEST_F(FrmDocumentTest, NuevoYAbrirMuestranLaVentanaCompleta) {
+  for (const bool abrir : {false, true}) {
+    SCOPED_TRACE(abrir ? "Abrir" : "Nuevo");
+    frmDocument* v = nullptr;
+    if (abrir) {
+      contexto.caso.DescProyecto = "guardado";
+      const QString ruta = carpeta.filePath(QStringLiteral("caso.vmb"));
+      ASSERT_EQ(
+          GuardarProyecto(ruta.toStdString(), contexto.caso, contexto.unidades.UnidadActual).estado,
+          EstadoGuardado::kCorrecto);
+      DialogosGuion guion;
+      guion.Archivo(ruta);
+      marco->Accion(QStringLiteral("mnuFileOpen"))->trigger();
+      v = marco->VentanaCaso();
+    } else {
+      v = Nuevo();
+    }
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->Vista(), nullptr);
+    EXPECT_EQ(v->widget(), v->Vista());
+    EXPECT_TRUE(v->isMaximized());
+    EXPECT_EQ(v->size(), marco->AreaDocumentos()->viewport()->size());
+    EXPECT_TRUE(v->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    EXPECT_EQ(v->Vista()->PaginaMostrada(), kPagDiseno);
+    EXPECT_TRUE(v->findChild<QWidget*>(QStringLiteral("picBox_0"))->isVisible());
+    EXPECT_EQ(v->findChild<QComboBox*>(QStringLiteral("CmbDis_0"))->currentText(), "Bar/m");
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(marco->VentanaCaso(), nullptr);
+  }
+}
+
+// "tarlo" opens a new browser on every click, unowned, at the configured start address or at
+// the program's own start page; every button ends the new-case sequence first.
+TEST_F(FrmDocumentTest, NavegadorDesdeLaBarra) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(contexto.proyecto.CasoNuevo);
+  Boton(*v, "tarlo");
+  EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+  ASSERT_EQ(Navegadores().size(), 1);
+  frmBrowser* primero = Navegadores()[0];
+  EXPECT_EQ(primero->parentWidget(), nullptr);
+  EXPECT_EQ(primero->StartingAddress,
+            QDir(carpeta.path()).filePath(QStringLiteral("Support/ayuda/inicio.html")));
+
+  contexto.configuracion.DireccionInicio = "https://example.org/velumbra";
+  Boton(*v, "tarlo");
+  ASSERT_EQ(Navegadores().size(), 2);
+  for (frmBrowser* b : Navegadores()) {
+    if (b != primero) {
+      EXPECT_EQ(b->StartingAddress, "https://example.org/velumbra");
+    }
+  }
+}
+
+// "Empaques" goes to the frame's packing explorer command, once the explorer is connected.
+TEST_F(FrmDocumentTest, EmpaquesPorElExploradorDelMarco) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  QAction* explorador = marco->Accion(QStringLiteral("mnuViewExplorador"));
+  int abierto = 0;
+  QObject::connect(explorador, &QAction::triggered, [&] { ++abierto; });
+  explorador->setEnabled(false);
+  Boton(*v, "Empaques");
+  EXPECT_EQ(abierto, 0);
+  EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+  explorador->setEnabled(true);
+  Boton(*v, "Empaques");
+  EXPECT_EQ(abierto, 1);
+}
+
+// Every stream panel's "&Opciones" brings up the one options dialog, owned by the main
+// window, on "Propiedades Físicas", without blocking.
+TEST_F(FrmDocumentTest, OpcionesDeCadaCorriente) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    ClicNodo(*v, kNodoFondo1 + s);
+    auto* boton = v->findChild<QPushButton*>(QStringLiteral("cmdEstimar_%1").arg(s));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->text(), "&Opciones");
+    ASSERT_TRUE(boton->isEnabled());
+    QTest::mouseClick(boton, Qt::LeftButton);
+    const auto dialogos = marco->findChildren<frmOptions*>();
+    ASSERT_EQ(dialogos.size(), 1) << s;
+    EXPECT_FALSE(dialogos[0]->isModal());
+    EXPECT_EQ(dialogos[0]->findChild<QTabWidget*>(QStringLiteral("tbsOptions"))->currentIndex(), 1);
+    dialogos[0]->findChild<QTabWidget*>(QStringLiteral("tbsOptions"))->setCurrentIndex(0);
+  }
+  delete marco->findChild<frmOptions*>();
+}
+
+// A run's status reaches the main window's second panel; the help shows the results page
+// while the results display is in view, and each window's own page after leaving it or after
+// the case window closes.
+TEST_F(FrmDocumentTest, EstadoYAyudaDeLosResultados) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(marco->PanelResultados()->text().isEmpty());
+  {
+    DialogosGuion guion;
+    guion.Caja(kSinDatos);
+    ClicNodo(*v, kNodoResultados);
+  }
+  EXPECT_EQ(v->Vista()->PaginaMostrada(), kPagResultados);
+  EXPECT_EQ(marco->PanelResultados()->text(), "Sin resultados: revise los datos ");
+  EXPECT_TRUE(AyudaEnResultados());
+
+  ClicNodo(*v, kNodoCorrelaciones);
+  EXPECT_FALSE(AyudaEnResultados());
+
+  {
+    DialogosGuion guion;
+    guion.Caja(kSinDatos);
+    ClicNodo(*v, kNodoResultados);
+  }
+  EXPECT_TRUE(AyudaEnResultados());
+  DialogosGuion guion;
+  guion.Caja(kGuardarCambios, QMessageBox::No);
+  v->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(AyudaEnResultados());
+}
+
+}  // namespace
+}  // namespace velumbra

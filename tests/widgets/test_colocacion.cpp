@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QRect>
+
+#include "widgets/colocacion.h"
+
+namespace velumbra {
+namespace {
+
+// Two screens side by side, the second on the left; each loses a 40-pixel panel at the
+// bottom.
+const QRect kPrincipal(0, 0, 1280, 760);
+const QRect kIzquierda(-1920, 0, 1920, 1040);
+
+TEST(AjustarAPantallas, SoloSeMueveLoQueNoSeVeONoSeAlcanza) {
+  struct Caso {
+    const char* que;
+    QRect guardada;
+    QList<QRect> areas;
+    QRect esperada;
+  };
+  const Caso casos[] = {
+      {"first-start default, kept", QRect(67, 67, 433, 433), {kPrincipal}, QRect(67, 67, 433, 433)},
+      {"on the second screen, kept",
+       QRect(-1500, 200, 800, 600),
+       {kPrincipal, kIzquierda},
+       QRect(-1500, 200, 800, 600)},
+      {"across both screens, kept",
+       QRect(-300, 100, 800, 500),
+       {kPrincipal, kIzquierda},
+       QRect(-300, 100, 800, 500)},
+      {"a third of it off the right edge, kept",
+       QRect(900, 100, 570, 400),
+       {kPrincipal},
+       QRect(900, 100, 570, 400)},
+      {"second screen gone", QRect(-1500, 200, 800, 600), {kPrincipal}, QRect(0, 160, 800, 600)},
+      {"mostly off the bottom", QRect(100, 700, 600, 400), {kPrincipal}, QRect(100, 360, 600, 400)},
+      {"title bar above the screen",
+       QRect(100, -300, 600, 700),
+       {kPrincipal},
+       QRect(100, 0, 600, 700)},
+      {"from a larger screen", QRect(67, 67, 2500, 1600), {kPrincipal}, QRect(0, 0, 1280, 760)},
+      {"maximised size stored as normal",
+       QRect(0, 0, 1280, 790),
+       {kPrincipal},
+       QRect(0, 0, 1280, 760)},
+      {"far away, to the first screen",
+       QRect(9000, 9000, 500, 300),
+       {kPrincipal, kIzquierda},
+       QRect(780, 460, 500, 300)},
+      {"no screens: unchanged", QRect(9000, 9000, 500, 300), {}, QRect(9000, 9000, 500, 300)},
+  };
+  for (const Caso& c : casos) {
+    const QRect r = AjustarAPantallas(c.guardada, c.areas);
+    EXPECT_EQ(r, c.esperada) << c.que << ": " << r.x() << "," << r.y() << " " << r.width() << "x"
+                             << r.height();
+  }
+}
+
+}  // namespace
+}  // namespace velumbra
