@@ -281,9 +281,13 @@ void frmMain::ConectarProyecto() {
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
 
-// The spreadsheet report of the case as the model holds it. The case window's correlation
-// lists are not reachable from the frame yet, so their cells stay unwritten.
-void frmMain::ReporteHoja() { ComandoReporteHoja(this, contexto_, std::nullopt); }
+// The spreadsheet report of the case as the model holds it, with the case window's
+// correlation lists when one is open.
+void frmMain::ReporteHoja() {
+  std::optional<IndicesCorrelacion> listas;
+  if (const frmDocument* caso = VentanaCaso()) listas = caso->ListasCorrelacion();
+  ComandoReporteHoja(this, contexto_, listas);
+}
 
 ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <vector>
 
@@ -24,11 +25,18 @@ QFont LetraReporte();
 // logical resolution).
 QSizeF TamanoPaginaReporte(const QPaintDevice& dispositivo);
 
+// Where each text of the page is drawn, in twips (one box per item, empty for lines and
+// rectangles): from its point, as wide as its text; where that would reach the next text of
+// its row, a frame line it would cross or the page's right edge, only as wide as the room
+// left, and the text is drawn narrowed to fit rather than cut or run into its neighbour (a
+// long unit name or number in a narrow column).
+std::vector<QRectF> CajasDeTexto(const std::vector<ElementoPagina>& elementos);
+
 // Draws `elementos` on the painter's device with the page's top left corner at `origen`
 // (device pixels): twips scaled by the device's logical dpi / 1440, texts as well, so a
 // page lays out alike on the screen and on paper; lines and rectangle outlines in the pen's
-// colour 1/96 inch wide, rectangles unfilled, each text one line with its top left corner at
-// its point. The painter's state is restored afterwards.
+// colour 1/96 inch wide, rectangles unfilled, each text one line in its box of
+// CajasDeTexto. The painter's state is restored afterwards.
 void DibujarPaginaReporte(QPainter& pintor, const std::vector<ElementoPagina>& elementos,
                           QPointF origen = {});
 

@@ -16,8 +16,7 @@ struct BotonDef {
   bool activo;
 };
 
-// The substance and estimation windows and the spreadsheet report are not part of the
-// program yet.
+// The substance and estimation windows are not part of the program yet.
 constexpr BotonDef kBotones[] = {
     {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
@@ -30,7 +29,7 @@ constexpr BotonDef kBotones[] = {
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
      "Permite realizar la estimación de propiedades físicas", false},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,
-     "Genera un reporte de la simulación realizada", false},
+     "Genera un reporte de la simulación realizada", true},
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "app/contexto_aplicacion.h"
 #include "app/ui/cargar_textos_recurso.h"
 #include "app/ui/frm_options.h"
+#include "reports/ui/comando_reporte_hoja.h"
 #include "simulation/ui/barra_caso.h"
+#include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/panel_corriente.h"
 #include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/vista_caso.h"
@@ -49,6 +51,12 @@ void frmDocument::BotonPulsado(const QString& clave) {
     marco_.MostrarUnidades();
   else if (clave == QLatin1String("Empaques"))
     marco_.MostrarEmpaques();
+  else if (clave == QLatin1String("Reportes"))
+    ComandoReporteHoja(this, contexto_, ListasCorrelacion());
+}
+
+IndicesCorrelacion frmDocument::ListasCorrelacion() const {
+  return vista_->Correlaciones()->Seleccion();
 }
 
 // What the project file keeps of the stream panels and only the panels hold.

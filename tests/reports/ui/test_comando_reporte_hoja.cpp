@@ -14,6 +14,9 @@
 #include "reports/libro_prueba.h"
 #include "reports/reporte_hoja.h"
 #include "reports/ui/comando_reporte_hoja.h"
+#include "simulation/ui/barra_caso.h"
+#include "simulation/ui/frm_document.h"
+#include "simulation/ui/vista_caso.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
@@ -109,26 +112,49 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
 }
 
 // The frame's "I&mprimir..." and its toolbar's "Imprimir" run the command; without a case
-// window the correlation names of the lists are not written. Two reports, two files.
-TEST_F(ComandoReporteHojaTest, DesdeElMarco) {
+// window the correlation names of the lists are not written, with one they are, and its
+// "Reportes" button runs the same command. Each report is a file of its own.
+TEST_F(ComandoReporteHojaTest, DesdeElMarcoYLaVentanaDelCaso) {
   AlmacenMemoria almacen;
+  InicializarContexto(contexto, almacen);
+  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
+  contexto.configuracion.ClaveLibro = "clave de la prueba";
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
   marco.setAttribute(Qt::WA_DontShowOnScreen);
-  {
+  marco.show();
+  auto informe = [&](const QString& nombre, QAction* orden) {
     DialogosGuion guion;
-    guion.Caja(kAviso).Archivo(Ruta("uno.xlsx")).Caja(QString::fromUtf8("se guardó"));
-    marco.Accion("mnuFilePrint")->trigger();
-  }
-  {
-    DialogosGuion guion;
-    guion.Caja(kAviso).Archivo(Ruta("dos.xlsx")).Caja(QString::fromUtf8("se guardó"));
-    marco.BotonBarra("Imprimir")->trigger();
-  }
+    guion.Caja(kAviso).Archivo(Ruta(nombre)).Caja(QString::fromUtf8("se guardó"));
+    orden->trigger();
+  };
+  informe("uno.xlsx", marco.Accion("mnuFilePrint"));
+  informe("dos.xlsx", marco.BotonBarra("Imprimir"));
   EXPECT_EQ(Archivos(), (QStringList{"dos.xlsx", "uno.xlsx"}));
-  const auto celdas = Celdas(Ruta("uno.xlsx"));
+  auto celdas = Celdas(Ruta("uno.xlsx"));
   for (const char* d : {"I57", "I58", "I59", "I60", "I61", "I62"})
     EXPECT_TRUE(!celdas.contains(d) || celdas.at(d).valor.empty()) << d;
   EXPECT_FALSE(celdas.at("D57").valor.empty());
+
+  marco.Accion("mnuFileNew")->trigger();
+  frmDocument* caso = marco.VentanaCaso();
+  ASSERT_NE(caso, nullptr);
+  informe("tres.xlsx", marco.Accion("mnuFilePrint"));
+  informe("cuatro.xlsx", caso->Vista()->Barra()->Boton("Reportes"));
+  EXPECT_EQ(Archivos().size(), 4);
+  for (const char* libro : {"tres.xlsx", "cuatro.xlsx"}) {
+    celdas = Celdas(Ruta(libro));
+    const IndicesCorrelacion listas = caso->ListasCorrelacion();
+    for (int k = 0; k < 6; ++k) {
+      const std::string d = "I" + std::to_string(57 + k);
+      ASSERT_GE(listas[k], 0);
+      EXPECT_EQ(celdas.at(d).valor, contexto.catalogo.NombreCorrelacion[k + 1][listas[k]])
+          << libro << " " << d;
+      EXPECT_FALSE(celdas.at(d).valor.empty()) << d;
+    }
+  }
+  DialogosGuion guion;
+  guion.Caja("Desea guardar los cambios realizados", QMessageBox::No);
+  caso->close();
 }
 
 }  // namespace

@@ -183,43 +183,59 @@ TEST_F(ImpresionReporteTest, ConfigurarPagina) {
   EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
 }
 
-// In the fixed face, no text of a page runs into another text of its row nor across a
-// frame line, and every text stays inside the page's frame. The page is drawn in twips, texts
-// included, so this holds on every device alike. The case's values are a run's worth (up to
-// 9 characters, as "1.849E-05"); the longest label ends 16 twips before its frame line.
+// No text of a page runs into another text of its row nor across a frame line, and every
+// text stays inside the page's frame. The page is drawn in twips, texts included, so this
+// holds on every device alike. A run's values in the internal units fit all but as they are
+// (the longest label and unit text come within 30 twips of their frame lines and are at most
+// 2% narrower); the longest unit names of every category and 13-character numbers are
+// narrowed into their columns, to no less than 60%.
 TEST_F(ImpresionReporteTest, NingunTextoSeMontaEnOtro) {
   const QFontMetricsF metricas(LetraReporte());
-  const double alto = metricas.height();
-  const auto paginas = PaginasDelCaso(contexto);
-  for (std::size_t p = 0; p < paginas.size(); ++p) {
-    struct Caja {
-      double x1, x2;
-      int y;
-      std::string texto;
-    };
-    std::vector<Caja> textos;
-    for (const auto& e : paginas[p])
-      if (e.tipo == ElementoPagina::Tipo::kTexto && !e.texto.empty())
-        textos.push_back({double(e.x1),
-                          e.x1 + metricas.horizontalAdvance(QString::fromStdString(e.texto)), e.y1,
-                          e.texto});
-    for (const Caja& t : textos) {
-      const std::string donde = "page " + std::to_string(p + 1) + ": \"" + t.texto + "\"";
-      EXPECT_LE(t.x2, kAnchoPaginaReporte) << donde;
-      EXPECT_LE(t.y + alto, kAltoPaginaReporte) << donde;
-      for (const Caja& o : textos) {
-        if (&o != &t && o.y == t.y && o.x1 > t.x1) {
-          EXPECT_LT(t.x2, o.x1) << donde << " runs into \"" << o.texto << "\"";
+  auto revisar = [&](const PaginasReporte& paginas, bool ancho_natural) {
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+      const auto& elementos = paginas[p];
+      const std::vector<QRectF> cajas = CajasDeTexto(elementos);
+      ASSERT_EQ(cajas.size(), elementos.size());
+      for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const ElementoPagina& t = elementos[i];
+        if (t.tipo != ElementoPagina::Tipo::kTexto || t.texto.empty()) continue;
+        const QRectF& c = cajas[i];
+        const std::string donde = "page " + std::to_string(p + 1) + ": \"" + t.texto + "\"";
+        const double natural = metricas.horizontalAdvance(QString::fromStdString(t.texto));
+        EXPECT_GE(c.width(), (ancho_natural ? 0.98 : 0.6) * natural) << donde;
+        EXPECT_LE(c.right(), kAnchoPaginaReporte) << donde;
+        EXPECT_LE(c.bottom(), kAltoPaginaReporte) << donde;
+        for (std::size_t j = 0; j < elementos.size(); ++j) {
+          const ElementoPagina& o = elementos[j];
+          if (j != i && o.tipo == ElementoPagina::Tipo::kTexto && o.y1 == t.y1 && o.x1 > t.x1 &&
+              !o.texto.empty()) {
+            EXPECT_LT(c.right(), o.x1) << donde << " runs into \"" << o.texto << "\"";
+          }
+          if (o.tipo == ElementoPagina::Tipo::kLinea && o.x1 == o.x2) {
+            const bool cruza = o.x1 > c.left() && o.x1 < c.right() &&
+                               c.bottom() > std::min(o.y1, o.y2) && c.top() < std::max(o.y1, o.y2);
+            EXPECT_FALSE(cruza) << donde << " crosses the line at x = " << o.x1;
+          }
         }
       }
-      for (const auto& e : paginas[p]) {
-        if (e.tipo != ElementoPagina::Tipo::kLinea || e.x1 != e.x2) continue;
-        const bool cruza = e.x1 > t.x1 && e.x1 < t.x2 && t.y + alto > std::min(e.y1, e.y2) &&
-                           t.y < std::max(e.y1, e.y2);
-        EXPECT_FALSE(cruza) << donde << " crosses the line at x = " << e.x1;
-      }
     }
+  };
+  revisar(PaginasDelCaso(contexto), true);
+
+  for (int q = 0; q < kNumCategorias; ++q) {
+    int largo = 0;
+    for (int n = 0; n < kUnidadesPorCategoria; ++n) {
+      const std::string& nombre = contexto.unidades.NombreUnidad[q][n];
+      if (nombre.size() > contexto.unidades.NombreUnidad[q][largo].size()) largo = n;
+    }
+    contexto.unidades.UnidadActual[q] = static_cast<int16_t>(largo);
   }
+  for (auto* corriente : {&contexto.caso.PresionCorriente, &contexto.caso.FlujoMasicoCorriente,
+                          &contexto.caso.ViscosidadCorriente, &contexto.caso.TensionCorriente})
+    corriente->fill(-123456789.0);
+  contexto.caso.ResVelCarga = -123456789.0;
+  contexto.caso.DiametroCalculo = -123456789.0;
+  revisar(PaginasDelCaso(contexto), false);
 }
 
 // The fixed face is found; the panel is the page's true size on the screen and paints

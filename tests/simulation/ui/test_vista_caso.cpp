@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -15,6 +16,7 @@
 #include <QToolBar>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/ui/notificador_qt.h"
 #include "model/texto_numero.h"
@@ -230,7 +232,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
       {"Empaques", "Selecciona o cambia el empaque", true},
       {"Sustancias", "Agrega o elimina componentes para la simulación", false},
       {"Simulacion", "Permite realizar la estimación de propiedades físicas", false},
-      {"Reportes", "Genera un reporte de la simulación realizada", false},
+      {"Reportes", "Genera un reporte de la simulación realizada", true},
   };
   auto* barra = Control<QToolBar>("Toolbar1");
   ASSERT_EQ(barra->actions().size(), 7);
@@ -330,6 +332,13 @@ TEST_F(VistaCasoTest, PaginasDelReporteDibujadas) {
   const std::string dp =
       FormatoGeneral(static_cast<float>(contexto.caso.ResCaidaPresion), Precision::Simple, '.');
   EXPECT_EQ(Celda("Caída de Presión/Altura").toStdString(), dp);
+  // Pictures of the three pages for a look when asked: VELUMBRA_CAPTURAS=<folder>.
+  if (const char* capturas = std::getenv("VELUMBRA_CAPTURAS")) {
+    for (int p = 0; p < 3; ++p) {
+      QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(p).center());
+      vista->grab().save(QDir(capturas).filePath(QStringLiteral("pagina%1.png").arg(p + 1)));
+    }
+  }
   vista->Resultados()->ImprimirReporte(4);
   EXPECT_TRUE(panel->Elementos().empty());
 
