@@ -27,6 +27,8 @@
 #include "app/ui/frm_descrip.h"
 #include "app/ui/frm_options.h"
 #include "app/ui/frm_unidad.h"
+#include "reports/ui/comando_reporte_hoja.h"
+#include "reports/ui/impresion_reporte.h"
 #include "widgets/ayuda.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
@@ -36,11 +38,10 @@ namespace velumbra {
 
 namespace {
 
-// Menu items whose windows are not part of the program yet, and the workbook command,
-// which needs a spreadsheet application's automation interface this platform lacks.
+// Menu items whose windows are not part of the program yet.
 constexpr const char* kItemsInactivos[] = {
-    "mnuFilePageSetup",    "mnuFilePrint",   "mnuViewExplorador", "mnuToolsPropEmpaque",
-    "mnuToolsPropFisicas", "mnuToolEstimar", "mnuToolIliuta",
+    "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",
+    "mnuToolIliuta",
 };
 
 struct BotonBarraDef {
@@ -57,7 +58,7 @@ constexpr BotonBarraDef kBotones[] = {
     {"Nuevo", "1034", "document-new", "nuevo", "mnuFileNew", true, false},
     {"Abrir", "1035", "document-open", "abrir", "mnuFileOpen", true, false},
     {"Guardar", "1036", "document-save", "guardar", "mnuFileSave", true, true},
-    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", false, true},
+    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", true, true},
     {"Copiar", "1039", "edit-copy", "copiar", "mnuEditCopy", true, false},
     {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true, true},
     {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false, false},
@@ -149,8 +150,10 @@ void frmMain::CrearMenus() {
   separador(mnuFile, "mnuFileBar1");
   Item(mnuFile, "mnuFileProperties", "1007");
   separador(mnuFile, "mnuFileBar2");
-  Item(mnuFile, "mnuFilePageSetup", "1008");
-  Item(mnuFile, "mnuFilePrint", "1010", QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(Item(mnuFile, "mnuFilePageSetup", "1008"), &QAction::triggered, this,
+          [this] { ConfigurarPaginaReporte(this); });
+  connect(Item(mnuFile, "mnuFilePrint", "1010", QKeySequence(Qt::CTRL | Qt::Key_P)),
+          &QAction::triggered, this, &frmMain::ReporteHoja);
   separador(mnuFile, "mnuFileBar3");
   connect(Item(mnuFile, "mnuFileExit", "1012"), &QAction::triggered, this, &QWidget::close);
 
@@ -262,6 +265,7 @@ void frmMain::CrearBarra() {
     tbToolBar_->addAction(boton);
     if (b.separadorDespues) tbToolBar_->addSeparator();
   }
+  connect(BotonBarra(QStringLiteral("Imprimir")), &QAction::triggered, this, &frmMain::ReporteHoja);
   connect(BotonBarra(QStringLiteral("Copiar")), &QAction::triggered, this, &frmMain::EditarCopiar);
   connect(BotonBarra(QStringLiteral("Pegar")), &QAction::triggered, this, &frmMain::EditarPegar);
   connect(BotonBarra(QStringLiteral("Ayuda ¿Qué es esto?")), &QAction::triggered, this,
@@ -291,6 +295,14 @@ void frmMain::ConectarProyecto() {
 }
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
+
+// The spreadsheet report of the case as the model holds it, with the case window's
+// correlation lists when one is open.
+void frmMain::ReporteHoja() {
+  std::optional<IndicesCorrelacion> listas;
+  if (const frmDocument* caso = VentanaCaso()) listas = caso->ListasCorrelacion();
+  ComandoReporteHoja(this, contexto_, listas);
+}
 
 ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
 

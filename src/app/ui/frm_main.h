@@ -113,6 +113,7 @@ class frmMain : public QMainWindow, public MarcoCaso {
   void EditarPegar();
   void IntercambiarBases();
   void MostrarAcercaDe();
+  void ReporteHoja();
   void Avisar(const QString& texto, const QString& titulo = {});
 
   ContextoAplicacion& contexto_;

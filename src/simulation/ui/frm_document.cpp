@@ -9,7 +9,9 @@
 #include "app/ui/cargar_textos_recurso.h"
 #include "app/ui/frm_options.h"
 #include "estimation/ui/frm_estimar.h"
+#include "reports/ui/comando_reporte_hoja.h"
 #include "simulation/ui/barra_caso.h"
+#include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/panel_corriente.h"
 #include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/vista_caso.h"
@@ -52,6 +54,12 @@ void frmDocument::BotonPulsado(const QString& clave) {
     marco_.MostrarEmpaques();
   else if (clave == QLatin1String("Simulacion"))
     MostrarVentanaEstimar(contexto_, marco_.VentanaMarco());
+  else if (clave == QLatin1String("Reportes"))
+    ComandoReporteHoja(this, contexto_, ListasCorrelacion());
+}
+
+IndicesCorrelacion frmDocument::ListasCorrelacion() const {
+  return vista_->Correlaciones()->Seleccion();
 }
 
 // What the project file keeps of the stream panels and only the panels hold.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "reports/celdas_hoja.h"
+
 namespace velumbra {
 
 class AlmacenConfiguracion;
@@ -82,6 +84,8 @@ class frmDocument : public QMdiSubWindow {
   void LlenarCombosUnidades();
 
   VistaCaso* Vista() const { return vista_; }
+  // The chosen entries of the six correlation lists, for the spreadsheet report.
+  IndicesCorrelacion ListasCorrelacion() const;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
