@@ -172,13 +172,6 @@ double AMostrado(const TablasUnidades& tablas, int categoria, double interno) {
   return interno / tablas.FactorUnidad[categoria][tablas.UnidadActual[categoria]];
 }
 
-double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor, int desde,
-                       int hacia, bool inverso) {
-  const double fd = tablas.FactorUnidad[categoria][desde];
-  const double fh = tablas.FactorUnidad[categoria][hacia];
-  return inverso ? valor / fd * fh : valor * fd / fh;
-}
-
 double ConvertirTemperatura(double t, int16_t desde, int16_t hacia) {
   double k = 0;
   switch (desde) {
@@ -212,11 +205,13 @@ double ConvertirTemperatura(double t, int16_t desde, int16_t hacia) {
 }
 
 double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor, int desde,
-                       int hacia) {
+                       int hacia, bool inverso) {
   if (categoria == kCatTemperatura)
     return ConvertirTemperatura(valor, static_cast<int16_t>(desde), static_cast<int16_t>(hacia));
   const auto& f = tablas.FactorUnidad[categoria];
-  return valor * static_cast<double>(f[desde]) / static_cast<double>(f[hacia]);
+  const double fd = static_cast<double>(f[desde]);
+  const double fh = static_cast<double>(f[hacia]);
+  return inverso ? valor / fd * fh : valor * fd / fh;
 }
 
 }  // namespace velumbra
