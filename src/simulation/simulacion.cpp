@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_caida_presion.h"
@@ -34,8 +35,13 @@ class Corrida {
       : ctx_(contexto), caso_(contexto.caso), in_(entrada), hid_(correlaciones) {}
 
   ResultadoSimulacion Ejecutar();
+  // The reading stage alone, every box read whatever it holds: what a save keeps.
+  void Leer();
 
  private:
+  // Reads the inputs into the case; with `detenerse`, stops at the first check that fails
+  // and gives the run's end.
+  std::optional<EstadoSimulacion> Lectura(bool detenerse);
   // The number a box holds, as typed (nothing when it does not fit a double).
   std::optional<double> Numero(const std::string& texto) const { return LeerNumero(texto); }
   double Factor(int categoria) const {
@@ -475,6 +481,30 @@ ResultadoSimulacion Corrida::Ejecutar() {
     ++cajas_;
     Mensaje(texto);
   });
+  if (auto fin = Lectura(true)) return Fin(*fin);
+  if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
+
+  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
+                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
+  EstadoSimulacion estado = Hidraulica();
+  // A design that sized nothing (a criterion or capacity entry without a method) has no
+  // results to show.
+  if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&
+      caso_.AreaTransversal == 0) {
+    Mensaje(kTextoSinDiametro);
+    estado = EstadoSimulacion::kDisenoFallido;
+  }
+  Terminar();
+  return Fin(estado);
+}
+
+void Corrida::Leer() {
+  LimpiarResultados(caso_, ctx_.mensajes);
+  Lectura(false);
+  Terminar();
+}
+
+std::optional<EstadoSimulacion> Corrida::Lectura(bool detenerse) {
   caso_.ModoCalculo = in_.ModoCalculo;
   caso_.CriterioDiseno = in_.CriterioDiseno;
   const int n = std::max<int>(caso_.NumComponentes, 0);
@@ -487,7 +517,7 @@ ResultadoSimulacion Corrida::Ejecutar() {
 
   LeerCorrientes();
   const bool desbordes = Desbordes();
-  if (ValoresNegativos(false) || desbordes) return Fin(EstadoSimulacion::kDatosInvalidos);
+  if ((ValoresNegativos(false) || desbordes) && detenerse) return EstadoSimulacion::kDatosInvalidos;
 
   PropiedadesComponentes componentes;
   TrabajoEstimacion trabajo;
@@ -526,22 +556,9 @@ ResultadoSimulacion Corrida::Ejecutar() {
   // Typed values too large for a double, and flows derived past it (a tiny molecular weight,
   // a huge density), stop the run naming stream and quantity.
   const bool desbordados = Desbordes();
-  if (ValoresNegativos(true) || desbordados) return Fin(EstadoSimulacion::kDatosInvalidos);
-  if (auto fin = LeerDiseno()) return Fin(*fin);
-  if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
-
-  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
-                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
-  EstadoSimulacion estado = Hidraulica();
-  // A design that sized nothing (a criterion or capacity entry without a method) has no
-  // results to show.
-  if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&
-      caso_.AreaTransversal == 0) {
-    Mensaje(kTextoSinDiametro);
-    estado = EstadoSimulacion::kDisenoFallido;
-  }
-  Terminar();
-  return Fin(estado);
+  if ((ValoresNegativos(true) || desbordados) && detenerse)
+    return EstadoSimulacion::kDatosInvalidos;
+  return LeerDiseno();
 }
 
 }  // namespace
@@ -565,6 +582,18 @@ void LimpiarResultados(ModeloCaso& caso, ListaMensajes& mensajes) {
 ResultadoSimulacion EjecutarSimulacion(ContextoAplicacion& contexto, const EntradaCaso& entrada,
                                        const CorrelacionesHidraulicas& correlaciones) {
   return Corrida(contexto, entrada, correlaciones).Ejecutar();
+}
+
+ModeloCaso CasoParaGuardar(ContextoAplicacion& contexto, const EntradaCaso& entrada) {
+  const ModeloCaso vivo = contexto.caso;
+  const ListaMensajes mensajes = contexto.mensajes;
+  {
+    RelevoNotificador::Silencio silencio(contexto.notificador);
+    Corrida(contexto, entrada, DispatchersHidraulicos()).Leer();
+  }
+  ModeloCaso leido = std::exchange(contexto.caso, vivo);
+  contexto.mensajes = mensajes;
+  return leido;
 }
 
 std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensajes& mensajes) {

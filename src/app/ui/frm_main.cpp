@@ -278,7 +278,7 @@ void frmMain::ConectarProyecto() {
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
 
-ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
+ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->GuardarAlCerrar(); }
 
 void frmMain::MostrarDescripcion() {}
 
@@ -388,6 +388,11 @@ void frmMain::GuardarColocacionActual() {
 
 void frmMain::closeEvent(QCloseEvent* evento) {
   // The case window's own close may save the project or cancel the whole closing.
+  if (frmDocument* caso = VentanaCaso();
+      caso != nullptr && !caso->CerrarPor(MotivoCierre::kMarco)) {
+    evento->ignore();
+    return;
+  }
   areaDocumentos_->closeAllSubWindows();
   if (!areaDocumentos_->subWindowList().isEmpty()) {
     evento->ignore();

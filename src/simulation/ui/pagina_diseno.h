@@ -38,6 +38,11 @@ class PaginaDiseno : public QWidget {
   int16_t CriterioDiseno() const;
   // 0 no design input, 1 design (criterion value given), 2 rating (diameter given).
   int16_t ModoCalculo() const { return modo_; }
+  // Chooses criterion 0, 1 or 2 as the user would.
+  void ElegirCriterio(int criterio);
+  // The mode as the boxes hold it now (1 with a criterion value, else 2 with a diameter,
+  // else 0), each box enabled as leaving it would: for boxes filled by the program.
+  void DeducirModo();
 
  private:
   void AlDejarCaja(int k);

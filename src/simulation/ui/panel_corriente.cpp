@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "ui_panel_corriente.h"
 
@@ -75,6 +76,27 @@ void PanelCorriente::LlenarListas(const TablasUnidades& u) {
       for (int i = 0; i < NumeroUnidades(u, c); ++i)
         nombres << QString::fromStdString(u.NombreUnidad[c][i]);
     llenar(unidades_[q], nombres, c >= 0 ? u.UnidadActual[c] : -1);
+  }
+}
+
+void PanelCorriente::LlenarUnidadesFlujo(const TablasUnidades& u) {
+  const int base = std::clamp(ui_->cmbFB_0->currentIndex(), 0, 2);
+  const int c = kCatFlujoMolar + base;
+  QComboBox* lista = unidades_[kDatoFlujo];
+  const QSignalBlocker bloqueo(lista);
+  lista->clear();
+  for (int i = 0; i < NumeroUnidades(u, c); ++i)
+    lista->addItem(QString::fromStdString(u.NombreUnidad[c][i]));
+  lista->setCurrentIndex(u.UnidadActual[c]);
+}
+
+void PanelCorriente::SeleccionarUnidades(const TablasUnidades& u) {
+  LlenarUnidadesFlujo(u);
+  for (int q = kDatoTemperatura; q < kNumDatosCorriente; ++q) {
+    const int c = kCategoriaDato[q];
+    if (c < 0) continue;
+    const QSignalBlocker bloqueo(unidades_[q]);
+    unidades_[q]->setCurrentIndex(u.UnidadActual[c]);
   }
 }
 

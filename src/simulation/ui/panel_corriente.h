@@ -33,6 +33,11 @@ class PanelCorriente : public QWidget {
   // Fills the basis lists (molar flow and mass fraction chosen) and the unit lists (molar
   // flow units for the flow), each unit list on the configured unit of its quantity.
   void LlenarListas(const TablasUnidades& unidades);
+  // The flow unit list refilled with the units of the chosen flow basis, on the configured
+  // one; the number in the box is left as it is.
+  void LlenarUnidadesFlujo(const TablasUnidades& unidades);
+  // Every unit list on the configured unit of its quantity (the flow's by its basis).
+  void SeleccionarUnidades(const TablasUnidades& unidades);
 
   int Corriente() const { return corriente_; }
   QLineEdit* Dato(int cantidad) const { return datos_[cantidad]; }

@@ -15,6 +15,7 @@ namespace velumbra {
 class ArbolCaso;
 class BarraCaso;
 class EsquemaCorrientes;
+class GrillaComposicion;
 class ListaErrores;
 class PaginaCorrelaciones;
 class PaginaDiseno;
@@ -47,6 +48,17 @@ class VistaCaso : public QWidget {
   // Fills the lists for a new case: units on the configured ones, molar flow and mass
   // fraction on every stream, each correlation list on its row's default entry.
   void CargarCasoNuevo();
+
+  // Shows the case read from a project file: every stored value in its box in the
+  // configured unit, the bases, criterion, correlations and compositions, the mode deduced
+  // from the boxes. Builds on CargarCasoNuevo.
+  void MostrarCasoGuardado();
+  // The grids sized to the case's components (names, "0" where a component cannot be in
+  // the stream's phase); for a new case the compositions start at 0.
+  void PrepararGrillasComposicion();
+  // The unit lists on the configured units (after the units dialog or View > Refresh).
+  void LlenarCombosUnidades();
+  GrillaComposicion* Grilla(int corriente) const { return grillas_[corriente]; }
 
   // Node n chosen, as by the user: its page, and for "Resultados" a run.
   void ElegirNodo(int n);
@@ -96,6 +108,7 @@ class VistaCaso : public QWidget {
   PaginaResultados* resultados_;
   PanelesCorriente* corrientes_;
   ListaErrores* errores_;
+  std::array<GrillaComposicion*, kNumCorrientes> grillas_{};
 };
 
 }  // namespace velumbra
