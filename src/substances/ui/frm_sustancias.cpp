@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +14,9 @@
 #include "substances/textos_sustancias.h"
 #include "substances/ui/entorno_sustancias.h"
 #include "substances/ui/frm_fases.h"
+#include "substances/ui/frm_filtros.h"
+#include "substances/ui/frm_fisico_q.h"
+#include "substances/ui/frm_nvo_comp.h"
 #include "ui_frm_sustancias.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
@@ -30,6 +34,13 @@ void PonerFila(QTreeWidget& lista, const ItemSustancia& item) {
   if (item.Formula) fila->setText(kColumnaFormula, QString::fromStdString(*item.Formula));
   fila->setTextAlignment(kColumnaFormula, Qt::AlignCenter);
   fila->setData(0, Qt::UserRole, item.CompID);  // the Tag
+}
+
+// Shown modally without a nested event loop; the window goes when it closes.
+void MostrarModal(QDialog* ventana) {
+  ventana->setAttribute(Qt::WA_DeleteOnClose);
+  ventana->setWindowModality(Qt::ApplicationModal);
+  ventana->show();
 }
 
 void PrepararLista(QTreeWidget& lista) {
@@ -64,6 +75,10 @@ frmSustancias::frmSustancias(ContextoAplicacion& contexto, EntornoSustancias& en
           [this](QTreeWidgetItem* fila) { ElegirDeSeleccion(fila); });
   connect(ui_->ListView1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* fila) { ElegirDeSeleccion(fila); });
+  connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* fila) {
+    ElegirDeSeleccion(fila);
+    VerElegida(false);
+  });
 
   // The pop-up menus: a right click on an item also makes it the current one.
   connect(ui_->ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -83,8 +98,17 @@ frmSustancias::frmSustancias(ContextoAplicacion& contexto, EntornoSustancias& en
   connect(ui_->cmdHelp, &QPushButton::clicked, this,
           [this] { MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias)); });
 
-  // The filter, parameter and new-substance windows are not part of the program yet.
-  for (QLabel* enlace : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2}) enlace->setEnabled(false);
+  connect(ui_->Label2_0, &QLabel::linkActivated, this, &frmSustancias::VerFiltros);
+  connect(ui_->Label2_1, &QLabel::linkActivated, this, [this] {
+    if (seleccion_.Lista().Cantidad() == 0) {
+      Informar(this, QString::fromUtf8(kTextoSeleccionVacia), kTitulo);
+      return;
+    }
+    // The selection item last clicked, when the last click went to the selection list.
+    VerParametros(seleccion_.Estado() == EstadoSeleccion::Seleccion ? seleccion_.IdSeleccion() : 0,
+                  false);
+  });
+  connect(ui_->Label2_2, &QLabel::linkActivated, this, &frmSustancias::NuevaSustancia);
 
   // F5 is seen before any control gets it, whichever has the focus.
   qApp->installEventFilter(this);
@@ -102,23 +126,28 @@ void frmSustancias::CrearMenus() {
   };
   mnuSustancias_ = new QMenu(QStringLiteral("SustanciasSel"), this);
   mnuSustancias_->setObjectName(QStringLiteral("mnuSustancias"));
-  item(mnuSustancias_, "mnuPropiedades", QStringLiteral("Ver Propiedades"), false);
-  item(mnuSustancias_, "mnuModificar", QStringLiteral("Modificar propiedades"), false);
+  connect(item(mnuSustancias_, "mnuPropiedades", QStringLiteral("Ver Propiedades"), true),
+          &QAction::triggered, this, [this] { VerElegida(false); });
+  connect(item(mnuSustancias_, "mnuModificar", QStringLiteral("Modificar propiedades"), true),
+          &QAction::triggered, this, [this] { VerElegida(true); });
   mnuSustancias_->addSeparator();
   connect(item(mnuSustancias_, "mnuEliminar", QStringLiteral("Eliminar de la lista"), true),
           &QAction::triggered, this, &frmSustancias::Eliminar);
   connect(item(mnuSustancias_, "mnuBorrar", QStringLiteral("Borrar toda la lista"), true),
           &QAction::triggered, this, &frmSustancias::BorrarLista);
   mnuSustancias_->addSeparator();
-  item(mnuSustancias_, "munNuevo", QStringLiteral("Definir nueva sustancia"), false);
+  connect(item(mnuSustancias_, "munNuevo", QStringLiteral("Definir nueva sustancia"), true),
+          &QAction::triggered, this, &frmSustancias::NuevaSustancia);
 
   mnuSelecSustancia_ = new QMenu(QStringLiteral("SustanciasNosel"), this);
   mnuSelecSustancia_->setObjectName(QStringLiteral("mnuSelecSustancia"));
   connect(item(mnuSelecSustancia_, "mnuSeleccionar", QStringLiteral("Seleccionar"), true),
           &QAction::triggered, this, &frmSustancias::Agregar);
-  item(mnuSelecSustancia_, "mnuNoselFiltros", QStringLiteral("Ver filtros..."), false);
+  connect(item(mnuSelecSustancia_, "mnuNoselFiltros", QStringLiteral("Ver filtros..."), true),
+          &QAction::triggered, this, &frmSustancias::VerFiltros);
   mnuSelecSustancia_->addSeparator();
-  item(mnuSelecSustancia_, "mnuNuevo", QStringLiteral("Definir nueva sustancia"), false);
+  connect(item(mnuSelecSustancia_, "mnuNuevo", QStringLiteral("Definir nueva sustancia"), true),
+          &QAction::triggered, this, &frmSustancias::NuevaSustancia);
 }
 
 void frmSustancias::LlenarListaBase() {
@@ -207,6 +236,31 @@ void frmSustancias::Aceptar() {
   AbrirFases(contexto_, entorno_, std::move(carga.componentes), this);
   hide();
 }
+
+// The views of a selection item act only when the last click chose one (nothing pending
+// afterwards, whatever happened).
+void frmSustancias::VerElegida(bool modificar) {
+  if (const std::optional<int> posicion = seleccion_.TomarPosicionElegida())
+    VerParametros(*posicion, modificar);
+}
+
+// The parameter window over a table of its own: the case's components stay as they are.
+void frmSustancias::VerParametros(int IdSeleccion, bool modificar) {
+  if (!contexto_.baseDatos || seleccion_.Lista().Cantidad() == 0) return;
+  CargaSeleccion carga = CargarSeleccion(seleccion_.Lista(), *contexto_.baseDatos);
+  if (!carga.correcta) {
+    Informar(this, QString::fromStdString(carga.mensaje), kTitulo, QMessageBox::Warning);
+    return;
+  }
+  auto* parametros = new frmFisicoQ(contexto_, std::move(carga.componentes), IdSeleccion, this);
+  if (modificar) parametros->cmdModificar_Click();
+  MostrarModal(parametros);
+}
+
+void frmSustancias::VerFiltros() { AbrirFiltros(contexto_, *this, *this); }
+
+// The new substance goes into the user table; this window's list shows it from its next fill.
+void frmSustancias::NuevaSustancia() { MostrarModal(new frmNvoComp(contexto_, this)); }
 
 void frmSustancias::Cancelar() {
   if (!entorno_.CasoNuevo()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "substances/seleccion_sustancias.h"
+#include "substances/ui/destino_filtros.h"
 
 class QMenu;
 class QTreeWidget;
@@ -23,9 +24,11 @@ class EntornoSustancias;
 // switch chooses on the left (ListView2), the ones chosen for the case on the right
 // (ListView1). Its OK with two or more substances loads them, each from the table it was
 // listed from, into a table of their own and hands it to the phase assignment dialog; the
-// case's components change only when that dialog finishes. One instance, modeless, owned by
-// the main window (AbrirVentanaSustancias).
-class frmSustancias : public QWidget {
+// case's components change only when that dialog finishes. It is also the hub of the
+// substance tools: the filter window (which hands found substances to its selection list),
+// the parameter window (over a table of its own, never the case's) and the new substance
+// window. One instance, modeless, owned by the main window (AbrirVentanaSustancias).
+class frmSustancias : public QWidget, public DestinoFiltros {
   Q_OBJECT
 
  public:
@@ -41,6 +44,10 @@ class frmSustancias : public QWidget {
   // Appends a substance found elsewhere (the filter window) to the selection list; false
   // when it is there already.
   bool AgregarASeleccion(const ItemSustancia& item);
+
+  // DestinoFiltros: found substances go into the selection list.
+  OrigenFiltros Origen() const override { return OrigenFiltros::Sustancias; }
+  bool AgregarEncontrada(const ItemSustancia& item) override { return AgregarASeleccion(item); }
 
   // Closed (it goes at the next turn of the event loop); hidden is not closed.
   bool Cerrada() const { return cerrada_; }
@@ -60,6 +67,10 @@ class frmSustancias : public QWidget {
   void Aceptar();
   void Cancelar();
   void IntercambiarBases();
+  void VerElegida(bool modificar);
+  void VerParametros(int IdSeleccion, bool modificar);
+  void VerFiltros();
+  void NuevaSustancia();
 
   ContextoAplicacion& contexto_;
   EntornoSustancias& entorno_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -12,7 +13,10 @@
 #include "substances/seleccion_sustancias.h"
 #include "substances/ui/entorno_prueba.h"
 #include "substances/ui/frm_fases.h"
+#include "substances/ui/frm_fisico_q.h"
+#include "substances/ui/frm_nvo_comp.h"
 #include "substances/ui/frm_sustancias.h"
+#include "substances/ui/paginas_sustancia.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "widgets/dialogos_guion.h"
 
@@ -344,6 +348,37 @@ TEST_F(FrmSustanciasTest, MenusEmergentes) {
   menu->hide();
   menu->findChild<QAction*>("mnuEliminar")->trigger();
   EXPECT_EQ(Columna(Elegidas(v), 0), (QStringList{"Agua"}));
+}
+
+// The views of the selection: "Modificar propiedades" on the clicked item opens the parameter
+// window on it, in edit mode, over a table of its own (the case is untouched); the link
+// without a selection says so; "Definir nueva sustancia" opens the new substance window.
+TEST_F(FrmSustanciasTest, AbreParametrosYNuevaSustancia) {
+  InicializarUnidades(contexto.unidades);
+  InicializarFactores(contexto.unidades);
+  frmSustancias* v = Abrir();
+  {
+    DialogosGuion guion;
+    guion.Caja("No se ha seleccionado ningún componente de la base de datos");
+    Q_EMIT v->findChild<QLabel*>("Label2_1")->linkActivated(QString());
+  }
+  Elegir(v, {0, 1});
+  const int16_t antes = contexto.caso.NumComponentes;
+  Clic(Elegidas(v), 1);
+  v->findChild<QMenu*>("mnuSustancias")->findChild<QAction*>("mnuModificar")->trigger();
+  auto* parametros = v->findChild<frmFisicoQ*>();
+  ASSERT_NE(parametros, nullptr);
+  EXPECT_TRUE(parametros->isModal());
+  EXPECT_EQ(parametros->Paginas()->Caja(0)->text(), "Aire");
+  EXPECT_EQ(parametros->findChild<QPushButton*>("cmdModificar")->text(), "&Guardar Cambios");
+  parametros->close();
+  EXPECT_EQ(contexto.caso.NumComponentes, antes);
+
+  v->findChild<QMenu*>("mnuSustancias")->findChild<QAction*>("munNuevo")->trigger();
+  auto* nueva = v->findChild<frmNvoComp*>();
+  ASSERT_NE(nueva, nullptr);
+  EXPECT_TRUE(nueva->isModal());
+  nueva->close();
 }
 
 TEST_F(FrmSustanciasTest, SeisComponentesDesplazanLasFilas) {

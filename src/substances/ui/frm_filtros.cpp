@@ -1,0 +1,126 @@
+#include "substances/ui/frm_filtros.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/cargar_textos_recurso.h"
+#include "ui_frm_filtros.h"
+
+namespace velumbra {
+
+namespace {
+
+// 400 twips below the owner's top.
+constexpr int kTwipsBajoPropietario = 400;
+
+}  // namespace
+
+frmFiltros::frmFiltros(ContextoAplicacion& contexto, QWidget& propietario, DestinoFiltros& destino)
+    : QWidget(&propietario, Qt::Window),
+      contexto_(contexto),
+      destino_(&destino),
+      ui_(std::make_unique<Ui::frmFiltros>()) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  CargarTextosRecurso(*this);
+  for (int i = 0; i < kNumFamilias; ++i) {
+    QCheckBox* caja = findChild<QCheckBox*>(QStringLiteral("Check2_%1").arg(i));
+    familias_[static_cast<std::size_t>(i)] = caja;
+    connect(caja, &QCheckBox::toggled, this, &frmFiltros::Buscar);
+  }
+  ui_->Command1->setEnabled(destino.Origen() != OrigenFiltros::Estimar);
+
+  connect(ui_->Text1, &QLineEdit::textChanged, this, &frmFiltros::Buscar);
+  connect(ui_->Check3, &QCheckBox::toggled, this, &frmFiltros::Buscar);
+  connect(ui_->Check1, &QCheckBox::toggled, this, [this](bool usar) {
+    // The boxes keep their ticks while disabled; they count only while filters are used.
+    for (QCheckBox* caja : familias_) caja->setEnabled(usar);
+    Buscar();
+  });
+  connect(ui_->ListView1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Elegir(ui_->ListView1->row(item)); });
+  connect(ui_->ListView1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    Elegir(ui_->ListView1->row(item));
+    AgregarElegida();
+  });
+  connect(ui_->Command3, &QPushButton::clicked, this, &frmFiltros::AgregarElegida);
+  connect(ui_->Command1, &QPushButton::clicked, this, &frmFiltros::AgregarLista);
+  connect(ui_->Command2, &QPushButton::clicked, this, [this] {
+    ui_->ListView1->clear();
+    encontradas_.clear();
+  });
+}
+
+frmFiltros::~frmFiltros() = default;
+
+void frmFiltros::CambiarDestino(QWidget& propietario, DestinoFiltros& destino) {
+  destino_ = &destino;
+  if (parentWidget() != &propietario) setParent(&propietario, windowFlags());
+}
+
+// Every change of the text, the exact match or the families searches again.
+void frmFiltros::Buscar() {
+  ui_->ListView1->clear();
+  encontradas_.clear();
+  if (!contexto_.baseDatos) return;
+  std::array<bool, kNumFamilias> marcadas{};
+  for (int i = 0; i < kNumFamilias; ++i)
+    marcadas[static_cast<std::size_t>(i)] = familias_[static_cast<std::size_t>(i)]->isChecked();
+  auto rs = BuscarSustancias(*contexto_.baseDatos, ui_->Text1->text().toStdString(),
+                             ui_->Check3->isChecked(),
+                             FamiliasElegidas(ui_->Check1->isChecked(), marcadas));
+  // The window shows no messages: a failed search lists nothing.
+  if (!rs) return;
+  auto items = LeerItemsSustancia(std::move(rs.valor()), TablaSustancia::Original);
+  if (!items) return;
+  encontradas_ = std::move(items.valor());
+  for (const ItemSustancia& item : encontradas_)
+    ui_->ListView1->addItem(QString::fromStdString(item.Nombre));
+}
+
+void frmFiltros::Elegir(int fila) {
+  if (fila >= 0 && fila < static_cast<int>(encontradas_.size()))
+    elegida_ = encontradas_[static_cast<std::size_t>(fila)];
+}
+
+void frmFiltros::AgregarElegida() {
+  if (elegida_) destino_->AgregarEncontrada(*elegida_);
+  elegida_.reset();
+}
+
+void frmFiltros::AgregarLista() {
+  if (destino_->Origen() != OrigenFiltros::Sustancias) return;
+  for (const ItemSustancia& item : encontradas_)
+    if (!destino_->AgregarEncontrada(item)) break;
+}
+
+void frmFiltros::closeEvent(QCloseEvent* evento) {
+  cerrada_ = true;
+  evento->accept();
+}
+
+frmFiltros* AbrirFiltros(ContextoAplicacion& contexto, QWidget& propietario,
+                         DestinoFiltros& destino) {
+  frmFiltros* ventana = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* abierta = qobject_cast<frmFiltros*>(w);
+    if (abierta != nullptr && !abierta->Cerrada()) ventana = abierta;
+  }
+  if (ventana != nullptr) {
+    ventana->CambiarDestino(propietario, destino);
+  } else {
+    ventana = new frmFiltros(contexto, propietario, destino);
+  }
+  const int dpi = propietario.logicalDpiY() > 0 ? propietario.logicalDpiY() : 96;
+  ventana->move(propietario.frameGeometry().left(),
+                propietario.frameGeometry().top() + kTwipsBajoPropietario * dpi / 1440);
+  ventana->show();
+  ventana->raise();
+  ventana->activateWindow();
+  return ventana;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,74 @@
+#include "substances/ui/frm_nvo_comp.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/contexto_aplicacion.h"
+#include "substances/ui/paginas_sustancia.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Velumbra");
+
+QPushButton* Boton(QWidget* ventana, const char* nombre, const QString& texto) {
+  auto* boton = new QPushButton(texto, ventana);
+  boton->setObjectName(QString::fromLatin1(nombre));
+  boton->setAutoDefault(false);
+  return boton;
+}
+
+}  // namespace
+
+frmNvoComp::frmNvoComp(ContextoAplicacion& contexto, QWidget* propietario)
+    : QDialog(propietario),
+      contexto_(contexto),
+      paginas_(new PaginasSustancia(contexto.unidades, Precision::Simple, this)) {
+  setObjectName(QStringLiteral("frmNvoComp"));
+  setWindowTitle(QStringLiteral("Nuevo Componente"));
+  paginas_->EcuacionesPasanFoco(true);
+
+  QPushButton* ok = Boton(this, "cmdOK", QStringLiteral("&Aceptar"));
+  QPushButton* cancelar = Boton(this, "cmdCancel", QStringLiteral("&Cancelar"));
+  QPushButton* ayuda = Boton(this, "cmdHelp", QStringLiteral("Ayuda"));
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  for (QPushButton* b : {ok, cancelar, ayuda}) botones->addWidget(b);
+  auto* disposicion = new QVBoxLayout(this);
+  disposicion->addWidget(paginas_);
+  disposicion->addLayout(botones);
+
+  connect(ok, &QPushButton::clicked, this, &frmNvoComp::Aceptar);
+  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ayuda, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+}
+
+void frmNvoComp::Aceptar() {
+  const DatosSustancia datos = paginas_->Datos();
+  // A substance without a name could never be told apart in the lists.
+  if (QString::fromStdString(datos.Nombre).trimmed().isEmpty()) {
+    Informar(this, QString::fromUtf8(kTextoSinNombre), kTitulo, QMessageBox::Warning);
+    paginas_->setCurrentIndex(0);
+    paginas_->Caja(0)->setFocus();
+    return;
+  }
+  if (!contexto_.baseDatos) return;
+  auto id = AgregarSustanciaUsuario(*contexto_.baseDatos, datos, contexto_.unidades);
+  if (!id) {
+    Informar(this,
+             QStringLiteral("Error: %1 %2")
+                 .arg(id.error().numero)
+                 .arg(QString::fromStdString(id.error().descripcion)),
+             kTitulo, QMessageBox::Critical);
+    return;
+  }
+  guardada_ = id.valor();
+  accept();
+}
+
+}  // namespace velumbra

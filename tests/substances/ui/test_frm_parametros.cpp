@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "substances/carga_seleccion.h"
+#include "substances/ui/entorno_prueba.h"
+#include "substances/ui/frm_fisico_q.h"
+#include "substances/ui/frm_nvo_comp.h"
+#include "substances/ui/paginas_sustancia.h"
+#include "widgets/caja_numero.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+// Agua: Tc 647.3 K, Pc 217.6 atm, boiling point 373.2 K; Aire: no boiling point.
+const std::string kFilasParametros =
+    prueba::kFilasVentanas + "UPDATE PhysProp SET Pc = 217.6 WHERE CompID = 1;";
+
+class ParametrosTest : public ::testing::Test {
+ protected:
+  ParametrosTest() {
+    InicializarUnidades(contexto.unidades);
+    InicializarFactores(contexto.unidades);
+  }
+  // Shown and active, so that Tab moves the focus and the leave checks run.
+  static void Mostrar(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  static void Escribir(PaginasSustancia* p, int caja, const QString& texto) {
+    QLineEdit* c = p->Caja(caja);
+    p->setCurrentWidget(PaginaDe(p, c));
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, texto);
+  }
+  static QWidget* PaginaDe(PaginasSustancia* p, QWidget* w) {
+    for (int i = 0; i < p->count(); ++i)
+      if (p->widget(i)->isAncestorOf(w)) return p->widget(i);
+    return nullptr;
+  }
+  // Tab out of the focused control.
+  static void Salir() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  // Unit list `lista` left with unit `unidad` selected.
+  static void ElegirUnidad(PaginasSustancia* p, int lista, int unidad) {
+    QComboBox* l = p->Lista(lista);
+    p->setCurrentWidget(PaginaDe(p, l));
+    l->setFocus();
+    l->setCurrentIndex(unidad);
+    Salir();
+  }
+  int FilasUsuario() {
+    auto rs = contexto.baseDatos->AbrirRecordset("select * from UserPhysProp");
+    return rs ? static_cast<int>(rs.valor().NumeroFilas()) : -1;
+  }
+  Recordset Fila(const char* tabla, int32_t id) {
+    auto rs = contexto.baseDatos->AbrirRecordset(std::string("select * from ") + tabla +
+                                                 " where CompID = " + std::to_string(id));
+    EXPECT_TRUE(rs);
+    return std::move(rs.valor());
+  }
+  static double Numero(Recordset& fila, const char* columna) {
+    return fila.Campo(columna).valor().Numero().value_or(-1e300);
+  }
+
+  prueba::ContextoVentanas datos{kFilasParametros};
+  ContextoAplicacion& contexto = datos.contexto;
+  prueba::EntornoPrueba entorno;
+};
+
+// --- New substance window ---
+
+TEST_F(ParametrosTest, NuevaTeclasYComprobacion) {
+  frmNvoComp v(contexto, nullptr);
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  EXPECT_EQ(v.windowTitle(), "Nuevo Componente");
+  ASSERT_EQ(p->count(), 4);
+  EXPECT_EQ(p->tabText(3), "Función(T)");
+
+  Escribir(p, 2, "x");
+  EXPECT_EQ(p->Caja(2)->text(), "");
+  Escribir(p, 0, "x");
+  EXPECT_EQ(p->Caja(0)->text(), "x");
+
+  // Not a number (pasted): message 1149, the focus stays.
+  {
+    DialogosGuion guion;
+    guion.Caja("No se reconoce el formato de número");
+    p->Caja(4)->setFocus();
+    p->Caja(4)->setText("abc");
+    Salir();
+    EXPECT_TRUE(p->Caja(4)->hasFocus());
+  }
+  p->Caja(4)->clear();  // an empty box passes
+  Salir();
+
+  Escribir(p, 2, "1.23456789");
+  Salir();
+  EXPECT_EQ(p->Caja(2)->text(), "1.234568");
+  EXPECT_EQ(p->CajaNumerica(2)->ValorCompleto(), 1.23456789);
+}
+
+TEST_F(ParametrosTest, NuevaListasDeUnidad) {
+  frmNvoComp v(contexto, nullptr);  // kelvin current
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  EXPECT_EQ(p->Lista(0)->currentText(), "K");
+  EXPECT_EQ(p->Lista(3), nullptr);  // beside a dimensionless box: none
+
+  Escribir(p, 3, "100");
+  ElegirUnidad(p, 0, 3);  // typed in °C
+  EXPECT_EQ(p->Caja(3)->text(), "373.150");
+  EXPECT_EQ(p->Lista(0)->currentIndex(), 0);
+
+  Escribir(p, 9, "1.5");
+  ElegirUnidad(p, 6, 0);  // unchanged: three decimals
+  EXPECT_EQ(p->Caja(9)->text(), "1.500");
+
+  // An empty box stays empty.
+  ElegirUnidad(p, 7, 3);
+  EXPECT_EQ(p->Caja(10)->text(), "");
+  EXPECT_EQ(p->Datos().valores[10], std::nullopt);
+}
+
+// With bar, m³/kmol, kg/m³ and °C current the typed values are stored as 1 atm,
+// 100 cm³/mol, 0.998 g/cm³ and 298.15 K (1 atm = 1.01325 bar, 0 °C = 273.15 K), whole.
+TEST_F(ParametrosTest, NuevaAceptarGuardaEnUnidadesAlmacenadas) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = 3;
+  frmNvoComp v(contexto, nullptr);
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  Escribir(p, 0, "Nueva");
+  Escribir(p, 1, "N2X");
+  Escribir(p, 4, "1.01325");
+  Escribir(p, 5, "0.1");
+  Escribir(p, 3, "25");
+  Escribir(p, 2, "1.23456789");
+  Escribir(p, 12, "998");
+  Salir();
+  ElegirUnidad(p, 6, 0);  // an empty box left in K: still empty
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(v.result(), QDialog::Accepted);
+  ASSERT_TRUE(v.Guardada());
+
+  Recordset fila = Fila("UserPhysProp", *v.Guardada());
+  EXPECT_EQ(fila.Campo("Nombre").valor(), Variante("Nueva"));
+  EXPECT_EQ(fila.Campo("Formula").valor(), Variante("N2X"));
+  EXPECT_NEAR(Numero(fila, "Pc"), 1.0, 1e-12);
+  EXPECT_NEAR(Numero(fila, "Vc"), 100.0, 1e-9);
+  EXPECT_NEAR(Numero(fila, "LiqDen"), 0.998, 1e-12);
+  EXPECT_NEAR(Numero(fila, "Tc"), 298.15, 1e-9);
+  EXPECT_EQ(Numero(fila, "MoleW"), 1.23456789);
+  for (const char* nulo : {"FreezeP", "Zc", "Kappa"})
+    EXPECT_TRUE(fila.Campo(nulo).valor().EsNulo()) << nulo;
+}
+
+TEST_F(ParametrosTest, NuevaNecesitaNombre) {
+  const int antes = FilasUsuario();
+  {
+    frmNvoComp v(contexto, nullptr);
+    Mostrar(&v);
+    Escribir(v.Paginas(), 2, "18");
+    DialogosGuion guion;
+    guion.Caja("Indique el nombre de la sustancia.");
+    QTest::mouseClick(v.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(FilasUsuario(), antes);
+  }
+  // A name alone: a row whose numbers are all Null.
+  frmNvoComp v(contexto, nullptr);
+  Mostrar(&v);
+  Escribir(v.Paginas(), 0, "Solo nombre");
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  ASSERT_TRUE(v.Guardada());
+  EXPECT_EQ(FilasUsuario(), antes + 1);
+  Recordset fila = Fila("UserPhysProp", *v.Guardada());
+  for (const CajaSustancia& c : kCajasSustancia)
+    if (std::string_view(c.columna) != "Nombre" && std::string_view(c.columna) != "Formula")
+      EXPECT_TRUE(fila.Campo(c.columna).valor().EsNulo()) << c.columna;
+}
+
+// Each equation picture hands the focus to its first box.
+TEST_F(ParametrosTest, NuevaEcuacionesPasanElFoco) {
+  frmNvoComp v(contexto, nullptr);
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  const std::pair<const char*, int> casos[] = {
+      {"Equation1", 16}, {"Equation2", 21}, {"Equation3", 27}, {"Equation4", 25}};
+  for (const auto& [nombre, caja] : casos) {
+    auto* ecuacion = p->findChild<QLabel*>(nombre);
+    p->setCurrentWidget(PaginaDe(p, ecuacion));
+    ecuacion->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p->Caja(caja)->hasFocus()) << nombre;
+  }
+}
+
+// --- Parameter window ---
+
+class FisicoQTest : public ParametrosTest {
+ protected:
+  ComponentesPendientes Cargar() {
+    ListaSustancias lista;
+    lista.Agregar({TablaSustancia::Original, 1, "Agua", "H2O"});
+    lista.Agregar({TablaSustancia::Original, 2, "Aire", std::nullopt});
+    CargaSeleccion carga = CargarSeleccion(lista, *contexto.baseDatos);
+    EXPECT_TRUE(carga.correcta) << carga.mensaje;
+    return std::move(carga.componentes);
+  }
+};
+
+TEST_F(FisicoQTest, MuestraEnLasUnidadesElegidas) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = 3;  // °C
+  contexto.unidades.UnidadActual[kCatPresion] = 0;      // bar
+  frmFisicoQ v(contexto, Cargar(), 1, nullptr);
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  EXPECT_EQ(v.windowTitle(), "Parámetros Físico-químicos");
+  EXPECT_EQ(p->Caja(0)->text(), "Agua");
+  EXPECT_EQ(p->Caja(3)->text(), "374.150");
+  EXPECT_EQ(p->Caja(4)->text(), "220.483");
+  EXPECT_EQ(p->Caja(13)->text(), "-228.600");  // StdEF
+  EXPECT_EQ(p->Caja(14)->text(), "-241.800");  // StdHF
+  EXPECT_EQ(p->Leyenda(0)->text(), "°C");
+  EXPECT_EQ(p->Leyenda(10)->text(), "kJ");
+  EXPECT_FALSE(p->Lista(0)->isVisible());
+  EXPECT_TRUE(p->Leyenda(0)->isVisible());
+  EXPECT_TRUE(p->Caja(3)->isReadOnly());
+
+  // Another substance replaces every box; a missing value leaves its box empty.
+  auto* elegir = v.findChild<QComboBox*>("Combo1");
+  elegir->setCurrentIndex(1);
+  Q_EMIT elegir->activated(1);
+  EXPECT_EQ(p->Caja(0)->text(), "Aire");
+  EXPECT_EQ(p->Caja(1)->text(), "");
+  EXPECT_EQ(p->Caja(3)->text(), "");
+  EXPECT_EQ(p->Caja(10)->text(), "");
+
+  // A position past the list starts on the first substance.
+  frmFisicoQ otra(contexto, Cargar(), 5, nullptr);
+  EXPECT_EQ(otra.findChild<QComboBox*>("Combo1")->currentIndex(), 0);
+  EXPECT_EQ(otra.Paginas()->Caja(0)->text(), "Agua");
+  frmFisicoQ segunda(contexto, Cargar(), 2, nullptr);
+  EXPECT_EQ(segunda.Paginas()->Caja(0)->text(), "Aire");
+}
+
+// Read only: keys change nothing, tabbing through rewrites in the shortest form, OK asks
+// nothing and stores nothing.
+TEST_F(FisicoQTest, SoloLecturaNoCambiaNada) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = 3;
+  const int antes = FilasUsuario();
+  frmFisicoQ v(contexto, Cargar(), 1, nullptr);
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  p->Caja(3)->setFocus();
+  QTest::keyClicks(p->Caja(3), "5");
+  EXPECT_EQ(p->Caja(3)->text(), "374.150");
+  EXPECT_FALSE(v.ParametrosCambiados());
+  Salir();
+  EXPECT_EQ(p->Caja(3)->text(), "374.15");
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(v.result(), QDialog::Accepted);
+  EXPECT_EQ(FilasUsuario(), antes);
+}
+
+// An edit saved with OK becomes a new user row in stored units; the shipped row and the
+// case stay as they were. 250 bar = 246.7308 atm; 374.15 °C back to 647.3 K.
+TEST_F(FisicoQTest, EdicionGuardadaComoSustanciaDeUsuario) {
+  contexto.unidades.UnidadActual[kCatTemperatura] = 3;
+  const int16_t componentesCaso = contexto.caso.NumComponentes;
+  const int antes = FilasUsuario();
+  frmFisicoQ v(contexto, Cargar(), 1, nullptr);
+  v.cmdModificar_Click();  // as the modify entry opens it
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  auto* modificar = v.findChild<QPushButton*>("cmdModificar");
+  EXPECT_EQ(modificar->text(), "&Guardar Cambios");
+  EXPECT_TRUE(p->Lista(1)->isVisible());
+  EXPECT_FALSE(p->Leyenda(1)->isVisible());
+
+  Escribir(p, 4, "250");
+  Salir();
+  EXPECT_TRUE(v.ParametrosCambiados());
+  // Back to read only: the typed value stays (Tab went on to its unit list, which rewrote
+  // it with three decimals when the button took the focus).
+  QTest::mouseClick(modificar, Qt::LeftButton);
+  EXPECT_EQ(modificar->text(), "&Modificar");
+  EXPECT_EQ(p->Caja(4)->text(), "250.000");
+  EXPECT_TRUE(p->Caja(4)->isReadOnly());
+
+  DialogosGuion guion;
+  guion.Caja("Se han cambiado uno o más parámetros.", QMessageBox::Ok)
+      .Caja("Los cambios se guardaron como una nueva sustancia de usuario.");
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(guion.mostradas.at(0).titulo, "Guardar Cambios...");
+  EXPECT_EQ(guion.mostradas.at(0).botones, QMessageBox::Ok | QMessageBox::Cancel);
+  ASSERT_TRUE(v.Guardada());
+  EXPECT_EQ(FilasUsuario(), antes + 1);
+
+  Recordset nueva = Fila("UserPhysProp", *v.Guardada());
+  EXPECT_EQ(nueva.Campo("Nombre").valor(), Variante("Agua"));
+  EXPECT_NEAR(Numero(nueva, "Pc"), 250 / 1.01325, 1e-9);
+  EXPECT_NEAR(Numero(nueva, "Tc"), 647.3, 1e-9);
+  EXPECT_NEAR(Numero(nueva, "Vc"), 100, 1e-9);
+  EXPECT_NEAR(Numero(nueva, "Kappa"), 0.076, 1e-12);  // no box: copied
+  EXPECT_NEAR(Numero(nueva, "VFueller"), 13.1, 1e-12);
+  Recordset entregada = Fila("PhysProp", 1);
+  EXPECT_EQ(Numero(entregada, "Pc"), 217.6);
+  EXPECT_EQ(contexto.caso.NumComponentes, componentesCaso);
+}
+
+TEST_F(FisicoQTest, CambiosNoGuardadosAlCancelarLaPregunta) {
+  const int antes = FilasUsuario();
+  frmFisicoQ v(contexto, Cargar(), 1, nullptr);
+  v.cmdModificar_Click();
+  Mostrar(&v);
+  Escribir(v.Paginas(), 2, "20");
+  DialogosGuion guion;
+  guion.Caja("Desea guardar estos cambios en la base de datos", QMessageBox::Cancel);
+  QTest::mouseClick(v.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(v.result(), QDialog::Accepted);
+  EXPECT_FALSE(v.Guardada());
+  EXPECT_EQ(FilasUsuario(), antes);
+}
+
+}  // namespace
+}  // namespace velumbra
