@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "app/configuracion.h"
@@ -15,6 +16,14 @@ bool Finito(double v) { return std::isfinite(v); }
 
 // The smallest gas velocity a pressure-drop design tries (m/s), far below any flooding point.
 constexpr double kVelocidadMinima = 0.01;
+
+constexpr double kSinLimite = std::numeric_limits<double>::infinity();
+
+// How far from the target (relative) the pressure drop may be at the start of a Newton step
+// that ends a design. Near a root that step starts within the step tolerance times the
+// curve's logarithmic slope (about 2 to 10 for a packed bed: a few tenths of a percent); a
+// small step farther from the target is no convergence.
+constexpr double kDesvioObjetivoMaximo = 0.01;
 
 // Derivative of F at x with step h by the scheme of the settings: second-order one-sided
 // (forward, backward) or fourth-order central differences. Nothing for an unknown scheme or a
@@ -82,8 +91,10 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   // root: its area is too small. The search then goes on at a larger area: halfway back to the
   // last area that gave a pressure drop or, before any did, at the area of the smallest gas
   // velocity tried (kVelocidadMinima). Newton steps never go back to an area that failed.
-  double fallida = 0;  // the largest area whose trial failed
-  double buena = 0;    // the last area whose trial gave a pressure drop
+  double fallida = 0;        // the largest area whose trial failed
+  double buena = 0;          // the last area whose trial gave a pressure drop
+  double alta = 0;           // the largest area whose pressure drop lay above the target
+  double baja = kSinLimite;  // the smallest area whose pressure drop lay below it
   bool minimaProbada = false;
   double e = 100;
   for (int n = 1; e > cfg.ToleranciaMaxima; ++n) {
@@ -116,8 +127,23 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
     } else {
       if (!d || *d == 0 || !Finito(*d)) return r;
       buena = A;
+      if (*f > 0) alta = std::max(alta, A);
+      if (*f < 0) baja = std::min(baja, A);
+      // The pressure drop falls as the area grows. A derivative that rises is the difference
+      // scheme's error where the curve is steep (a one-sided difference over a tenth of the
+      // area, across which the pressure drop changes by orders of magnitude): following it
+      // walks away from the root. Such a step, and one that leaves the interval between the
+      // areas known to lie on either side of the root (a one-sided difference can make Newton
+      // jump to and fro across a steep root for ever), halves that interval instead; with one
+      // side known, it doubles or halves the area.
       double nueva = A - *f / *d;
-      if (!Finito(nueva)) return r;
+      const bool newton = *d < 0 && Finito(nueva) && nueva > alta && nueva < baja;
+      if (!newton) {
+        if (alta > 0 && baja < kSinLimite)
+          nueva = (alta + baja) / 2;
+        else
+          nueva = *f > 0 ? 2 * A : A / 2;
+      }
       // The area is positive: a step past zero (far on the large-area side of a steep
       // ΔP ∝ A^−2 curve) halves the area instead.
       if (nueva <= 0) nueva = A / 2;
@@ -127,8 +153,15 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
         nueva = (A + fallida) / 2;
         acotado = true;
       }
-      // A step held back by a failed area is no sign of convergence.
-      e = acotado ? 100 : std::fabs((nueva - A) / nueva);
+      if (acotado) {
+        e = 100;  // a step held back by a failed area is no sign of convergence
+      } else if (newton) {
+        // Nor is a small step where the pressure drop is still far from the target.
+        e = std::fabs(*f) > kDesvioObjetivoMaximo * objetivo ? 100 : std::fabs((nueva - A) / nueva);
+      } else {
+        // Halving: the root lies within half the interval of the new area.
+        e = baja < kSinLimite && alta > 0 ? (baja - alta) / (2 * nueva) : 100;
+      }
       A = nueva;
       FijarArea(caso, A);
       r.valor = objetivo + *f;

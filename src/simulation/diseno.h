@@ -30,7 +30,12 @@ void FijarArea(ModeloCaso& caso, double A);
 // case's geometry to A itself) equals the target: Newton's method from a gas velocity of
 // 2 m/s (A = QG/2) with the derivative by the solver settings (step A/NumeroPasos; forward,
 // backward or central differences), until the relative change of A is at most
-// ToleranciaMaxima. A Newton step that would leave A ≤ 0 halves A instead. A trial without
+// ToleranciaMaxima with the pressure drop within 1 % of the target at the step's start. A
+// Newton step that would leave A ≤ 0 halves A instead. Areas found above and below the target
+// hold the root between them: a step that would leave them, or that follows a derivative
+// that rises (a difference scheme's error on a steep curve), halves that interval instead
+// (with one side known, it doubles or halves A), and such a step converges when the interval
+// does. A trial without
 // a pressure drop (≤ 0: the correlation's −1 past flooding, or an entry without correlation)
 // counts as an area too small: the search goes on at a larger one (halfway back to the last
 // area with a pressure drop, or first the area of a 0.01 m/s gas velocity), the trial's notices

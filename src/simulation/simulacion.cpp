@@ -384,6 +384,12 @@ std::optional<double> Corrida::CaidaInundacion() {
 
 EstadoSimulacion Corrida::Hidraulica() {
   const int moc = Lista(kListaCapacidadMaxima);
+  // A design stands only when it converged on an area that fits a double: an approach of a
+  // few subnormal percent can drive the area past the largest one.
+  auto disenada = [&](const ResultadoDiseno& r) {
+    return r.Convergido() && caso_.AreaTransversal > 0 && Finito(caso_.AreaTransversal) &&
+           Finito(caso_.DiametroCalculo);
+  };
   auto fallo = [&](const ResultadoDiseno& r) {
     if (r.fin != FinDiseno::kFalloCorrelacion) Mensaje(kTextoDisenoSinConvergencia);
     // No designed geometry stands: nothing of the failed iteration is shown as a result.
@@ -399,8 +405,8 @@ EstadoSimulacion Corrida::Hidraulica() {
         // drop, found on a copy of the geometry: rating keeps the rated column.
         const double A = caso_.AreaTransversal, D = caso_.DiametroCalculo;
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
-        caso_.ResCapMaxima = r.Convergido() ? e_.QG / caso_.AreaTransversal : -1;
-        if (!r.Convergido()) Mensaje(kTextoCapacidadSinConvergencia);
+        caso_.ResCapMaxima = disenada(r) ? e_.QG / caso_.AreaTransversal : -1;
+        if (!disenada(r)) Mensaje(kTextoCapacidadSinConvergencia);
         caso_.AreaTransversal = A;
         caso_.DiametroCalculo = D;
       }
@@ -416,13 +422,13 @@ EstadoSimulacion Corrida::Hidraulica() {
   switch (caso_.CriterioDiseno) {
     case 0: {
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
-      if (!r.Convergido()) return fallo(r);
+      if (!disenada(r)) return fallo(r);
       CalcularEnGeometria(true);
       return EstadoSimulacion::kCompleta;
     }
     case 1: {
       const ResultadoDiseno r = DisenoInundacion(caso_.AproximacionInundacion);
-      if (!r.Convergido()) return fallo(r);
+      if (!disenada(r)) return fallo(r);
       caso_.ResVelInundacion = r.valor;
       CalcularEnGeometria(false);
       return EstadoSimulacion::kCompleta;
@@ -432,17 +438,20 @@ EstadoSimulacion Corrida::Hidraulica() {
         const auto objetivo = CaidaInundacion();
         if (!objetivo) return EstadoSimulacion::kDisenoFallido;
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
-        if (!r.Convergido()) {
+        if (!disenada(r)) {
           Mensaje(kTextoCapacidadSinConvergencia);
           return fallo(r);
         }
         caso_.ResCapMaxima = e_.QG / caso_.AreaTransversal;
-        FijarArea(caso_, e_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima));
+        // An approach so small that the area does not fit a double sizes no column.
+        const double A = e_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
+        if (!(A > 0) || !Finito(A)) return fallo({FinDiseno::kFalloAritmetico, 0});
+        FijarArea(caso_, A);
         CalcularEnGeometria(true);
       } else if (moc == 1) {
         const ResultadoDiseno r =
             DisenoInundacion(kFraccionCapacidadMaxima * caso_.AproximacionMOC);
-        if (!r.Convergido()) return fallo(r);
+        if (!disenada(r)) return fallo(r);
         caso_.ResVelInundacion = r.valor;
         caso_.ResCapMaxima = kFraccionCapacidadMaxima * caso_.ResVelInundacion;
         CalcularEnGeometria(false);

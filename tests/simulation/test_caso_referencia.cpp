@@ -93,13 +93,17 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresion) {
 
 // Designs whose trials all give a pressure drop are the same as before failed trials were
 // searched past (regression values of that design, the diameter in m; the same arithmetic, so
-// 1e-12 relative).
+// 1e-12 relative). Eckert's design takes a different path since a Newton step that leaves the
+// areas known to lie on either side of the root halves that interval instead: its second step
+// would have gone below the first area, whose pressure drop lay above the target. It ends
+// 4e-6 relative from its former diameter (0.50431402301706063 given, 0.50514866660039348
+// estimated), well within the stop test.
 TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
   struct Caso {
     int entrada;
     double dadas, estimadas;
   };
-  const Caso casos[] = {{kDpEckert, 0.50431402301706063, 0.50514866660039348},
+  const Caso casos[] = {{kDpEckert, 0.50431592369272493, 0.50515061374492698},
                         {kDpBilletSchultes, 0.46745865726157626, 0.46638117282604158}};
   for (const auto& c : casos) {
     prueba::PrepararContexto(p.contexto, Referencia(), GetParam());

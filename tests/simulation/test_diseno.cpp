@@ -107,6 +107,30 @@ TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
   EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{"no data", kTextoSinCaidaPresion}));
 }
 
+// A curve that grows exponentially towards small areas, ΔP = t·exp(40·(0.7/A − 1)) (root
+// A = 0.7 m², from A0 = 2 m²), as Robbins' fit does through its 10^(2.7e-5·Lf) factor. A
+// one-sided difference over A/10 there gives a derivative that rises; following it walked
+// towards ever smaller areas, where the steps shrank until they passed for convergence at
+// pressure drops of many orders above the target. Every scheme now reaches the root.
+// Tolerance: the area's stop test (1e-3 relative) times the curve's logarithmic slope at the
+// root (40): 4 % of the target.
+TEST(DisenarPorCaidaPresion, CurvaExponencialLlegaALaRaiz) {
+  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = tipo;
+    const double t = 0.02;
+    auto dp = [&](double A) {
+      FijarArea(p.contexto.caso, A);
+      return t * std::exp(40 * (0.7 / A - 1));
+    };
+    const auto r = DisenarPorCaidaPresion(p.contexto, 4.0, t, dp);
+    ASSERT_TRUE(r.Convergido()) << "scheme " << tipo;
+    EXPECT_NEAR(p.contexto.caso.AreaTransversal, 0.7, 1e-3 * 0.7) << "scheme " << tipo;
+    EXPECT_NEAR(dp(p.contexto.caso.AreaTransversal), t, 0.04 * t) << "scheme " << tipo;
+    EXPECT_TRUE(p.SinAvisos());
+  }
+}
+
 // Failures: the correlation's −1, an unknown difference scheme, no steps, the iteration limit.
 TEST(DisenarPorCaidaPresion, Fallos) {
   {

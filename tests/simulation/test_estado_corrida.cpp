@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/contexto_prueba.h"
 #include "model/avisos.h"
 #include "simulation/caso_referencia.h"
@@ -226,6 +228,54 @@ TEST_F(EstadoCorrida, CorridaDetenidaConservaLasVelocidades) {
     EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kGasFondo], 0.25 / A);
     EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kGasCima], 0.24 / A);
     EXPECT_DOUBLE_EQ(caso.VelocidadCorriente[kLiquidoFondo], 0.002 / A);
+  }
+}
+
+// An approach of 1e-320 % used to size a column of infinite area (and NaN packed volume),
+// by maximum capacity with Strigle-Rukovena and by approach to flooding alike (Takahashi's
+// flooding velocity, which hardly changes with the area, lets the iteration converge there);
+// such a design sizes none.
+TEST_F(EstadoCorrida, AproximacionQueNoDaAreaFinitaNoDisena) {
+  for (int criterio : {1, 2}) {
+    SCOPED_TRACE(criterio);
+    SetUp();
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = static_cast<int16_t>(criterio);
+    in.TxtDis[kDisCriterio] = "1e-320";
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+    in.CmbCorrelacion[kListaInundacion] = kInTakahashi;
+    const auto r = Ejecutar();
+    EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
+    EXPECT_FALSE(p.Mensajes().empty());
+    EXPECT_EQ(caso.AreaTransversal, 0);
+    EsperarFinitos();
+  }
+}
+
+// Robbins' pressure drop grows exponentially with the liquid load at small areas. A design on
+// the reference case used to end "converged" far on that side (1.7e8 bar/m at D = 0.114 m
+// for a target of 0.02 bar/m, with D = 0.208 m giving only 0.01) once the backward
+// difference's rising derivative had led it there. Each target is now met: the pressure
+// drop computed at the designed diameter is the target within 2 % (the area's stop test,
+// 1e-3, times the curve's logarithmic slope, up to about 15 at 10 bar/m), whatever the scheme.
+TEST_F(EstadoCorrida, DisenoPorRobbinsCumpleLaCaidaPedida) {
+  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+    for (const char* objetivo : {"0.02", "0.1", "1", "10"}) {
+      SCOPED_TRACE(std::string(objetivo) + " bar/m, scheme " + std::to_string(tipo));
+      SetUp();
+      p.contexto.configuracion.TipoDiferencia = tipo;
+      in.ModoCalculo = 1;
+      in.CriterioDiseno = 0;
+      in.TxtDis[kDisCriterio] = objetivo;
+      in.CmbCorrelacion[kListaCaidaPresion] = kDpRobbins;
+      const auto r = Ejecutar();
+      ASSERT_EQ(r.estado, EstadoSimulacion::kCompleta);
+      const double t = std::stod(objetivo);
+      EXPECT_NEAR(caso.ResCaidaPresion, t, 0.02 * t);
+      EXPECT_GT(caso.DiametroCalculo, 0.15);
+      EXPECT_LT(caso.DiametroCalculo, 0.21);
+      EsperarFinitos();
+    }
   }
 }
 
