@@ -3,12 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "database/apertura_exclusiva.h"
 #include "app/contexto_aplicacion.h"
 #include "app/ui/almacen_qsettings.h"
+#include "app/ui/frm_inicio.h"
 #include "app/ui/inicio_aplicacion.h"
 #include "app/ui/notificador_qt.h"
 #include "app/ui/traducciones_qt.h"
+#include "database/apertura_exclusiva.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -38,5 +39,12 @@ int main(int argc, char** argv) {
       contexto, almacen, QCoreApplication::applicationDirPath().toStdString(), abrir);
   if (!inicio.VentanaPrincipal) return inicio.codigoSalida;
   notificador.EstablecerPropietario(inicio.VentanaPrincipal.get());
+  // The start dialog, modal over the main window. Its Cancel may close the main window, which
+  // then ends the program before the event loop starts.
+  {
+    velumbra::frmInicio bienvenida(contexto, *inicio.VentanaPrincipal);
+    bienvenida.exec();
+  }
+  if (!inicio.VentanaPrincipal->isVisible()) return 0;
   return app.exec();
 }

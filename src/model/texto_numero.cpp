@@ -12,15 +12,13 @@ namespace {
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-std::optional<double> LeerNumeroRegional(const std::string& texto, char separador) {
+// The text in the C locale's form for strtod ("-1.5e3"), so the reading never depends on the
+// process locale; nothing when the text is not a number in the regional form.
+std::optional<std::string> FormaC(const std::string& texto, char separador) {
   std::size_t i = 0, fin = texto.size();
   while (i < fin && EsBlanco(texto[i])) ++i;
   while (fin > i && EsBlanco(texto[fin - 1])) --fin;
 
-  // Rebuilt in the C locale's form for strtod, so the reading never depends on the process
-  // locale.
   std::string numero;
   if (i < fin && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
   int digitos = 0;
@@ -40,10 +38,21 @@ std::optional<double> LeerNumeroRegional(const std::string& texto, char separado
     if (exponente == 0) return std::nullopt;
   }
   if (i != fin) return std::nullopt;
+  return numero;
+}
 
-  const double v = std::strtod(numero.c_str(), nullptr);
+}  // namespace
+
+std::optional<double> LeerNumeroRegional(const std::string& texto, char separador) {
+  const std::optional<std::string> numero = FormaC(texto, separador);
+  if (!numero) return std::nullopt;
+  const double v = std::strtod(numero->c_str(), nullptr);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+bool EsFormaNumero(const std::string& texto, char separador) {
+  return FormaC(texto, separador).has_value();
 }
 
 std::string FormatoGeneral(double valor, Precision precision, char separador) {

@@ -16,6 +16,10 @@ enum class Precision { Simple, Doble };
 // Nothing for an empty text, a text that is not a number, or one beyond a 64-bit float.
 std::optional<double> LeerNumeroRegional(const std::string& texto, char separador);
 
+// Whether the text has the form of a number that LeerNumeroRegional reads, whatever its size
+// ("1e999" has the form but no value).
+bool EsFormaNumero(const std::string& texto, char separador);
+
 // The general text form of a number after rounding it to `precision`: at most 7 (Simple) or
 // 15 (Doble) significant digits, no trailing zeros, the exponent form from 1E-05 down and from
 // 1E+07 (Simple) / 1E+15 (Doble) up ("1E-05", "1.234568E+08"), `separador` as the decimal

@@ -50,14 +50,15 @@ int NumeroUnidades(const TablasUnidades& tablas, int categoria);
 double AInterno(const TablasUnidades& tablas, int categoria, double mostrado);
 double AMostrado(const TablasUnidades& tablas, int categoria, double interno);
 
-// A value shown in unit `desde` of a category, expressed in unit `hacia` (64-bit arithmetic on
-// the stored factors). `inverso`: the value is a count per unit of the category (pieces per
-// volume), which converts the other way.
-double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor, int desde,
-                       int hacia, bool inverso = false);
-
 // Temperature units (category 0): 0 K, 1 °F, 2 °R, 3 °C. Every conversion passes through
 // kelvin; an unknown source unit reads as 0 K and an unknown target gives 0.
 double ConvertirTemperatura(double t, int16_t desde, int16_t hacia);
+
+// A value shown in unit `desde` of a category, shown in unit `hacia`: temperatures through
+// ConvertirTemperatura, every other quantity as valor × F(desde) / F(hacia) in 64 bits.
+// `inverso`: the value is a count per unit of the category (pieces per volume), which
+// converts the other way.
+double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor, int desde,
+                       int hacia, bool inverso = false);
 
 }  // namespace velumbra

@@ -23,7 +23,8 @@ namespace velumbra {
 //      where listas holds the six correlation lists' indices (nothing without a case window);
 //      when !r.Correcto(), show r.mensaje and stop;
 //   4. open the file with the desktop's program; when that fails show
-//      MensajeSinPrograma(file).
+//      MensajeSinPrograma(file). (The program's command opens none and shows
+//      MensajeReporteGuardado(file) instead.)
 
 inline constexpr std::string_view kAvisoReporteHoja =
     "Se va a generar un reporte de la simulación realizada. Durante este proceso no se "
@@ -74,5 +75,8 @@ std::string NombreArchivoReporte(const std::string& nombreCaso);
 
 // The message when no program opens the saved report; it says where the file is.
 std::string MensajeSinPrograma(const std::filesystem::path& archivo);
+
+// The message after a report is written, when the command opens no program: where it is.
+std::string MensajeReporteGuardado(const std::filesystem::path& archivo);
 
 }  // namespace velumbra

@@ -39,8 +39,9 @@ enum ListaCorrelacion : int {
 inline constexpr int kNumListasCorrelacion = 6;
 
 // What the case window's controls hold when a run starts: the texts as typed (in the
-// configured units), the selected list entries (−1 for none), the option and check states
-// and the composition grids as mole fractions. The window fills it; a run reads only this.
+// configured units and the regional number form), the selected list entries (−1 for none), the
+// option and check states and the composition grids as mole fractions. The window fills it; a run
+// reads only this.
 struct EntradaCaso {
   std::array<std::string, kNumDatosCorriente * kNumCorrientes> txtDatoCorr;
   std::array<int, kNumCorrientes> cmbFB{-1, -1, -1, -1};
@@ -51,6 +52,8 @@ struct EntradaCaso {
   int16_t CriterioDiseno = 0;  // 0 pressure drop, 1 flooding, 2 maximum capacity
   // Composicion[stream][component], mole fractions as the grids keep them.
   std::array<std::vector<double>, kNumCorrientes> Composicion;
+  // The decimal separator the boxes were written with (the user's regional one).
+  char separador = '.';
 
   std::string& Dato(int cantidad, int corriente) {
     return txtDatoCorr[cantidad * kNumCorrientes + corriente];

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_caida_presion.h"
+#include "model/texto_numero.h"
 #include "simulation/diseno.h"
 #include "simulation/leer_numero.h"
 #include "simulation/propiedades_componentes.h"
@@ -34,10 +36,18 @@ class Corrida {
       : ctx_(contexto), caso_(contexto.caso), in_(entrada), hid_(correlaciones) {}
 
   ResultadoSimulacion Ejecutar();
+  // The reading stage alone, every box read whatever it holds: what a save keeps.
+  void Leer();
 
  private:
-  // The number a box holds, as typed (nothing when it does not fit a double).
-  std::optional<double> Numero(const std::string& texto) const { return LeerNumero(texto); }
+  // Reads the inputs into the case; with `detenerse`, stops at the first check that fails
+  // and gives the run's end.
+  std::optional<EstadoSimulacion> Lectura(bool detenerse);
+  // The number a box holds, in the regional form it was written in (nothing when it does not
+  // fit a double; text that is not a number never gets here, TextosNoNumericos stops it).
+  std::optional<double> Numero(const std::string& texto) const {
+    return LeerNumeroRegional(texto, in_.separador);
+  }
   double Factor(int categoria) const {
     const auto& u = ctx_.unidades;
     return static_cast<double>(u.FactorUnidad[categoria][u.UnidadActual[categoria]]);
@@ -58,6 +68,7 @@ class Corrida {
   std::optional<double> Convertido(const std::string& texto, double factor, const char* dato,
                                    int corriente);
   bool Desbordes();
+  bool TextosNoNumericos();
   void LeerCorrientes();
   bool ValoresNegativos(bool flujos);
   void LeerFlujos();
@@ -130,6 +141,37 @@ bool Corrida::Desbordes() {
   for (const auto& d : vistos) Mensaje(d);
   desbordes_.clear();
   return !vistos.empty();
+}
+
+// A filled box whose text is not a number in the regional form (a point under a decimal
+// comma, a stray letter) stops the run naming the stream and the quantity: read as 0 or as
+// its leading digits it would run a case the user did not type.
+bool Corrida::TextosNoNumericos() {
+  static constexpr const char* kDatos[kNumDatosCorriente] = {
+      "el flujo",      "la temperatura",         "la presión",       "la densidad",
+      "la viscosidad", "la tensión superficial", "el peso molecular"};
+  std::vector<std::string> faltas;
+  auto revisar = [&](const std::string& texto) {
+    return !EstaLleno(texto) || EsFormaNumero(texto, in_.separador);
+  };
+  for (int i = 0; i < kNumCorrientes; ++i)
+    for (int q = 0; q < kNumDatosCorriente; ++q)
+      if (!revisar(in_.Dato(q, i))) faltas.push_back(TextoNoNumero(kDatos[q], i, in_.Dato(q, i)));
+  const std::pair<int, const char*> diseno[] = {{kDisCriterio, "el criterio de diseño"},
+                                                {kDisDiametro, "el diámetro"},
+                                                {kDisAltura, "la altura del empaque"}};
+  for (const auto& [caja, dato] : diseno) {
+    // The box the mode does not read is not checked.
+    if ((caja == kDisCriterio && in_.ModoCalculo != 1) ||
+        (caja == kDisDiametro && in_.ModoCalculo != 2))
+      continue;
+    if (!revisar(in_.TxtDis[caja])) faltas.push_back(TextoNoNumeroDiseno(dato, in_.TxtDis[caja]));
+  }
+  if (faltas.empty()) return false;
+  // One box for the first; the message list names them all.
+  Caja(faltas.front());
+  for (const auto& f : faltas) Mensaje(f);
+  return true;
 }
 
 void Corrida::LeerCorrientes() {
@@ -484,6 +526,30 @@ ResultadoSimulacion Corrida::Ejecutar() {
     ++cajas_;
     Mensaje(texto);
   });
+  if (auto fin = Lectura(true)) return Fin(*fin);
+  if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
+
+  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
+                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
+  EstadoSimulacion estado = Hidraulica();
+  // A design that sized nothing (a criterion or capacity entry without a method) has no
+  // results to show.
+  if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&
+      caso_.AreaTransversal == 0) {
+    Mensaje(kTextoSinDiametro);
+    estado = EstadoSimulacion::kDisenoFallido;
+  }
+  Terminar();
+  return Fin(estado);
+}
+
+void Corrida::Leer() {
+  LimpiarResultados(caso_, ctx_.mensajes);
+  Lectura(false);
+  Terminar();
+}
+
+std::optional<EstadoSimulacion> Corrida::Lectura(bool detenerse) {
   caso_.ModoCalculo = in_.ModoCalculo;
   caso_.CriterioDiseno = in_.CriterioDiseno;
   const int n = std::max<int>(caso_.NumComponentes, 0);
@@ -494,9 +560,11 @@ ResultadoSimulacion Corrida::Ejecutar() {
   for (int r = 1; r <= kNumListasCorrelacion; ++r)
     caso_.CorrelacionCaso[r] = static_cast<int16_t>(in_.CmbCorrelacion[r - 1]);
 
+  // A save reads what it can; only a run stops at text that is no number.
+  if (detenerse && TextosNoNumericos()) return EstadoSimulacion::kDatosInvalidos;
   LeerCorrientes();
   const bool desbordes = Desbordes();
-  if (ValoresNegativos(false) || desbordes) return Fin(EstadoSimulacion::kDatosInvalidos);
+  if ((ValoresNegativos(false) || desbordes) && detenerse) return EstadoSimulacion::kDatosInvalidos;
 
   PropiedadesComponentes componentes;
   TrabajoEstimacion trabajo;
@@ -535,22 +603,9 @@ ResultadoSimulacion Corrida::Ejecutar() {
   // Typed values too large for a double, and flows derived past it (a tiny molecular weight,
   // a huge density), stop the run naming stream and quantity.
   const bool desbordados = Desbordes();
-  if (ValoresNegativos(true) || desbordados) return Fin(EstadoSimulacion::kDatosInvalidos);
-  if (auto fin = LeerDiseno()) return Fin(*fin);
-  if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
-
-  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
-                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
-  EstadoSimulacion estado = Hidraulica();
-  // A design that sized nothing (a criterion or capacity entry without a method) has no
-  // results to show.
-  if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&
-      caso_.AreaTransversal == 0) {
-    Mensaje(kTextoSinDiametro);
-    estado = EstadoSimulacion::kDisenoFallido;
-  }
-  Terminar();
-  return Fin(estado);
+  if ((ValoresNegativos(true) || desbordados) && detenerse)
+    return EstadoSimulacion::kDatosInvalidos;
+  return LeerDiseno();
 }
 
 }  // namespace
@@ -574,6 +629,18 @@ void LimpiarResultados(ModeloCaso& caso, ListaMensajes& mensajes) {
 ResultadoSimulacion EjecutarSimulacion(ContextoAplicacion& contexto, const EntradaCaso& entrada,
                                        const CorrelacionesHidraulicas& correlaciones) {
   return Corrida(contexto, entrada, correlaciones).Ejecutar();
+}
+
+ModeloCaso CasoParaGuardar(ContextoAplicacion& contexto, const EntradaCaso& entrada) {
+  const ModeloCaso vivo = contexto.caso;
+  const ListaMensajes mensajes = contexto.mensajes;
+  {
+    RelevoNotificador::Silencio silencio(contexto.notificador);
+    Corrida(contexto, entrada, DispatchersHidraulicos()).Leer();
+  }
+  ModeloCaso leido = std::exchange(contexto.caso, vivo);
+  contexto.mensajes = mensajes;
+  return leido;
 }
 
 std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensajes& mensajes) {

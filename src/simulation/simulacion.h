@@ -13,7 +13,7 @@ namespace velumbra {
 enum class EstadoSimulacion {
   kCompleta,
   kSinDatosDiseno,  // mode 0: neither a diameter nor a design criterion
-  kDatosInvalidos,  // a criterion or diameter ≤ 0, a negative flow, pressure, temperature …
+  kDatosInvalidos,  // a box that is not a number, a criterion or diameter ≤ 0, a negative flow …
   kDetenida,        // the design end lacks data or its pressures disagree
   kDisenoFallido,   // a design iteration did not converge or could not run
 };
@@ -39,6 +39,12 @@ void LimpiarResultados(ModeloCaso& caso, ListaMensajes& mensajes);
 ResultadoSimulacion EjecutarSimulacion(
     ContextoAplicacion& contexto, const EntradaCaso& entrada,
     const CorrelacionesHidraulicas& correlaciones = DispatchersHidraulicos());
+
+// The case as the window's inputs state it now, for a save: the reading stage of a run
+// (stream values, estimation, flows, design inputs, correlation choices) on a copy of the
+// case, every box read even when a run would stop at it. The live case with its results and
+// the message list stay as they were, and no message box shows.
+ModeloCaso CasoParaGuardar(ContextoAplicacion& contexto, const EntradaCaso& entrada);
 
 // The status line after a run: for a completed run "Resultados con errores " when anything
 // failed (a result −1, a box shown, a listed message) and "Resultados disponibles " only

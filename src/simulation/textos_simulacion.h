@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 
 namespace velumbra {
@@ -51,6 +52,19 @@ inline std::string TextoValorNegativo(const std::string& dato, int corriente) {
 // fit a double once in internal units, or a value the run derives from it that does not.
 inline std::string TextoValorDesbordado(const std::string& dato, int corriente) {
   return "Valor demasiado grande de " + dato + " en la corriente " + kNombreCorriente[corriente];
+}
+// "<Dato> de la corriente <nombre> no es un número: <texto>" for a box whose text the run
+// cannot read.
+inline std::string TextoNoNumero(const std::string& dato, int corriente, const std::string& texto) {
+  std::string d = dato;
+  if (!d.empty()) d[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
+  return d + " de la corriente " + kNombreCorriente[corriente] + " no es un número: " + texto;
+}
+// The same for a design box ("el criterio de diseño", "el diámetro", "la altura del empaque").
+inline std::string TextoNoNumeroDiseno(const std::string& dato, const std::string& texto) {
+  std::string d = dato;
+  if (!d.empty()) d[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
+  return d + " no es un número: " + texto;
 }
 inline constexpr const char* kTextoAlturaDesbordada =
     "Valor demasiado grande de la altura del empaque";

@@ -1,6 +1,8 @@
 #include "widgets/dialogos.h"
 
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 namespace velumbra {
 
@@ -39,6 +41,17 @@ class DialogosQt : public Dialogos {
     }
     return {};
   }
+
+  bool ElegirImpresora(QWidget* propietario, QPrinter& impresora) override {
+    QPrintDialog dialogo(&impresora, propietario);
+    return dialogo.exec() == QDialog::Accepted;
+  }
+
+  bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora, const QString& titulo) override {
+    QPageSetupDialog dialogo(&impresora, propietario);
+    dialogo.setWindowTitle(titulo);
+    return dialogo.exec() == QDialog::Accepted;
+  }
 };
 
 DialogosQt& DialogosDelPrograma() {
@@ -73,6 +86,14 @@ QMessageBox::StandardButton Preguntar(QWidget* propietario, const QString& texto
 
 QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion) {
   return DialogosActuales().ElegirArchivo(propietario, eleccion);
+}
+
+bool ElegirImpresora(QWidget* propietario, QPrinter& impresora) {
+  return DialogosActuales().ElegirImpresora(propietario, impresora);
+}
+
+bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora, const QString& titulo) {
+  return DialogosActuales().ConfigurarPagina(propietario, impresora, titulo);
 }
 
 }  // namespace velumbra

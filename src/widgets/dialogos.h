@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace velumbra {
@@ -28,8 +29,8 @@ struct EleccionArchivo {
   QString sufijo;
 };
 
-// Every message box, question and file choice of the windows goes through here, so that
-// window tests answer them from a script. The program installs the Qt boxes; a test installs
+// Every message box, question, file choice and printer dialog of the windows goes through here, so
+// that window tests answer them from a script. The program installs the Qt boxes; a test installs
 // its script (tests/widgets/dialogos_guion.h). Texts may break their lines with a carriage
 // return, as the program's messages do; the Qt boxes show it as a line break. A save dialog
 // asks before replacing a file; an open dialog takes existing files only.
@@ -39,6 +40,12 @@ class Dialogos {
   // Shows the box modally and returns the button pressed (the Escape button when closed).
   virtual QMessageBox::StandardButton Mostrar(QWidget* propietario, const Caja& caja) = 0;
   virtual QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion) = 0;
+  // The print dialog on `impresora` (printer, range, copies); true when the user prints.
+  virtual bool ElegirImpresora(QWidget* propietario, QPrinter& impresora) = 0;
+  // The page setup dialog titled `titulo` on `impresora`; true when the user accepts, and the
+  // printer then holds the chosen paper, orientation and margins.
+  virtual bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora,
+                                const QString& titulo) = 0;
 };
 
 // The boxes in use: the Qt ones unless a test installed others.
@@ -57,5 +64,9 @@ QMessageBox::StandardButton Preguntar(QWidget* propietario, const QString& texto
                                       QMessageBox::Icon icono = QMessageBox::Question);
 // A file or folder choice; empty when cancelled.
 QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion);
+// The print dialog; false when cancelled.
+bool ElegirImpresora(QWidget* propietario, QPrinter& impresora);
+// The page setup dialog; false when cancelled.
+bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora, const QString& titulo);
 
 }  // namespace velumbra

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "model/texto_numero.h"
 
@@ -45,6 +46,10 @@ TEST(LeerNumeroRegional, CasosDeLaTabla) {
     ASSERT_EQ(leido.has_value(), c.esperado.has_value())
         << '"' << c.texto << "\" sep " << c.separador;
     if (c.esperado) EXPECT_DOUBLE_EQ(*leido, *c.esperado) << c.texto;
+    // The form alone: only a number too large for a double has it without a value.
+    EXPECT_EQ(EsFormaNumero(c.texto, c.separador),
+              c.esperado.has_value() || std::string(c.texto) == "1e400")
+        << c.texto;
   }
 }
 

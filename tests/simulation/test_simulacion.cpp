@@ -231,6 +231,57 @@ TEST_F(Corrida, DatosDeDiseno) {
   EXPECT_TRUE(llamadas.empty());
 }
 
+// The boxes are read in the regional form they were written in: under a decimal comma every
+// value reads as under the point. A filled box that is not a number in that form ("1.5" under
+// a comma, a stray letter) stops the run naming stream and quantity, before anything is read;
+// a box the mode does not read is not checked.
+TEST_F(Corrida, SeparadorRegionalYTextosQueNoSonNumeros) {
+  ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+  const ModeloCaso conPunto = caso;
+  EntradaCaso coma = in;
+  coma.separador = ',';
+  for (std::string* t : {coma.txtDatoCorr.data(), coma.TxtDis.data()})
+    for (std::string* fin = t == coma.txtDatoCorr.data() ? t + coma.txtDatoCorr.size() : t + 3;
+         t != fin; ++t)
+      std::replace(t->begin(), t->end(), '.', ',');
+  std::swap(in, coma);
+  ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+  EXPECT_EQ(caso.PresionCorriente, conPunto.PresionCorriente);
+  EXPECT_EQ(caso.DensidadCorriente, conPunto.DensidadCorriente);
+  EXPECT_EQ(caso.ResCaidaPresion, conPunto.ResCaidaPresion);
+
+  struct Caso {
+    int dato, corriente;
+    const char* texto;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {kDatoPresion, kGasFondo, "1.5", "La presión de la corriente Fondo 1 no es un número: 1.5"},
+      {kDatoDensidad, kLiquidoCima, "998x",
+       "La densidad de la corriente Cima 2 no es un número: 998x"},
+      {kDatoFlujo, kGasCima, "e", "El flujo de la corriente Cima 1 no es un número: e"},
+  };
+  for (const Caso& c : casos) {
+    EntradaCaso mala = in;
+    mala.Dato(c.dato, c.corriente) = c.texto;
+    std::swap(in, mala);
+    ResultadosViejos();
+    EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDatosInvalidos) << c.texto;
+    EXPECT_EQ(p.Cajas().back(), c.mensaje);
+    EXPECT_TRUE(Contiene(c.mensaje));
+    EXPECT_TRUE(llamadas.empty());
+    EXPECT_TRUE(SinResultados());
+    EXPECT_EQ(caso.PresionCorriente[kGasFondo], 0) << "nothing read";
+    std::swap(in, mala);
+  }
+  // Rating reads the diameter, not the criterion box.
+  in.TxtDis[kDisCriterio] = "junk";
+  EXPECT_TRUE(Ejecutar().Completa());
+  in.TxtDis[kDisDiametro] = "0.5";
+  EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDatosInvalidos);
+  EXPECT_EQ(p.Cajas().back(), "El diámetro no es un número: 0.5");
+}
+
 // A pressure-drop limit of 1 bar/ft is stored in bar/m: 1 / 0.3048 (the unit table's foot as
 // a 32-bit float).
 TEST_F(Corrida, LimiteEnUnidadesDelUsuario) {
@@ -507,6 +558,41 @@ TEST_F(Corrida, CadaCorridaListaSoloSusMensajes) {
   EXPECT_EQ(m.back(), "segunda 54");
   EXPECT_TRUE(p.contexto.mensajes.slots[55].empty());
   EXPECT_TRUE(p.contexto.mensajes.slots[59].empty());
+}
+
+// A save reads the window as it is now into a copy: a pressure edited after a run, the
+// design inputs of a case never run; the live results, messages and inputs stay as they were
+// and no box shows, even for inputs a run would stop at.
+TEST_F(Corrida, CasoParaGuardar) {
+  ASSERT_TRUE(Ejecutar().Completa());
+  const ModeloCaso corrido = caso;
+  const auto mensajes = p.Mensajes();
+  const size_t cajas = p.Cajas().size();
+
+  in.Dato(kDatoPresion, kGasFondo) = "2";
+  in.Dato(kDatoPresion, kLiquidoFondo) = "-2";
+  in.ModoCalculo = 1;
+  in.CriterioDiseno = 1;
+  in.TxtDis[kDisCriterio] = "80";
+  const ModeloCaso guardado = CasoParaGuardar(p.contexto, in);
+  EXPECT_DOUBLE_EQ(guardado.PresionCorriente[kGasFondo], 2.0);
+  EXPECT_DOUBLE_EQ(guardado.PresionCorriente[kLiquidoFondo], -2.0);
+  // Read past the negative pressure: the flows and the design inputs are there too.
+  EXPECT_DOUBLE_EQ(guardado.FlujoVolCorriente[kLiquidoCima], 0.002);
+  EXPECT_DOUBLE_EQ(guardado.AproximacionInundacion, 0.8);
+  EXPECT_EQ(guardado.ModoCalculo, 1);
+  EXPECT_DOUBLE_EQ(guardado.AlturaEmpaque, 3.0);
+  EXPECT_EQ(guardado.ResCaidaPresion, 0);
+
+  EXPECT_DOUBLE_EQ(caso.PresionCorriente[kGasFondo], corrido.PresionCorriente[kGasFondo]);
+  EXPECT_EQ(caso.ResCaidaPresion, corrido.ResCaidaPresion);
+  EXPECT_EQ(caso.ModoCalculo, corrido.ModoCalculo);
+  EXPECT_EQ(p.Mensajes(), mensajes);
+
+  in.ModoCalculo = 0;
+  CasoParaGuardar(p.contexto, in);
+  EXPECT_EQ(p.Cajas().size(), cajas);
+  EXPECT_EQ(p.Mensajes(), mensajes);
 }
 
 }  // namespace

@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "widgets/dialogos.h"
 
 namespace velumbra {
 
-// Answers the windows' message boxes, questions and file choices from a script, in order.
-// A box the script does not expect, or one whose text lacks the expected fragment, fails the
+// Answers the windows' message boxes, questions, file choices and printer dialogs from a script, in
+// order. A box the script does not expect, or one whose text lacks the expected fragment, fails the
 // test. Installed for its lifetime; the previous script comes back when it ends, and any
 // answer left unused fails the test.
 class DialogosGuion : public Dialogos {
@@ -23,6 +25,8 @@ class DialogosGuion : public Dialogos {
       ADD_FAILURE() << "Expected box never shown: " << r.fragmento.toStdString();
     for (const QString& r : archivosEsperados_)
       ADD_FAILURE() << "Expected file choice never asked (answer " << r.toStdString() << ")";
+    for (const RespuestaImpresora& r : impresorasEsperadas_)
+      ADD_FAILURE() << "Expected printer dialog never shown: " << r.titulo.toStdString();
   }
   DialogosGuion(const DialogosGuion&) = delete;
   DialogosGuion& operator=(const DialogosGuion&) = delete;
@@ -67,7 +71,29 @@ class DialogosGuion : public Dialogos {
     return r;
   }
 
-  bool Agotado() const { return cajasEsperadas_.empty() && archivosEsperados_.empty(); }
+  // The next print or page setup dialog (`titulo` of the page setup; "" for the print
+  // dialog) is answered: `eleccion` is applied to the printer as the user's choice, then
+  // the dialog returns `acepta`.
+  using EleccionImpresora = std::function<void(QPrinter&)>;
+  DialogosGuion& Impresora(bool acepta, EleccionImpresora eleccion = {}) {
+    impresorasEsperadas_.push_back({QString(), acepta, std::move(eleccion)});
+    return *this;
+  }
+  DialogosGuion& Pagina(const QString& titulo, bool acepta, EleccionImpresora eleccion = {}) {
+    impresorasEsperadas_.push_back({titulo, acepta, std::move(eleccion)});
+    return *this;
+  }
+
+  bool ElegirImpresora(QWidget*, QPrinter& impresora) override {
+    return Responder(QString(), impresora);
+  }
+  bool ConfigurarPagina(QWidget*, QPrinter& impresora, const QString& titulo) override {
+    return Responder(titulo.isEmpty() ? QStringLiteral("(sin título)") : titulo, impresora);
+  }
+
+  bool Agotado() const {
+    return cajasEsperadas_.empty() && archivosEsperados_.empty() && impresorasEsperadas_.empty();
+  }
 
   // Every box and file choice shown, in order.
   std::vector<velumbra::Caja> mostradas;
@@ -81,6 +107,25 @@ class DialogosGuion : public Dialogos {
   Dialogos* anteriores_;
   std::deque<Respuesta> cajasEsperadas_;
   std::deque<QString> archivosEsperados_;
+  struct RespuestaImpresora {
+    QString titulo;  // empty: the print dialog
+    bool acepta;
+    EleccionImpresora eleccion;
+  };
+  std::deque<RespuestaImpresora> impresorasEsperadas_;
+
+  bool Responder(const QString& titulo, QPrinter& impresora) {
+    const QString cual = titulo.isEmpty() ? QStringLiteral("print dialog") : titulo;
+    if (impresorasEsperadas_.empty()) {
+      ADD_FAILURE() << "Unexpected printer dialog: " << cual.toStdString();
+      return false;
+    }
+    RespuestaImpresora r = impresorasEsperadas_.front();
+    impresorasEsperadas_.pop_front();
+    EXPECT_EQ(titulo.toStdString(), r.titulo.toStdString()) << "printer dialog";
+    if (r.eleccion) r.eleccion(impresora);
+    return r.acepta;
+  }
 };
 
 }  // namespace velumbra

@@ -24,7 +24,11 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_browser.h"
 #include "app/ui/frm_database.h"
+#include "app/ui/frm_descrip.h"
 #include "app/ui/frm_options.h"
+#include "app/ui/frm_unidad.h"
+#include "reports/ui/comando_reporte_hoja.h"
+#include "reports/ui/impresion_reporte.h"
 #include "widgets/ayuda.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
@@ -34,12 +38,10 @@ namespace velumbra {
 
 namespace {
 
-// Menu items whose windows are not part of the program yet, and the workbook command,
-// which needs a spreadsheet application's automation interface this platform lacks.
+// Menu items whose windows are not part of the program yet.
 constexpr const char* kItemsInactivos[] = {
-    "mnuFileProperties",  "mnuFilePageSetup",  "mnuFilePrint",        "mnuViewUnits",
-    "mnuViewDescription", "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas",
-    "mnuToolEstimar",     "mnuToolIliuta",
+    "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",
+    "mnuToolIliuta",
 };
 
 struct BotonBarraDef {
@@ -56,7 +58,7 @@ constexpr BotonBarraDef kBotones[] = {
     {"Nuevo", "1034", "document-new", "nuevo", "mnuFileNew", true, false},
     {"Abrir", "1035", "document-open", "abrir", "mnuFileOpen", true, false},
     {"Guardar", "1036", "document-save", "guardar", "mnuFileSave", true, true},
-    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", false, true},
+    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", true, true},
     {"Copiar", "1039", "edit-copy", "copiar", "mnuEditCopy", true, false},
     {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true, true},
     {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false, false},
@@ -111,6 +113,12 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
   RestaurarColocacion();
 }
 
+// The tool windows first: they write to the status line while they go.
+frmMain::~frmMain() {
+  delete descrip_;
+  delete unidad_;
+}
+
 QAction* frmMain::Item(QMenu* menu, const char* nombre, const QString& texto,
                        const QKeySequence& atajo) {
   auto* accion = new QAction(texto, this);
@@ -142,8 +150,10 @@ void frmMain::CrearMenus() {
   separador(mnuFile, "mnuFileBar1");
   Item(mnuFile, "mnuFileProperties", "1007");
   separador(mnuFile, "mnuFileBar2");
-  Item(mnuFile, "mnuFilePageSetup", "1008");
-  Item(mnuFile, "mnuFilePrint", "1010", QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(Item(mnuFile, "mnuFilePageSetup", "1008"), &QAction::triggered, this,
+          [this] { ConfigurarPaginaReporte(this); });
+  connect(Item(mnuFile, "mnuFilePrint", "1010", QKeySequence(Qt::CTRL | Qt::Key_P)),
+          &QAction::triggered, this, &frmMain::ReporteHoja);
   separador(mnuFile, "mnuFileBar3");
   connect(Item(mnuFile, "mnuFileExit", "1012"), &QAction::triggered, this, &QWidget::close);
 
@@ -255,6 +265,7 @@ void frmMain::CrearBarra() {
     tbToolBar_->addAction(boton);
     if (b.separadorDespues) tbToolBar_->addSeparator();
   }
+  connect(BotonBarra(QStringLiteral("Imprimir")), &QAction::triggered, this, &frmMain::ReporteHoja);
   connect(BotonBarra(QStringLiteral("Copiar")), &QAction::triggered, this, &frmMain::EditarCopiar);
   connect(BotonBarra(QStringLiteral("Pegar")), &QAction::triggered, this, &frmMain::EditarPegar);
   connect(BotonBarra(QStringLiteral("Ayuda ¿Qué es esto?")), &QAction::triggered, this,
@@ -274,15 +285,62 @@ void frmMain::ConectarProyecto() {
   conectar(BotonBarra(QStringLiteral("Guardar")), &ComandosProyecto::Guardar);
   conectar(Accion(QStringLiteral("mnuFileSaveAs")), &ComandosProyecto::GuardarComo);
   connect(Accion(QStringLiteral("mnuViewRefresh")), &QAction::triggered, this, &frmMain::Renovar);
+  for (const char* nombre : {"mnuFileProperties", "mnuViewDescription"})
+    connect(Accion(QString::fromLatin1(nombre)), &QAction::triggered, this,
+            &frmMain::MostrarDescripcion);
+  connect(Accion(QStringLiteral("mnuViewUnits")), &QAction::triggered, this,
+          &frmMain::MostrarUnidades);
+  connect(Accion(QStringLiteral("mnuViewExplorador")), &QAction::triggered, this,
+          &frmMain::MostrarExploradorEmpaques);
 }
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
 
-ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
+// The spreadsheet report of the case as the model holds it, with the case window's
+// correlation lists when one is open.
+void frmMain::ReporteHoja() {
+  std::optional<IndicesCorrelacion> listas;
+  if (const frmDocument* caso = VentanaCaso()) listas = caso->ListasCorrelacion();
+  ComandoReporteHoja(this, contexto_, listas);
+}
 
-void frmMain::MostrarDescripcion() {}
+ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->GuardarAlCerrar(); }
 
-void frmMain::MostrarUnidades() {}
+void frmMain::MostrarDescripcion() {
+  if (!descrip_) descrip_ = new frmDescrip(contexto_, *this);
+  descrip_->show();
+  descrip_->raise();
+  descrip_->activateWindow();
+}
+
+void frmMain::MostrarUnidades() {
+  if (!unidad_) unidad_ = new frmUnidad(contexto_, *this);
+  unidad_->show();
+  unidad_->raise();
+  unidad_->activateWindow();
+}
+
+frmDescrip* frmMain::Descripcion() const { return descrip_; }
+
+frmUnidad* frmMain::Unidades() const { return unidad_; }
+
+void frmMain::InstalarExploradorEmpaques(std::function<QWidget*()> mostrar) {
+  mostrarExplorador_ = std::move(mostrar);
+  QAction* item = Accion(QStringLiteral("mnuViewExplorador"));
+  item->setEnabled(static_cast<bool>(mostrarExplorador_));
+}
+
+QWidget* frmMain::MostrarExploradorEmpaques() {
+  if (!mostrarExplorador_) return nullptr;
+  explorador_ = mostrarExplorador_();
+  return explorador_;
+}
+
+// The tool windows go with the frame, without their questions.
+void frmMain::CerrarHerramientas() {
+  if (descrip_) descrip_->CerrarPorPrograma();
+  if (unidad_) unidad_->CerrarPorPrograma();
+}
 
 // The browser starts at the "DireccionInicio" setting, or at the program's own start page.
 void frmMain::MostrarNavegador() {
@@ -388,12 +446,18 @@ void frmMain::GuardarColocacionActual() {
 
 void frmMain::closeEvent(QCloseEvent* evento) {
   // The case window's own close may save the project or cancel the whole closing.
+  if (frmDocument* caso = VentanaCaso();
+      caso != nullptr && !caso->CerrarPor(MotivoCierre::kMarco)) {
+    evento->ignore();
+    return;
+  }
   areaDocumentos_->closeAllSubWindows();
   if (!areaDocumentos_->subWindowList().isEmpty()) {
     evento->ignore();
     return;
   }
   if (!isMinimized()) GuardarColocacionActual();
+  CerrarHerramientas();
   evento->accept();
 }
 

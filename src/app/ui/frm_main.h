@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "app/almacen_configuracion.h"
 #include "app/contexto_aplicacion.h"
@@ -16,6 +18,8 @@ class QToolBar;
 namespace velumbra {
 
 class ComandosProyecto;
+class frmDescrip;
+class frmUnidad;
 
 // The main window: an MDI frame hosting the case window, with the menu bar, the toolbar
 // tbToolBar and the status bar sbStatusBar. It restores its placement ("MainLeft" …
@@ -30,6 +34,7 @@ class frmMain : public QMainWindow, public MarcoCaso {
  public:
   frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
           const QString& rutaAplicacion, QWidget* parent = nullptr);
+  ~frmMain() override;
 
   QMdiArea* AreaDocumentos() const { return areaDocumentos_; }
   // A menu item by its name ("mnuFileNew" …); nullptr for an unknown name.
@@ -65,7 +70,8 @@ class frmMain : public QMainWindow, public MarcoCaso {
   // unless the case window's own question stops it; the result says whether it closed.
   bool PreguntarSalir(QWidget* propietario);
 
-  // MarcoCaso.
+  // MarcoCaso. The description and units dialogs: one instance each, brought forward when
+  // already open.
   ResultadoGuardar GuardarCaso() override;
   void MostrarDescripcion() override;
   void MostrarUnidades() override;
@@ -74,6 +80,19 @@ class frmMain : public QMainWindow, public MarcoCaso {
   QWidget* VentanaMarco() override { return this; }
   AlmacenConfiguracion& Almacen() override { return almacen_; }
   void MostrarEstadoResultados(const QString& texto) override { panelResultados_->setText(texto); }
+  frmDescrip* Descripcion() const;
+  frmUnidad* Unidades() const;
+
+  // Brings the case window's unit lists in line with the chosen units; with no case window
+  // open there is nothing to bring in line (View > Refresh, the units dialog).
+  void Renovar();
+
+  // The packing explorer, the third step of a new case, once its module installs the
+  // function that shows it (which also enables View > "Explorador de empaques").
+  void InstalarExploradorEmpaques(std::function<QWidget*()> mostrar);
+  // Shows it; nullptr while none is installed.
+  QWidget* MostrarExploradorEmpaques();
+  QWidget* ExploradorEmpaques() const { return explorador_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -89,11 +108,12 @@ class frmMain : public QMainWindow, public MarcoCaso {
   void ListarVentanas();
 
   void ConectarProyecto();
-  void Renovar();
+  void CerrarHerramientas();
   void EditarCopiar();
   void EditarPegar();
   void IntercambiarBases();
   void MostrarAcercaDe();
+  void ReporteHoja();
   void Avisar(const QString& texto, const QString& titulo = {});
 
   ContextoAplicacion& contexto_;
@@ -102,6 +122,10 @@ class frmMain : public QMainWindow, public MarcoCaso {
   QString rutaAyuda_;
   QMdiArea* areaDocumentos_;
   ComandosProyecto* proyecto_;
+  QPointer<frmDescrip> descrip_;
+  QPointer<frmUnidad> unidad_;
+  std::function<QWidget*()> mostrarExplorador_;
+  QPointer<QWidget> explorador_;
   QToolBar* tbToolBar_ = nullptr;
   QMenu* mnuWindow_ = nullptr;
   QList<QAction*> accionesVentanas_;

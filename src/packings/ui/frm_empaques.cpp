@@ -492,11 +492,10 @@ frmEmpaques* AbrirExploradorEmpaques(ContextoAplicacion& contexto, frmMain& prin
   return explorador;
 }
 
+// Through the main window, which also opens it as the third step of a new case.
 void ConectarExploradorEmpaques(ContextoAplicacion& contexto, frmMain& principal) {
-  QAction* item = principal.Accion(QStringLiteral("mnuViewExplorador"));
-  item->setEnabled(true);
-  QObject::connect(item, &QAction::triggered, &principal,
-                   [&contexto, &principal] { AbrirExploradorEmpaques(contexto, principal); });
+  principal.InstalarExploradorEmpaques(
+      [&contexto, &principal] { return AbrirExploradorEmpaques(contexto, principal); });
 }
 
 }  // namespace velumbra

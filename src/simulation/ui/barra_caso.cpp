@@ -16,7 +16,7 @@ struct BotonDef {
   bool activo;
 };
 
-// The substance window and the spreadsheet report are not part of the program yet.
+// The substance window is not part of the program yet.
 constexpr BotonDef kBotones[] = {
     {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
@@ -29,7 +29,7 @@ constexpr BotonDef kBotones[] = {
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
      "Permite realizar la estimación de propiedades físicas", true},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,
-     "Genera un reporte de la simulación realizada", false},
+     "Genera un reporte de la simulación realizada", true},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "simulation/ui/pagina_diseno.h"
 #include "simulation/ui/panel_corriente.h"
 #include "simulation/ui/paneles_corriente.h"
+#include "widgets/caja_numero.h"
 
 namespace velumbra {
 
@@ -24,6 +25,7 @@ EntradaCaso LeerEntrada(const PaginaDiseno& diseno, const PanelesCorriente& corr
   for (int k = 0; k < 3; ++k) e.TxtDis[k] = diseno.Caja(k)->text().toStdString();
   e.ModoCalculo = diseno.ModoCalculo();
   e.CriterioDiseno = diseno.CriterioDiseno();
+  e.separador = SeparadorDecimal();
   const auto seleccion = correlaciones.Seleccion();
   std::copy(seleccion.begin(), seleccion.end(), e.CmbCorrelacion.begin());
   return e;

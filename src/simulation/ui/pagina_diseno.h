@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/unidades.h"
+#include "simulation/ui/caja_dato_caso.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,7 +21,8 @@ namespace velumbra {
 // the criterion value TxtDis_0 with its pressure-per-length list CmbDis_0 (or "%"), the
 // diameter TxtDis_1 and the packed height TxtDis_2 with their length lists, and a drawing of
 // the column. Leaving the criterion or the diameter box sets the calculation mode: a value
-// in one excludes the other.
+// in one excludes the other. A value typed in a unit picked from a list is converted to the
+// configured unit when the list or the box is left; negative values are refused.
 class PaginaDiseno : public QWidget {
   Q_OBJECT
 
@@ -31,22 +33,40 @@ class PaginaDiseno : public QWidget {
   // Fills the unit lists (CmbDis_0: each pressure unit "/" the configured length unit) and
   // selects the configured units.
   void LlenarListas(const TablasUnidades& unidades);
+  // The configured units changed: each filled box is converted from the units it was shown
+  // in (the criterion's pressure per length in both parts; a percentage not at all), then the
+  // lists are filled again.
+  void CambiarUnidades();
 
-  QLineEdit* Caja(int k) const { return cajas_[k]; }
+  CajaDatoCaso* Caja(int k) const { return cajas_[k]; }
   QComboBox* ListaUnidad(int k) const { return listas_[k]; }
   // The chosen criterion: 0 pressure drop, 1 approach to flooding, 2 maximum capacity.
   int16_t CriterioDiseno() const;
   // 0 no design input, 1 design (criterion value given), 2 rating (diameter given).
   int16_t ModoCalculo() const { return modo_; }
+  // Chooses criterion i as the user does: its prompt, and the unit list or "%".
+  void ElegirCriterio(int criterio);
+
+  // The mode as the boxes hold it now (1 with a criterion value, else 2 with a diameter,
+  // else 0), each box enabled as leaving it would: for boxes filled by the program.
+  void DeducirModo();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void AlDejarCaja(int k);
+  void ConvertirAlConfigurado(int k);
 
   std::unique_ptr<Ui::PaginaDiseno> ui_;
-  std::array<QLineEdit*, 3> cajas_{};
+  std::array<CajaDatoCaso*, 3> cajas_{};
   std::array<QComboBox*, 3> listas_{};
   std::array<QRadioButton*, 3> opciones_{};
   int16_t modo_ = 0;
+  const TablasUnidades* tablas_ = nullptr;
+  // The configured pressure and length units the boxes were last shown in.
+  int16_t presionMostrada_ = 0;
+  int16_t longitudMostrada_ = 0;
 };
 
 }  // namespace velumbra

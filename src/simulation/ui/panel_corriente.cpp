@@ -2,14 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
+#include "simulation/ui/editor_celda.h"
 #include "ui_panel_corriente.h"
+#include "widgets/dialogos.h"
 
 namespace velumbra {
 
@@ -32,6 +36,21 @@ void Renumerar(QWidget& panel, int corriente) {
 // Units of a category, in table order; the flow takes those of its basis.
 constexpr int kCategoriaDato[kNumDatosCorriente] = {
     kCatFlujoMolar, kCatTemperatura, kCatPresion, kCatDensidad, kCatViscosidad, kCatTension, -1};
+constexpr int kCategoriaFlujo[] = {kCatFlujoMolar, kCatFlujoMasico, kCatFlujoVolumen};
+
+const QString kTitulo = QStringLiteral("Velumbra");
+const QString kPreguntaEstimacion = QStringLiteral(
+    "La estimación de propiedades está activada.\r"
+    "Si desea emplear el valor ingresado, presione sí.\r"
+    "Si desea omitirlo y permitir que sea estimado,\r"
+    "presione No");
+
+// Leaving a control for another of the window, not for a message box or a list's pop-up.
+bool EsSalida(QEvent* evento) {
+  if (evento->type() != QEvent::FocusOut) return false;
+  const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+  return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
+}
 
 }  // namespace
 
@@ -43,9 +62,20 @@ PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
   unidades_ = {ui_->cmbCorr_0,  ui_->cmbCorr_4,  ui_->cmbCorr_8, ui_->cmbCorr_12,
                ui_->cmbCorr_16, ui_->cmbCorr_20, ui_->cmbCorr_24};
   Renumerar(*this, corriente);
+  for (int q = 0; q < kNumDatosCorriente; ++q) {
+    datos_[q]->EstablecerRechazo([this, q](double v) { return Rechazo(q, v); });
+    connect(datos_[q], &CajaNumero::Comprobada, this, [this, q] { ConvertirAlConfigurado(q); });
+    unidades_[q]->installEventFilter(this);
+  }
+  for (int q : {kDatoDensidad, kDatoViscosidad, kDatoTension})
+    datos_[q]->EstablecerPregunta([this, q] { return PreguntarEstimacion(q); });
+  // Choosing a basis gives the flow the units of that basis; its number stays.
+  connect(ui_->cmbFB_0, &QComboBox::currentIndexChanged, this,
+          [this] { LlenarUnidad(kDatoFlujo); });
   // The molecular weight has no unit to choose.
   ui_->cmbCorr_24->setEnabled(false);
   QTableWidget* grilla = ui_->FGProp_0;
+  grilla->setItemDelegate(new EditorCelda(grilla));
   grilla->setColumnWidth(0, 110);
   grilla->setColumnWidth(1, 67);
   grilla->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -53,28 +83,130 @@ PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
 
 PanelCorriente::~PanelCorriente() = default;
 
+namespace {
+
+void Llenar(QComboBox* lista, const QStringList& textos, int elegido) {
+  const QSignalBlocker bloqueo(lista);
+  lista->clear();
+  lista->addItems(textos);
+  lista->setCurrentIndex(elegido);
+}
+
+}  // namespace
+
 void PanelCorriente::LlenarListas(const TablasUnidades& u) {
-  auto llenar = [](QComboBox* lista, const QStringList& textos, int elegido) {
-    const QSignalBlocker bloqueo(lista);
-    lista->clear();
-    lista->addItems(textos);
-    lista->setCurrentIndex(elegido);
-  };
-  llenar(ui_->cmbBase_0,
+  tablas_ = &u;
+  Llenar(ui_->cmbBase_0,
          {QStringLiteral("Fracción Másica"), QStringLiteral("Fracción Molar"),
           QStringLiteral("Porcentaje Másico"), QStringLiteral("Porcentaje Molar")},
          0);
-  llenar(ui_->cmbFB_0,
+  Llenar(ui_->cmbFB_0,
          {QStringLiteral("Flujo Molar"), QStringLiteral("Flujo Másico"),
           QStringLiteral("Flujo Volumétrico")},
          kFlujoMolar);
+  LlenarUnidades();
+}
+
+void PanelCorriente::LlenarUnidades() {
+  for (int q = 0; q < kNumDatosCorriente; ++q) LlenarUnidad(q);
+  mostradas_ = tablas_->UnidadActual;
+}
+
+void PanelCorriente::LlenarUnidad(int q) {
+  if (tablas_ == nullptr) return;
+  const int c = Categoria(q);
+  QStringList nombres;
+  if (c >= 0)
+    for (int i = 0; i < NumeroUnidades(*tablas_, c); ++i)
+      nombres << QString::fromStdString(tablas_->NombreUnidad[c][i]);
+  Llenar(unidades_[q], nombres, c >= 0 ? tablas_->UnidadActual[c] : -1);
+}
+
+int PanelCorriente::Categoria(int q) const {
+  if (q != kDatoFlujo) return kCategoriaDato[q];
+  const int base = ui_->cmbFB_0->currentIndex();
+  return base >= kFlujoMolar && base <= kFlujoVolumetrico ? kCategoriaFlujo[base] : -1;
+}
+
+void PanelCorriente::CambiarUnidades() {
+  if (tablas_ == nullptr) return;
+  const char separador = SeparadorDecimal();
   for (int q = 0; q < kNumDatosCorriente; ++q) {
+    const int c = Categoria(q);
+    const std::optional<double> v = datos_[q]->ValorCompleto();
+    if (c < 0 || !v || mostradas_[c] == tablas_->UnidadActual[c]) continue;
+    const double y = ConvertirUnidad(*tablas_, c, *v, mostradas_[c], tablas_->UnidadActual[c]);
+    datos_[q]->MostrarValor(
+        y, QString::fromStdString(FormatoGeneral(y, datos_[q]->PrecisionCaja(), separador)));
+  }
+  LlenarUnidades();
+}
+
+// A number shown in the unit its list shows, rewritten in the configured unit; the list goes
+// back to that unit. An empty box, or text that is not a number, is left as it is.
+void PanelCorriente::ConvertirAlConfigurado(int q) {
+  const int c = Categoria(q);
+  if (tablas_ == nullptr || c < 0) return;
+  const int u = unidades_[q]->currentIndex();
+  const int a = tablas_->UnidadActual[c];
+  if (u < 0 || u == a) return;
+  const std::optional<double> v = datos_[q]->ValorCompleto();
+  if (!v) return;
+  const double y = ConvertirUnidad(*tablas_, c, *v, u, a);
+  datos_[q]->MostrarValor(
+      y, QString::fromStdString(FormatoGeneral(y, Precision::Simple, SeparadorDecimal())));
+  const QSignalBlocker bloqueo(unidades_[q]);
+  unidades_[q]->setCurrentIndex(a);
+}
+
+bool PanelCorriente::eventFilter(QObject* objeto, QEvent* evento) {
+  if (EsSalida(evento))
+    for (int q = 0; q < kNumDatosCorriente; ++q)
+      if (objeto == unidades_[q]) ConvertirAlConfigurado(q);
+  return QWidget::eventFilter(objeto, evento);
+}
+
+// A property typed while the stream's properties are to be estimated: keep it (Yes) or empty
+// the box and let it be estimated (No).
+bool PanelCorriente::PreguntarEstimacion(int q) {
+  if (!ui_->chkEstimar_0->isChecked()) return true;
+  if (Preguntar(window(), kPreguntaEstimacion, kTitulo, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Yes, QMessageBox::Information) == QMessageBox::Yes)
+    return true;
+  datos_[q]->clear();
+  return false;
+}
+
+// The value as shown, in the unit its list shows.
+std::optional<QString> PanelCorriente::Rechazo(int q, double valor) const {
+  if (q == kDatoTemperatura) {
+    const int u = unidades_[q]->currentIndex();
+    if (ConvertirTemperatura(valor, static_cast<int16_t>(u < 0 ? 0 : u), 0) < 0)
+      return kTextoBajoCeroAbsoluto;
+    return std::nullopt;
+  }
+  if (valor < 0) return kTextoNegativo;
+  return std::nullopt;
+}
+
+void PanelCorriente::LlenarUnidadesFlujo(const TablasUnidades& u) {
+  const int base = std::clamp(ui_->cmbFB_0->currentIndex(), 0, 2);
+  const int c = kCatFlujoMolar + base;
+  QComboBox* lista = unidades_[kDatoFlujo];
+  const QSignalBlocker bloqueo(lista);
+  lista->clear();
+  for (int i = 0; i < NumeroUnidades(u, c); ++i)
+    lista->addItem(QString::fromStdString(u.NombreUnidad[c][i]));
+  lista->setCurrentIndex(u.UnidadActual[c]);
+}
+
+void PanelCorriente::SeleccionarUnidades(const TablasUnidades& u) {
+  LlenarUnidadesFlujo(u);
+  for (int q = kDatoTemperatura; q < kNumDatosCorriente; ++q) {
     const int c = kCategoriaDato[q];
-    QStringList nombres;
-    if (c >= 0)
-      for (int i = 0; i < NumeroUnidades(u, c); ++i)
-        nombres << QString::fromStdString(u.NombreUnidad[c][i]);
-    llenar(unidades_[q], nombres, c >= 0 ? u.UnidadActual[c] : -1);
+    if (c < 0) continue;
+    const QSignalBlocker bloqueo(unidades_[q]);
+    unidades_[q]->setCurrentIndex(u.UnidadActual[c]);
   }
 }
 

@@ -17,15 +17,16 @@ namespace {
 // long as the windows it serves.
 class EntornoMarco : public QObject, public EntornoSustancias {
  public:
-  explicit EntornoMarco(frmMain& principal) : QObject(&principal), principal_(principal) {
+  EntornoMarco(ContextoAplicacion& contexto, frmMain& principal)
+      : QObject(&principal), contexto_(contexto), principal_(principal) {
     setObjectName(QStringLiteral("EntornoSustancias"));
   }
 
   QWidget* VentanaPrincipal() override { return &principal_; }
 
-  // The new-case sequence is not part of the program yet.
-  bool CasoNuevo() override { return false; }
-  void TerminarCasoNuevo() override {}
+  // The phase dialog's OK is the last step of the new-case sequence.
+  bool CasoNuevo() override { return contexto_.proyecto.CasoNuevo; }
+  void TerminarCasoNuevo() override { contexto_.proyecto.CasoNuevo = false; }
 
   bool HayVentanaCaso() override { return VentanaCaso() != nullptr; }
   // The case window has no composition grids yet.
@@ -43,6 +44,7 @@ class EntornoMarco : public QObject, public EntornoSustancias {
     return ventanas.isEmpty() ? nullptr : ventanas.front();
   }
 
+  ContextoAplicacion& contexto_;
   frmMain& principal_;
 };
 
@@ -55,12 +57,12 @@ EntornoSustancias* EntornoDelMarco(frmMain& principal) {
 
 frmSustancias* MostrarVentanaSustancias(ContextoAplicacion& contexto, frmMain& principal) {
   EntornoSustancias* entorno = EntornoDelMarco(principal);
-  if (entorno == nullptr) entorno = new EntornoMarco(principal);
+  if (entorno == nullptr) entorno = new EntornoMarco(contexto, principal);
   return AbrirVentanaSustancias(contexto, *entorno);
 }
 
 void ConectarVentanaSustancias(ContextoAplicacion& contexto, frmMain& principal) {
-  if (EntornoDelMarco(principal) == nullptr) new EntornoMarco(principal);
+  if (EntornoDelMarco(principal) == nullptr) new EntornoMarco(contexto, principal);
   for (QAction* accion : {principal.Accion(QStringLiteral("mnuToolsPropFisicas")),
                           principal.BotonBarra(QStringLiteral("Sustancias"))}) {
     accion->setEnabled(true);

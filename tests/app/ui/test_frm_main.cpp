@@ -153,17 +153,16 @@ TEST_F(FrmMainTest, AtajosYEstadoInicial) {
   for (const char* tildado : {"mnuViewToolbar", "mnuViewStatusBar", "mnuToolDataCActivo"})
     EXPECT_TRUE(v->Accion(tildado)->isChecked()) << tildado;
 
-  // Windows not in the program yet, and the workbook: present, disabled.
+  // Windows not in the program yet: present, disabled.
   for (const char* inactivo : {"mnuToolIliuta", "mnuToolEstimar"})
     EXPECT_FALSE(v->Accion(inactivo)->isEnabled()) << inactivo;
   for (const char* activo :
        {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "mnuFileSave", "mnuFileSaveAs",
         "mnuViewRefresh", "mnuFileExit", "mnuEditCopy", "mnuViewToolbar", "mnuHelpAbout",
-        "mnuToolDataCActivo", "mnuWindowCascade"})
+        "mnuToolDataCActivo", "mnuWindowCascade", "mnuFilePageSetup", "mnuFilePrint"})
     EXPECT_TRUE(v->Accion(activo)->isEnabled()) << activo;
-  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Copiar"})
+  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Imprimir", "Copiar"})
     EXPECT_TRUE(v->BotonBarra(boton)->isEnabled()) << boton;
-  EXPECT_FALSE(v->BotonBarra("Imprimir")->isEnabled());
 }
 
 TEST_F(FrmMainTest, LineaDeEstadoListo) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
@@ -232,6 +233,18 @@ TEST_F(FrmDocumentTest, EstadoYAyudaDeLosResultados) {
   v->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(AyudaEnResultados());
+}
+
+// View > Refresh after a change of units: the filled boxes follow into the new unit.
+TEST_F(FrmDocumentTest, RenovarConvierteLasCajasALasUnidadesNuevas) {
+  frmDocument* v = Nuevo();
+  auto* presion = v->findChild<QLineEdit*>(QStringLiteral("txtDatoCorr_8"));
+  ASSERT_NE(presion, nullptr);
+  presion->setText(QStringLiteral("1"));
+  contexto.unidades.UnidadActual[kCatPresion] = 1;  // psi
+  marco->Accion(QStringLiteral("mnuViewRefresh"))->trigger();
+  EXPECT_EQ(presion->text(), "14.50377");
+  EXPECT_EQ(v->findChild<QComboBox*>(QStringLiteral("cmbCorr_8"))->currentText(), "psi");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -12,11 +12,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/ui/notificador_qt.h"
 #include "model/texto_numero.h"
+#include "reports/paginas_reporte.h"
+#include "reports/ui/panel_reporte.h"
+#include "reports/ui/salida_programa.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/resumen_resultados.h"
 #include "simulation/textos_simulacion.h"
@@ -106,19 +112,33 @@ struct VistaCasoTest : ::testing::Test {
       Lista("CmbCorrelacion", k)->setCurrentIndex(e.CmbCorrelacion[k]);
   }
 
-  // The text in column `columna` of the results row labelled `etiqueta`.
+  // A text of the drawn results page, on the row labelled `etiqueta`: column 1 is its unit
+  // text (x 1600 or 2600), 2 on its values (x from 2300) left to right (page 1: stream k in
+  // column 2 + k).
   QString Celda(const QString& etiqueta, int columna = 2) {
-    auto* rejilla = qobject_cast<QGridLayout*>(Control<QWidget>("picBoxRes")->layout());
-    for (int f = 0; f < rejilla->rowCount(); ++f) {
-      auto texto = [&](int c) {
-        QLayoutItem* item = rejilla->itemAtPosition(f, c);
-        auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-        return l ? l->text() : QString();
-      };
-      if (texto(0) == etiqueta) return texto(columna);
+    const auto& elementos = vista->Resultados()->Panel()->Elementos();
+    const std::string buscada = etiqueta.toStdString();
+    for (const ElementoPagina& e : elementos) {
+      if (e.tipo != ElementoPagina::Tipo::kTexto || e.texto != buscada) continue;
+      std::vector<const ElementoPagina*> celdas;
+      for (const ElementoPagina& o : elementos) {
+        const bool enFila = o.tipo == ElementoPagina::Tipo::kTexto && o.y1 == e.y1;
+        const bool unidad = o.x1 == 1600 || o.x1 == 2600;
+        if (enFila && (columna == 1 ? unidad : o.x1 >= 2300 && !unidad)) celdas.push_back(&o);
+      }
+      std::sort(celdas.begin(), celdas.end(),
+                [](const ElementoPagina* a, const ElementoPagina* b) { return a->x1 < b->x1; });
+      const std::size_t i = columna == 1 ? 0 : static_cast<std::size_t>(columna - 2);
+      if (i >= celdas.size()) break;
+      return QString::fromStdString(celdas[i]->texto);
     }
-    ADD_FAILURE() << "no row " << etiqueta.toStdString();
+    ADD_FAILURE() << "no cell " << columna << " in row " << buscada;
     return {};
+  }
+  bool Dibujado(const char* texto) {
+    for (const ElementoPagina& e : vista->Resultados()->Panel()->Elementos())
+      if (e.texto == texto) return true;
+    return false;
   }
   QStringList Listados() {
     QStringList l;
@@ -212,7 +232,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
       {"Empaques", "Selecciona o cambia el empaque", true},
       {"Sustancias", "Agrega o elimina componentes para la simulación", false},
       {"Simulacion", "Permite realizar la estimación de propiedades físicas", true},
-      {"Reportes", "Genera un reporte de la simulación realizada", false},
+      {"Reportes", "Genera un reporte de la simulación realizada", true},
   };
   auto* barra = Control<QToolBar>("Toolbar1");
   ASSERT_EQ(barra->actions().size(), 7);
@@ -283,6 +303,71 @@ TEST_F(VistaCasoTest, CorridaDelCasoDeReferencia) {
   EXPECT_EQ(estado, "Resultados disponibles ");
   EXPECT_EQ(NodosErrores(), 0);
   EXPECT_EQ(vista->Arbol()->NumeroNodos(), 8);
+}
+
+// The run draws page 1 on the results panel; the tabs draw pages 2 and 3; the page is drawn
+// again from its items when the window is covered and shown again; the panel's PDF export
+// holds the three pages with the run's values.
+TEST_F(VistaCasoTest, PaginasDelReporteDibujadas) {
+  EscribirReferencia();
+  ClicNodo(kNodoResultados);
+  PanelReporte* panel = vista->Resultados()->Panel();
+  EXPECT_EQ(panel->objectName(), "picBoxRes");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Elementos(), PaginaReporte(1, contexto.caso, contexto.unidades, '.'));
+  EXPECT_TRUE(Dibujado("ENTRADAS"));
+  EXPECT_EQ(Celda("Densidad Másica", 3), "997.05");
+  const QImage pagina1 = panel->grab().toImage();
+  int oscuros = 0;
+  for (int y = 0; y < pagina1.height(); ++y)
+    for (int x = 0; x < pagina1.width(); ++x) oscuros += qGray(pagina1.pixel(x, y)) < 128;
+  EXPECT_GT(oscuros, 2000);  // frame lines and some 130 texts
+
+  QTabBar* pestanas = Control<QTabBar>("TabStrip2");
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  EXPECT_TRUE(Dibujado("Cuerpo de Relleno"));
+  EXPECT_EQ(Celda("Diámetro"), "0.5");
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(2).center());
+  EXPECT_TRUE(Dibujado("Factores de Diseño"));
+  const std::string dp =
+      FormatoGeneral(static_cast<float>(contexto.caso.ResCaidaPresion), Precision::Simple, '.');
+  EXPECT_EQ(Celda("Caída de Presión/Altura").toStdString(), dp);
+  // Pictures of the three pages for a look when asked: VELUMBRA_CAPTURAS=<folder>.
+  if (const char* capturas = std::getenv("VELUMBRA_CAPTURAS")) {
+    for (int p = 0; p < 3; ++p) {
+      QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(p).center());
+      vista->grab().save(QDir(capturas).filePath(QStringLiteral("pagina%1.png").arg(p + 1)));
+    }
+  }
+  vista->Resultados()->ImprimirReporte(4);
+  EXPECT_TRUE(panel->Elementos().empty());
+
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
+  {
+    QWidget tapa;
+    tapa.setGeometry(vista->geometry());
+    tapa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tapa));
+    tapa.raise();
+  }
+  vista->hide();
+  vista->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(vista.get()));
+  EXPECT_EQ(panel->grab().toImage(), pagina1);
+
+  QTemporaryDir carpeta;
+  const QString pdf = carpeta.filePath("corrida.pdf");
+  {
+    DialogosGuion guion;
+    guion.Archivo(pdf);
+    panel->AccionPdf()->trigger();
+  }
+  ASSERT_EQ(prueba::PaginasPdf(pdf), 3);
+  EXPECT_TRUE(prueba::TextoPdf(pdf, 1).contains("997.05"));
+  EXPECT_TRUE(prueba::TextoPdf(pdf, 2).contains("Cuerpo de Relleno"));
+  const QString p3 = prueba::TextoPdf(pdf, 3);
+  EXPECT_TRUE(p3.contains(QString::fromUtf8("Factores de Diseño")));
+  EXPECT_TRUE(p3.contains(QString::fromStdString(dp))) << p3.toStdString();
 }
 
 // After a run that posted 60 messages, one that posts 55 lists exactly those 55.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -427,6 +429,38 @@ TEST(VentanaSustanciasMarco, MenuYBotonAbrenLaVentana) {
   QTest::mouseClick(v->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   EXPECT_TRUE(principal.findChildren<frmFases*>().isEmpty());
   EXPECT_EQ(datos.contexto.caso.NumComponentes, 0);
+}
+
+// Through the frame, the substance windows follow the project's new-case sequence: Cancel
+// asks whether to quit while it runs, and the phase dialog's OK ends it.
+TEST(VentanaSustanciasMarco, FasesTerminanElCasoNuevoDelProyecto) {
+  DialogosGuion guion;
+  prueba::ContextoVentanas datos;
+  AlmacenMemoria almacen;
+  frmMain principal(datos.contexto, almacen, QStringLiteral("/opt/velumbra"));
+  principal.setAttribute(Qt::WA_DontShowOnScreen);
+  ConectarVentanaSustancias(datos.contexto, principal);
+  principal.AreaDocumentos()->addSubWindow(new QWidget)->show();  // the case window
+  datos.contexto.proyecto.CasoNuevo = true;
+
+  frmSustancias* v = MostrarVentanaSustancias(datos.contexto, principal);
+  v->setAttribute(Qt::WA_DontShowOnScreen);
+  guion.Caja("Desea salir de Velumbra", QMessageBox::No);
+  QTest::mouseClick(v->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+  EXPECT_TRUE(v->isVisible());
+
+  auto& base = *v->findChild<QTreeWidget*>("ListView2");
+  for (int fila : {0, 1}) {
+    Clic(base, fila);
+    QTest::mouseClick(v->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+  }
+  QTest::mouseClick(v->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  auto fases = principal.findChildren<frmFases*>();
+  ASSERT_EQ(fases.size(), 1);
+  EXPECT_TRUE(datos.contexto.proyecto.CasoNuevo);
+  QTest::mouseClick(fases.front()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(datos.contexto.caso.NumComponentes, 2);
+  EXPECT_FALSE(datos.contexto.proyecto.CasoNuevo);
 }
 
 }  // namespace

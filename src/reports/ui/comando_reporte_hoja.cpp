@@ -1,0 +1,41 @@
+#include "reports/ui/comando_reporte_hoja.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include "model/notificador.h"
+#include "reports/reporte_hoja.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto,
+                        const std::optional<IndicesCorrelacion>& listas) {
+  const QString titulo = QString::fromUtf8(kTituloAplicacion);
+  Informar(propietario, QString::fromUtf8(kAvisoReporteHoja.data(), kAvisoReporteHoja.size()),
+           titulo);
+
+  EleccionArchivo eleccion;
+  eleccion.modo = EleccionArchivo::Modo::Guardar;
+  eleccion.titulo = QStringLiteral("Guardar reporte");
+  eleccion.ruta = QString::fromStdString(NombreArchivoReporte(contexto.caso.DescCaso));
+  eleccion.filtro = QStringLiteral("Libros de Excel (*.xlsx)");
+  eleccion.sufijo = QStringLiteral("xlsx");
+  const QString archivo = ElegirArchivo(propietario, eleccion);
+  if (archivo.isEmpty()) return;
+
+  const std::filesystem::path destino = QFile::encodeName(archivo).toStdString();
+  const char separador = QLocale().decimalPoint().at(0).toLatin1();
+  const ResultadoReporteHoja r = GenerarReporteHoja(contexto, listas, separador, destino);
+  if (!r.Correcto()) {
+    Informar(propietario, QString::fromStdString(r.mensaje), titulo, QMessageBox::Critical);
+    return;
+  }
+  Informar(propietario,
+           QString::fromStdString(
+               MensajeReporteGuardado(QDir::toNativeSeparators(archivo).toStdString())),
+           titulo);
+}
+
+}  // namespace velumbra

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "app/contexto_aplicacion.h"
+#include "reports/paginas_reporte.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace velumbra {
+
+// Printing and PDF export of the drawn report pages: the same items as on the results
+// panel, at true size (1440 twips per inch), one report page per sheet, inside the sheet's
+// margins.
+
+using PaginasReporte = std::vector<std::vector<ElementoPagina>>;
+
+// The program's printer settings, kept for the whole run: the page setup command edits
+// them and the print command starts from them. Made on first use (after the application).
+QPrinter& ImpresoraPrograma();
+
+// Pages 1 to 3 of the case as it stands, numbers with the locale's decimal separator.
+PaginasReporte PaginasDelCaso(const ContextoAplicacion& contexto);
+
+// Draws the pages on the device, one per sheet, from the top left corner of the area inside
+// its margins. False when the device cannot be painted on (a printer that will not start, a
+// file that cannot be written).
+bool DibujarPaginas(QPagedPaintDevice& dispositivo, const PaginasReporte& paginas);
+
+// "Imprimir reporte...": the print dialog on the program's printer (pages 1 to 3 offered as
+// the range), then the chosen pages. Cancelling ends quietly; a printer that fails gives a
+// message.
+void ImprimirReporteEnImpresora(QWidget* propietario, const PaginasReporte& paginas);
+
+// "Exportar reporte a PDF...": asks for a .pdf file (proposing `nombrePropuesto`), writes the
+// pages with the program's paper and margins to a temporary file beside it and renames it
+// over the target. Cancelling ends quietly; a failure names the file and leaves no file.
+void ExportarReportePdf(QWidget* propietario, const PaginasReporte& paginas,
+                        const QString& nombrePropuesto);
+
+// "C&onfigurar página...": the page setup dialog, titled "Configurar página", on the
+// program's printer. Cancelling changes nothing and says nothing.
+void ConfigurarPaginaReporte(QWidget* propietario);
+
+}  // namespace velumbra

@@ -1,0 +1,111 @@
+#include "simulation/ui/editor_celda.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/ui/cargar_textos_recurso.h"
+#include "model/texto_numero.h"
+#include "widgets/caja_numero.h"
+#include "widgets/dialogos.h"
+#include "widgets/validador_numero.h"
+
+namespace velumbra {
+
+namespace {
+
+QAbstractItemView* Vista(QWidget* editor) {
+  for (QWidget* w = editor->parentWidget(); w != nullptr; w = w->parentWidget())
+    if (auto* v = qobject_cast<QAbstractItemView*>(w)) return v;
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* EditorCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&,
+                                   const QModelIndex& indice) const {
+  if (indice.column() == 0) return nullptr;
+  auto* caja = new QLineEdit(padre);
+  caja->setObjectName(QStringLiteral("txtEdit"));
+  caja->setValidator(new ValidadorNumero(caja));
+  caja->setFrame(false);
+  return caja;
+}
+
+void EditorCelda::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+  auto* caja = static_cast<QLineEdit*>(editor);
+  caja->setText(indice.data(Qt::EditRole).toString());
+  // The view selects the whole text once the editor is open: the caret goes to the end
+  // instead (a key typed on the grid has replaced the text by then).
+  QTimer::singleShot(0, caja, [caja] { caja->end(false); });
+}
+
+void EditorCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                               const QModelIndex& indice) const {
+  const QString texto = static_cast<QLineEdit*>(editor)->text();
+  const std::optional<double> v = LeerNumeroRegional(texto.toStdString(), SeparadorDecimal());
+  modelo->setData(
+      indice,
+      v ? QString::fromStdString(FormatoGeneral(*v, Precision::Doble, SeparadorDecimal())) : texto);
+}
+
+bool EditorCelda::Aceptable(QWidget* editor) const {
+  const QString texto = static_cast<QLineEdit*>(editor)->text();
+  if (texto.isEmpty() || LeerNumeroRegional(texto.toStdString(), SeparadorDecimal())) return true;
+  Informar(editor->window(), TextoRecursoQt(1149), QStringLiteral("Velumbra"),
+           QMessageBox::Warning);
+  editor->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+// Commits, then moves the grid's current cell by `filas` when it stays on a data row.
+void EditorCelda::Mover(QWidget* editor, int filas) {
+  QAbstractItemView* vista = Vista(editor);
+  if (vista == nullptr) return;
+  const QModelIndex actual = vista->currentIndex();
+  Q_EMIT commitData(editor);
+  Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+  const int fila = actual.row() + filas;
+  if (fila >= 0 && fila < vista->model()->rowCount(actual.parent()))
+    vista->setCurrentIndex(actual.sibling(fila, actual.column()));
+}
+
+bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* editor = qobject_cast<QWidget*>(objeto);
+  if (editor == nullptr) return QStyledItemDelegate::eventFilter(objeto, evento);
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    switch (tecla) {
+      case Qt::Key_Escape:
+        // Discarded without a check.
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (Aceptable(editor)) {
+          Q_EMIT commitData(editor);
+          Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+        return true;
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (Aceptable(editor)) Mover(editor, tecla == Qt::Key_Up ? -1 : 1);
+        return true;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        if (!Aceptable(editor)) return true;
+        break;
+      default:
+        break;
+    }
+  } else if (evento->type() == QEvent::FocusOut) {
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+    if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+    if (!editor->isVisible()) return false;
+    if (!Aceptable(editor)) return true;
+  }
+  return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+}  // namespace velumbra

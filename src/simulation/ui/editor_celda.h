@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace velumbra {
+
+// The in-place editor of the composition grids' cells: a number box over the cell (key
+// filter "123456.7890, eE-+", Enter not typed), opened by a double click with the cell's text
+// and the caret at its end, or by a key typed on the grid, which replaces the text. Enter
+// commits, Esc discards without a check, Up and Down commit and move one row within the data
+// rows. A committed text that is a number is written in its general form with 15 significant
+// digits; other text shows message 1149 and the editor stays open. Column 0 (the component
+// names) is not edited.
+class EditorCelda : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
+                        const QModelIndex& indice) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                    const QModelIndex& indice) const override;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  // The editor's text is empty or a number; otherwise 1149 is shown and the editor kept.
+  bool Aceptable(QWidget* editor) const;
+  void Mover(QWidget* editor, int filas);
+};
+
+}  // namespace velumbra

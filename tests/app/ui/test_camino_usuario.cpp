@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/almacen_qsettings.h"
+#include "app/ui/comandos_proyecto.h"
+#include "app/ui/frm_descrip.h"
+#include "app/ui/frm_inicio.h"
+#include "app/ui/frm_main.h"
+#include "app/ui/frm_unidad.h"
+#include "app/ui/inicio_aplicacion.h"
+#include "app/ui/notificador_qt.h"
+#include "app/ui/camino_usuario.h"
+#include "database/apertura_exclusiva.h"
+#include "packings/ui/frm_empaques.h"
+#include "simulation/ui/frm_document.h"
+#include "simulation/ui/vista_caso.h"
+#include "substances/ui/frm_fases.h"
+#include "substances/ui/frm_sustancias.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+namespace fs = std::filesystem;
+using camino::Clic;
+using camino::ClicFila;
+using camino::Control;
+using camino::Elegir;
+using camino::Escribir;
+
+// One run of the program as main() runs it: the context, the settings store, the exclusive
+// database connection, the start-up, and the start dialog over the main window.
+struct Programa {
+  Programa(const std::string& rutaAplicacion, const QString& archivoIni)
+      : contexto(notificador), almacen(archivoIni) {
+    const FuncionAbrirBase abrir = [this](const std::string& ruta) {
+      const ResultadoAbrirBase r = apertura.Abrir(ruta);
+      if (r.estado == ResultadoAbrirBase::Estado::Abierta) contexto.baseDatos = apertura.Tomar();
+      return r;
+    };
+    inicio = IniciarAplicacion(contexto, almacen, rutaAplicacion, abrir);
+    if (!inicio.VentanaPrincipal) return;
+    notificador.EstablecerPropietario(inicio.VentanaPrincipal.get());
+    bienvenida = std::make_unique<frmInicio>(contexto, *inicio.VentanaPrincipal);
+    bienvenida->open();
+  }
+  ~Programa() {
+    bienvenida.reset();
+    inicio.VentanaPrincipal.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+  frmMain* Marco() const { return inicio.VentanaPrincipal.get(); }
+
+  NotificadorQt notificador;
+  ContextoAplicacion contexto;
+  AlmacenQSettings almacen;
+  AperturaExclusiva apertura;
+  ResultadoInicio inicio;
+  std::unique_ptr<frmInicio> bienvenida;
+};
+
+// A new user's main road through the program, only through the windows' own controls: a new
+// case from the start dialog through description, units, packing, substances and phases; the
+// streams and the column typed in; a run; a change saved under a new name; the program closed
+// and started again on that file; the same results. On a copy of the program's folder (the
+// database the build ships) and a settings store of its own, with the locale of the parameter
+// as the default one, typing numbers as that locale writes them.
+class CaminoUsuario : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temporal_.isValid());
+    const fs::path raiz = temporal_.path().toStdString();
+    programa_ = raiz / "programa";
+    proyectos_ = raiz / "proyectos";
+    fs::create_directories(programa_);
+    fs::create_directories(proyectos_);
+    fs::copy(fs::path(VELUMBRA_CARPETA_PROGRAMA) / "Support", programa_ / "Support",
+             fs::copy_options::recursive);
+    ini_ = QString::fromStdString((raiz / "velumbra.ini").string());
+    localeAnterior_ = QLocale();
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    separador_ = QLocale().decimalPoint().at(0).toLatin1();
+    carpetaAnterior_ = QDir::currentPath();
+    // The user starts the program from the folder of the projects.
+    QDir::setCurrent(QString::fromStdString(proyectos_.string()));
+  }
+  void TearDown() override {
+    programa.reset();
+    QDir::setCurrent(carpetaAnterior_);
+    QLocale::setDefault(localeAnterior_);
+  }
+
+  // A number as the user of this locale types it.
+  QString Numero(const char* texto) const {
+    QString t = QString::fromLatin1(texto);
+    if (separador_ != '.') t.replace(QLatin1Char('.'), QLatin1Char(separador_));
+    return t;
+  }
+  std::string Local(const char* texto) const { return Numero(texto).toStdString(); }
+  bool Ingles() const { return QLocale().language() == QLocale::English; }
+  // A caption that follows the interface language: Spanish, or English where the program has
+  // an English text.
+  void Rotulo(const QAbstractButton* control, const char* espanol, const char* ingles) const {
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(), QString::fromUtf8(Ingles() ? ingles : espanol));
+  }
+  // An OK button: "&Aceptar", or "&Ok" in the windows whose captions follow the language.
+  static void Aceptar(QAbstractButton* control) {
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->text() == "&Aceptar" || control->text() == "&Ok")
+        << control->text().toStdString();
+    Clic(control);
+  }
+
+  void Arrancar() {
+    programa = std::make_unique<Programa>(programa_.string(), ini_);
+    ASSERT_NE(programa->Marco(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(programa->Marco()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(programa->bienvenida.get()));
+  }
+  frmMain* Marco() const { return programa->Marco(); }
+  ContextoAplicacion& Contexto() const { return programa->contexto; }
+  void Captura(const char* nombre, QWidget* ventana) { capturas_.Tomar(nombre, ventana, Marco()); }
+
+  VistaCaso* Vista() const {
+    frmDocument* caso = Marco()->VentanaCaso();
+    return caso != nullptr ? caso->Vista() : nullptr;
+  }
+  void Paso1Inicio();
+  void Paso2Descripcion();
+  void Paso3Unidades();
+  void Paso4Empaque();
+  void Paso5Sustancias();
+
+  std::unique_ptr<Programa> programa;
+
+ private:
+  QTemporaryDir temporal_;
+  fs::path programa_, proyectos_;
+  QString ini_;
+  QLocale localeAnterior_;
+  QString carpetaAnterior_;
+  char separador_ = '.';
+  camino::Capturas capturas_;
+};
+
+// 1. The main window with the start dialog over it: a new project of the one type.
+void CaminoUsuario::Paso1Inicio() {
+  ASSERT_NO_FATAL_FAILURE(Arrancar());
+  frmInicio* inicio = programa->bienvenida.get();
+  EXPECT_TRUE(inicio->isModal());
+  Captura("inicio", inicio);
+  auto* tipos = Control<QListWidget>(inicio, QStringLiteral("ListView1"));
+  const auto items = tipos->findItems(QStringLiteral("Hidráulica Gas-Líquido"), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  QTest::mouseClick(tipos->viewport(), Qt::LeftButton, {}, tipos->visualItemRect(items[0]).center());
+  auto* abrir = Control<QPushButton>(inicio, QStringLiteral("Nuevo"));
+  Rotulo(abrir, "A&brir...", "&Open...");
+  Clic(abrir);
+  EXPECT_FALSE(inicio->isVisible());
+  ASSERT_NE(Marco()->VentanaCaso(), nullptr);
+}
+
+// 2. The case description: project, case, user and a line of text.
+void CaminoUsuario::Paso2Descripcion() {
+  frmDescrip* d = Marco()->Descripcion();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  Escribir(Control<QLineEdit>(d, QStringLiteral("Text1")), QStringLiteral("Torre de lavado"));
+  Escribir(Control<QLineEdit>(d, QStringLiteral("Text2")), QStringLiteral("Aire y agua"));
+  Escribir(Control<QLineEdit>(d, QStringLiteral("Text4")), QStringLiteral("Ana Gomez"));
+  auto* texto = Control<QPlainTextEdit>(d, QStringLiteral("RichTextBox1"));
+  texto->setFocus();
+  QTest::keyClicks(texto, QStringLiteral("Primer caso: aire contra agua en anillos Pall."));
+  Captura("descripcion", d);
+  Aceptar(Control<QPushButton>(d, QStringLiteral("cmdOK")));
+  EXPECT_EQ(Contexto().caso.DescProyecto, "Torre de lavado");
+  EXPECT_EQ(Contexto().caso.DescCaso, "Aire y agua");
+  EXPECT_EQ(Contexto().caso.DescUsuario, "Ana Gomez");
+}
+
+// 3. The units: the SI system.
+void CaminoUsuario::Paso3Unidades() {
+  frmUnidad* u = Marco()->Unidades();
+  ASSERT_NE(u, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+  Elegir(Control<QComboBox>(u, QStringLiteral("Combo1")), QStringLiteral("SI"));
+  Captura("unidades", u);
+  Aceptar(Control<QPushButton>(u, QStringLiteral("cmdOK")));
+  for (int q = 0; q < kNumCategorias; ++q) EXPECT_EQ(Contexto().unidades.UnidadActual[q], 0) << q;
+}
+
+// 4. The packing explorer: the metal Pall rings of 25 mm, found by their generation (the
+// shipped random packings without a vendor link are listed there only).
+void CaminoUsuario::Paso4Empaque() {
+  QWidget* explorador = Marco()->ExploradorEmpaques();
+  ASSERT_NE(explorador, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(explorador));
+  auto* arbol = Control<QTreeWidget>(explorador, QStringLiteral("tvwDBP"));
+  QTreeWidgetItem* nodo = nullptr;
+  for (QTreeWidgetItemIterator it(arbol); *it && nodo == nullptr; ++it) {
+    QTreeWidgetItem* i = *it;
+    if (i->text(0) == "Anillos Pall" && i->parent() != nullptr && i->parent()->text(0) == "Segunda")
+      nodo = i;
+  }
+  ASSERT_NE(nodo, nullptr);
+  ClicFila(arbol, nodo);
+
+  auto* lista = Control<QTreeWidget>(explorador, QStringLiteral("ListView1"));
+  ClicFila(lista, camino::Fila(lista, QStringLiteral("Anillos Pall de metal 25 mm")));
+  Captura("empaque", explorador);
+  Aceptar(Control<QPushButton>(explorador, QStringLiteral("cmdOK")));
+  EXPECT_EQ(Contexto().caso.Empaque[kEmpNombre].Texto(), "Anillos Pall de metal 25 mm");
+}
+
+// 5. The substances "Aire" and "Agua", then the phases: air light only, water heavy only.
+void CaminoUsuario::Paso5Sustancias() {
+  frmSustancias* sustancias = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* s = qobject_cast<frmSustancias*>(w); s != nullptr && s->isVisible()) sustancias = s;
+  ASSERT_NE(sustancias, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sustancias));
+  auto* base = Control<QTreeWidget>(sustancias, QStringLiteral("ListView2"));
+  for (const char* nombre : {"Aire", "Agua"})
+    ClicFila(base, camino::Fila(base, QString::fromUtf8(nombre)), true);
+  auto* elegidas = Control<QTreeWidget>(sustancias, QStringLiteral("ListView1"));
+  ASSERT_EQ(elegidas->topLevelItemCount(), 2);
+  Captura("sustancias", sustancias);
+  Aceptar(Control<QPushButton>(sustancias, QStringLiteral("cmdOK")));
+
+  frmFases* fases = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<frmFases*>(w); f != nullptr && f->isVisible()) fases = f;
+  ASSERT_NE(fases, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fases));
+  ASSERT_EQ(fases->Filas(), 2);
+  EXPECT_EQ(Control<QLabel>(fases, QStringLiteral("Label1_0"))->text(), QStringLiteral("Aire"));
+  EXPECT_EQ(Control<QLabel>(fases, QStringLiteral("Label1_1"))->text(), QStringLiteral("Agua"));
+  camino::Marcar(Control<QCheckBox>(fases, QStringLiteral("Check1_0")));  // air: not in the heavy phase
+  camino::Marcar(Control<QCheckBox>(fases, QStringLiteral("Check2_1")));  // water: not in the light one
+  Captura("fases", fases);
+  Aceptar(Control<QPushButton>(fases, QStringLiteral("cmdOK")));
+  EXPECT_FALSE(Contexto().proyecto.CasoNuevo);
+  EXPECT_EQ(Contexto().caso.NumComponentes, 2);
+}
+
+// The road as far as the program's windows lead a new case today: the start dialog, the
+// description, the units, the packing and the substances with their phases; the new-case
+// sequence ends with the case window holding the two substances.
+TEST_P(CaminoUsuario, CasoNuevo) {
+  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
+  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
+  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
+  ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
+  ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
+  Captura("caso", Marco());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CaminoUsuario, ::testing::Values("en_US", "es_ES"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace velumbra

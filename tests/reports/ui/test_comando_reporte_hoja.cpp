@@ -1,0 +1,161 @@
+// The spreadsheet report command as the user meets it: the notice, the save dialog, the
+// workbook, and the box that says where it went or what failed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/almacen_qsettings.h"
+#include "app/ui/frm_main.h"
+#include "model/notificador.h"
+#include "reports/caso_reporte.h"
+#include "reports/libro_prueba.h"
+#include "reports/reporte_hoja.h"
+#include "reports/ui/comando_reporte_hoja.h"
+#include "simulation/ui/barra_caso.h"
+#include "simulation/ui/frm_document.h"
+#include "simulation/ui/vista_caso.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+const QString kAviso = QString::fromUtf8(kAvisoReporteHoja.data(), kAvisoReporteHoja.size());
+
+struct ComandoReporteHojaTest : ::testing::Test {
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  QTemporaryDir carpeta;
+
+  void SetUp() override {
+    prueba::CasoReporte r;
+    r.LlenarCorrida();
+    contexto.caso = r.caso;
+    contexto.unidades = r.unidades;
+    contexto.caso.DescCaso = "Torre: 1/2";
+    contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
+    contexto.configuracion.ClaveLibro = "clave de la prueba";
+    InicializarCorrelaciones(contexto.catalogo);
+    ASSERT_TRUE(carpeta.isValid());
+  }
+  QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+  QStringList Archivos() const {
+    return QDir(carpeta.path())
+        .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  std::map<std::string, prueba::CeldaLeida> Celdas(const QString& archivo) {
+    return prueba::CeldasPrimeraHoja(archivo.toStdString());
+  }
+};
+
+// Notice, save dialog proposing the case's name, the workbook written, and where it went.
+TEST_F(ComandoReporteHojaTest, NotaGuardarYDondeQuedo) {
+  const QString libro = Ruta("reporte.xlsx");
+  DialogosGuion guion;
+  guion.Caja(kAviso).Archivo(libro).Caja(QString::fromUtf8("El reporte se guardó en"));
+  IndicesCorrelacion listas{5, 5, 12, 0, 0, 1};
+  ComandoReporteHoja(nullptr, contexto, listas);
+
+  ASSERT_EQ(guion.mostradas.size(), 2u);
+  EXPECT_EQ(guion.mostradas[0].texto, kAviso);
+  EXPECT_EQ(guion.mostradas[0].botones, QMessageBox::Ok);
+  EXPECT_TRUE(guion.mostradas[1].texto.contains(libro)) << guion.mostradas[1].texto.toStdString();
+  ASSERT_EQ(guion.elecciones.size(), 1u);
+  EXPECT_EQ(guion.elecciones[0].modo, EleccionArchivo::Modo::Guardar);
+  EXPECT_EQ(guion.elecciones[0].ruta, "Torre_ 1_2.xlsx");
+  EXPECT_EQ(guion.elecciones[0].sufijo, "xlsx");
+  EXPECT_TRUE(guion.elecciones[0].filtro.contains("*.xlsx"));
+
+  EXPECT_EQ(Archivos(), QStringList{"reporte.xlsx"});
+  const auto celdas = Celdas(libro);
+  EXPECT_EQ(std::strtof(celdas.at("E30").valor.c_str(), nullptr), 0.5f);
+  EXPECT_EQ(celdas.at("G2").valor, "/Torre: 1/2");
+  EXPECT_EQ(celdas.at("I59").valor, contexto.catalogo.NombreCorrelacion[3][12]);
+}
+
+// Each failure names the file and what failed, and leaves no file; a cancelled dialog ends
+// the command with nothing written and nothing more said.
+TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
+  {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo("");
+    ComandoReporteHoja(nullptr, contexto, std::nullopt);
+  }
+  EXPECT_TRUE(Archivos().isEmpty());
+
+  QTemporaryDir sinPlantilla;
+  contexto.RutaAplicacion = sinPlantilla.path().toStdString();
+  {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta("a.xlsx")).Caja("No se encuentra la plantilla del reporte.");
+    ComandoReporteHoja(nullptr, contexto, std::nullopt);
+    ASSERT_EQ(guion.mostradas.size(), 2u);
+    EXPECT_TRUE(guion.mostradas[1].texto.contains("Salida.xltx"));
+    EXPECT_EQ(guion.mostradas[1].icono, QMessageBox::Critical);
+  }
+  EXPECT_TRUE(Archivos().isEmpty());
+
+  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
+  QFile bloqueo(Ruta("archivo"));
+  ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+  bloqueo.close();
+  {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta("archivo/b.xlsx")).Caja("No se pudo escribir el reporte.");
+    ComandoReporteHoja(nullptr, contexto, std::nullopt);
+    ASSERT_EQ(guion.mostradas.size(), 2u);
+    EXPECT_TRUE(guion.mostradas[1].texto.contains("archivo/b.xlsx"));
+  }
+  EXPECT_EQ(Archivos(), QStringList{"archivo"});
+}
+
+// The frame's "I&mprimir..." and its toolbar's "Imprimir" run the command; without a case
+// window the correlation names of the lists are not written, with one they are, and its
+// "Reportes" button runs the same command. Each report is a file of its own.
+TEST_F(ComandoReporteHojaTest, DesdeElMarcoYLaVentanaDelCaso) {
+  AlmacenMemoria almacen;
+  InicializarContexto(contexto, almacen);
+  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
+  contexto.configuracion.ClaveLibro = "clave de la prueba";
+  frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
+  marco.setAttribute(Qt::WA_DontShowOnScreen);
+  marco.show();
+  auto informe = [&](const QString& nombre, QAction* orden) {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta(nombre)).Caja(QString::fromUtf8("se guardó"));
+    orden->trigger();
+  };
+  informe("uno.xlsx", marco.Accion("mnuFilePrint"));
+  informe("dos.xlsx", marco.BotonBarra("Imprimir"));
+  EXPECT_EQ(Archivos(), (QStringList{"dos.xlsx", "uno.xlsx"}));
+  auto celdas = Celdas(Ruta("uno.xlsx"));
+  for (const char* d : {"I57", "I58", "I59", "I60", "I61", "I62"})
+    EXPECT_TRUE(!celdas.contains(d) || celdas.at(d).valor.empty()) << d;
+  EXPECT_FALSE(celdas.at("D57").valor.empty());
+
+  marco.Accion("mnuFileNew")->trigger();
+  frmDocument* caso = marco.VentanaCaso();
+  ASSERT_NE(caso, nullptr);
+  informe("tres.xlsx", marco.Accion("mnuFilePrint"));
+  informe("cuatro.xlsx", caso->Vista()->Barra()->Boton("Reportes"));
+  EXPECT_EQ(Archivos().size(), 4);
+  for (const char* libro : {"tres.xlsx", "cuatro.xlsx"}) {
+    celdas = Celdas(Ruta(libro));
+    const IndicesCorrelacion listas = caso->ListasCorrelacion();
+    for (int k = 0; k < 6; ++k) {
+      const std::string d = "I" + std::to_string(57 + k);
+      ASSERT_GE(listas[k], 0);
+      EXPECT_EQ(celdas.at(d).valor, contexto.catalogo.NombreCorrelacion[k + 1][listas[k]])
+          << libro << " " << d;
+      EXPECT_FALSE(celdas.at(d).valor.empty()) << d;
+    }
+  }
+  DialogosGuion guion;
+  guion.Caja("Desea guardar los cambios realizados", QMessageBox::No);
+  caso->close();
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,266 @@
+// The drawn report pages on paper: printing, PDF export, page setup, and a layout check of
+// every text against its neighbours in the fixed face.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/contexto_aplicacion.h"
+#include "model/notificador.h"
+#include "reports/caso_reporte.h"
+#include "reports/ui/dibujo_reporte.h"
+#include "reports/ui/impresion_reporte.h"
+#include "reports/ui/panel_reporte.h"
+#include "reports/ui/salida_programa.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+struct ImpresionReporteTest : ::testing::Test {
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  QTemporaryDir carpeta;
+  QPageLayout disposicionInicial;
+
+  void SetUp() override {
+    prueba::CasoReporte r;
+    r.LlenarCorrida();
+    contexto.caso = r.caso;
+    contexto.unidades = r.unidades;
+    contexto.unidades.UnidadActual[kCatTemperatura] = 3;  // °C
+    contexto.caso.Empaque[kEmpNombre] = Variante("Anillos Pall de metal 25 mm");
+    contexto.caso.Empaque[kEmpTamano] = Variante(0.025f);
+    contexto.caso.Empaque[kEmpArea] = Variante(223.5);
+    contexto.caso.Empaque[kEmpPorosidad] = Variante(0.954);
+    contexto.caso.Empaque[kEmpMaterial] = Variante("Metal");
+    contexto.caso.Empaque[kEmpDensidad] = Variante::Null();
+    contexto.caso.Empaque[kEmpCantidad] = Variante(int32_t{53900});
+    disposicionInicial = ImpresoraPrograma().pageLayout();
+    ASSERT_TRUE(carpeta.isValid());
+  }
+  // The program's printer is shared by the whole run: each test leaves it as it found it.
+  void TearDown() override {
+    ImpresoraPrograma().setPageLayout(disposicionInicial);
+    ImpresoraPrograma().setOutputFormat(QPrinter::NativeFormat);
+    ImpresoraPrograma().setOutputFileName({});
+  }
+  QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+  QStringList Archivos() const {
+    return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden);
+  }
+};
+
+// The export has the three pages, each with its titles, labels and the case's values in the
+// chosen units (300 K in °C is 26.85).
+TEST_F(ImpresionReporteTest, PdfConLasTresPaginas) {
+  const QString pdf = Ruta("reporte.pdf");
+  DialogosGuion guion;
+  guion.Archivo(pdf);
+  ExportarReportePdf(nullptr, PaginasDelCaso(contexto), "Caso.pdf");
+  ASSERT_EQ(guion.elecciones.size(), 1u);
+  EXPECT_EQ(guion.elecciones[0].ruta, "Caso.pdf");
+  EXPECT_EQ(guion.elecciones[0].sufijo, "pdf");
+  ASSERT_EQ(prueba::PaginasPdf(pdf), 3);
+  EXPECT_EQ(Archivos(), QStringList{"reporte.pdf"});
+
+  const QString p1 = prueba::TextoPdf(pdf, 1), p2 = prueba::TextoPdf(pdf, 2),
+                p3 = prueba::TextoPdf(pdf, 3);
+  for (const char* t : {"ENTRADAS", "SALIDAS", "Temperatura", "°C", "26.85", "997.05",
+                        "Tensión Superficial", "1.849E-05"})
+    EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t << "\n" << p1.toStdString();
+  for (const char* t :
+       {"Geometría", "Cuerpo de Relleno", "Diámetro", "0.5", "Anillos Pall de metal 25 mm"})
+    EXPECT_TRUE(p2.contains(QString::fromUtf8(t))) << t << "\n" << p2.toStdString();
+  for (const char* t : {"Factores de Diseño", "Condiciones", "80.00%", "Bar/m", "0.0021", "2.5",
+                        "Regimen de Flujo"})
+    EXPECT_TRUE(p3.contains(QString::fromUtf8(t))) << t << "\n" << p3.toStdString();
+}
+
+// "Imprimir reporte..." prints the range the print dialog leaves; a cancelled dialog prints
+// nothing and says nothing. (The script turns the printer into a PDF file to look at.)
+TEST_F(ImpresionReporteTest, ImprimirElRangoElegido) {
+  const QString hoja = Ruta("impreso.pdf");
+  auto aPdf = [hoja](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(hoja);
+  };
+  {
+    DialogosGuion guion;
+    guion.Impresora(true, [&](QPrinter& p) {
+      EXPECT_EQ(p.fromPage(), 1);
+      EXPECT_EQ(p.toPage(), 3);
+      aPdf(p);
+    });
+    ImprimirReporteEnImpresora(nullptr, PaginasDelCaso(contexto));
+  }
+  EXPECT_EQ(prueba::PaginasPdf(hoja), 3);
+  {
+    DialogosGuion guion;
+    guion.Impresora(true, [&](QPrinter& p) {
+      aPdf(p);
+      p.setPrintRange(QPrinter::PageRange);
+      p.setFromTo(2, 3);
+    });
+    ImprimirReporteEnImpresora(nullptr, PaginasDelCaso(contexto));
+  }
+  ASSERT_EQ(prueba::PaginasPdf(hoja), 2);
+  EXPECT_TRUE(prueba::TextoPdf(hoja, 1).contains("Cuerpo de Relleno"));
+  EXPECT_TRUE(prueba::TextoPdf(hoja, 2).contains(QString::fromUtf8("Factores de Diseño")));
+
+  QFile::remove(hoja);
+  {
+    DialogosGuion guion;
+    guion.Impresora(false);
+    ImprimirReporteEnImpresora(nullptr, PaginasDelCaso(contexto));
+  }
+  EXPECT_TRUE(Archivos().isEmpty());
+}
+
+// A PDF that cannot be written names the file and leaves nothing; an existing file is
+// replaced whole; a cancelled file choice does nothing.
+TEST_F(ImpresionReporteTest, PdfQueNoSePuedeEscribir) {
+  QFile bloqueo(Ruta("no_es_carpeta"));
+  ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+  bloqueo.close();
+  {
+    DialogosGuion guion;
+    guion.Archivo(Ruta("no_es_carpeta/r.pdf")).Caja("No se pudo escribir el reporte en PDF.");
+    ExportarReportePdf(nullptr, PaginasDelCaso(contexto), "r.pdf");
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EXPECT_TRUE(guion.mostradas[0].texto.contains("no_es_carpeta/r.pdf"));
+    EXPECT_EQ(guion.mostradas[0].icono, QMessageBox::Critical);
+  }
+  EXPECT_EQ(Archivos(), QStringList{"no_es_carpeta"});
+
+  QFile viejo(Ruta("r.pdf"));
+  ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+  viejo.write("viejo");
+  viejo.close();
+  {
+    DialogosGuion guion;
+    guion.Archivo(Ruta("r.pdf"));
+    ExportarReportePdf(nullptr, PaginasDelCaso(contexto), "r.pdf");
+  }
+  EXPECT_EQ(prueba::PaginasPdf(Ruta("r.pdf")), 3);
+  {
+    DialogosGuion guion;
+    guion.Archivo("");
+    ExportarReportePdf(nullptr, PaginasDelCaso(contexto), "r.pdf");
+  }
+  EXPECT_EQ(Archivos(), (QStringList{"no_es_carpeta", "r.pdf"}));
+}
+
+// "Configurar página" sets the paper of later prints and exports; cancelling keeps it.
+TEST_F(ImpresionReporteTest, ConfigurarPagina) {
+  {
+    DialogosGuion guion;
+    guion.Pagina(QString::fromUtf8("Configurar página"), true,
+                 [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+    ConfigurarPaginaReporte(nullptr);
+  }
+  EXPECT_EQ(ImpresoraPrograma().pageLayout().orientation(), QPageLayout::Landscape);
+  {
+    DialogosGuion guion;
+    guion.Pagina(QString::fromUtf8("Configurar página"), false);
+    ConfigurarPaginaReporte(nullptr);
+  }
+  EXPECT_EQ(ImpresoraPrograma().pageLayout().orientation(), QPageLayout::Landscape);
+  {
+    DialogosGuion guion;
+    guion.Archivo(Ruta("apaisado.pdf"));
+    ExportarReportePdf(nullptr, PaginasDelCaso(contexto), "r.pdf");
+  }
+  const QString info = prueba::SalidaDe("pdfinfo", {Ruta("apaisado.pdf")});
+  const QRegularExpressionMatch m =
+      QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+))").match(info);
+  ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+  EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+// No text of a page runs into another text of its row nor across a frame line, and every
+// text stays inside the page's frame. The page is drawn in twips, texts included, so this
+// holds on every device alike. A run's values in the internal units fit all but as they are
+// (the longest label and unit text come within 30 twips of their frame lines and are at most
+// 2% narrower); the longest unit names of every category and 13-character numbers are
+// narrowed into their columns, to no less than 60%.
+TEST_F(ImpresionReporteTest, NingunTextoSeMontaEnOtro) {
+  const QFontMetricsF metricas(LetraReporte());
+  auto revisar = [&](const PaginasReporte& paginas, bool ancho_natural) {
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+      const auto& elementos = paginas[p];
+      const std::vector<QRectF> cajas = CajasDeTexto(elementos);
+      ASSERT_EQ(cajas.size(), elementos.size());
+      for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const ElementoPagina& t = elementos[i];
+        if (t.tipo != ElementoPagina::Tipo::kTexto || t.texto.empty()) continue;
+        const QRectF& c = cajas[i];
+        const std::string donde = "page " + std::to_string(p + 1) + ": \"" + t.texto + "\"";
+        const double natural = metricas.horizontalAdvance(QString::fromStdString(t.texto));
+        EXPECT_GE(c.width(), (ancho_natural ? 0.98 : 0.6) * natural) << donde;
+        EXPECT_LE(c.right(), kAnchoPaginaReporte) << donde;
+        EXPECT_LE(c.bottom(), kAltoPaginaReporte) << donde;
+        for (std::size_t j = 0; j < elementos.size(); ++j) {
+          const ElementoPagina& o = elementos[j];
+          if (j != i && o.tipo == ElementoPagina::Tipo::kTexto && o.y1 == t.y1 && o.x1 > t.x1 &&
+              !o.texto.empty()) {
+            EXPECT_LT(c.right(), o.x1) << donde << " runs into \"" << o.texto << "\"";
+          }
+          if (o.tipo == ElementoPagina::Tipo::kLinea && o.x1 == o.x2) {
+            const bool cruza = o.x1 > c.left() && o.x1 < c.right() &&
+                               c.bottom() > std::min(o.y1, o.y2) && c.top() < std::max(o.y1, o.y2);
+            EXPECT_FALSE(cruza) << donde << " crosses the line at x = " << o.x1;
+          }
+        }
+      }
+    }
+  };
+  revisar(PaginasDelCaso(contexto), true);
+
+  for (int q = 0; q < kNumCategorias; ++q) {
+    int largo = 0;
+    for (int n = 0; n < kUnidadesPorCategoria; ++n) {
+      const std::string& nombre = contexto.unidades.NombreUnidad[q][n];
+      if (nombre.size() > contexto.unidades.NombreUnidad[q][largo].size()) largo = n;
+    }
+    contexto.unidades.UnidadActual[q] = static_cast<int16_t>(largo);
+  }
+  for (auto* corriente : {&contexto.caso.PresionCorriente, &contexto.caso.FlujoMasicoCorriente,
+                          &contexto.caso.ViscosidadCorriente, &contexto.caso.TensionCorriente})
+    corriente->fill(-123456789.0);
+  contexto.caso.ResVelCarga = -123456789.0;
+  contexto.caso.DiametroCalculo = -123456789.0;
+  revisar(PaginasDelCaso(contexto), false);
+}
+
+// The fixed face is found; the panel is the page's true size on the screen and paints
+// nothing but white when cleared; its context menu holds the two commands.
+TEST_F(ImpresionReporteTest, LetraPanelYMenu) {
+  const QFontInfo letra(LetraReporte());
+  EXPECT_EQ(letra.family(), "DejaVu Sans");
+  EXPECT_TRUE(letra.styleName().contains("Condensed")) << letra.styleName().toStdString();
+  EXPECT_EQ(letra.pixelSize(), kPuntosLetraReporte * 20);  // in twips
+
+  PanelReporte panel;
+  const QSizeF pagina = TamanoPaginaReporte(panel);
+  EXPECT_NEAR(pagina.width(), kAnchoPaginaReporte * panel.logicalDpiX() / 1440.0, 1e-9);
+  EXPECT_GE(panel.sizeHint().width(), pagina.width() + 2 * PanelReporte::kMargen);
+  panel.resize(panel.sizeHint());
+  panel.Mostrar({});
+  const QImage vacio = panel.grab().toImage();
+  for (int y = 0; y < vacio.height(); y += 7)
+    for (int x = 0; x < vacio.width(); x += 7)
+      ASSERT_EQ(vacio.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+  ASSERT_EQ(panel.actions().size(), 2);
+  EXPECT_EQ(panel.actions()[0]->text(), "Imprimir reporte...");
+  EXPECT_EQ(panel.actions()[1]->text(), "Exportar reporte a PDF...");
+  EXPECT_EQ(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QtTest>
+#include <cmath>
+
+#include "app/ui/notificador_qt.h"
+#include "model/texto_numero.h"
+#include "simulation/textos_simulacion.h"
+#include "simulation/ui/arbol_caso.h"
+#include "simulation/ui/pagina_diseno.h"
+#include "simulation/ui/vista_caso.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+constexpr const char* k1149 = "No se reconoce el formato de número";
+constexpr const char* kEstimacion = "La estimación de propiedades está activada.";
+
+// A new case window over a context of its own (units all SI: K, Bar, …), active, so that the
+// focus moves as the user moves it. Runs stop at the design data (mode 0): the streams are
+// read by then.
+struct EntradaNumericaTest : ::testing::Test {
+  NotificadorQt notificador;
+  ContextoAplicacion contexto{notificador};
+  std::unique_ptr<VistaCaso> vista;
+  QLocale localeAnterior;
+
+  void SetUp() override {
+    InicializarUnidades(contexto.unidades);
+    InicializarFactores(contexto.unidades);
+    contexto.unidades.UnidadActual.fill(0);
+    InicializarCorrelaciones(contexto.catalogo);
+    contexto.caso.NumComponentes = 2;
+    for (auto& c : contexto.caso.Composicion) c.assign(2, 0.0);
+    vista = std::make_unique<VistaCaso>(contexto);
+    vista->CargarCasoNuevo();
+    vista->resize(1000, 650);
+    vista->show();
+    vista->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+  }
+  void TearDown() override { QLocale::setDefault(localeAnterior); }
+
+  QLineEdit* Caja(const char* familia, int k) {
+    auto* c = vista->findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(familia).arg(k));
+    EXPECT_NE(c, nullptr) << familia << k;
+    return c;
+  }
+  QComboBox* Lista(const char* familia, int k) {
+    auto* c = vista->findChild<QComboBox*>(QStringLiteral("%1_%2").arg(familia).arg(k));
+    EXPECT_NE(c, nullptr) << familia << k;
+    return c;
+  }
+  QLineEdit* Dato(int q, int s) {
+    vista->ElegirCorriente(s);
+    return Caja("txtDatoCorr", q * 4 + s);
+  }
+  // Types into the box and leaves it with Tab, as the user does.
+  static void Escribir(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    caja->clear();
+    QTest::keyClicks(caja, texto);
+    Salir(caja);
+  }
+  static void Salir(QWidget* w) {
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Tab);
+    QApplication::processEvents();  // a focus given back is queued
+  }
+  // A unit picked from the list, which is then left.
+  static void Elegir(QComboBox* lista, int unidad) {
+    lista->setFocus();
+    lista->setCurrentIndex(unidad);
+    Salir(lista);
+  }
+  // A run that stops at the design data, after reading the streams.
+  void Correr() {
+    DialogosGuion guion;
+    guion.Caja(kTextoSinDatosDiseno);
+    vista->EjecutarCaso();
+  }
+};
+
+TEST_F(EntradaNumericaTest, FiltroDeTeclasTecleadoYPegado) {
+  for (QLineEdit* caja : {Dato(kDatoPresion, 0), Caja("TxtDis", 1)}) {
+    caja->setFocus();
+    QTest::keyClicks(caja, "1a/;b2,x. eE-+Z9");
+    EXPECT_EQ(caja->text(), "12,. eE-+9");
+    caja->clear();
+    QTest::keyClicks(caja, "7");
+    QApplication::clipboard()->setText(QStringLiteral("3/4"));
+    caja->paste();
+    EXPECT_EQ(caja->text(), "7");
+    caja->clear();
+  }
+}
+
+// Leaving a box: the number in the general form of a 32-bit float; text that is no number
+// gets 1149 once with the focus given back and the text kept; an empty box passes.
+TEST_F(EntradaNumericaTest, AlSalirLaFormaGeneral) {
+  QLineEdit* caja = Dato(kDatoFlujo, 0);
+  Escribir(caja, "1e3");
+  EXPECT_EQ(caja->text(), "1000");
+  Escribir(caja, "3.14159265");
+  EXPECT_EQ(caja->text(), "3.141593");
+  {
+    DialogosGuion guion;
+    guion.Caja(k1149);
+    Escribir(caja, "e");
+  }
+  EXPECT_EQ(caja->text(), "e");
+  EXPECT_TRUE(caja->hasFocus());
+  Escribir(caja, "");  // no box
+  EXPECT_FALSE(caja->hasFocus());
+}
+
+// Under a decimal comma the box takes "1,5" and the run reads 1.5 bar; "1.5" is no number.
+TEST_F(EntradaNumericaTest, ComaDecimalDelUsuario) {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  QLineEdit* caja = Dato(kDatoPresion, 0);
+  Escribir(caja, "1,5");
+  EXPECT_EQ(caja->text(), "1,5");
+  Correr();
+  EXPECT_DOUBLE_EQ(contexto.caso.PresionCorriente[0], 1.5);
+  DialogosGuion guion;
+  guion.Caja(k1149);
+  Escribir(caja, "1.5");
+}
+
+// A unit picked from a list converts the box into the configured unit when the list is left,
+// and the list returns to it; over an empty box the pick stays until a number is typed and
+// the box is left.
+TEST_F(EntradaNumericaTest, UnidadElegidaConvierteAlSalir) {
+  QLineEdit* presion = Dato(kDatoPresion, 0);
+  QComboBox* unidadPresion = Lista("cmbCorr", 8);
+  ASSERT_EQ(unidadPresion->currentText(), "Bar");
+  Escribir(presion, "1");
+  Elegir(unidadPresion, 2);  // Pa
+  EXPECT_EQ(presion->text(), "1E-05");
+  EXPECT_EQ(unidadPresion->currentText(), "Bar");
+
+  QLineEdit* temperatura = Dato(kDatoTemperatura, 0);
+  QComboBox* unidadTemperatura = Lista("cmbCorr", 4);
+  Escribir(temperatura, "25");
+  Elegir(unidadTemperatura, 3);  // °C
+  EXPECT_EQ(temperatura->text(), "298.15");
+  EXPECT_EQ(unidadTemperatura->currentIndex(), 0);
+
+  QLineEdit* otra = Dato(kDatoTemperatura, 1);
+  QComboBox* unidadOtra = Lista("cmbCorr", 5);
+  Elegir(unidadOtra, 3);
+  EXPECT_EQ(unidadOtra->currentText(), "°C");
+  Escribir(otra, "25");
+  EXPECT_EQ(otra->text(), "298.15");
+  EXPECT_EQ(unidadOtra->currentText(), "K");
+  // The molecular weight has no unit; a flow converts in the units of its basis.
+  QLineEdit* flujo = Dato(kDatoFlujo, 0);
+  Lista("cmbFB", 0)->setCurrentIndex(kFlujoMasico);
+  EXPECT_EQ(Lista("cmbCorr", 0)->count(), NumeroUnidades(contexto.unidades, kCatFlujoMasico));
+  EXPECT_EQ(Lista("cmbCorr", 0)->currentIndex(), 0);
+  Escribir(flujo, "3600");
+  Elegir(Lista("cmbCorr", 0), 1);
+  const float kgH = contexto.unidades.FactorUnidad[kCatFlujoMasico][1];
+  EXPECT_EQ(flujo->text().toStdString(), FormatoGeneral(3600.0 * kgH, Precision::Simple, '.'));
+}
+
+// A change of the configured units converts every filled box: 1 bar and 298.15 K become
+// 14.50377 psi and 77 °F, and a run reads the same values as before to 7 digits.
+TEST_F(EntradaNumericaTest, CambioDeSistemaConvierteLasCajas) {
+  Escribir(Dato(kDatoPresion, 0), "1");
+  Escribir(Dato(kDatoTemperatura, 0), "298.15");
+  Escribir(Dato(kDatoDensidad, 0), "1.2");
+  vista->ElegirNodo(kNodoDiseno);
+  Escribir(Caja("TxtDis", 2), "3");
+  Correr();
+  const ModeloCaso antes = contexto.caso;
+  Escribir(Caja("TxtDis", 0), "0.01");
+
+  contexto.unidades.UnidadActual.fill(1);  // "Inglés"
+  vista->LlenarCombosUnidades();
+  EXPECT_EQ(Caja("txtDatoCorr", 8)->text(), "14.50377");
+  EXPECT_EQ(Caja("txtDatoCorr", 4)->text(), "77");
+  EXPECT_EQ(Lista("cmbCorr", 8)->currentText(), "psi");
+  EXPECT_EQ(Lista("cmbCorr", 4)->currentText(), "°F");
+  EXPECT_EQ(Lista("CmbDis", 2)->currentIndex(), 1);
+  // The criterion in psi per foot, the height in feet.
+  const double criterio = *LeerNumeroRegional(Caja("TxtDis", 0)->text().toStdString(), '.') *
+                          contexto.unidades.FactorUnidad[kCatPresion][1] /
+                          contexto.unidades.FactorUnidad[kCatLongitud][1];
+  const double altura = *LeerNumeroRegional(Caja("TxtDis", 2)->text().toStdString(), '.') *
+                        contexto.unidades.FactorUnidad[kCatLongitud][1];
+  vista->ElegirNodo(kNodoDiseno);
+  Escribir(Caja("TxtDis", 0), "");
+  Correr();
+  auto igual7 = [](double a, double b) { return std::fabs(a - b) <= 5e-7 * std::fabs(b); };
+  EXPECT_PRED2(igual7, contexto.caso.PresionCorriente[0], antes.PresionCorriente[0]);
+  EXPECT_PRED2(igual7, contexto.caso.TemperaturaCorriente[0], antes.TemperaturaCorriente[0]);
+  EXPECT_PRED2(igual7, contexto.caso.DensidadCorriente[0], antes.DensidadCorriente[0]);
+  EXPECT_PRED2(igual7, criterio, 0.01);
+  EXPECT_PRED2(igual7, altura, 3.0);
+}
+
+// "Estimar" ticked: a property box left with text asks; No empties it without 1149, Yes keeps
+// the value and the next leave asks again. Boxes outside density, viscosity and surface
+// tension never ask.
+TEST_F(EntradaNumericaTest, PreguntaDeEstimacion) {
+  vista->ElegirCorriente(1);
+  vista->findChild<QCheckBox*>(QStringLiteral("chkEstimar_1"))->setChecked(true);
+  QLineEdit* densidad = Dato(kDatoDensidad, 1);
+  {
+    DialogosGuion guion;
+    guion.Caja(kEstimacion, QMessageBox::No);
+    Escribir(densidad, "998");
+    EXPECT_EQ(guion.mostradas.at(0).porDefecto, QMessageBox::Yes);
+    EXPECT_EQ(guion.mostradas.at(0).icono, QMessageBox::Information);
+  }
+  EXPECT_EQ(densidad->text(), "");
+  {
+    DialogosGuion guion;
+    guion.Caja(kEstimacion, QMessageBox::Yes).Caja(kEstimacion, QMessageBox::Yes);
+    Escribir(densidad, "998");
+    EXPECT_EQ(densidad->text(), "998");
+    Salir(densidad);
+  }
+  for (int q : {kDatoFlujo, kDatoTemperatura, kDatoPresion, kDatoPesoMolecular})
+    Escribir(Dato(q, 1), "5");  // no box expected
+  vista->findChild<QCheckBox*>(QStringLiteral("chkEstimar_1"))->setChecked(false);
+  Escribir(densidad, "997");
+}
+
+// A criterion value and a diameter exclude each other; the criterion options set their
+// prompt and show the unit list or "%", the value kept.
+TEST_F(EntradaNumericaTest, CriterioYDiametro) {
+  vista->ElegirNodo(kNodoDiseno);
+  PaginaDiseno* diseno = vista->Diseno();
+  Escribir(Caja("TxtDis", 0), "0.5");
+  EXPECT_FALSE(Caja("TxtDis", 1)->isEnabled());
+  EXPECT_FALSE(Lista("CmbDis", 1)->isEnabled());
+  EXPECT_EQ(diseno->ModoCalculo(), 1);
+  Escribir(Caja("TxtDis", 0), "");
+  EXPECT_TRUE(Caja("TxtDis", 1)->isEnabled());
+  EXPECT_TRUE(Lista("CmbDis", 1)->isEnabled());
+  EXPECT_EQ(diseno->ModoCalculo(), 0);
+  Escribir(Caja("TxtDis", 1), "0.8");
+  EXPECT_FALSE(Caja("TxtDis", 0)->isEnabled());
+  EXPECT_EQ(diseno->ModoCalculo(), 2);
+  Escribir(Caja("TxtDis", 1), "");
+  EXPECT_EQ(diseno->ModoCalculo(), 0);
+
+  Escribir(Caja("TxtDis", 0), "0.02");
+  auto* prompt = vista->findChild<QLabel*>(QStringLiteral("Label7"));
+  auto* porciento = vista->findChild<QLabel*>(QStringLiteral("Label6"));
+  EXPECT_EQ(prompt->text(), "Indique la caída máxima de presión");
+  EXPECT_FALSE(porciento->isVisible());
+  vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_1"))->click();
+  EXPECT_EQ(diseno->CriterioDiseno(), 1);
+  EXPECT_EQ(prompt->text(), "Indique el porcentaje de aproximación a la condición de inundación");
+  EXPECT_FALSE(Lista("CmbDis", 0)->isVisible());
+  EXPECT_FALSE(Lista("CmbDis", 0)->isEnabled());
+  EXPECT_TRUE(porciento->isVisible());
+  EXPECT_EQ(Caja("TxtDis", 0)->text(), "0.02");
+  vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_2"))->click();
+  EXPECT_EQ(prompt->text(),
+            "Indique el porcentaje de aproximación a la máxima capacidad de operación");
+  vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_0"))->click();
+  EXPECT_EQ(diseno->CriterioDiseno(), 0);
+  EXPECT_EQ(prompt->text(), "Indique la caída máxima de presión");
+  EXPECT_TRUE(Lista("CmbDis", 0)->isVisible());
+  EXPECT_FALSE(porciento->isVisible());
+}
+
+// Negative values are refused on leaving, the focus kept; a temperature only below 0 K.
+TEST_F(EntradaNumericaTest, ValoresNegativos) {
+  QLineEdit* presion = Dato(kDatoPresion, 0);
+  {
+    DialogosGuion guion;
+    guion.Caja("El valor no puede ser negativo.");
+    Escribir(presion, "-1");
+  }
+  EXPECT_TRUE(presion->hasFocus());
+  EXPECT_EQ(presion->text(), "-1");
+  Escribir(presion, "1");
+
+  QLineEdit* temperatura = Dato(kDatoTemperatura, 0);
+  Elegir(Lista("cmbCorr", 4), 3);  // °C over the empty box
+  Escribir(temperatura, "-10");
+  EXPECT_EQ(temperatura->text(), "263.15");
+  Escribir(temperatura, "");
+  Elegir(Lista("cmbCorr", 4), 3);
+  {
+    DialogosGuion guion;
+    guion.Caja("La temperatura no puede ser inferior al cero absoluto.");
+    Escribir(temperatura, "-300");
+  }
+  EXPECT_TRUE(temperatura->hasFocus());
+  Escribir(temperatura, "");
+  vista->ElegirNodo(kNodoDiseno);
+  DialogosGuion guion;
+  guion.Caja("El valor no puede ser negativo.");
+  Escribir(Caja("TxtDis", 2), "-3");
+}
+
+}  // namespace
+}  // namespace velumbra
