@@ -76,6 +76,7 @@ class frmMain : public QMainWindow, public MarcoCaso {
   void MostrarDescripcion() override;
   void MostrarUnidades() override;
   void MostrarNavegador() override;
+  // Through View > "Explorador de empaques", so nothing shows until the explorer is installed.
   void MostrarEmpaques() override;
   QWidget* VentanaMarco() override { return this; }
   AlmacenConfiguracion& Almacen() override { return almacen_; }

@@ -24,7 +24,6 @@
 #include "reports/ui/panel_reporte.h"
 #include "reports/ui/salida_programa.h"
 #include "simulation/caso_referencia.h"
-#include "simulation/resumen_resultados.h"
 #include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/esquema_corrientes.h"
