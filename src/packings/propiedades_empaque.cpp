@@ -10,45 +10,6 @@ namespace velumbra {
 
 namespace {
 
-// How a slot's value becomes the text of its box.
-enum class Forma {
-  Tal,         // the value's own text form: a text unchanged, a number at its stored precision
-  Simple,      // a 32-bit number
-  Longitud,    // m → current length unit
-  Inversa,     // 1/m → current inverse-length unit
-  Densidad,    // kg/m³ → current density unit
-  PorVolumen,  // pieces per m³ → pieces per current volume unit
-  Factor,      // 1/ft → current inverse-length unit
-};
-
-struct Caja {
-  int caja;
-  int ranura;
-  Forma forma;
-};
-
-constexpr Caja kAleatorio[] = {
-    {0, kEmpTamano, Forma::Longitud},     {1, kEmpMaterial, Forma::Tal},
-    {2, kEmpArea, Forma::Inversa},        {3, kEmpPorosidad, Forma::Tal},
-    {4, kEmpTamano2, Forma::Longitud},    {5, kEmpDensidad, Forma::Densidad},
-    {6, kEmpCantidad, Forma::PorVolumen}, {7, kEmpEsfericidad, Forma::Tal},
-};
-
-constexpr Caja kEstructurado[] = {
-    {10, kEmpMaterial, Forma::Tal},      {11, kEmpArea, Forma::Inversa},
-    {12, kEmpPorosidad, Forma::Tal},     {13, kEmpDensidad, Forma::Densidad},
-    {14, kEmpAnguloCorr, Forma::Tal},    {15, kEmpAlturaCresta, Forma::Longitud},
-    {16, kEmpLadoCorr, Forma::Longitud}, {17, kEmpBaseCorr, Forma::Longitud},
-};
-
-constexpr Caja kParametros[] = {
-    {0, kEmpFactorHumedo, Forma::Factor}, {1, kEmpFactorSeco, Forma::Factor},
-    {2, kEmpBSCF2, Forma::Simple},        {3, kEmpBSCF1, Forma::Simple},
-    {4, kEmpBSCL1, Forma::Simple},        {5, kEmpBSCL2, Forma::Simple},
-    {12, kEmpStich1, Forma::Simple},      {13, kEmpStich2, Forma::Simple},
-    {14, kEmpStich3, Forma::Simple},
-};
-
 // Null, never set or empty text: nothing to show. A stored 0 is a value.
 bool Falta(const Variante& v) {
   return v.EsNulo() || v.EsVacio() || (v.EsTexto() && v.Texto().empty());
@@ -58,8 +19,8 @@ ValorCaja Numero(double valor, Precision precision, char separador) {
   return {FormatoGeneral(valor, precision, separador), valor};
 }
 
-ValorCaja Formar(const Variante& v, Forma forma, const TablasUnidades& u, char separador) {
-  if (forma == Forma::Tal) {
+ValorCaja Formar(const Variante& v, FormaCaja forma, const TablasUnidades& u, char separador) {
+  if (forma == FormaCaja::Tal) {
     if (v.EsTexto()) return {v.Texto(), std::nullopt};
     const auto x = v.Numero();
     if (!x) return {};
@@ -69,29 +30,7 @@ ValorCaja Formar(const Variante& v, Forma forma, const TablasUnidades& u, char s
   // A unit is applied to numbers only: a text in a numeric slot leaves the box empty.
   const auto x = v.Numero();
   if (!x) return {};
-  const auto actual = [&u](int c) {
-    return static_cast<int>(u.UnidadActual[static_cast<std::size_t>(c)]);
-  };
-  switch (forma) {
-    case Forma::Longitud:
-      return Numero(ConvertirUnidad(u, kCatLongitud, *x, 0, actual(kCatLongitud)),
-                    Precision::Simple, separador);
-    case Forma::Inversa:
-      return Numero(ConvertirUnidad(u, kCatLongitudInv, *x, 0, actual(kCatLongitudInv)),
-                    Precision::Simple, separador);
-    case Forma::Densidad:
-      return Numero(ConvertirUnidad(u, kCatDensidad, *x, 0, actual(kCatDensidad)),
-                    Precision::Simple, separador);
-    case Forma::PorVolumen:
-      return Numero(ConvertirUnidad(u, kCatVolumen, *x, 0, actual(kCatVolumen), true),
-                    Precision::Simple, separador);
-    case Forma::Factor:
-      return Numero(
-          ConvertirUnidad(u, kCatLongitudInv, *x, kUnidadFactorEmpaque, actual(kCatLongitudInv)),
-          Precision::Simple, separador);
-    default:
-      return Numero(*x, Precision::Simple, separador);
-  }
+  return Numero(AUnidadDeCaja(u, forma, *x), Precision::Simple, separador);
 }
 
 std::string TextoCampo(const Recordset& filas, const char* campo) {
@@ -125,20 +64,24 @@ PropiedadesMostradas MostrarPropiedades(const DatosEmpaque& empaque, const Tabla
     p.referencias = CodigosReferencia(ref.Texto());
 
   const auto tipo = empaque[kEmpTipo].Numero();
-  p.tipo = tipo && (*tipo == kEmpaqueAleatorio || *tipo == kEmpaqueEstructurado)
+  p.tipo = tipo && (*tipo == static_cast<double>(kEmpaqueAleatorio) ||
+                    *tipo == static_cast<double>(kEmpaqueEstructurado))
                ? static_cast<int16_t>(*tipo)
                : int16_t{0};
   const auto llenar = [&](const auto& tabla, auto& cajas) {
-    for (const Caja& c : tabla) {
+    for (const CajaRanura& c : tabla) {
       const Variante& v = empaque[static_cast<std::size_t>(c.ranura)];
       if (Falta(v)) continue;
       ValorCaja caja = Formar(v, c.forma, unidades, separador);
       if (!caja.texto.empty()) cajas[static_cast<std::size_t>(c.caja)] = std::move(caja);
     }
   };
-  if (p.tipo == kEmpaqueAleatorio) llenar(kAleatorio, p.geometria);
-  if (p.tipo == kEmpaqueEstructurado) llenar(kEstructurado, p.geometria);
-  llenar(kParametros, p.parametros);
+  if (p.tipo == kEmpaqueAleatorio) llenar(kCajasAleatorio, p.geometria);
+  if (p.tipo == kEmpaqueEstructurado) {
+    llenar(kCajasEstructurado, p.geometria);
+    llenar(kCajasParametrosEstructurado, p.parametros);
+  }
+  llenar(kCajasParametros, p.parametros);
   return p;
 }
 
@@ -168,7 +111,9 @@ Resultado<std::vector<Proveedor>> ProveedoresDeEmpaque(BaseDatos& base, const Da
   std::vector<Proveedor> proveedores;
   const auto tipo = empaque[kEmpTipo].Numero();
   const auto id = empaque[kEmpId].Numero();
-  if (!tipo || !id || (*tipo != kEmpaqueAleatorio && *tipo != kEmpaqueEstructurado))
+  if (!tipo || !id ||
+      (*tipo != static_cast<double>(kEmpaqueAleatorio) &&
+       *tipo != static_cast<double>(kEmpaqueEstructurado)))
     return proveedores;
   const auto t = static_cast<int16_t>(*tipo);
   // Table and field names come from fixed lists; the key is a bound value.

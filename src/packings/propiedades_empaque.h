@@ -8,6 +8,7 @@
 #include "database/base_datos.h"
 #include "model/datos_empaque.h"
 #include "model/unidades.h"
+#include "packings/cajas_propiedades.h"
 
 namespace velumbra {
 
@@ -38,9 +39,6 @@ struct PropiedadesMostradas {
   // one or two counts).
   std::vector<std::string> referencias;
 };
-
-// The unit of the packing-factor slots: 1/ft, position 1 of the inverse-length units.
-inline constexpr int kUnidadFactorEmpaque = 1;
 
 PropiedadesMostradas MostrarPropiedades(const DatosEmpaque& empaque, const TablasUnidades& unidades,
                                         char separador);

@@ -39,10 +39,17 @@ void CajaNumero::MostrarValor(double valor, const QString& texto) {
   textoCompleto_ = text();
 }
 
+void CajaNumero::MostrarFijo(double valor, int decimales) {
+  MostrarValor(valor, QLocale().toString(valor, 'f', decimales));
+}
+
 bool CajaNumero::Comprobar() {
   if (text().isEmpty()) return true;
   if (aceptaGuion_ && text().trimmed() == QStringLiteral("-")) return true;
-  if (const std::optional<double> v = Valor()) {
+  // The text shown for a kept value stands for it, also where the reader takes no such text.
+  std::optional<double> v = Valor();
+  if (!v) v = ValorCompleto();
+  if (v) {
     // The rounded text stands for the value as typed (or as given, when left untouched).
     const std::optional<double> completo = ValorCompleto();
     EstablecerValor(*v);

@@ -40,9 +40,13 @@ class CajaNumero : public QLineEdit {
   std::optional<double> ValorCompleto() const;
   // Shows `valor` as `texto` (a rounded form of it) and keeps it whole.
   void MostrarValor(double valor, const QString& texto);
+  // Shows `valor` with exactly `decimales` decimals in the locale's own format (its decimal
+  // and digit-group separators, 50,000.0) and keeps it whole.
+  void MostrarFijo(double valor, int decimales);
 
   // The check of leaving the box, run now: true when the box is empty or holds a number
-  // (then rewritten); false after message 1149 (the focus is given back to the box).
+  // (then rewritten); false after message 1149 (the focus is given back to the box). The
+  // text shown for a kept value stands for it, digit groups and all.
   bool Comprobar();
 
  Q_SIGNALS:

@@ -25,9 +25,7 @@ CajaUnidad::CajaUnidad(CajaNumero* caja, QComboBox* combo, QLabel* etiqueta,
     if (!caja_->isReadOnly()) Q_EMIT Editado();
   });
   // After the box's own check has rewritten a number, from the unit the combo shows.
-  connect(caja_, &CajaNumero::Comprobada, this, [this] {
-    if (UnidadCombo() != UnidadActual()) AUnidadActual();
-  });
+  connect(caja_, &CajaNumero::Comprobada, this, &CajaUnidad::PasarAUnidadActual);
   if (combo_) {
     combo_->setEditable(false);
     combo_->installEventFilter(this);
@@ -113,6 +111,10 @@ std::optional<double> CajaUnidad::ValorInterno() const {
 void CajaUnidad::Mostrar(double valor) {
   caja_->MostrarValor(
       valor, QString::fromStdString(FormatoGeneral(valor, Precision::Simple, SeparadorDecimal())));
+}
+
+void CajaUnidad::PasarAUnidadActual() {
+  if (UnidadCombo() != UnidadActual()) AUnidadActual();
 }
 
 // The number, typed in the unit the combo shows, as the same quantity in the current unit.

@@ -58,6 +58,10 @@ class CajaUnidad : public QObject {
   // current unit once the combo has been left), with the full value typed or converted.
   // Nothing for an empty box, "-" or text that is no number.
   std::optional<double> ValorInterno() const;
+  // When the combo shows another unit than the current one: a number in the box, read in
+  // the combo's unit, re-expressed in the current unit and the combo set back on it (what
+  // leaving the box does). Nothing otherwise, and nothing for an empty box.
+  void PasarAUnidadActual();
 
  Q_SIGNALS:
   // The user changed the text of an editable box.

@@ -113,5 +113,29 @@ TEST(CajaNumero, LeeConElSeparadorDelLocal) {
   QLocale::setDefault(anterior);
 }
 
+// A value shown with fixed decimals in the locale's form (digit groups included) is kept
+// whole, and its own text passes the leave check although the reader takes no groups; a
+// grouped text the user types is still refused.
+TEST(CajaNumero, TextoFijoConGruposDelLocal) {
+  const QLocale anterior;
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  {
+    Ventana v;
+    v.caja->MostrarFijo(50000.04, 1);
+    EXPECT_EQ(v.caja->text(), "50.000,0");
+    EXPECT_EQ(v.caja->ValorCompleto(), 50000.04);
+    v.caja->setFocus();
+    v.Salir();
+    EXPECT_EQ(v.caja->text(), "50000,04");
+    EXPECT_EQ(v.caja->ValorCompleto(), 50000.04);
+    v.caja->setFocus();
+    v.Escribir("60.000,0");
+    DialogosGuion guion;
+    guion.Caja("No se reconoce");
+    v.Salir();
+  }
+  QLocale::setDefault(anterior);
+}
+
 }  // namespace
 }  // namespace velumbra

@@ -59,6 +59,19 @@ T* Control(QWidget* ventana, const QString& nombre) {
   return ventana->findChild<T*>(nombre);
 }
 
+// The material boxes take any text; they share the two looks of the value boxes.
+void AspectoMaterial(QLineEdit* caja, bool editable) {
+  caja->setReadOnly(!editable);
+  caja->setFrame(editable);
+  QPalette paleta = caja->palette();
+  const QPalette sistema = caja->style()->standardPalette();
+  paleta.setColor(QPalette::Base, sistema.color(editable ? QPalette::Base : QPalette::Button));
+  caja->setPalette(paleta);
+}
+
+// The random page's boxes rewritten on leaving the edit mode, with their decimals.
+constexpr std::pair<int, int> kDecimalesAleatorio[] = {{0, 3}, {2, 2}, {4, 5}, {5, 3}, {6, 1}};
+
 }  // namespace
 
 frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
@@ -95,23 +108,17 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
         caja, nullptr, Control<QLabel>(this, QStringLiteral("lblParam_") + n), contexto_.unidades,
         i <= 1 ? Magnitud::LongitudInversa : Magnitud::Ninguna, this);
   }
+  // A value changes by typing in a box, or by picking the unit a number was typed in.
   for (CajaUnidad* c : geometria_) {
     if (!c) continue;
-    c->Editable(false);
-    c->MostrarCombo(false);
-    connect(c, &CajaUnidad::Editado, this, [this] { parametrosCambiados_ = true; });
+    connect(c, &CajaUnidad::Editado, this, &frmPropEmpaque::MarcarCambio);
+    if (c->Combo()) connect(c->Combo(), &QComboBox::activated, this, &frmPropEmpaque::MarcarCambio);
   }
-  for (CajaUnidad* c : parametros_) {
-    c->Editable(false);
-    connect(c, &CajaUnidad::Editado, this, [this] { parametrosCambiados_ = true; });
-  }
-  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) {
-    material->setReadOnly(true);
-    material->setFrame(false);
-    QPalette paleta = material->palette();
-    paleta.setColor(QPalette::Base, material->style()->standardPalette().color(QPalette::Button));
-    material->setPalette(paleta);
-  }
+  for (CajaUnidad* c : parametros_)
+    connect(c, &CajaUnidad::Editado, this, &frmPropEmpaque::MarcarCambio);
+  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10})
+    connect(material, &QLineEdit::textEdited, this, &frmPropEmpaque::MarcarCambio);
+  PonerModoEdicion(false);
 
   // Parameter tree: the root shows no page; until the first click the Stichlmair page shows.
   auto* raiz = new QTreeWidgetItem(ui_->TreeView1, {QStringLiteral("Parámetros de Empaque")});
@@ -121,8 +128,12 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   ui_->PilaParametros->setCurrentWidget(ui_->PicParam_3);
   connect(ui_->TreeView1, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* nodo) { NodoElegido(nodo); });
+  // Keys move through the tree too; the first current item, which the tree takes by itself
+  // when it first gets the focus, is no choice.
   connect(ui_->TreeView1, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* nodo) { NodoElegido(nodo); });
+          [this](QTreeWidgetItem* nodo, QTreeWidgetItem* anterior) {
+            if (anterior) NodoElegido(nodo);
+          });
 
   // The vendor panel on the tool-tip colours.
   QPalette panel = ui_->Picture1_0->palette();
@@ -136,8 +147,8 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmPropEmpaque::Aceptar);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmPropEmpaque::reject);
   connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
-  // The edit mode and the new-packing window are not part of the program yet.
-  ui_->cmdModificar->setEnabled(false);
+  connect(ui_->cmdModificar, &QPushButton::clicked, this, &frmPropEmpaque::CambiarModo);
+  // The new-packing window is not part of the program yet.
   ui_->cmdNew->setEnabled(false);
 
   // F5 is seen before any control gets it, whichever has the focus.
@@ -203,6 +214,8 @@ void frmPropEmpaque::LimpiarCajas() {
   for (QLineEdit* c : cajasGeometria_)
     if (c) c->clear();
   for (CajaUnidad* c : parametros_) c->Caja()->setText(QStringLiteral("-"));
+  mostradas_ = CajasEmpaque{};
+  for (ValorCaja& v : mostradas_.parametros) v.texto = "-";
   ui_->Label5->clear();
   {
     const QSignalBlocker bloqueo(ui_->Combo2);
@@ -218,6 +231,7 @@ void frmPropEmpaque::CargarPropiedades() {
   LimpiarCajas();
   const PropiedadesMostradas p =
       MostrarPropiedades(empaqueMostrado_, contexto_.unidades, SeparadorDecimal());
+  mostradas_ = CajasDe(p);
   ui_->Combo1->setEditText(Texto(p.nombre));
   ui_->Label5->setText(Texto(p.nombre));
   MostrarReferencias(p.referencias);
@@ -320,6 +334,7 @@ void frmPropEmpaque::Seleccionar() {
     Informar(this, QStringLiteral("Debes seleccionar un empaque"), kTitulo);
     return;
   }
+  if (!DescartarCambios()) return;
   const int id = ui_->Combo1->itemData(i, kDatoId).toInt();
   const auto familia = static_cast<FamiliaEmpaques>(ui_->Combo1->itemData(i, kDatoFamilia).toInt());
   DatosEmpaque copia = empaqueMostrado_;
@@ -334,14 +349,15 @@ void frmPropEmpaque::Seleccionar() {
 }
 
 void frmPropEmpaque::Aceptar() {
-  if (parametrosCambiados_) {
-    // Storing the edited values as a user packing comes with the edit mode.
-    Preguntar(this,
-              QStringLiteral("Uno o más parámetros ha cambiado.\nDesea guardar estos cambios en la "
-                             "base de datos"),
-              QStringLiteral("Guardar Cambios..."), QMessageBox::Yes | QMessageBox::No,
-              QMessageBox::Yes);
-  }
+  if (!ComprobarCajaActual()) return;
+  if (parametrosCambiados_ &&
+      Preguntar(this,
+                QStringLiteral("Uno o más parámetros ha cambiado.\nDesea guardar estos cambios en "
+                               "la base de datos"),
+                QStringLiteral("Guardar Cambios..."), QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Yes) == QMessageBox::Yes &&
+      !GuardarEmpaqueUsuario())
+    return;  // the window stays open with what was typed
   if (contexto_.proyecto.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
   contexto_.caso.Empaque = empaqueMostrado_;
   contexto_.caso.FamiliaEmpaque = familiaMostrada_;
@@ -349,11 +365,130 @@ void frmPropEmpaque::Aceptar() {
 }
 
 void frmPropEmpaque::reject() {
-  if (parametrosCambiados_ &&
-      Preguntar(this, QStringLiteral("Desea descargar los cambios efectuados"), kTitulo,
+  if (DescartarCambios()) close();
+}
+
+// True when nothing was changed, or the user lets the changes go (then forgotten).
+bool frmPropEmpaque::DescartarCambios() {
+  if (!parametrosCambiados_) return true;
+  if (Preguntar(this, QStringLiteral("Desea descargar los cambios efectuados"), kTitulo,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  parametrosCambiados_ = false;
+  return true;
+}
+
+void frmPropEmpaque::MarcarCambio() {
+  if (modoEdicion_) parametrosCambiados_ = true;
+}
+
+// "&Modificar" / "&Guardar Cambios": into the edit mode, or back to viewing, storing the
+// user copy when a value was changed.
+void frmPropEmpaque::CambiarModo() {
+  if (!modoEdicion_) {
+    PonerModoEdicion(true);
     return;
-  close();
+  }
+  if (!ComprobarCajaActual()) return;
+  for (CajaUnidad* c : geometria_)
+    if (c) c->PasarAUnidadActual();
+  // A box with text that is no number keeps the edit mode, so it can be mended.
+  if (parametrosCambiados_ && !CajasLegibles(LeerCajas())) return;
+  RestaurarUnidadesAleatorio();
+  PonerModoEdicion(false);
+  if (parametrosCambiados_) GuardarEmpaqueUsuario();
+}
+
+// The two looks of the boxes, the unit combos in place of the labels in the edit mode.
+void frmPropEmpaque::PonerModoEdicion(bool edicion) {
+  modoEdicion_ = edicion;
+  for (CajaUnidad* c : geometria_) {
+    if (!c) continue;
+    c->Editable(edicion);
+    c->MostrarCombo(edicion);
+  }
+  for (CajaUnidad* c : parametros_) c->Editable(edicion);
+  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) AspectoMaterial(material, edicion);
+  ui_->cmdModificar->setText(edicion ? QStringLiteral("&Guardar Cambios")
+                                     : QStringLiteral("&Modificar"));
+}
+
+// The random page in the current units with fixed decimals (for reading; each box keeps its
+// full value), every combo of the page back on the current unit, also over an empty box.
+void frmPropEmpaque::RestaurarUnidadesAleatorio() {
+  for (const auto& [k, decimales] : kDecimalesAleatorio) {
+    CajaUnidad* c = geometria_[static_cast<std::size_t>(k)];
+    if (const auto valor = c->Caja()->ValorCompleto(); valor && !c->Caja()->text().isEmpty())
+      c->Caja()->MostrarFijo(*valor, decimales);
+    c->LlenarUnidades();
+  }
+}
+
+// The box that has the focus when a button is pressed by its key has not been left: its
+// check runs now. False after message 1149.
+bool frmPropEmpaque::ComprobarCajaActual() {
+  auto* caja = qobject_cast<CajaNumero*>(focusWidget());
+  if (!caja || caja->isReadOnly() || !isAncestorOf(caja)) return true;
+  return caja->Comprobar();
+}
+
+CajasEmpaque frmPropEmpaque::LeerCajas() {
+  const auto leer = [](QLineEdit* caja) {
+    ValorCaja v;
+    v.texto = caja->text().toStdString();
+    if (auto* numero = qobject_cast<CajaNumero*>(caja)) v.valor = numero->ValorCompleto();
+    return v;
+  };
+  CajasEmpaque cajas;
+  for (std::size_t i = 0; i < cajasGeometria_.size(); ++i)
+    if (cajasGeometria_[i]) cajas.geometria[i] = leer(cajasGeometria_[i]);
+  for (std::size_t i = 0; i < parametros_.size(); ++i)
+    cajas.parametros[i] = leer(parametros_[i]->Caja());
+  return cajas;
+}
+
+// False, the user told and the box shown, when a box that feeds the copy holds text that
+// is no number.
+bool frmPropEmpaque::CajasLegibles(const CajasEmpaque& actuales) {
+  const auto falta = RevisarCajas(empaqueMostrado_, mostradas_, actuales);
+  if (!falta) return true;
+  Informar(this, Texto(falta->mensaje), kTitulo, QMessageBox::Warning);
+  MostrarCaja(falta->parametro ? static_cast<QWidget*>(parametros_[falta->caja]->Caja())
+                               : cajasGeometria_[falta->caja]);
+  return false;
+}
+
+// Brings a box into view (its tab and parameter page) and gives it the focus.
+void frmPropEmpaque::MostrarCaja(QWidget* caja) {
+  for (int i = 0; i < ui_->TabStrip1->count(); ++i)
+    if (ui_->TabStrip1->widget(i)->isAncestorOf(caja)) ui_->TabStrip1->setCurrentIndex(i);
+  for (int i = 0; i < ui_->PilaParametros->count(); ++i)
+    if (ui_->PilaParametros->widget(i)->isAncestorOf(caja)) ui_->PilaParametros->setCurrentIndex(i);
+  caja->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmPropEmpaque::GuardarEmpaqueUsuario() {
+  if (!contexto_.baseDatos) return false;
+  for (CajaUnidad* c : geometria_)
+    if (c) c->PasarAUnidadActual();
+  const CajasEmpaque actuales = LeerCajas();
+  if (!CajasLegibles(actuales)) return false;
+  auto copia = ArmarCopiaUsuario(*contexto_.baseDatos, empaqueMostrado_, familiaMostrada_,
+                                 mostradas_, actuales, contexto_.unidades);
+  if (!copia) {
+    MostrarError(copia.error());
+    return false;
+  }
+  // No packing on show: nothing to store.
+  if (copia.valor()) {
+    auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos, *copia.valor());
+    if (!hecho) {
+      MostrarError(hecho.error());
+      return false;
+    }
+  }
+  parametrosCambiados_ = false;
+  return true;
 }
 
 // F5: the other table family when the switches allow it; the list and the shown record are
@@ -370,6 +505,7 @@ void frmPropEmpaque::IntercambiarFamilias() {
     if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help) MostrarAyuda(this);
     return;
   }
+  if (!DescartarCambios()) return;
   auto& usar = contexto_.UsarBaseOriginal;
   usar[1] = !usar[1];
   usar[2] = !usar[2];

@@ -7,6 +7,7 @@
 
 #include "app/contexto_aplicacion.h"
 #include "database/error_base_datos.h"
+#include "packings/copia_empaque.h"
 #include "packings/propiedades_empaque.h"
 
 class QComboBox;
@@ -43,6 +44,11 @@ class frmPropEmpaque : public QDialog {
 
   const DatosEmpaque& EmpaqueMostrado() const { return empaqueMostrado_; }
 
+  // Stores what the window shows as a new user packing ("U-" and the shown name) through the
+  // one writer of user packings. False, the user told, when a box holds text that is no
+  // number (its box is shown) or the store failed; the values typed are kept either way.
+  bool GuardarEmpaqueUsuario();
+
  public Q_SLOTS:
   void reject() override;
 
@@ -58,6 +64,16 @@ class frmPropEmpaque : public QDialog {
   void MostrarProveedor(int indice);
   void NodoElegido(QTreeWidgetItem* nodo);
 
+  void CambiarModo();
+  void PonerModoEdicion(bool edicion);
+  void RestaurarUnidadesAleatorio();
+  bool ComprobarCajaActual();
+  CajasEmpaque LeerCajas();
+  bool CajasLegibles(const CajasEmpaque& actuales);
+  void MostrarCaja(QWidget* caja);
+  void MarcarCambio();
+  bool DescartarCambios();
+
   void Seleccionar();
   void Aceptar();
   void IntercambiarFamilias();
@@ -68,8 +84,13 @@ class frmPropEmpaque : public QDialog {
   std::unique_ptr<Ui::frmPropEmpaque> ui_;
   DatosEmpaque empaqueMostrado_;
   FamiliaEmpaques familiaMostrada_ = FamiliaEmpaques::Desconocida;
-  // Values were edited since the window opened (or the last store).
+  // The user changed a value in the edit mode since the window opened, the last store or
+  // the last discard.
   bool parametrosCambiados_ = false;
+  bool modoEdicion_ = false;
+  // What the display wrote into the boxes: a box holding anything else replaces its field
+  // in the user copy.
+  CajasEmpaque mostradas_;
   std::array<CajaUnidad*, kCajasGeometria> geometria_{};
   std::array<CajaUnidad*, kCajasParametro> parametros_{};
   std::array<QLineEdit*, kCajasGeometria> cajasGeometria_{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -22,97 +23,14 @@
 #include "packings/tablas_empaques.h"
 #include "packings/ui/frm_empaques.h"
 #include "packings/ui/frm_prop_empaque.h"
+#include "packings/ui/prueba_propiedades.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
 namespace {
 
-namespace fs = std::filesystem;
-
-class PropiedadesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InicializarUnidades(contexto.unidades);
-    InicializarFactores(contexto.unidades);
-    Preparar(prueba::kFilasPropiedades);
-  }
-  void TearDown() override {
-    principal.reset();
-    contexto.baseDatos.reset();
-    bd.reset();
-    fs::remove_all(carpeta);
-  }
-
-  void Preparar(const char* filas) {
-    bd = std::make_unique<prueba::BasePrueba>(filas);
-    bd->Cerrar();
-    auto apertura = AbrirBaseDatos(bd->ruta());
-    ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta);
-    contexto.baseDatos = std::move(apertura.base);
-    carpeta = prueba::CarpetaTemporal();
-    fs::create_directories(carpeta / "Support" / "img");
-    contexto.RutaAplicacion = carpeta.string();
-    principal = std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(carpeta));
-    principal->setAttribute(Qt::WA_DontShowOnScreen);
-    principal->show();
-  }
-  void Ejecutar(const char* sql) { ASSERT_FALSE(contexto.baseDatos->Ejecutar(sql)); }
-
-  // The case packing: a packing code of the shipped family.
-  void EmpaqueDelCaso(int codigo) {
-    ASSERT_FALSE(CargarEmpaquePorCodigo(*contexto.baseDatos, codigo, FamiliaEmpaques::Entregada,
-                                        contexto.caso.Empaque));
-    contexto.caso.FamiliaEmpaque = FamiliaEmpaques::Entregada;
-  }
-
-  frmPropEmpaque* Abrir() { return AbrirPropiedadesEmpaque(contexto, *principal); }
-  frmPropEmpaque* Ventana() const {
-    for (auto* v : principal->findChildren<frmPropEmpaque*>())
-      if (v->isVisible()) return v;
-    return nullptr;
-  }
-  template <typename T>
-  T* Control(const QString& nombre) const {
-    return Ventana()->findChild<T*>(nombre);
-  }
-  QString Caja(const QString& nombre) const { return Control<QLineEdit>(nombre)->text(); }
-  QString Etiqueta(const char* nombre) const {
-    return Control<QLabel>(QString::fromLatin1(nombre))->text();
-  }
-  QComboBox* Lista() const { return Control<QComboBox>(QStringLiteral("Combo1")); }
-  void Pulsar(const char* boton) {
-    QTest::mouseClick(Control<QPushButton>(QString::fromLatin1(boton)), Qt::LeftButton);
-  }
-  // Picks a list entry by its text and presses "&Seleccionar".
-  void Elegir(const QString& texto) {
-    Lista()->setCurrentIndex(Lista()->findText(texto));
-    Pulsar("Command1");
-  }
-  // Pictures of the three pages for a look when asked: VELUMBRA_CAPTURAS=<folder>.
-  void Capturar(const QString& prefijo) {
-    const QString carpeta = qEnvironmentVariable("VELUMBRA_CAPTURAS");
-    if (carpeta.isEmpty()) return;
-    auto* paginas = Control<QTabWidget>("TabStrip1");
-    for (int p = 0; p < paginas->count(); ++p) {
-      paginas->setCurrentIndex(p);
-      QTest::qWait(50);
-      Ventana()->grab().save(
-          QDir(carpeta).filePath(QStringLiteral("%1_%2.png").arg(prefijo).arg(p)));
-    }
-    paginas->setCurrentIndex(0);
-  }
-  int IdMostrado() const {
-    return static_cast<int>(*Ventana()->EmpaqueMostrado()[kEmpId].Numero());
-  }
-
-  NotificadorRegistro notificador;
-  ContextoAplicacion contexto{notificador};
-  AlmacenMemoria almacen;
-  std::unique_ptr<prueba::BasePrueba> bd;
-  fs::path carpeta;
-  std::unique_ptr<frmMain> principal;
-};
+using prueba::PropiedadesTest;
 
 // Without a case packing: the name label says so, the boxes are empty and "&Aceptar" writes
 // the empty record back.
@@ -333,15 +251,23 @@ TEST_F(PropiedadesTest, FamiliaSinEmpaques) {
   EXPECT_EQ(Ventana(), nullptr);
 }
 
-// The parameter tree: the Stichlmair page before the first click, none for the root.
+// The parameter tree: the Stichlmair page before the first click (also once the tree has
+// the focus and has taken a current item by itself), none for the root; keys move too.
 TEST_F(PropiedadesTest, ArbolDeParametros) {
   EmpaqueDelCaso(1);
   Abrir();
   auto* pila = Control<QStackedWidget>("PilaParametros");
   EXPECT_EQ(pila->currentWidget()->objectName(), "PicParam_3");
+  Control<QTabWidget>("TabStrip1")->setCurrentIndex(1);
   auto* arbol = Control<QTreeWidget>("TreeView1");
+  arbol->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(pila->currentWidget()->objectName(), "PicParam_3");
   QTreeWidgetItem* raiz = arbol->topLevelItem(0);
   EXPECT_EQ(raiz->text(0), QString::fromUtf8("Parámetros de Empaque"));
+  QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {},
+                    arbol->visualItemRect(raiz->child(0)).center());
+  EXPECT_EQ(pila->currentWidget()->objectName(), "PicParam_0");
   arbol->setCurrentItem(raiz->child(1));
   EXPECT_EQ(pila->currentWidget()->objectName(), "PicParam_1");
   arbol->setCurrentItem(raiz);

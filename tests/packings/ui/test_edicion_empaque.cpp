@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "packings/tablas_empaques.h"
+#include "packings/ui/prueba_propiedades.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+// The edit mode of the properties window and the user copy it stores, with "." and "," as
+// the regional separators.
+class EdicionTest : public prueba::PropiedadesTest {
+ protected:
+  void SetUp() override {
+    anterior_ = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    PropiedadesTest::SetUp();
+  }
+  void TearDown() override {
+    PropiedadesTest::TearDown();
+    QLocale::setDefault(anterior_);
+  }
+
+  QLineEdit* Caja(const char* nombre) const {
+    return Control<QLineEdit>(QString::fromLatin1(nombre));
+  }
+  QString Texto(const char* nombre) const { return Caja(nombre)->text(); }
+  // Types over the whole text of a box, as a user who selected it.
+  void Escribir(const char* nombre, const char* texto) {
+    QLineEdit* caja = Caja(nombre);
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, QString::fromUtf8(texto));
+  }
+  QString Modo() const { return Control<QPushButton>("cmdModificar")->text(); }
+
+  int Contar(const std::string& tabla) {
+    auto rs = contexto.baseDatos->AbrirRecordset("select count(*) as n from " + tabla);
+    EXPECT_TRUE(rs);
+    return rs ? static_cast<int>(*rs.valor().Campo("n").valor().Numero()) : -1;
+  }
+  // A field of the newest row of a user table.
+  Variante Ultima(const std::string& tabla, const char* campo) {
+    const std::string clave = tabla == "UserRandom" ? "RandomID" : "StructID2";
+    auto rs = contexto.baseDatos->AbrirRecordset("select * from " + tabla + " order by " + clave +
+                                                 " desc limit 1");
+    EXPECT_TRUE(rs && !rs.valor().Fin());
+    return rs && !rs.valor().Fin() ? rs.valor().Campo(campo).valor() : Variante();
+  }
+  double UltimoNumero(const std::string& tabla, const char* campo) {
+    return Ultima(tabla, campo).Numero().value_or(-1);
+  }
+
+ private:
+  QLocale anterior_;
+};
+
+// Entering and leaving without typing stores nothing; the random page then reads in the
+// current units with its fixed decimals and digit groups, the same after a second round
+// (also when a grouped number is tabbed through in the edit mode).
+TEST_F(EdicionTest, EntrarYSalirSinEscribir) {
+  Ejecutar("update Random set BedArea = 205, Weight = 550, Quantity = 50000 where RandomID = 1");
+  EmpaqueDelCaso(1);
+  Abrir();
+  EXPECT_EQ(Modo(), "&Modificar");
+  EXPECT_TRUE(Caja("Text1_2")->isReadOnly());
+  Pulsar("cmdModificar");
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  EXPECT_FALSE(Caja("Text1_2")->isReadOnly());
+  EXPECT_FALSE(Caja("Text1_1")->isReadOnly());
+  EXPECT_FALSE(Caja("txtparam_0")->isReadOnly());
+  EXPECT_FALSE(Control<QComboBox>("cmbUnidad_6")->isHidden());
+  EXPECT_TRUE(Control<QLabel>("etiqueta_6")->isHidden());
+  EXPECT_FALSE(Control<QLabel>("etiqueta_14")->isHidden());  // the degree sign stays
+  Capturar(QStringLiteral("edicion_aleatorio"));
+  Pulsar("cmdModificar");
+  EXPECT_EQ(Modo(), "&Modificar");
+  EXPECT_TRUE(Caja("Text1_2")->isReadOnly());
+  EXPECT_TRUE(Control<QComboBox>("cmbUnidad_6")->isHidden());
+  const QStringList esperados = {"0.025", "205.00", "0.00060", "550.000", "50,000.0"};
+  const char* cajas[] = {"Text1_0", "Text1_2", "Text1_4", "Text1_5", "Text1_6"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Texto(cajas[i]), esperados[i]) << cajas[i];
+  EXPECT_EQ(Etiqueta("etiqueta_6"), QString::fromUtf8("1/m³"));
+
+  Pulsar("cmdModificar");
+  Caja("Text1_6")->setFocus();
+  QTest::keyClick(Caja("Text1_6"), Qt::Key_Tab);  // no message for its own grouped text
+  Pulsar("cmdModificar");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Texto(cajas[i]), esperados[i]) << cajas[i];
+  EXPECT_EQ(Contar("UserRandom"), 1);
+  Pulsar("cmdCancel");  // nothing to discard: no question
+  EXPECT_EQ(Ventana(), nullptr);
+}
+
+// 30 typed in "Area interfacial": leaving the edit mode stores one copy with that area and
+// everything else of the source (its vendor links too), the shown record untouched; a
+// second round stores nothing.
+TEST_F(EdicionTest, CopiaAlSalirDelModoEdicion) {
+  Ejecutar("update Random set RefID = '#12#31' where RandomID = 1");
+  EmpaqueDelCaso(1);
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_2", "30");
+  Pulsar("cmdModificar");
+  ASSERT_EQ(Contar("UserRandom"), 2);
+  EXPECT_EQ(Ultima("UserRandom", "Name"), Variante("U-Pall 25 metal"));
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "BedArea"), 30);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "Size1IS"), 25);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "Quantity"), 53900);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "WetPF"), 76);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "BSCF2"), 2.725);
+  EXPECT_EQ(Ultima("UserRandom", "RefID"), Variante("#12#31#47"));
+  const int id = static_cast<int>(UltimoNumero("UserRandom", "RandomID"));
+  EXPECT_EQ(
+      Contar("UserVendorsType where VendorID in (1, 4) and PackingID = " + std::to_string(id)), 2);
+  EXPECT_EQ(Texto("Text1_2"), "30.00");
+  EXPECT_EQ(Etiqueta("Label5"), "Pall 25 metal");
+  EXPECT_EQ(Ventana()->EmpaqueMostrado()[kEmpArea], contexto.caso.Empaque[kEmpArea]);
+
+  Pulsar("cmdModificar");
+  Pulsar("cmdModificar");
+  EXPECT_EQ(Contar("UserRandom"), 2);
+  Pulsar("cmdCancel");
+  EXPECT_EQ(Ventana(), nullptr);
+}
+
+// Values are stored from the current units with every digit typed: 100 per m in "Factor
+// GDPC" is 30.48 per ft (1 ft = 0.3048 m); 0.0254 m, shown as 0.025 after the edit mode, is
+// 25.4 mm; 1 typed in "Espesor" after its emptied box's combo was put on "inch" (the button
+// then pressed by its key) is 1 inch = 25.4 mm. The unit factors carry 7 digits, hence the
+// relative tolerance of 1e-6.
+TEST_F(EdicionTest, ValoresCompletosEnUnidadesInternas) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_0", "0.0254");
+  Escribir("txtparam_0", "100");
+  Escribir("Text1_4", "");
+  QTest::keyClick(Caja("Text1_4"), Qt::Key_Backspace);
+  Control<QComboBox>("cmbUnidad_4")->setCurrentIndex(3);  // inch
+  Escribir("Text1_4", "1");
+  Control<QPushButton>("cmdModificar")->click();
+  EXPECT_EQ(Texto("Text1_0"), "0.025");
+  EXPECT_EQ(Texto("Text1_4"), "0.02540");
+  EXPECT_EQ(Control<QComboBox>("cmbUnidad_4")->currentText(), "m");
+  EXPECT_NEAR(UltimoNumero("UserRandom", "Size1IS"), 25.4, 25.4e-6);
+  EXPECT_NEAR(UltimoNumero("UserRandom", "Size2IS"), 25.4, 25.4e-6);
+  EXPECT_NEAR(UltimoNumero("UserRandom", "WetPF"), 30.48, 30.48e-6);
+}
+
+// A structured copy keeps the fields no box shows and its vendor.
+TEST_F(EdicionTest, CopiaEstructuradaConservaSusCampos) {
+  EmpaqueDelCaso(CodificarEmpaque(kEmpaqueEstructurado, 1));
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_11", "260");
+  Capturar(QStringLiteral("edicion_estructurado"));
+  Pulsar("cmdModificar");
+  ASSERT_EQ(Contar("UserStructured"), 1);
+  EXPECT_EQ(Ultima("UserStructured", "Name"), Variante("U-Mellapak 250Y"));
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "BedArea"), 260);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "C5"), 0.06);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "RangFmin"), 2);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "RangFmax"), 9);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "Thickness"), 0.0002);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "Size"), 0.1);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserStructured", "VendorID"), 3);
+}
+
+// Keys in the view mode change nothing; a change is held until stored or let go: another
+// packing or F5 asks first (No keeps everything), and a packing chosen in the edit mode is
+// shown in open boxes.
+TEST_F(EdicionTest, CambiosPendientes) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Caja("Text1_2")->setFocus();
+  QTest::keyClicks(Caja("Text1_2"), "9");
+  EXPECT_EQ(Texto("Text1_2"), "223.5");
+  Pulsar("cmdModificar");
+  Escribir("Text1_2", "30");
+  {
+    DialogosGuion guion;
+    guion.Caja("Desea descargar los cambios efectuados", QMessageBox::No);
+    Elegir("Pall 50 metal");
+  }
+  EXPECT_EQ(Etiqueta("Label5"), "Pall 25 metal");
+  EXPECT_EQ(Texto("Text1_2"), "30");
+  {
+    DialogosGuion guion;
+    guion.Caja("Desea descargar los cambios efectuados", QMessageBox::No);
+    QTest::keyClick(Lista(), Qt::Key_F5);
+  }
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);
+  {
+    DialogosGuion guion;
+    guion.Caja("Desea descargar los cambios efectuados", QMessageBox::Yes);
+    Elegir("Pall 50 metal");
+  }
+  EXPECT_EQ(Etiqueta("Label5"), "Pall 50 metal");
+  EXPECT_FALSE(Caja("Text1_2")->isReadOnly());
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  Pulsar("cmdModificar");
+  EXPECT_EQ(Contar("UserRandom"), 1);
+}
+
+// A failed store is reported and keeps the change: "&Cancelar" still asks, "&Aceptar" keeps
+// the window open; once the store works "&Aceptar" stores and closes.
+TEST_F(EdicionTest, FalloAlGuardarConservaLosCambios) {
+  EmpaqueDelCaso(1);
+  Ejecutar(
+      "create trigger rechazo before insert on UserRandom begin select raise(abort, "
+      "'rechazado'); end");
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_2", "30");
+  {
+    DialogosGuion guion;
+    guion.Caja("Error: ");
+    Pulsar("cmdModificar");
+  }
+  EXPECT_EQ(Contar("UserRandom"), 1);
+  {
+    DialogosGuion guion;
+    guion.Caja("Desea descargar los cambios efectuados", QMessageBox::No);
+    Pulsar("cmdCancel");
+  }
+  ASSERT_NE(Ventana(), nullptr);
+  {
+    DialogosGuion guion;
+    guion.Caja("Uno o más parámetros ha cambiado.", QMessageBox::Yes).Caja("Error: ");
+    Pulsar("cmdOK");
+  }
+  ASSERT_NE(Ventana(), nullptr);
+  Ejecutar("drop trigger rechazo");
+  {
+    DialogosGuion guion;
+    guion.Caja("Uno o más parámetros ha cambiado.", QMessageBox::Yes);
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(Ventana(), nullptr);
+  EXPECT_EQ(Contar("UserRandom"), 2);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "BedArea"), 30);
+  // The case gets the packing as loaded; the typed values live in the copy only.
+  EXPECT_EQ(*contexto.caso.Empaque[kEmpArea].Numero(), 223.5);
+}
+
+// Text that is no number, and a button pressed by its key (the box not left): the box's own
+// check runs first, nothing is stored and the edit mode stays until the box is mended.
+// "&Aceptar" (Enter) in the edit mode then stores the same copy and closes.
+TEST_F(EdicionTest, TextoQueNoEsNumero) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("txtparam_3", "1e");
+  {
+    DialogosGuion guion;
+    guion.Caja("No se reconoce el formato");
+    Control<QPushButton>("cmdModificar")->click();
+  }
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  EXPECT_EQ(Contar("UserRandom"), 1);
+  {
+    DialogosGuion guion;
+    guion.Caja("No se reconoce el formato");
+    QTest::keyClick(Caja("txtparam_3"), Qt::Key_Return);
+  }
+  ASSERT_NE(Ventana(), nullptr);
+  Escribir("txtparam_3", "2.5");
+  {
+    DialogosGuion guion;
+    guion.Caja("Uno o más parámetros ha cambiado.", QMessageBox::Yes);
+    QTest::keyClick(Caja("txtparam_3"), Qt::Key_Return);
+  }
+  EXPECT_EQ(Ventana(), nullptr);
+  EXPECT_EQ(Contar("UserRandom"), 2);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "BSCF1"), 2.5);
+}
+
+}  // namespace
+}  // namespace velumbra
