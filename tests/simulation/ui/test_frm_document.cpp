@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "app/contexto_aplicacion.h"
 #include "app/ui/comandos_proyecto.h"
@@ -148,20 +149,29 @@ TEST_F(FrmDocumentTest, NavegadorDesdeLaBarra) {
   }
 }
 
-// "Empaques" goes to the frame's packing explorer command, once the explorer is connected.
-TEST_F(FrmDocumentTest, EmpaquesPorElExploradorDelMarco) {
+// "Empaques" and "Sustancias" go to the frame's packing explorer and substance window
+// commands, once their windows are connected; each ends the new-case sequence.
+TEST_F(FrmDocumentTest, EmpaquesYSustanciasPorLosComandosDelMarco) {
   frmDocument* v = Nuevo();
   ASSERT_NE(v, nullptr);
-  QAction* explorador = marco->Accion(QStringLiteral("mnuViewExplorador"));
-  int abierto = 0;
-  QObject::connect(explorador, &QAction::triggered, [&] { ++abierto; });
-  explorador->setEnabled(false);
-  Boton(*v, "Empaques");
-  EXPECT_EQ(abierto, 0);
-  EXPECT_FALSE(contexto.proyecto.CasoNuevo);
-  explorador->setEnabled(true);
-  Boton(*v, "Empaques");
-  EXPECT_EQ(abierto, 1);
+  const std::pair<const char*, const char*> casos[] = {{"Empaques", "mnuViewExplorador"},
+                                                       {"Sustancias", "mnuToolsPropFisicas"}};
+  for (const auto& [clave, comando] : casos) {
+    SCOPED_TRACE(clave);
+    QAction* accion = marco->Accion(QString::fromLatin1(comando));
+    int abierto = 0;
+    auto conexion = QObject::connect(accion, &QAction::triggered, [&] { ++abierto; });
+    accion->setEnabled(false);
+    contexto.proyecto.CasoNuevo = true;
+    Boton(*v, clave);
+    EXPECT_EQ(abierto, 0);
+    EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+    accion->setEnabled(true);
+    Boton(*v, clave);
+    EXPECT_EQ(abierto, 1);
+    QObject::disconnect(conexion);
+    accion->setEnabled(false);  // nothing behind it in this test
+  }
 }
 
 // "Simulacion" brings up the one estimation window, owned by the main window, without
