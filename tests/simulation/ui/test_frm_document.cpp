@@ -18,8 +18,10 @@
 #include "app/contexto_aplicacion.h"
 #include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_browser.h"
+#include "app/ui/frm_descrip.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_options.h"
+#include "app/ui/frm_unidad.h"
 #include "app/ui/notificador_qt.h"
 #include "estimation/ui/frm_estimar.h"
 #include "project/proyecto.h"
@@ -172,6 +174,28 @@ TEST_F(FrmDocumentTest, EmpaquesYSustanciasPorLosComandosDelMarco) {
     QObject::disconnect(conexion);
     accion->setEnabled(false);  // nothing behind it in this test
   }
+}
+
+// "Proyecto" and "Unidades" show the frame's one description and units dialogs without
+// blocking: a second press brings the same dialog forward.
+TEST_F(FrmDocumentTest, ProyectoYUnidadesUnaVentanaCadaUno) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  for (int vez = 0; vez < 2; ++vez) {
+    Boton(*v, "Proyecto");
+    Boton(*v, "Unidades");
+  }
+  const auto descripciones = marco->findChildren<frmDescrip*>();
+  const auto unidades = marco->findChildren<frmUnidad*>();
+  ASSERT_EQ(descripciones.size(), 1);
+  ASSERT_EQ(unidades.size(), 1);
+  EXPECT_TRUE(descripciones.front()->isVisible());
+  EXPECT_FALSE(descripciones.front()->isModal());
+  EXPECT_TRUE(unidades.front()->isVisible());
+  EXPECT_FALSE(unidades.front()->isModal());
+  EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+  descripciones.front()->hide();
+  unidades.front()->hide();
 }
 
 // "Simulacion" brings up the one estimation window, owned by the main window, without
