@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,6 +89,19 @@ class PropiedadesTest : public ::testing::Test {
     Lista()->setCurrentIndex(Lista()->findText(texto));
     Pulsar("Command1");
   }
+  // Pictures of the three pages for a look when asked: VELUMBRA_CAPTURAS=<folder>.
+  void Capturar(const QString& prefijo) {
+    const QString carpeta = qEnvironmentVariable("VELUMBRA_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    auto* paginas = Control<QTabWidget>("TabStrip1");
+    for (int p = 0; p < paginas->count(); ++p) {
+      paginas->setCurrentIndex(p);
+      QTest::qWait(50);
+      Ventana()->grab().save(
+          QDir(carpeta).filePath(QStringLiteral("%1_%2.png").arg(prefijo).arg(p)));
+    }
+    paginas->setCurrentIndex(0);
+  }
   int IdMostrado() const {
     return static_cast<int>(*Ventana()->EmpaqueMostrado()[kEmpId].Numero());
   }
@@ -126,7 +140,7 @@ TEST_F(PropiedadesTest, MuestraElEmpaqueDelCaso) {
   EXPECT_FALSE(Control<QGroupBox>("Geometria_1")->isVisible());
   EXPECT_EQ(Caja("Text1_0"), "0.025");
   EXPECT_EQ(Caja("Text1_1"), "Metal");
-  EXPECT_EQ(Caja("Text1_6"), "1526.28");  // 53900 per m³ × 0.028316846 m³/ft³
+  EXPECT_EQ(Caja("Text1_6"), "1526.278");  // 53900 per m³ × 0.028316847 m³/ft³
   EXPECT_EQ(Etiqueta("etiqueta_6"), QString::fromUtf8("1/ft³"));
   EXPECT_EQ(Etiqueta("etiqueta_0"), "m");
   EXPECT_EQ(Caja("txtparam_0"), "249.3438");
@@ -146,6 +160,7 @@ TEST_F(PropiedadesTest, MuestraElEmpaqueDelCaso) {
   Control<QTabWidget>("TabStrip1")->setCurrentIndex(2);
   QApplication::processEvents();
   EXPECT_GT(r1->y(), r0->y() + r0->height() - 1);
+  Capturar(QStringLiteral("aleatorio"));
 }
 
 // The kind is decided by slot 0: a structured packing of class 1 shows the structured frame
@@ -166,6 +181,7 @@ TEST_F(PropiedadesTest, EstructuradoDeClaseUno) {
   // The reference list "#47" has one code.
   EXPECT_EQ(Control<QLabel>("lblReferencia_1"), nullptr);
   EXPECT_EQ(Etiqueta("lblReferencia_0"), "Datos del usuario.");
+  Capturar(QStringLiteral("estructurado"));
 }
 
 // Vendor panel: a Null fax leaves its row empty; the three-line address pushes the rows below
@@ -175,12 +191,15 @@ TEST_F(PropiedadesTest, PanelDeProveedores) {
   EmpaqueDelCaso(2);  // Koch, one-line address
   Abrir();
   Control<QTabWidget>("TabStrip1")->setCurrentIndex(2);
-  QApplication::processEvents();
+  auto* marco = Control<QFrame>("Picture1_0");
+  // The layouts settle over a few rounds of posted events.
+  const auto asentado = [marco] { return marco->height() == marco->sizeHint().height(); };
+  EXPECT_TRUE(QTest::qWaitFor(asentado));
   const int alturaUnaLinea = Control<QFrame>("Picture1_0")->height();
   const int webUnaLinea = Control<QLabel>("Label30")->y();
 
   Elegir("Pall 25 metal");
-  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor(asentado));
   auto* proveedores = Control<QComboBox>("Combo2");
   ASSERT_EQ(proveedores->count(), 2);
   EXPECT_EQ(Etiqueta("Label28"), "Norton Chemical Process Products");
@@ -189,7 +208,7 @@ TEST_F(PropiedadesTest, PanelDeProveedores) {
   auto* direccion = Control<QLabel>("Label29");
   auto* web = Control<QLabel>("Label30");
   EXPECT_GE(web->y() - webUnaLinea, 2 * direccion->fontMetrics().lineSpacing() - 1);
-  EXPECT_GT(Control<QFrame>("Picture1_0")->height(), alturaUnaLinea);
+  EXPECT_GT(marco->height(), alturaUnaLinea);
   EXPECT_EQ(Control<QLabel>("Label12_0")->y(), Control<QLabel>("Label28")->y());
   EXPECT_EQ(Control<QLabel>("Label18_0")->y(), web->y());
 
