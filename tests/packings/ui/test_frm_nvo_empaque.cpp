@@ -19,6 +19,7 @@
 #include "packings/tablas_empaques.h"
 #include "packings/ui/frm_empaques.h"
 #include "packings/ui/frm_nvo_empaque.h"
+#include "packings/ui/frm_prop_empaque.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
@@ -439,9 +440,9 @@ TEST_F(NuevoEmpaqueTest, ElExploradorNombraElTipoNuevo) {
   EXPECT_EQ(contexto.caso.Empaque[kEmpTipoNombre], Variante("Anillo propio"));
 }
 
-// The explorer's "new" commands open this window and close the explorer, leaving the case
-// packing as it was.
-TEST_F(NuevoEmpaqueTest, ElExploradorLoAbre) {
+// The explorer's "new" commands and the properties window's "&Nuevo..." open this window and
+// close their own, leaving the case packing as it was.
+TEST_F(NuevoEmpaqueTest, LoAbrenElExploradorYLasPropiedades) {
   frmEmpaques* explorador = AbrirExploradorEmpaques(contexto, *principal);
   ASSERT_NE(explorador, nullptr);
   const DatosEmpaque antes = contexto.caso.Empaque;
@@ -449,9 +450,18 @@ TEST_F(NuevoEmpaqueTest, ElExploradorLoAbre) {
   ASSERT_TRUE(enlace->isEnabled());
   Q_EMIT enlace->linkActivated(QStringLiteral("nuevo"));
   QCoreApplication::processEvents();
+  ASSERT_NE(Ventana(), nullptr);
+  for (auto* e : principal->findChildren<frmEmpaques*>()) EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+  Pulsar("cmdCancel");
+  ASSERT_EQ(Ventana(), nullptr);
+
+  frmPropEmpaque* propiedades = AbrirPropiedadesEmpaque(contexto, *principal);
+  ASSERT_NE(propiedades, nullptr);
+  QTest::mouseClick(propiedades->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+  QCoreApplication::processEvents();
   EXPECT_NE(Ventana(), nullptr);
-  EXPECT_TRUE(principal->findChildren<frmEmpaques*>().empty() ||
-              !principal->findChildren<frmEmpaques*>().front()->isVisible());
+  for (auto* p : principal->findChildren<frmPropEmpaque*>()) EXPECT_FALSE(p->isVisible());
   EXPECT_EQ(contexto.caso.Empaque, antes);
 }
 
