@@ -28,8 +28,23 @@ class RelevoNotificador : public Notificador {
   explicit RelevoNotificador(Notificador& destino) : destino_(destino) {}
   void Mostrar(const std::string& texto, const std::string& titulo) override {
     if (oyente_) oyente_(texto);
-    destino_.Mostrar(texto, titulo);
+    if (!mudo_) destino_.Mostrar(texto, titulo);
   }
+
+  // Keeps every notice from the destination for as long as it lives (a listener still hears
+  // them): for work done behind the user's back, such as reading the case for a save.
+  class Silencio {
+   public:
+    explicit Silencio(RelevoNotificador& relevo)
+        : relevo_(relevo), anterior_(std::exchange(relevo.mudo_, true)) {}
+    ~Silencio() { relevo_.mudo_ = anterior_; }
+    Silencio(const Silencio&) = delete;
+    Silencio& operator=(const Silencio&) = delete;
+
+   private:
+    RelevoNotificador& relevo_;
+    bool anterior_;
+  };
 
   // Sets a listener for as long as the returned object lives; the listener it replaced comes
   // back afterwards.
@@ -49,6 +64,7 @@ class RelevoNotificador : public Notificador {
  private:
   Notificador& destino_;
   Oyente oyente_;
+  bool mudo_ = false;
 };
 
 // Records every notice, for tests and runs without windows.

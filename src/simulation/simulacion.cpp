@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_caida_presion.h"
@@ -35,8 +36,13 @@ class Corrida {
       : ctx_(contexto), caso_(contexto.caso), in_(entrada), hid_(correlaciones) {}
 
   ResultadoSimulacion Ejecutar();
+  // The reading stage alone, every box read whatever it holds: what a save keeps.
+  void Leer();
 
  private:
+  // Reads the inputs into the case; with `detenerse`, stops at the first check that fails
+  // and gives the run's end.
+  std::optional<EstadoSimulacion> Lectura(bool detenerse);
   // The number a box holds, in the regional form it was written in (nothing when it does not
   // fit a double; text that is not a number never gets here, TextosNoNumericos stops it).
   std::optional<double> Numero(const std::string& texto) const {
@@ -520,6 +526,30 @@ ResultadoSimulacion Corrida::Ejecutar() {
     ++cajas_;
     Mensaje(texto);
   });
+  if (auto fin = Lectura(true)) return Fin(*fin);
+  if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
+
+  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
+                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
+  EstadoSimulacion estado = Hidraulica();
+  // A design that sized nothing (a criterion or capacity entry without a method) has no
+  // results to show.
+  if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&
+      caso_.AreaTransversal == 0) {
+    Mensaje(kTextoSinDiametro);
+    estado = EstadoSimulacion::kDisenoFallido;
+  }
+  Terminar();
+  return Fin(estado);
+}
+
+void Corrida::Leer() {
+  LimpiarResultados(caso_, ctx_.mensajes);
+  Lectura(false);
+  Terminar();
+}
+
+std::optional<EstadoSimulacion> Corrida::Lectura(bool detenerse) {
   caso_.ModoCalculo = in_.ModoCalculo;
   caso_.CriterioDiseno = in_.CriterioDiseno;
   const int n = std::max<int>(caso_.NumComponentes, 0);
@@ -530,10 +560,11 @@ ResultadoSimulacion Corrida::Ejecutar() {
   for (int r = 1; r <= kNumListasCorrelacion; ++r)
     caso_.CorrelacionCaso[r] = static_cast<int16_t>(in_.CmbCorrelacion[r - 1]);
 
-  if (TextosNoNumericos()) return Fin(EstadoSimulacion::kDatosInvalidos);
+  // A save reads what it can; only a run stops at text that is no number.
+  if (detenerse && TextosNoNumericos()) return EstadoSimulacion::kDatosInvalidos;
   LeerCorrientes();
   const bool desbordes = Desbordes();
-  if (ValoresNegativos(false) || desbordes) return Fin(EstadoSimulacion::kDatosInvalidos);
+  if ((ValoresNegativos(false) || desbordes) && detenerse) return EstadoSimulacion::kDatosInvalidos;
 
   PropiedadesComponentes componentes;
   TrabajoEstimacion trabajo;
@@ -572,22 +603,9 @@ ResultadoSimulacion Corrida::Ejecutar() {
   // Typed values too large for a double, and flows derived past it (a tiny molecular weight,
   // a huge density), stop the run naming stream and quantity.
   const bool desbordados = Desbordes();
-  if (ValoresNegativos(true) || desbordados) return Fin(EstadoSimulacion::kDatosInvalidos);
-  if (auto fin = LeerDiseno()) return Fin(*fin);
-  if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
-
-  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
-                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
-  EstadoSimulacion estado = Hidraulica();
-  // A design that sized nothing (a criterion or capacity entry without a method) has no
-  // results to show.
-  if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&
-      caso_.AreaTransversal == 0) {
-    Mensaje(kTextoSinDiametro);
-    estado = EstadoSimulacion::kDisenoFallido;
-  }
-  Terminar();
-  return Fin(estado);
+  if ((ValoresNegativos(true) || desbordados) && detenerse)
+    return EstadoSimulacion::kDatosInvalidos;
+  return LeerDiseno();
 }
 
 }  // namespace
@@ -611,6 +629,18 @@ void LimpiarResultados(ModeloCaso& caso, ListaMensajes& mensajes) {
 ResultadoSimulacion EjecutarSimulacion(ContextoAplicacion& contexto, const EntradaCaso& entrada,
                                        const CorrelacionesHidraulicas& correlaciones) {
   return Corrida(contexto, entrada, correlaciones).Ejecutar();
+}
+
+ModeloCaso CasoParaGuardar(ContextoAplicacion& contexto, const EntradaCaso& entrada) {
+  const ModeloCaso vivo = contexto.caso;
+  const ListaMensajes mensajes = contexto.mensajes;
+  {
+    RelevoNotificador::Silencio silencio(contexto.notificador);
+    Corrida(contexto, entrada, DispatchersHidraulicos()).Leer();
+  }
+  ModeloCaso leido = std::exchange(contexto.caso, vivo);
+  contexto.mensajes = mensajes;
+  return leido;
 }
 
 std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensajes& mensajes) {

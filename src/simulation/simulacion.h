@@ -40,6 +40,12 @@ ResultadoSimulacion EjecutarSimulacion(
     ContextoAplicacion& contexto, const EntradaCaso& entrada,
     const CorrelacionesHidraulicas& correlaciones = DispatchersHidraulicos());
 
+// The case as the window's inputs state it now, for a save: the reading stage of a run
+// (stream values, estimation, flows, design inputs, correlation choices) on a copy of the
+// case, every box read even when a run would stop at it. The live case with its results and
+// the message list stay as they were, and no message box shows.
+ModeloCaso CasoParaGuardar(ContextoAplicacion& contexto, const EntradaCaso& entrada);
+
 // The status line after a run: for a completed run "Resultados con errores " when anything
 // failed (a result −1, a box shown, a listed message) and "Resultados disponibles " only
 // otherwise; for any other end the reason there are no results.

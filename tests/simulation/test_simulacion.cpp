@@ -560,5 +560,40 @@ TEST_F(Corrida, CadaCorridaListaSoloSusMensajes) {
   EXPECT_TRUE(p.contexto.mensajes.slots[59].empty());
 }
 
+// A save reads the window as it is now into a copy: a pressure edited after a run, the
+// design inputs of a case never run; the live results, messages and inputs stay as they were
+// and no box shows, even for inputs a run would stop at.
+TEST_F(Corrida, CasoParaGuardar) {
+  ASSERT_TRUE(Ejecutar().Completa());
+  const ModeloCaso corrido = caso;
+  const auto mensajes = p.Mensajes();
+  const size_t cajas = p.Cajas().size();
+
+  in.Dato(kDatoPresion, kGasFondo) = "2";
+  in.Dato(kDatoPresion, kLiquidoFondo) = "-2";
+  in.ModoCalculo = 1;
+  in.CriterioDiseno = 1;
+  in.TxtDis[kDisCriterio] = "80";
+  const ModeloCaso guardado = CasoParaGuardar(p.contexto, in);
+  EXPECT_DOUBLE_EQ(guardado.PresionCorriente[kGasFondo], 2.0);
+  EXPECT_DOUBLE_EQ(guardado.PresionCorriente[kLiquidoFondo], -2.0);
+  // Read past the negative pressure: the flows and the design inputs are there too.
+  EXPECT_DOUBLE_EQ(guardado.FlujoVolCorriente[kLiquidoCima], 0.002);
+  EXPECT_DOUBLE_EQ(guardado.AproximacionInundacion, 0.8);
+  EXPECT_EQ(guardado.ModoCalculo, 1);
+  EXPECT_DOUBLE_EQ(guardado.AlturaEmpaque, 3.0);
+  EXPECT_EQ(guardado.ResCaidaPresion, 0);
+
+  EXPECT_DOUBLE_EQ(caso.PresionCorriente[kGasFondo], corrido.PresionCorriente[kGasFondo]);
+  EXPECT_EQ(caso.ResCaidaPresion, corrido.ResCaidaPresion);
+  EXPECT_EQ(caso.ModoCalculo, corrido.ModoCalculo);
+  EXPECT_EQ(p.Mensajes(), mensajes);
+
+  in.ModoCalculo = 0;
+  CasoParaGuardar(p.contexto, in);
+  EXPECT_EQ(p.Cajas().size(), cajas);
+  EXPECT_EQ(p.Mensajes(), mensajes);
+}
+
 }  // namespace
 }  // namespace velumbra

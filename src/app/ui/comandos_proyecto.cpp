@@ -110,7 +110,7 @@ void ComandosProyecto::Abrir() {
 }
 
 void ComandosProyecto::Cerrar() {
-  if (frmDocument* ventana = VentanaCaso()) ventana->close();
+  if (frmDocument* ventana = VentanaCaso()) ventana->CerrarPor(MotivoCierre::kPrograma);
 }
 
 ResultadoGuardar ComandosProyecto::Guardar() {
@@ -122,6 +122,17 @@ ResultadoGuardar ComandosProyecto::Guardar() {
   const QString ruta = ElegirProyecto(true, QStringLiteral("Guardar como..."));
   if (ruta.isEmpty()) return ResultadoGuardar::kCancelado;
   return GuardarEn(*ventana, ruta, true, kFalloGuardar);
+}
+
+ResultadoGuardar ComandosProyecto::GuardarAlCerrar() {
+  frmDocument* ventana = VentanaCaso();
+  if (ventana == nullptr) return ResultadoGuardar::kCancelado;
+  const EstadoProyecto& p = contexto_.proyecto;
+  if (p.ProyectoConNombre)
+    return GuardarEn(*ventana, QString::fromStdString(p.RutaGuardada), false, nullptr);
+  const QString ruta = ElegirProyecto(true, QStringLiteral("Guardar como..."));
+  if (ruta.isEmpty()) return ResultadoGuardar::kCancelado;
+  return GuardarEn(*ventana, ruta, true, nullptr);
 }
 
 ResultadoGuardar ComandosProyecto::GuardarComo() {
@@ -136,11 +147,17 @@ ResultadoGuardar ComandosProyecto::GuardarComo() {
 // failure says so with the writer's reason and changes nothing else.
 ResultadoGuardar ComandosProyecto::GuardarEn(frmDocument& ventana, const QString& ruta,
                                              bool nombreNuevo, const char* aviso) {
-  ventana.CopiarAlModelo();
+  // The window's inputs as they stand now, not the model of the last run.
+  const ModeloCaso caso = ventana.CasoParaGuardar();
   const ResultadoGuardado guardado =
-      GuardarProyecto(Ruta(ruta), contexto_.caso, contexto_.unidades.UnidadActual);
+      GuardarProyecto(Ruta(ruta), caso, contexto_.unidades.UnidadActual);
   if (guardado.estado != EstadoGuardado::kCorrecto) {
     QWidget* propietario = marco_.VentanaMarco();
+    if (aviso == nullptr) {
+      Informar(propietario, QStringLiteral("Error inesperado al guardar"), Titulo(),
+               QMessageBox::Critical);
+      return ResultadoGuardar::kFallido;
+    }
     Informar(propietario, QString::fromUtf8(aviso), Titulo());
     Informar(propietario,
              QStringLiteral("%1---%2")

@@ -40,6 +40,9 @@ class ComandosProyecto : public QObject {
   ResultadoGuardar Guardar();
   // Save As: always asks.
   ResultadoGuardar GuardarComo();
+  // The case window's close prompt: as Save, but a failed write says only "Error inesperado
+  // al guardar".
+  ResultadoGuardar GuardarAlCerrar();
 
  private:
   bool HayProyectoAbierto();

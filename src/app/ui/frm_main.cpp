@@ -304,7 +304,7 @@ void frmMain::ReporteHoja() {
   ComandoReporteHoja(this, contexto_, listas);
 }
 
-ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->Guardar(); }
+ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->GuardarAlCerrar(); }
 
 void frmMain::MostrarDescripcion() {
   if (!descrip_) descrip_ = new frmDescrip(contexto_, *this);
@@ -446,6 +446,11 @@ void frmMain::GuardarColocacionActual() {
 
 void frmMain::closeEvent(QCloseEvent* evento) {
   // The case window's own close may save the project or cancel the whole closing.
+  if (frmDocument* caso = VentanaCaso();
+      caso != nullptr && !caso->CerrarPor(MotivoCierre::kMarco)) {
+    evento->ignore();
+    return;
+  }
   areaDocumentos_->closeAllSubWindows();
   if (!areaDocumentos_->subWindowList().isEmpty()) {
     evento->ignore();

@@ -1,5 +1,6 @@
 #include "simulation/ui/frm_document.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,7 +11,9 @@
 #include "app/ui/frm_options.h"
 #include "estimation/ui/frm_estimar.h"
 #include "reports/ui/comando_reporte_hoja.h"
+#include "simulation/simulacion.h"
 #include "simulation/ui/barra_caso.h"
+#include "simulation/ui/entrada_ventana.h"
 #include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/panel_corriente.h"
 #include "simulation/ui/paneles_corriente.h"
@@ -31,6 +34,10 @@ frmDocument::frmDocument(ContextoAplicacion& contexto, MarcoCaso& marco, int16_t
   setProperty(kPropiedadTag, QString::number(indice));
   setWidget(vista_);
   vista_->CargarCasoNuevo();
+  if (contexto_.proyecto.CasoCargado)
+    vista_->MostrarCasoGuardado();
+  else
+    vista_->PrepararGrillasComposicion();
   connect(vista_->Barra(), &BarraCaso::BotonPulsado, this, &frmDocument::BotonPulsado);
   connect(vista_, &VistaCaso::EstadoResultados, this,
           [this](const QString& texto) { marco_.MostrarEstadoResultados(texto); });
@@ -75,6 +82,38 @@ void frmDocument::CopiarAlModelo() {
 
 void frmDocument::LlenarCombosUnidades() { vista_->LlenarCombosUnidades(); }
 
+ModeloCaso frmDocument::CasoParaGuardar() {
+  CopiarAlModelo();
+  return velumbra::CasoParaGuardar(
+      contexto_, LeerEntrada(*vista_->Diseno(), *vista_->Corrientes(), *vista_->Correlaciones(),
+                             contexto_.caso));
+}
+
+bool frmDocument::CerrarPor(MotivoCierre motivo) {
+  motivo_ = motivo;
+  const bool cerrada = close();
+  motivo_ = MotivoCierre::kUsuario;
+  return cerrada;
+}
+
+namespace {
+
+// Every window of the program but the frame and its menus and tips: they work on the case
+// that is closing.
+void CerrarOtrasVentanas(const QWidget* marco) {
+  const QWidgetList ventanas = QApplication::topLevelWidgets();
+  for (auto it = ventanas.rbegin(); it != ventanas.rend(); ++it) {
+    QWidget* w = *it;
+    const Qt::WindowType tipo = w->windowType();
+    if (w == marco || !w->isVisible() || tipo == Qt::Popup || tipo == Qt::ToolTip ||
+        tipo == Qt::SplashScreen || tipo == Qt::Desktop)
+      continue;
+    w->close();
+  }
+}
+
+}  // namespace
+
 void frmDocument::closeEvent(QCloseEvent* evento) {
   const QMessageBox::StandardButton respuesta =
       Preguntar(this, TextoRecursoQt(1123), QString::fromUtf8(kTituloAplicacion),
@@ -86,6 +125,7 @@ void frmDocument::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     return;
   }
+  if (motivo_ != MotivoCierre::kPrograma) CerrarOtrasVentanas(marco_.VentanaMarco());
   contexto_.proyecto.ventanas.MarcarCerrada(indice_);
   QMdiSubWindow::closeEvent(evento);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/modelo_caso.h"
 #include "reports/celdas_hoja.h"
 
 namespace velumbra {
@@ -26,6 +27,7 @@ class MarcoCaso {
   // The one save path of Save and of the close prompt: writes to the remembered file when the
   // project has a name, otherwise asks for one; on a save under a new name it remembers the
   // path and re-captions the case window. Shows its own failure boxes.
+  // A failed write on this path says only "Error inesperado al guardar".
   virtual ResultadoGuardar GuardarCaso() = 0;
   // The single-instance description and units dialogs, shown without blocking (the case
   // window's toolbar keys "Proyecto" and "Unidades"; the caller sets CasoNuevo false first).
@@ -45,6 +47,10 @@ class MarcoCaso {
   virtual void MostrarEstadoResultados(const QString& texto) = 0;
 };
 
+// How a closing of the case window began: by the user (its close box), by the program
+// (File > Close), or with the frame.
+enum class MotivoCierre { kUsuario, kPrograma, kMarco };
+
 // The case window: the one document window, a child of the frame's MDI area, in slot 1 of the
 // case-window slots.
 //
@@ -63,7 +69,9 @@ class MarcoCaso {
 // - Closing (the frame's Close, the user, or the frame closing): asks "Desea guardar los
 //   cambios realizados" (Yes, No, Cancel). Yes saves through MarcoCaso::GuardarCaso and
 //   closes only when the case was saved; No closes; Cancel, a cancelled save dialog and a
-//   failed save keep the window open, which also stops the frame's own closing.
+//   failed save keep the window open, which also stops the frame's own closing. After No or
+//   a save, a closing by the user or with the frame also closes every other window but the
+//   frame (the tool windows work on this case); File > Close closes only this one.
 // - When it closes it marks its slot closed and deletes itself (Qt::WA_DeleteOnClose), so the
 //   frame's pointer to it clears.
 // - Its toolbar's buttons end the new-case sequence (CasoNuevo false) before they open the
@@ -82,6 +90,11 @@ class frmDocument : public QMdiSubWindow {
 
   void CopiarAlModelo();
   void LlenarCombosUnidades();
+  // What a save writes: the case as the window's inputs state it now (the reading stage of a
+  // run on a copy of the case), with the panels' bases and estimate switches.
+  ModeloCaso CasoParaGuardar();
+  // Closes the window as `motivo` says, with its question; the result says whether it closed.
+  bool CerrarPor(MotivoCierre motivo);
 
   VistaCaso* Vista() const { return vista_; }
   // The chosen entries of the six correlation lists, for the spreadsheet report.
@@ -97,6 +110,7 @@ class frmDocument : public QMdiSubWindow {
   MarcoCaso& marco_;
   int16_t indice_;
   VistaCaso* vista_;
+  MotivoCierre motivo_ = MotivoCierre::kUsuario;
 };
 
 }  // namespace velumbra

@@ -130,6 +130,21 @@ int16_t PaginaDiseno::CriterioDiseno() const {
   return 0;
 }
 
+void PaginaDiseno::DeducirModo() {
+  const bool criterio = !cajas_[kDisCriterio]->text().isEmpty();
+  const bool diametro = !cajas_[kDisDiametro]->text().isEmpty();
+  for (int k : {kDisCriterio, kDisDiametro}) {
+    cajas_[k]->setEnabled(true);
+    listas_[k]->setEnabled(true);
+  }
+  if (criterio)
+    AlDejarCaja(kDisCriterio);
+  else if (diametro)
+    AlDejarCaja(kDisDiametro);
+  else
+    modo_ = 0;
+}
+
 // A criterion value and a diameter exclude each other: the box left holding text disables
 // the other box and its list; emptying it enables them again.
 void PaginaDiseno::AlDejarCaja(int k) {

@@ -47,6 +47,10 @@ class PaginaDiseno : public QWidget {
   // Chooses criterion i as the user does: its prompt, and the unit list or "%".
   void ElegirCriterio(int criterio);
 
+  // The mode as the boxes hold it now (1 with a criterion value, else 2 with a diameter,
+  // else 0), each box enabled as leaving it would: for boxes filled by the program.
+  void DeducirModo();
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

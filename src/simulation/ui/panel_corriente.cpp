@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
+#include "simulation/ui/editor_celda.h"
 #include "ui_panel_corriente.h"
 #include "widgets/dialogos.h"
 
@@ -73,6 +75,7 @@ PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
   // The molecular weight has no unit to choose.
   ui_->cmbCorr_24->setEnabled(false);
   QTableWidget* grilla = ui_->FGProp_0;
+  grilla->setItemDelegate(new EditorCelda(grilla));
   grilla->setColumnWidth(0, 110);
   grilla->setColumnWidth(1, 67);
   grilla->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -184,6 +187,27 @@ std::optional<QString> PanelCorriente::Rechazo(int q, double valor) const {
   }
   if (valor < 0) return kTextoNegativo;
   return std::nullopt;
+}
+
+void PanelCorriente::LlenarUnidadesFlujo(const TablasUnidades& u) {
+  const int base = std::clamp(ui_->cmbFB_0->currentIndex(), 0, 2);
+  const int c = kCatFlujoMolar + base;
+  QComboBox* lista = unidades_[kDatoFlujo];
+  const QSignalBlocker bloqueo(lista);
+  lista->clear();
+  for (int i = 0; i < NumeroUnidades(u, c); ++i)
+    lista->addItem(QString::fromStdString(u.NombreUnidad[c][i]));
+  lista->setCurrentIndex(u.UnidadActual[c]);
+}
+
+void PanelCorriente::SeleccionarUnidades(const TablasUnidades& u) {
+  LlenarUnidadesFlujo(u);
+  for (int q = kDatoTemperatura; q < kNumDatosCorriente; ++q) {
+    const int c = kCategoriaDato[q];
+    if (c < 0) continue;
+    const QSignalBlocker bloqueo(unidades_[q]);
+    unidades_[q]->setCurrentIndex(u.UnidadActual[c]);
+  }
 }
 
 QComboBox* PanelCorriente::BaseFlujo() const { return ui_->cmbFB_0; }

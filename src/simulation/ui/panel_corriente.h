@@ -46,6 +46,11 @@ class PanelCorriente : public QWidget {
 
   // The unit category of quantity q (the flow's by its basis); −1 for none.
   int Categoria(int cantidad) const;
+  // The flow unit list refilled with the units of the chosen flow basis, on the configured
+  // one; the number in the box is left as it is.
+  void LlenarUnidadesFlujo(const TablasUnidades& unidades);
+  // Every unit list on the configured unit of its quantity (the flow's by its basis).
+  void SeleccionarUnidades(const TablasUnidades& unidades);
 
   int Corriente() const { return corriente_; }
   CajaDatoCaso* Dato(int cantidad) const { return datos_[cantidad]; }

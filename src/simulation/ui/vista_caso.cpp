@@ -9,6 +9,7 @@
 #include "simulation/ui/barra_caso.h"
 #include "simulation/ui/entrada_ventana.h"
 #include "simulation/ui/esquema_corrientes.h"
+#include "simulation/ui/grilla_composicion.h"
 #include "simulation/ui/lista_errores.h"
 #include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/pagina_diseno.h"
@@ -70,6 +71,8 @@ VistaCaso::VistaCaso(ContextoAplicacion& contexto, QWidget* parent)
   connect(corrientes_, &PanelesCorriente::CorrienteElegida, this,
           [this](int s) { arbol_->Seleccionar(kNodoFondo1 + s); });
   connect(corrientes_, &PanelesCorriente::OpcionesPedidas, this, &VistaCaso::OpcionesPedidas);
+  for (int s = 0; s < kNumCorrientes; ++s)
+    grillas_[s] = new GrillaComposicion(contexto_, *corrientes_->Panel(s));
   MostrarPagina(kPagDiseno);
 }
 

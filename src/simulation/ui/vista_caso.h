@@ -15,6 +15,7 @@ namespace velumbra {
 class ArbolCaso;
 class BarraCaso;
 class EsquemaCorrientes;
+class GrillaComposicion;
 class ListaErrores;
 class PaginaCorrelaciones;
 class PaginaDiseno;
@@ -51,6 +52,14 @@ class VistaCaso : public QWidget {
   // The configured units changed (units dialog, View > Refresh): every filled box is
   // converted from the unit it was shown in to the new one, and the unit lists follow.
   void LlenarCombosUnidades();
+  // Shows the case read from a project file: every stored value in its box in the
+  // configured unit, the bases, criterion, correlations and compositions, the mode deduced
+  // from the boxes. Builds on CargarCasoNuevo.
+  void MostrarCasoGuardado();
+  // The grids sized to the case's components (names, "0" where a component cannot be in
+  // the stream's phase); for a new case the compositions start at 0.
+  void PrepararGrillasComposicion();
+  GrillaComposicion* Grilla(int corriente) const { return grillas_[corriente]; }
 
   // Node n chosen, as by the user: its page, and for "Resultados" a run.
   void ElegirNodo(int n);
@@ -100,6 +109,7 @@ class VistaCaso : public QWidget {
   PaginaResultados* resultados_;
   PanelesCorriente* corrientes_;
   ListaErrores* errores_;
+  std::array<GrillaComposicion*, kNumCorrientes> grillas_{};
 };
 
 }  // namespace velumbra

@@ -19,13 +19,6 @@ const QString kTitulo = QStringLiteral("Velumbra");
 const QString kModificar = QStringLiteral("&Modificar");
 const QString kGuardarCambios = QStringLiteral("&Guardar Cambios");
 
-QPushButton* Boton(QWidget* ventana, const char* nombre, const QString& texto) {
-  auto* boton = new QPushButton(texto, ventana);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  boton->setAutoDefault(false);
-  return boton;
-}
-
 }  // namespace
 
 frmFisicoQ::frmFisicoQ(ContextoAplicacion& contexto, ComponentesPendientes componentes,
@@ -35,7 +28,7 @@ frmFisicoQ::frmFisicoQ(ContextoAplicacion& contexto, ComponentesPendientes compo
       componentes_(std::move(componentes)),
       paginas_(new PaginasSustancia(contexto.unidades, Precision::Doble, this)),
       Combo1_(new QComboBox(this)),
-      cmdModificar_(Boton(this, "cmdModificar", kModificar)) {
+      cmdModificar_(BotonVentana(this, "cmdModificar", kModificar)) {
   setObjectName(QStringLiteral("frmFisicoQ"));
   setWindowTitle(QStringLiteral("Parámetros Físico-químicos"));
   Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -45,8 +38,8 @@ frmFisicoQ::frmFisicoQ(ContextoAplicacion& contexto, ComponentesPendientes compo
   paginas_->PermitirEdicion(false);
   paginas_->MostrarListas(false);
 
-  QPushButton* ok = Boton(this, "cmdOK", QStringLiteral("&Aceptar"));
-  QPushButton* cancelar = Boton(this, "cmdCancel", QStringLiteral("&Cancelar"));
+  QPushButton* ok = BotonVentana(this, "cmdOK", QStringLiteral("&Aceptar"));
+  QPushButton* cancelar = BotonVentana(this, "cmdCancel", QStringLiteral("&Cancelar"));
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   for (QPushButton* b : {cmdModificar_, ok, cancelar}) botones->addWidget(b);

@@ -16,13 +16,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Velumbra");
 
-QPushButton* Boton(QWidget* ventana, const char* nombre, const QString& texto) {
-  auto* boton = new QPushButton(texto, ventana);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  boton->setAutoDefault(false);
-  return boton;
-}
-
 }  // namespace
 
 frmNvoComp::frmNvoComp(ContextoAplicacion& contexto, QWidget* propietario)
@@ -33,9 +26,9 @@ frmNvoComp::frmNvoComp(ContextoAplicacion& contexto, QWidget* propietario)
   setWindowTitle(QStringLiteral("Nuevo Componente"));
   paginas_->EcuacionesPasanFoco(true);
 
-  QPushButton* ok = Boton(this, "cmdOK", QStringLiteral("&Aceptar"));
-  QPushButton* cancelar = Boton(this, "cmdCancel", QStringLiteral("&Cancelar"));
-  QPushButton* ayuda = Boton(this, "cmdHelp", QStringLiteral("Ayuda"));
+  QPushButton* ok = BotonVentana(this, "cmdOK", QStringLiteral("&Aceptar"));
+  QPushButton* cancelar = BotonVentana(this, "cmdCancel", QStringLiteral("&Cancelar"));
+  QPushButton* ayuda = BotonVentana(this, "cmdHelp", QStringLiteral("Ayuda"));
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   for (QPushButton* b : {ok, cancelar, ayuda}) botones->addWidget(b);

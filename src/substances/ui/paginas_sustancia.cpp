@@ -3,11 +3,19 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPushButton>
 
 #include "ui_paginas_sustancia.h"
 #include "widgets/caja_numero.h"
 
 namespace velumbra {
+
+QPushButton* BotonVentana(QWidget* ventana, const char* nombre, const QString& texto) {
+  auto* boton = new QPushButton(texto, ventana);
+  boton->setObjectName(QString::fromLatin1(nombre));
+  boton->setAutoDefault(false);
+  return boton;
+}
 
 namespace {
 

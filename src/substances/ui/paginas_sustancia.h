@@ -9,6 +9,9 @@
 #include "substances/parametros_sustancia.h"
 
 class QComboBox;
+class QPushButton;
+class QString;
+class QWidget;
 class QLabel;
 class QLineEdit;
 
@@ -17,6 +20,9 @@ class PaginasSustancia;
 }
 
 namespace velumbra {
+
+// A button of the two substance windows: named for its tests, never the default on Enter.
+QPushButton* BotonVentana(QWidget* ventana, const char* nombre, const QString& texto);
 
 class CajaNumero;
 

@@ -295,10 +295,10 @@ TEST_F(ComandosProyectoTest, GuardadoFallidoLoDiceYNoCierra) {
   }
   {
     DialogosGuion guion;
+    // The close prompt's save says only that it failed.
     guion.Caja(kGuardarCambios, QMessageBox::Yes)
         .Archivo(imposible)
-        .Caja("Puede que no se haya guardado")
-        .Caja("No se pudo escribir");
+        .Caja("Error inesperado al guardar");
     Orden("mnuFileExit");
   }
   EXPECT_EQ(marco->VentanaCaso(), v);

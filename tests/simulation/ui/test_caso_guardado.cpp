@@ -1,0 +1,446 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/frm_browser.h"
+#include "app/ui/frm_main.h"
+#include "app/ui/notificador_qt.h"
+#include "project/proyecto.h"
+#include "simulation/composicion.h"
+#include "simulation/ui/arbol_caso.h"
+#include "simulation/ui/frm_document.h"
+#include "simulation/ui/grafico_inundacion.h"
+#include "simulation/ui/grilla_composicion.h"
+#include "simulation/ui/pagina_correlaciones.h"
+#include "simulation/ui/pagina_diseno.h"
+#include "simulation/ui/vista_caso.h"
+#include "widgets/ayuda.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
+constexpr const char* kNoNormalizada = "La composición indicada no se encuentra normalizada.";
+
+int Unidad(const TablasUnidades& u, int categoria, const char* nombre) {
+  for (int i = 0; i < NumeroUnidades(u, categoria); ++i)
+    if (u.NombreUnidad[categoria][i] == nombre) return i;
+  ADD_FAILURE() << nombre;
+  return 0;
+}
+
+FilaComponente Componente(const char* nombre, double M, bool liviana = true, bool pesada = true) {
+  FilaComponente f;
+  f[kCompNombre] = std::string(nombre);
+  f[kCompPesoMolec] = M;
+  f[kCompFaseLiviana] = liviana;
+  f[kCompFasePesada] = pesada;
+  return f;
+}
+
+// The case window inside the main window, opened by File > New or by File > Open of a file
+// written by the test.
+class CasoGuardadoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.isValid());
+    InicializarContexto(contexto, almacen);
+    marco = std::make_unique<frmMain>(contexto, almacen, carpeta.path());
+    marco->resize(1100, 760);
+    marco->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(marco.get()));
+  }
+  void TearDown() override {
+    if (frmDocument* v = marco->VentanaCaso()) {
+      DialogosGuion guion;
+      guion.Caja(kGuardarCambios, QMessageBox::No);
+      v->CerrarPor(MotivoCierre::kPrograma);
+    }
+    QLocale::setDefault(QLocale::c());
+    RestablecerAyuda();
+  }
+
+  // A new case of its own, changed by `preparar`, written to `nombre` with its units.
+  template <typename F>
+  QString Archivo(const char* nombre, F preparar) {
+    NotificadorRegistro n;
+    ContextoAplicacion otro(n);
+    InicializarContexto(otro, almacen);
+    IniciarCasoNuevo(otro);
+    preparar(otro.caso, otro.unidades);
+    const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));
+    EXPECT_EQ(GuardarProyecto(ruta.toStdString(), otro.caso, otro.unidades.UnidadActual).estado,
+              EstadoGuardado::kCorrecto);
+    return ruta;
+  }
+  frmDocument* Abrir(const QString& ruta) {
+    DialogosGuion guion;
+    guion.Archivo(ruta);
+    marco->Accion(QStringLiteral("mnuFileOpen"))->trigger();
+    return marco->VentanaCaso();
+  }
+  frmDocument* Nuevo() {
+    marco->Accion(QStringLiteral("mnuFileNew"))->trigger();
+    return marco->VentanaCaso();
+  }
+  template <typename T>
+  T* Control(frmDocument* v, const QString& nombre) {
+    T* c = v->findChild<T*>(nombre);
+    EXPECT_NE(c, nullptr) << nombre.toStdString();
+    return c;
+  }
+  QString Caja(frmDocument* v, const char* familia, int k) {
+    return Control<QLineEdit>(v, QStringLiteral("%1_%2").arg(familia).arg(k))->text();
+  }
+  QTableWidget* Grilla(frmDocument* v, int s) {
+    return Control<QTableWidget>(v, QStringLiteral("FGProp_%1").arg(s));
+  }
+  static QString Celda(QTableWidget* g, int fila, int columna = 1) {
+    const QTableWidgetItem* c = g->item(fila, columna);
+    return c ? c->text() : QString();
+  }
+  static void Escribir(QTableWidget* g, int fila, const QString& texto) {
+    if (g->item(fila, 1) == nullptr) g->setItem(fila, 1, new QTableWidgetItem);
+    g->item(fila, 1)->setText(texto);
+  }
+  // The focus into the grid and out to the stream's flow box, as the user moves it.
+  void DejarGrilla(frmDocument* v, int s) {
+    v->Vista()->ElegirCorriente(s);
+    QTableWidget* g = Grilla(v, s);
+    g->setFocus();
+    ASSERT_TRUE(g->hasFocus());
+    Control<QLineEdit>(v, QStringLiteral("txtDatoCorr_%1").arg(s))->setFocus();
+  }
+
+  QTemporaryDir carpeta;
+  NotificadorQt notificador;
+  ContextoAplicacion contexto{notificador};
+  AlmacenMemoria almacen;
+  std::unique_ptr<frmMain> marco;
+};
+
+// The grids follow the components: exactly one row per component (the heading apart), the
+// names, "0" where a component cannot be in the stream's phase; a smaller set shrinks them.
+TEST_F(CasoGuardadoTest, GrillasSegunLosComponentes) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Celda(Grilla(v, 0), 1, 0), "Componente 2");
+  ModeloCaso& caso = contexto.caso;
+  caso.NumComponentes = 3;
+  caso.ComponentesDeBase = true;
+  caso.Componentes = {Componente("Agua", 18.015, false, true), Componente("Aire", 28.96),
+                      Componente("Etanol", 46.07)};
+  v->Vista()->PrepararGrillasComposicion();
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    QTableWidget* g = Grilla(v, s);
+    ASSERT_EQ(g->rowCount() + 1, 4) << s;
+    EXPECT_EQ(Celda(g, 0, 0), "Agua");
+    EXPECT_EQ(Celda(g, 2, 0), "Etanol");
+    // Water has no light phase: "0" on the gas streams 0 and 2 only.
+    EXPECT_EQ(Celda(g, 0), s % 2 == 0 ? "0" : "") << s;
+    EXPECT_EQ(Celda(g, 1), "") << s;
+    EXPECT_EQ(caso.Composicion[s], (std::vector<double>{0, 0, 0}));
+  }
+  caso.NumComponentes = 1;
+  caso.Componentes.resize(1);
+  v->Vista()->PrepararGrillasComposicion();
+  EXPECT_EQ(Grilla(v, 1)->rowCount() + 1, 2);
+  EXPECT_EQ(Celda(Grilla(v, 1), 0, 0), "Agua");
+}
+
+// The unit lists follow the configured units: with feet every pressure-drop entry is per foot
+// and the pressure unit stays chosen; a mass-flow stream lists mass-flow units.
+TEST_F(CasoGuardadoTest, ListasDeUnidades) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  TablasUnidades& u = contexto.unidades;
+  u.UnidadActual[kCatLongitud] = static_cast<int16_t>(Unidad(u, kCatLongitud, "feet"));
+  u.UnidadActual[kCatPresion] = static_cast<int16_t>(Unidad(u, kCatPresion, "Pa"));
+  Control<QComboBox>(v, "cmbFB_1")->setCurrentIndex(kFlujoMasico);
+  marco->Accion(QStringLiteral("mnuViewRefresh"))->trigger();
+  auto* dis = Control<QComboBox>(v, "CmbDis_0");
+  ASSERT_GT(dis->count(), 5);
+  for (int i = 0; i < dis->count(); ++i) EXPECT_TRUE(dis->itemText(i).endsWith("/feet")) << i;
+  EXPECT_EQ(dis->currentText(), "Pa/feet");
+  EXPECT_EQ(Control<QComboBox>(v, "CmbDis_1")->currentText(), "feet");
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_8")->currentText(), "Pa");
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_1")->currentText(), "kg/s");
+}
+
+// Leaving a grid stores its composition as mole fractions: mass percent 30/70 converts without
+// a question; mole fractions 1/1/1 are offered for normalisation (Yes rescales and stores
+// 0.3333333, No stores the values as shown); mole percent 20/30 with Yes gives 40/60; empty
+// cells change nothing; a mass basis lacking a molecular weight names the component and
+// clears the stream's composition. Moving into the grid's own editor is not leaving it.
+TEST_F(CasoGuardadoTest, ComposicionAlDejarLaGrilla) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  marco->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+  ModeloCaso& caso = contexto.caso;
+  caso.NumComponentes = 2;
+  caso.ComponentesDeBase = true;
+  caso.Componentes = {Componente("Agua", 18), Componente("Etanol", 46)};
+  v->Vista()->PrepararGrillasComposicion();
+  const int s = kLiquidoFondo;
+  QTableWidget* g = Grilla(v, s);
+  auto* base = Control<QComboBox>(v, "cmbBase_1");
+
+  {
+    DialogosGuion guion;  // nothing typed: nothing asked, nothing stored
+    DejarGrilla(v, s);
+  }
+  EXPECT_EQ(caso.Composicion[s], (std::vector<double>{0, 0}));
+
+  base->setCurrentIndex(kPorcentajeMasico);
+  Escribir(g, 0, "30");
+  Escribir(g, 1, "70");
+  {
+    DialogosGuion guion;
+    DejarGrilla(v, s);
+  }
+  EXPECT_NEAR(caso.Composicion[s][0], 0.5227273, 5e-8);
+  EXPECT_NEAR(caso.Composicion[s][1], 0.4772727, 5e-8);
+
+  // The cell editor opened and left for the grid: no check on the way.
+  {
+    DialogosGuion guion;
+    v->Vista()->ElegirCorriente(s);
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    g->editItem(g->item(0, 1));
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), g);
+    EXPECT_TRUE(g->isAncestorOf(QApplication::focusWidget()));
+    g->setFocus();
+  }
+
+  caso.NumComponentes = 3;
+  caso.Componentes.push_back(Componente("Aire", 29));
+  v->Vista()->PrepararGrillasComposicion();
+  base->setCurrentIndex(kFraccionMolar);
+  for (const auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
+    for (int i = 0; i < 3; ++i) Escribir(g, i, "1");
+    DialogosGuion guion;
+    guion.Caja(kNoNormalizada, respuesta);
+    DejarGrilla(v, s);
+    EXPECT_EQ(guion.mostradas.at(0).botones, QMessageBox::Yes | QMessageBox::No);
+    // Yes stores the cells as rewritten, seven digits.
+    const double esperado = respuesta == QMessageBox::Yes ? 0.3333333 : 1;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Celda(g, i), respuesta == QMessageBox::Yes ? "0.3333333" : "1");
+      EXPECT_DOUBLE_EQ(caso.Composicion[s][i], esperado) << i;
+    }
+  }
+
+  caso.NumComponentes = 2;
+  caso.Componentes.resize(2);
+  v->Vista()->PrepararGrillasComposicion();
+  base->setCurrentIndex(kPorcentajeMolar);
+  Escribir(g, 0, "20");
+  Escribir(g, 1, "30");
+  {
+    DialogosGuion guion;
+    guion.Caja(kNoNormalizada, QMessageBox::Yes);
+    DejarGrilla(v, s);
+  }
+  EXPECT_EQ(Celda(g, 0), "40");
+  EXPECT_EQ(Celda(g, 1), "60");
+  EXPECT_DOUBLE_EQ(caso.Composicion[s][0], 0.4);
+  EXPECT_DOUBLE_EQ(caso.Composicion[s][1], 0.6);
+
+  caso.Componentes[1][kCompPesoMolec] = Variante::Null();
+  base->setCurrentIndex(kFraccionMasica);
+  Escribir(g, 0, "0.5");
+  Escribir(g, 1, "0.5");
+  {
+    DialogosGuion guion;
+    guion.Caja("Falta el peso molecular de Etanol");
+    DejarGrilla(v, s);
+  }
+  EXPECT_EQ(caso.Composicion[s], (std::vector<double>{0, 0}));
+}
+
+// A saved case comes back into the boxes in the configured units and the regional format:
+// 298.15 K as "25" °C, 1.01325 bar as "1,01325", a density of 0 as an empty box but a flow of
+// 0 as "0"; the criterion with its option and the mode it implies; the saved flooding entry
+// with its chart; a composition in its saved basis; a rating case runs at once.
+TEST_F(CasoGuardadoTest, MuestraElCasoGuardado) {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  const QString ruta = Archivo("guardado.vmb", [](ModeloCaso& c, TablasUnidades& u) {
+    u.UnidadActual[kCatTemperatura] = static_cast<int16_t>(Unidad(u, kCatTemperatura, "°C"));
+    for (int s = 0; s < kNumCorrientes; ++s) {
+      c.TemperaturaCorriente[s] = 298.15;
+      c.PresionCorriente[s] = 1.01325;
+      c.BaseFlujo[s] = kFlujoVolumetrico;
+    }
+    c.FlujoVolCorriente = {0.25, 0, 0.24, 0.002};
+    c.DensidadCorriente = {1.1839, 997.05, 0, 997.05};
+    c.CriterioDiseno = 1;
+    c.AproximacionInundacion = 0.8;
+    c.ModoCalculo = 2;  // stale: the boxes decide
+    c.CorrelacionCaso[2] = 7;
+    c.CorrelacionCaso[4] = -1;
+    c.ComponentesDeBase = true;
+    c.Componentes = {Componente("Agua", 18), Componente("Etanol", 46)};
+    c.BaseComposicion[kLiquidoFondo] = kFraccionMasica;
+    c.Composicion[kLiquidoFondo] = {0.5, 0.5};
+    c.BaseComposicion[kLiquidoCima] = kFraccionMolar;
+    c.Composicion[kLiquidoCima] = {0.25, 0.75};
+  });
+  frmDocument* v = Abrir(ruta);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 4), "25");
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 8), "1,01325");
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 14), "");
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 13), "997,05");
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 1), "0");
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 0), "0,25");
+  EXPECT_EQ(Control<QComboBox>(v, "cmbFB_0")->currentIndex(), kFlujoVolumetrico);
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_0")->currentText(), "m³/s");
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "80");
+  EXPECT_TRUE(Control<QRadioButton>(v, "optDiseno_1")->isChecked());
+  EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), 1);
+  EXPECT_FALSE(Control<QLineEdit>(v, "TxtDis_1")->isEnabled());
+  auto* inundacion = Control<QComboBox>(v, "CmbCorrelacion_1");
+  EXPECT_EQ(inundacion->currentText(), "Eckert-1970");
+  EXPECT_EQ(v->Vista()->Correlaciones()->Grafico()->Serie()->count(), 21);
+  EXPECT_EQ(Control<QComboBox>(v, "CmbCorrelacion_3")->currentIndex(), -1);
+
+  // Mass fractions of x = 0.5/0.5 with M 18/46: 9/32 and 23/32; the mole-fraction stream as
+  // stored.
+  QTableWidget* g = Grilla(v, kLiquidoFondo);
+  EXPECT_EQ(Control<QComboBox>(v, "cmbBase_1")->currentIndex(), kFraccionMasica);
+  EXPECT_EQ(Celda(g, 0), "0,28125");
+  EXPECT_EQ(Celda(g, 1), "0,71875");
+  EXPECT_EQ(Celda(Grilla(v, kLiquidoCima), 1), "0,75");
+  v->Vista()->Grilla(kLiquidoFondo)->Validar();
+  EXPECT_DOUBLE_EQ(contexto.caso.Composicion[kLiquidoFondo][0], 0.5);
+  EXPECT_DOUBLE_EQ(contexto.caso.Composicion[kLiquidoFondo][1], 0.5);
+}
+
+// The pressure-drop criterion in the configured units: 0.01 bar/m is 1000 Pa/m and 304.8
+// Pa/ft; a rating case (a diameter, no criterion value) gets mode 2.
+TEST_F(CasoGuardadoTest, CriterioEnUnidadesYCasoDeEvaluacion) {
+  for (const char* longitud : {"m", "feet"}) {
+    const QString ruta = Archivo("caida.vmb", [&](ModeloCaso& c, TablasUnidades& u) {
+      u.UnidadActual[kCatPresion] = static_cast<int16_t>(Unidad(u, kCatPresion, "Pa"));
+      u.UnidadActual[kCatLongitud] = static_cast<int16_t>(Unidad(u, kCatLongitud, longitud));
+      c.CriterioDiseno = 0;
+      c.CaidaPresionMax = 0.01;
+    });
+    frmDocument* v = Abrir(ruta);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Caja(v, "TxtDis", 0), std::string(longitud) == "m" ? "1000" : "304.8");
+    EXPECT_EQ(Control<QComboBox>(v, "CmbDis_0")->currentText(), QStringLiteral("Pa/") + longitud);
+    EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), 1);
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    v->CerrarPor(MotivoCierre::kPrograma);
+  }
+
+  const QString ruta = Archivo("evaluacion.vmb", [](ModeloCaso& c, TablasUnidades&) {
+    c.ModoCalculo = 1;
+    c.DiametroColumna = 0.5;
+    c.AlturaEmpaque = 3;
+  });
+  frmDocument* v = Abrir(ruta);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Caja(v, "TxtDis", 1), "0.5");
+  EXPECT_EQ(Caja(v, "TxtDis", 2), "3");
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "");
+  EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), 2);
+  EXPECT_FALSE(Control<QLineEdit>(v, "TxtDis_0")->isEnabled());
+}
+
+// A save writes what the window holds now: a pressure edited after a run comes back, and a
+// case never run saves what is typed.
+TEST_F(CasoGuardadoTest, GuardarLeeLaVentana) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  auto escribir = [&](const char* nombre, const char* texto) {
+    Control<QLineEdit>(v, QString::fromLatin1(nombre))->setText(QString::fromLatin1(texto));
+  };
+  escribir("txtDatoCorr_8", "1.5");
+  escribir("TxtDis_2", "4");
+  const QString ruta = carpeta.filePath(QStringLiteral("leido.vmb"));
+  {
+    DialogosGuion guion;
+    guion.Archivo(ruta);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  }
+  LecturaProyecto l = LeerProyecto(ruta.toStdString());
+  ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+  EXPECT_DOUBLE_EQ(l.registro.PresionCorriente[0], 1.5);
+  EXPECT_DOUBLE_EQ(l.registro.AlturaEmpaque, 4);
+
+  // A run, then an edit: the edit is saved, the run's model stays as it was.
+  {
+    DialogosGuion guion;
+    guion.Caja("No se han especificado los suficientes datos");
+    v->Vista()->ElegirNodo(kNodoResultados);
+  }
+  escribir("txtDatoCorr_8", "2.5");
+  marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  l = LeerProyecto(ruta.toStdString());
+  EXPECT_DOUBLE_EQ(l.registro.PresionCorriente[0], 2.5);
+  EXPECT_DOUBLE_EQ(contexto.caso.PresionCorriente[0], 1.5);
+}
+
+// The close prompt: Cancel keeps everything; No closes the other windows but the main one;
+// File > Close closes only the case; a failed save says "Error inesperado al guardar" and
+// keeps the window.
+TEST_F(CasoGuardadoTest, CerrarLaVentanaDeCaso) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  frmBrowser* navegador = AbrirNavegador(QString(), carpeta.path());
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::Cancel);
+    EXPECT_FALSE(v->close());
+  }
+  EXPECT_TRUE(navegador->isVisible());
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::Yes)
+        .Archivo(carpeta.filePath(QStringLiteral("no/existe/caso.vmb")))
+        .Caja("Error inesperado al guardar");
+    EXPECT_FALSE(v->close());
+  }
+  EXPECT_EQ(marco->VentanaCaso(), v);
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    EXPECT_TRUE(v->close());
+  }
+  EXPECT_FALSE(navegador->isVisible());
+  EXPECT_TRUE(marco->isVisible());
+  delete navegador;
+
+  v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  navegador = AbrirNavegador(QString(), carpeta.path());
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    marco->Accion(QStringLiteral("mnuFileClose"))->trigger();
+  }
+  EXPECT_TRUE(navegador->isVisible());
+  delete navegador;
+}
+
+}  // namespace
+}  // namespace velumbra
