@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +23,7 @@
 
 #include "app/contexto_aplicacion.h"
 #include "app/ui/almacen_qsettings.h"
+#include "app/ui/camino_usuario.h"
 #include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_descrip.h"
 #include "app/ui/frm_inicio.h"
@@ -30,7 +31,6 @@
 #include "app/ui/frm_unidad.h"
 #include "app/ui/inicio_aplicacion.h"
 #include "app/ui/notificador_qt.h"
-#include "app/ui/camino_usuario.h"
 #include "database/apertura_exclusiva.h"
 #include "model/texto_numero.h"
 #include "packings/ui/frm_empaques.h"
@@ -39,8 +39,8 @@
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
 #include "simulation/ui/pagina_resultados.h"
-#include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/panel_corriente.h"
+#include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/vista_caso.h"
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
@@ -224,7 +224,8 @@ void CaminoUsuario::Paso1Inicio() {
   auto* tipos = Control<QListWidget>(inicio, QStringLiteral("ListView1"));
   const auto items = tipos->findItems(QStringLiteral("Hidráulica Gas-Líquido"), Qt::MatchExactly);
   ASSERT_EQ(items.size(), 1);
-  QTest::mouseClick(tipos->viewport(), Qt::LeftButton, {}, tipos->visualItemRect(items[0]).center());
+  QTest::mouseClick(tipos->viewport(), Qt::LeftButton, {},
+                    tipos->visualItemRect(items[0]).center());
   auto* abrir = Control<QPushButton>(inicio, QStringLiteral("Nuevo"));
   Rotulo(abrir, "A&brir...", "&Open...");
   Clic(abrir);
@@ -307,12 +308,22 @@ void CaminoUsuario::Paso5Sustancias() {
   ASSERT_EQ(fases->Filas(), 2);
   EXPECT_EQ(Control<QLabel>(fases, QStringLiteral("Label1_0"))->text(), QStringLiteral("Aire"));
   EXPECT_EQ(Control<QLabel>(fases, QStringLiteral("Label1_1"))->text(), QStringLiteral("Agua"));
-  camino::Marcar(Control<QCheckBox>(fases, QStringLiteral("Check1_0")));  // air: not in the heavy phase
-  camino::Marcar(Control<QCheckBox>(fases, QStringLiteral("Check2_1")));  // water: not in the light one
+  camino::Marcar(
+      Control<QCheckBox>(fases, QStringLiteral("Check1_0")));  // air: not in the heavy phase
+  camino::Marcar(
+      Control<QCheckBox>(fases, QStringLiteral("Check2_1")));  // water: not in the light one
   Captura("fases", fases);
   Aceptar(Control<QPushButton>(fases, QStringLiteral("cmdOK")));
   EXPECT_FALSE(Contexto().proyecto.CasoNuevo);
   EXPECT_EQ(Contexto().caso.NumComponentes, 2);
+  // The case window comes forward in the active frame, its grids naming the substances.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Marco()));
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    const QTableWidget* grilla = Panel(s)->Composicion();
+    ASSERT_EQ(grilla->rowCount(), 2) << s;
+    EXPECT_EQ(grilla->item(0, 0)->text(), QStringLiteral("Aire")) << s;
+    EXPECT_EQ(grilla->item(1, 0)->text(), QStringLiteral("Agua")) << s;
+  }
 }
 
 // One stream on the mass basis: its flow in kg/s, 25 °C, 1.01325 bar, "Estimar" ticked, and
@@ -334,10 +345,11 @@ void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componenteProp
   QTableWidget* grilla = p->Composicion();
   ASSERT_EQ(grilla->rowCount(), 2);
   const QRect celda = grilla->visualRect(grilla->model()->index(componentePropio, 1));
+  QTest::mouseClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
   QTest::mouseDClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
   QWidget* editor = QApplication::focusWidget();
   ASSERT_NE(editor, nullptr);
-  ASSERT_NE(editor, grilla) << "the grid opens no editor on its composition cell";
+  ASSERT_TRUE(grilla->isAncestorOf(editor)) << "the grid opens no editor on its composition cell";
   QTest::keyClicks(editor, Numero("1"));
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(grilla->item(componentePropio, 1)->text(), Numero("1"));
