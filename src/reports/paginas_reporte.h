@@ -22,6 +22,12 @@ namespace velumbra {
 // shown reads "Error" in its own cell, so no item moves.
 
 inline constexpr int kPaginasReporte = 3;
+// The pages by number, as the results tabs name them.
+enum PaginaReporte : int {
+  kPaginaCorrientes = 1,  // "Corrientes de Proceso"
+  kPaginaLecho = 2,       // "Lecho Empacado"
+  kPaginaHidraulica = 3,  // "Hidráulica"
+};
 inline constexpr int kPuntosLetraReporte = 8;
 inline constexpr int kSeparacionFilas = 300;  // twips between rows of a block
 // The extent of every page's frame, in twips (the texts stay inside it).

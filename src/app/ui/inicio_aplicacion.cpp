@@ -6,6 +6,7 @@
 #include "app/ui/frm_splash.h"
 #include "estimation/ui/frm_estimar.h"
 #include "packings/ui/frm_empaques.h"
+#include "packings/ui/frm_prop_empaque.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "widgets/dialogos.h"
 #include "widgets/iconos.h"
@@ -56,6 +57,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   InstalarVentanaAyuda(resultado.VentanaPrincipal->RutaAyuda(), resultado.VentanaPrincipal.get());
   ConectarVentanaEstimar(contexto, *resultado.VentanaPrincipal);
   ConectarExploradorEmpaques(contexto, *resultado.VentanaPrincipal);
+  ConectarPropiedadesEmpaque(contexto, *resultado.VentanaPrincipal);
   ConectarVentanaSustancias(contexto, *resultado.VentanaPrincipal);
   splash->EstablecerInicio(QStringLiteral("*-----3"));
   splash->EstablecerInicio(QStringLiteral("*-----4"));

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -18,10 +17,10 @@
 #include "app/textos_recurso.h"
 #include "app/ui/frm_main.h"
 #include "packings/arbol_empaques.h"
-#include "packings/imagen_empaque.h"
 #include "packings/lista_empaques.h"
 #include "packings/tablas_empaques.h"
-#include "packings/ui/imagen_defecto.h"
+#include "packings/ui/frm_prop_empaque.h"
+#include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_empaques.h"
 #include "widgets/ayuda.h"
@@ -155,8 +154,8 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, frmMain& principal)
 frmEmpaques::~frmEmpaques() { qApp->removeEventFilter(this); }
 
 void frmEmpaques::ActualizarComandos() {
-  // The packing properties and new-packing windows are not part of the program yet.
-  const bool propiedades = false;
+  // The new-packing window is not part of the program yet.
+  const bool propiedades = true;
   const bool nuevo = false;
   mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpVer"))->setEnabled(propiedades);
   mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpNuevo"))->setEnabled(nuevo);
@@ -326,41 +325,8 @@ void frmEmpaques::FilaElegida(QTreeWidgetItem* fila) {
   MostrarImagen(imagen ? imagen.valor() : Variante::Null());
 }
 
-// The packing's picture: ImageID with .gif, .jpeg, .jpg or .bmp, or the default picture for
-// a packing without one (drawn here when its file is missing). Not found, or not a picture:
-// the user is told once and the previous picture stays.
 void frmEmpaques::MostrarImagen(const Variante& imageId) {
-  const auto carpeta = CarpetaImagenes(contexto_.RutaAplicacion);
-  const std::string nombre = imageId.EsTexto() ? imageId.Texto() : std::string();
-  QImage imagen;
-  QString ruta;
-  if (nombre.empty()) {
-    if (auto archivo = BuscarArchivoSinMayusculas(carpeta, kImagenDefecto))
-      ruta = QString::fromStdString(archivo->string());
-    else
-      imagen = DibujarImagenDefecto();
-  } else if (auto archivo = BuscarImagenEmpaque(carpeta, nombre)) {
-    ruta = QString::fromStdString(archivo->string());
-  } else {
-    Informar(this, Texto(MensajeImagenNoEncontrada(nombre, contexto_.RutaAplicacion)), kTitulo);
-    return;
-  }
-  if (!ruta.isEmpty()) {
-    QImageReader lector(ruta);
-    lector.setDecideFormatFromContent(true);
-    imagen = lector.read();
-    if (imagen.isNull()) {
-      Informar(this, QStringLiteral("Error: 481Imagen no válida: ") + ruta, kTitulo);
-      return;
-    }
-  }
-  const QSize caja = ui_->Image1->maximumSize();
-  ui_->Image1->setPixmap(
-      QPixmap::fromImage(imagen.size().boundedTo(caja) == imagen.size()
-                             ? imagen
-                             : imagen.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-  // Which file is shown (empty for the drawn default), for whoever looks at the window.
-  ui_->Image1->setProperty("archivo", ruta);
+  MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, imageId);
 }
 
 bool frmEmpaques::HayEleccion() const {
@@ -411,6 +377,7 @@ void frmEmpaques::VerPropiedades() {
   if (!CargarEmpaqueSeleccionado()) return;
   contexto_.seleccion.EstadoSeleccion = 0;
   close();
+  AbrirPropiedadesEmpaque(contexto_, principal_);
 }
 
 void frmEmpaques::NuevoEmpaque() { close(); }

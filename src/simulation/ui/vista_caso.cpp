@@ -4,7 +4,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
+#include "reports/paginas_reporte.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/barra_caso.h"
 #include "simulation/ui/entrada_ventana.h"
@@ -132,7 +132,7 @@ ResultadoSimulacion VistaCaso::EjecutarCaso() {
   const EntradaCaso entrada = LeerEntrada(*diseno_, *corrientes_, *correlaciones_, contexto_.caso);
   const ResultadoSimulacion resultado = EjecutarSimulacion(contexto_, entrada, hidraulicas_);
   MostrarResultados(resultado);
-  resultados_->ImprimirReporte(1);
+  resultados_->ImprimirReporte(kPaginaCorrientes);
   return resultado;
 }
 

@@ -450,7 +450,7 @@ TEST_F(ExploradorTest, MenuVerYMenuEmergente) {
   EXPECT_EQ(textos,
             (QStringList{"Seleccionar", "Ver propiedades...", "-", "Definir nuevo empaque"}));
   EXPECT_TRUE(menu->actions()[0]->isEnabled());
-  EXPECT_FALSE(menu->actions()[1]->isEnabled());  // no properties window yet
+  EXPECT_TRUE(menu->actions()[1]->isEnabled());
   menu->hide();
 }
 

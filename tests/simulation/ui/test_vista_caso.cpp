@@ -24,7 +24,6 @@
 #include "reports/ui/panel_reporte.h"
 #include "reports/ui/salida_programa.h"
 #include "simulation/caso_referencia.h"
-#include "simulation/resumen_resultados.h"
 #include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/esquema_corrientes.h"
@@ -230,7 +229,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
       {"Proyecto", "Permite cambiar la descripción del proyecto actual", true},
       {"Unidades", "Define el sistema de unidades", true},
       {"Empaques", "Selecciona o cambia el empaque", true},
-      {"Sustancias", "Agrega o elimina componentes para la simulación", false},
+      {"Sustancias", "Agrega o elimina componentes para la simulación", true},
       {"Simulacion", "Permite realizar la estimación de propiedades físicas", true},
       {"Reportes", "Genera un reporte de la simulación realizada", true},
   };

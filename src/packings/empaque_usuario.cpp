@@ -1,0 +1,268 @@
+#include "packings/empaque_usuario.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "packings/tablas_empaques.h"
+
+namespace velumbra {
+namespace {
+
+enum class Clase {
+  Texto,       // a text field
+  Numero,      // a number stored as it is held
+  Milimetros,  // a size held in m, stored in mm
+};
+
+struct Campo {
+  const char* nombre;
+  int ranura;
+  Clase clase = Clase::Numero;
+};
+
+// Fields after Name and TypeID, in the order the row is built; TypeID and VendorID are set
+// apart because they do not come from a slot.
+constexpr Campo kAleatorio[] = {
+    {"ClassID", kEmpClaseId},
+    {"MaterialID", kEmpMaterialId},
+    {"GenerationID", kEmpGeneracionId},
+    {"Size1IS", kEmpTamano, Clase::Milimetros},
+    {"Size2IS", kEmpTamano2, Clase::Milimetros},
+    {"BedArea", kEmpArea},
+    {"WetPF", kEmpFactorHumedo},
+    {"DryPF", kEmpFactorSeco},
+    {"BSCF1", kEmpBSCF1},
+    {"BSCF2", kEmpBSCF2},
+    {"BSCL1", kEmpBSCL1},
+    {"BSCL2", kEmpBSCL2},
+    {"Stich1", kEmpStich1},
+    {"Stich2", kEmpStich2},
+    {"Stich3", kEmpStich3},
+    {"VoidFraction", kEmpPorosidad},
+    {"Sphericity", kEmpEsfericidad},
+    {"Weight", kEmpDensidad},
+    {"Quantity", kEmpCantidad},
+    {"RefID", kEmpReferencias, Clase::Texto},
+    {"Size1En", kEmpLadoCorr, Clase::Texto},
+    {"Size2En", kEmpBaseCorr, Clase::Texto},
+    {"Notes", kEmpNotas, Clase::Texto},
+    {"ImageID", kEmpImagen, Clase::Texto},
+};
+
+constexpr Campo kEstructurado[] = {
+    {"ClassID", kEmpClaseId},
+    {"MaterialID", kEmpMaterialId},
+    {"GenerationID", kEmpGeneracionId},
+    {"Size", kEmpTamano},
+    {"BedArea", kEmpArea},
+    {"WetPF", kEmpFactorHumedo},
+    {"DryPF", kEmpFactorSeco},
+    {"VoidFraction", kEmpPorosidad},
+    {"Thickness", kEmpTamano2},
+    {"CorrAngle", kEmpAnguloCorr},
+    {"CrimpHeight", kEmpAlturaCresta},
+    {"CorrSide", kEmpLadoCorr},
+    {"CorrBase", kEmpBaseCorr},
+    {"BSCF1", kEmpBSCF1},
+    {"BSCF2", kEmpBSCF2},
+    {"BSCL1", kEmpBSCL1},
+    {"BSCL2", kEmpBSCL2},
+    {"Weight", kEmpDensidad},
+    {"C5", kEmpC5},
+    {"RangFmin", kEmpRangFmin},
+    {"RangFmax", kEmpRangFmax},
+    {"Stich1", kEmpStich1},
+    {"Stich2", kEmpStich2},
+    {"Stich3", kEmpStich3},
+    {"RefID", kEmpReferencias, Clase::Texto},
+    {"Notes", kEmpNotas, Clase::Texto},
+    {"ImageID", kEmpImagen, Clase::Texto},
+};
+
+// User types start above this id (the schema's sequence row); a TypeID is 16 bits wide in
+// the packing and link tables.
+constexpr int32_t kBaseTiposUsuario = 10000;
+constexpr int32_t kMaximo16Bits = 32767;
+
+ErrorBaseDatos Rechazo(std::string descripcion) {
+  return ErrorBaseDatos{kErrEmpaqueRechazado, std::move(descripcion)};
+}
+
+// Null, never set or empty text: nothing to store.
+bool SinValor(const Variante& v) {
+  return v.EsNulo() || v.EsVacio() || (v.EsTexto() && v.Texto().empty());
+}
+
+bool EnBlanco(const std::string& texto) {
+  return texto.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The value a slot stores in its field, or why it cannot.
+Resultado<Variante> ValorCampo(const Variante& v, const Campo& c) {
+  if (SinValor(v)) return Variante::Null();
+  if (c.clase == Clase::Texto) {
+    if (v.EsTexto()) return v;
+    return Rechazo(std::string("El campo ") + c.nombre + " debe contener un texto.");
+  }
+  const auto x = v.Numero();
+  if (!x || !std::isfinite(*x)) {
+    return Rechazo(std::string("El campo ") + c.nombre + " no contiene un número válido.");
+  }
+  if (c.clase == Clase::Milimetros) {
+    const double mm = *x * 1000.0;
+    if (!std::isfinite(mm))
+      return Rechazo(std::string("El campo ") + c.nombre + " no cabe en milímetros.");
+    return Variante(mm);
+  }
+  return v;
+}
+
+Resultado<std::vector<BaseDatos::Asignacion>> CamposFila(const EmpaqueUsuario& e, bool aleatorio) {
+  std::vector<BaseDatos::Asignacion> campos;
+  campos.emplace_back("Name", e.registro[kEmpNombre]);
+  const auto agregar = [&](const auto& tabla) -> EstadoBaseDatos {
+    for (const Campo& c : tabla) {
+      auto v = ValorCampo(e.registro[static_cast<std::size_t>(c.ranura)], c);
+      if (!v) return v.error();
+      campos.emplace_back(c.nombre, std::move(v.valor()));
+    }
+    return std::nullopt;
+  };
+  if (auto error = aleatorio ? agregar(kAleatorio) : agregar(kEstructurado)) return *error;
+  if (!aleatorio) {
+    for (const auto& [nombre, valor] :
+         {std::pair{"Dequiv", e.Dequiv}, std::pair{"RangCmin", e.RangCmin},
+          std::pair{"RangCmax", e.RangCmax}}) {
+      if (valor && !std::isfinite(*valor))
+        return Rechazo(std::string("El campo ") + nombre + " no contiene un número válido.");
+      campos.emplace_back(nombre, valor ? Variante(*valor) : Variante::Null());
+    }
+  }
+  return campos;
+}
+
+// Everything that can be checked before the transaction.
+EstadoBaseDatos Revisar(const EmpaqueUsuario& e) {
+  const auto tipo = e.registro[kEmpTipo].Numero();
+  if (!tipo || (*tipo != static_cast<double>(kEmpaqueAleatorio) &&
+                *tipo != static_cast<double>(kEmpaqueEstructurado)))
+    return Rechazo("El empaque no es al azar ni estructurado.");
+  const Variante& nombre = e.registro[kEmpNombre];
+  if (!nombre.EsTexto() || EnBlanco(nombre.Texto())) return Rechazo("El empaque no tiene nombre.");
+  if (e.tipoNuevo) {
+    if (EnBlanco(*e.tipoNuevo)) return Rechazo("El tipo nuevo del empaque no tiene nombre.");
+  } else {
+    const auto typeId = e.registro[kEmpTipoId].Numero();
+    if (!typeId || *typeId != std::floor(*typeId))
+      return Rechazo("El empaque no tiene tipo (TypeID).");
+  }
+  if (e.proveedorNuevo && EnBlanco(e.proveedorNuevo->corto))
+    return Rechazo("El proveedor nuevo no tiene nombre corto.");
+  return std::nullopt;
+}
+
+Resultado<int32_t> Clave(const Recordset& fila, const char* campo) {
+  auto v = fila.Campo(campo);
+  if (!v) return v.error();
+  const auto x = v.valor().Numero();
+  if (!x) return ErrorBaseDatos{kErrMotor, std::string("La fila nueva no tiene ") + campo + "."};
+  return static_cast<int32_t>(*x);
+}
+
+// The id of a new user type: above every id of both type tables and above the start of
+// user types, read inside the caller's transaction.
+Resultado<int32_t> NuevoTypeID(BaseDatos& base) {
+  auto filas = base.AbrirRecordset(
+      "select max(TypeID) as Mayor from (select TypeID from Types union all "
+      "select TypeID from UserTypes)");
+  if (!filas) return filas.error();
+  auto mayor = filas.valor().Campo("Mayor");
+  if (!mayor) return mayor.error();
+  double tope = kBaseTiposUsuario;
+  if (const auto x = mayor.valor().Numero(); x && *x > tope) tope = std::floor(*x);
+  if (tope + 1 > kMaximo16Bits)
+    return Rechazo("No caben más tipos de empaque: su número pasaría de 32767.");
+  return static_cast<int32_t>(tope) + 1;
+}
+
+}  // namespace
+
+Resultado<EmpaqueInsertado> InsertarEmpaqueUsuario(BaseDatos& base, const EmpaqueUsuario& e) {
+  if (auto error = Revisar(e)) return *error;
+  const bool aleatorio = e.registro[kEmpTipo].Numero() == static_cast<double>(kEmpaqueAleatorio);
+  auto campos = CamposFila(e, aleatorio);
+  if (!campos) return campos.error();
+
+  Transaccion transaccion(base);
+  if (transaccion.Inicio()) return *transaccion.Inicio();
+  EmpaqueInsertado hecho;
+
+  hecho.proveedores = e.proveedores;
+  if (const auto& p = e.proveedorNuevo) {
+    auto fila = base.AgregarFila("Vendors", {{"Vendor", Variante(p->corto)},
+                                             {"FormalName", Variante(p->nombre)},
+                                             {"Address", Variante(p->direccion)},
+                                             {"WebSite", Variante(p->web)},
+                                             {"email", Variante(p->correo)},
+                                             {"Phone", Variante(p->telefono)},
+                                             {"Fax", Variante(p->fax)}});
+    if (!fila) return fila.error();
+    auto id = Clave(fila.valor(), "VendorID");
+    if (!id) return id.error();
+    hecho.proveedores = {id.valor()};
+  }
+
+  if (e.tipoNuevo) {
+    auto id = NuevoTypeID(base);
+    if (!id) return id.error();
+    auto fila = base.AgregarFila(
+        "UserTypes", {{"TypeID", Variante(id.valor())}, {"Type", Variante(*e.tipoNuevo)}});
+    if (!fila) return fila.error();
+    hecho.TypeID = id.valor();
+  } else {
+    hecho.TypeID = static_cast<int32_t>(*e.registro[kEmpTipoId].Numero());
+  }
+
+  auto& lista = campos.valor();
+  lista.insert(lista.begin() + 1, {"TypeID", Variante(hecho.TypeID)});
+  if (!aleatorio) {
+    lista.insert(lista.begin() + 5,
+                 {"VendorID", hecho.proveedores.empty() ? Variante::Null()
+                                                        : Variante(hecho.proveedores.front())});
+  }
+  const int16_t tipo = aleatorio ? kEmpaqueAleatorio : kEmpaqueEstructurado;
+  const FamiliaEmpaques usuario = FamiliaEmpaques::Usuario;
+  auto fila = base.AgregarFila(TablaEmpaques(tipo, usuario), lista);
+  if (!fila) return fila.error();
+  auto id = Clave(fila.valor(), CampoClaveEmpaque(tipo));
+  if (!id) return id.error();
+  hecho.id = id.valor();
+  // A random key of 1000 or more would read as a structured packing's code.
+  if (aleatorio && hecho.id >= kBaseCodigoEstructurado) {
+    return Rechazo("No caben más empaques al azar de usuario: su clave llegaría a " +
+                   std::to_string(hecho.id) + " y desde 1000 los códigos son de empaques " +
+                   "estructurados. No se guardó nada.");
+  }
+  if (!aleatorio && kBaseCodigoEstructurado + hecho.id > kMaximo16Bits) {
+    return Rechazo(
+        "No caben más empaques estructurados de usuario: su código pasaría de 32767. "
+        "No se guardó nada.");
+  }
+  hecho.codigo = CodificarEmpaque(tipo, hecho.id);
+
+  if (aleatorio) {
+    for (const int32_t proveedor : hecho.proveedores) {
+      auto vinculo =
+          base.AgregarFila(TablaVinculosProveedor(usuario), {{"PackingID", Variante(hecho.id)},
+                                                             {"TypeID", Variante(hecho.TypeID)},
+                                                             {"VendorID", Variante(proveedor)}});
+      if (!vinculo) return vinculo.error();
+    }
+  }
+  if (auto error = transaccion.Confirmar()) return *error;
+  return hecho;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,433 @@
+#include "packings/ui/frm_prop_empaque.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "app/ui/frm_main.h"
+#include "packings/tablas_empaques.h"
+#include "packings/ui/mostrar_imagen.h"
+#include "substances/ui/ventana_sustancias.h"
+#include "ui_frm_prop_empaque.h"
+#include "widgets/ayuda.h"
+#include "widgets/caja_numero.h"
+#include "widgets/caja_unidad.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Velumbra");
+const char* const kPropiedadCerrando = "cerrando";
+
+// What an entry of the packing list carries.
+enum Dato : int { kDatoTipo = Qt::UserRole, kDatoId, kDatoFamilia };
+
+using Magnitud = CajaUnidad::Magnitud;
+
+// The geometry boxes with a number and their quantity (1 and 10 hold the material name).
+constexpr std::pair<int, Magnitud> kGeometria[] = {
+    {0, Magnitud::Longitud},  {2, Magnitud::LongitudInversa},  {3, Magnitud::Ninguna},
+    {4, Magnitud::Longitud},  {5, Magnitud::Densidad},         {6, Magnitud::PiezasPorVolumen},
+    {7, Magnitud::Ninguna},   {11, Magnitud::LongitudInversa}, {12, Magnitud::Ninguna},
+    {13, Magnitud::Densidad}, {14, Magnitud::Ninguna},         {15, Magnitud::Longitud},
+    {16, Magnitud::Longitud}, {17, Magnitud::Longitud},
+};
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+QString TextoError(const ErrorBaseDatos& error) {
+  return QStringLiteral("Error: ") + QString::number(error.numero) + Texto(error.descripcion);
+}
+
+template <typename T>
+T* Control(QWidget* ventana, const QString& nombre) {
+  return ventana->findChild<T*>(nombre);
+}
+
+}  // namespace
+
+frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
+    : QDialog(&principal),
+      contexto_(contexto),
+      principal_(principal),
+      ui_(std::make_unique<Ui::frmPropEmpaque>()) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  ui_->Combo1->setInsertPolicy(QComboBox::NoInsert);
+
+  // Value boxes: numbers in the case's current units, locked outside the edit mode, the unit
+  // labels standing where the edit mode shows the combos.
+  for (const auto& [i, magnitud] : kGeometria) {
+    const QString n = QString::number(i);
+    auto* caja = Control<CajaNumero>(this, QStringLiteral("Text1_") + n);
+    caja->EstablecerPrecision(Precision::Doble);
+    cajasGeometria_[static_cast<std::size_t>(i)] = caja;
+    auto* valor = new CajaUnidad(caja, Control<QComboBox>(this, QStringLiteral("cmbUnidad_") + n),
+                                 Control<QLabel>(this, QStringLiteral("etiqueta_") + n),
+                                 contexto_.unidades, magnitud, this);
+    geometria_[static_cast<std::size_t>(i)] = valor;
+  }
+  cajasGeometria_[1] = ui_->Text1_1;
+  cajasGeometria_[10] = ui_->Text1_10;
+  for (int i = 0; i < kCajasParametro; ++i) {
+    const QString n = QString::number(i);
+    auto* caja = Control<CajaNumero>(this, QStringLiteral("txtparam_") + n);
+    caja->AceptarGuion(true);
+    // The packing factors carry the inverse-length unit; the constants have none.
+    parametros_[static_cast<std::size_t>(i)] = new CajaUnidad(
+        caja, nullptr, Control<QLabel>(this, QStringLiteral("lblParam_") + n), contexto_.unidades,
+        i <= 1 ? Magnitud::LongitudInversa : Magnitud::Ninguna, this);
+  }
+  for (CajaUnidad* c : geometria_) {
+    if (!c) continue;
+    c->Editable(false);
+    c->MostrarCombo(false);
+    connect(c, &CajaUnidad::Editado, this, [this] { parametrosCambiados_ = true; });
+  }
+  for (CajaUnidad* c : parametros_) {
+    c->Editable(false);
+    connect(c, &CajaUnidad::Editado, this, [this] { parametrosCambiados_ = true; });
+  }
+  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) {
+    material->setReadOnly(true);
+    material->setFrame(false);
+    QPalette paleta = material->palette();
+    paleta.setColor(QPalette::Base, material->style()->standardPalette().color(QPalette::Button));
+    material->setPalette(paleta);
+  }
+
+  // Parameter tree: the root shows no page; until the first click the Stichlmair page shows.
+  auto* raiz = new QTreeWidgetItem(ui_->TreeView1, {QStringLiteral("Parámetros de Empaque")});
+  for (const char* t : {"Factor de Empaque", "Billet-Schultes", "Bravo et al", "Stichlmair et al"})
+    new QTreeWidgetItem(raiz, {QString::fromUtf8(t)});
+  raiz->setExpanded(true);
+  ui_->PilaParametros->setCurrentWidget(ui_->PicParam_3);
+  connect(ui_->TreeView1, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* nodo) { NodoElegido(nodo); });
+  connect(ui_->TreeView1, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* nodo) { NodoElegido(nodo); });
+
+  // The vendor panel on the tool-tip colours.
+  QPalette panel = ui_->Picture1_0->palette();
+  panel.setColor(QPalette::Window, panel.color(QPalette::ToolTipBase));
+  panel.setColor(QPalette::WindowText, panel.color(QPalette::ToolTipText));
+  ui_->Picture1_0->setPalette(panel);
+  connect(ui_->Combo2, &QComboBox::currentIndexChanged, this,
+          [this](int i) { MostrarProveedor(i); });
+
+  connect(ui_->Command1, &QPushButton::clicked, this, &frmPropEmpaque::Seleccionar);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmPropEmpaque::Aceptar);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmPropEmpaque::reject);
+  connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+  // The edit mode and the new-packing window are not part of the program yet.
+  ui_->cmdModificar->setEnabled(false);
+  ui_->cmdNew->setEnabled(false);
+
+  // F5 is seen before any control gets it, whichever has the focus.
+  qApp->installEventFilter(this);
+}
+
+frmPropEmpaque::~frmPropEmpaque() { qApp->removeEventFilter(this); }
+
+bool frmPropEmpaque::Iniciar() {
+  parametrosCambiados_ = false;
+  return LlenarListaEmpaques();
+}
+
+void frmPropEmpaque::MostrarError(const ErrorBaseDatos& error) {
+  Informar(this, TextoError(error), kTitulo, QMessageBox::NoIcon);
+}
+
+// The list of the family in force, then the case packing on the pages. False when the family
+// has no packing at all.
+bool frmPropEmpaque::LlenarListaEmpaques() {
+  const FamiliaEmpaques familia = FamiliaEnUso(contexto_.UsarBaseOriginal);
+  auto lista = contexto_.baseDatos ? ListaPropiedadesEmpaques(*contexto_.baseDatos, familia)
+                                   : Resultado<std::vector<EntradaListaEmpaques>>(
+                                         ErrorBaseDatos{kErrMotor, "No hay base de datos."});
+  if (!lista) {
+    // The window stays usable with the list and the record it had.
+    MostrarError(lista.error());
+    return true;
+  }
+  if (lista.valor().size() <= 2) {
+    Informar(
+        this,
+        QStringLiteral("No se han definido empaques de usuario.\nCambie la base de datos actual"),
+        kTitulo, QMessageBox::NoIcon);
+    return false;
+  }
+  {
+    const QSignalBlocker bloqueo(ui_->Combo1);
+    ui_->Combo1->clear();
+    for (const EntradaListaEmpaques& e : lista.valor()) {
+      ui_->Combo1->addItem(Texto(e.texto));
+      const int i = ui_->Combo1->count() - 1;
+      ui_->Combo1->setItemData(i, e.tipo, kDatoTipo);
+      ui_->Combo1->setItemData(i, e.id, kDatoId);
+      ui_->Combo1->setItemData(i, static_cast<int>(e.familia), kDatoFamilia);
+    }
+    ui_->Combo1->setCurrentIndex(-1);
+    ui_->Combo1->setEditText(QString());
+  }
+  empaqueMostrado_ = contexto_.caso.Empaque;
+  familiaMostrada_ = contexto_.caso.FamiliaEmpaque;
+  const Variante& id = empaqueMostrado_[kEmpId];
+  if (!id.EsVacio() && !id.EsNulo()) {
+    CargarPropiedades();
+  } else {
+    LimpiarCajas();
+    ui_->Label5->setText(QStringLiteral("No hay ningun empaque seleccionado -->"));
+  }
+  return true;
+}
+
+void frmPropEmpaque::LimpiarCajas() {
+  for (QLineEdit* c : cajasGeometria_)
+    if (c) c->clear();
+  for (CajaUnidad* c : parametros_) c->Caja()->setText(QStringLiteral("-"));
+  ui_->Label5->clear();
+  {
+    const QSignalBlocker bloqueo(ui_->Combo2);
+    ui_->Combo2->clear();
+  }
+  proveedores_.clear();
+  MostrarProveedor(-1);
+  MostrarReferencias({});
+}
+
+// The shown record on every page.
+void frmPropEmpaque::CargarPropiedades() {
+  LimpiarCajas();
+  const PropiedadesMostradas p =
+      MostrarPropiedades(empaqueMostrado_, contexto_.unidades, SeparadorDecimal());
+  ui_->Combo1->setEditText(Texto(p.nombre));
+  ui_->Label5->setText(Texto(p.nombre));
+  MostrarReferencias(p.referencias);
+
+  if (p.tipo != 0) {
+    ui_->Geometria_0->setVisible(p.tipo == kEmpaqueAleatorio);
+    ui_->Geometria_1->setVisible(p.tipo == kEmpaqueEstructurado);
+  }
+  const auto escribir = [](QLineEdit* caja, const ValorCaja& v) {
+    auto* numero = qobject_cast<CajaNumero*>(caja);
+    if (numero && v.valor)
+      numero->MostrarValor(*v.valor, Texto(v.texto));
+    else
+      caja->setText(Texto(v.texto));
+  };
+  for (std::size_t i = 0; i < cajasGeometria_.size(); ++i)
+    if (cajasGeometria_[i] && !p.geometria[i].texto.empty())
+      escribir(cajasGeometria_[i], p.geometria[i]);
+  for (std::size_t i = 0; i < parametros_.size(); ++i)
+    if (p.parametros[i].texto != "-") escribir(parametros_[i]->Caja(), p.parametros[i]);
+
+  const FamiliaEmpaques familia = familiaMostrada_ == FamiliaEmpaques::Desconocida
+                                      ? FamiliaEnUso(contexto_.UsarBaseOriginal)
+                                      : familiaMostrada_;
+  auto proveedores = ProveedoresDeEmpaque(*contexto_.baseDatos, empaqueMostrado_, familia);
+  if (!proveedores) {
+    MostrarError(proveedores.error());
+  } else {
+    proveedores_ = std::move(proveedores.valor());
+    const QSignalBlocker bloqueo(ui_->Combo2);
+    for (const Proveedor& v : proveedores_) ui_->Combo2->addItem(Texto(v.corto), v.id);
+  }
+  if (!proveedores_.empty()) {
+    ui_->Combo2->setCurrentIndex(0);
+    MostrarProveedor(0);
+  }
+  MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, empaqueMostrado_[kEmpImagen]);
+}
+
+// One label per reference code, the panel back at its top.
+void frmPropEmpaque::MostrarReferencias(const std::vector<std::string>& codigos) {
+  for (QLabel* l : referencias_) delete l;
+  referencias_.clear();
+  ui_->lblReferencia_0->clear();
+  ui_->Picture3->verticalScrollBar()->setValue(0);
+  if (codigos.empty() || !contexto_.baseDatos) return;
+  auto textos = TextosReferencias(*contexto_.baseDatos, codigos);
+  if (!textos) {
+    MostrarError(textos.error());
+    return;
+  }
+  auto* capa = qobject_cast<QVBoxLayout*>(ui_->Picture4->layout());
+  for (std::size_t i = 0; i < textos.valor().size(); ++i) {
+    QLabel* etiqueta = ui_->lblReferencia_0;
+    if (i > 0) {
+      etiqueta = new QLabel(ui_->Picture4);
+      etiqueta->setObjectName(QStringLiteral("lblReferencia_%1").arg(i));
+      etiqueta->setWordWrap(true);
+      etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      capa->insertWidget(static_cast<int>(i), etiqueta);
+      referencias_.push_back(etiqueta);
+    }
+    etiqueta->setText(Texto(textos.valor()[i]));
+  }
+}
+
+// The vendor at list position `indice` in the panel; the captions of the first four rows are
+// also their tool tips. Nothing (or an invalid position) blanks all six rows.
+void frmPropEmpaque::MostrarProveedor(int indice) {
+  QLabel* valores[] = {ui_->Label28, ui_->Label29, ui_->Label30,
+                       ui_->Label31, ui_->Label38, ui_->Label39};
+  for (QLabel* l : valores) {
+    l->clear();
+    l->setToolTip(QString());
+  }
+  if (indice < 0 || indice >= static_cast<int>(proveedores_.size())) return;
+  const Proveedor& v = proveedores_[static_cast<std::size_t>(indice)];
+  const std::string* campos[] = {&v.nombre, &v.direccion, &v.web, &v.correo, &v.telefono, &v.fax};
+  for (int r = 0; r < 6; ++r) {
+    valores[r]->setText(Texto(*campos[r]));
+    if (r < 4) valores[r]->setToolTip(Texto(*campos[r]));
+  }
+}
+
+void frmPropEmpaque::NodoElegido(QTreeWidgetItem* nodo) {
+  if (!nodo) return;
+  QWidget* paginas[] = {ui_->PicParam_0, ui_->PicParam_1, ui_->PicParam_2, ui_->PicParam_3};
+  const int k = nodo->parent() ? nodo->parent()->indexOfChild(nodo) : -1;
+  ui_->PilaParametros->setCurrentWidget(k >= 0 && k < 4 ? paginas[k] : ui_->PicParamVacia);
+}
+
+// "&Seleccionar": the packing chosen in the list, read from the family its entry was read
+// from, on the pages. The case packing is not touched.
+void frmPropEmpaque::Seleccionar() {
+  const int i = ui_->Combo1->currentIndex();
+  // Nothing chosen, or text typed over the choice.
+  if (i < 0 || ui_->Combo1->currentText() != ui_->Combo1->itemText(i)) return;
+  const auto tipo = static_cast<int16_t>(ui_->Combo1->itemData(i, kDatoTipo).toInt());
+  if (tipo == 0) {
+    Informar(this, QStringLiteral("Debes seleccionar un empaque"), kTitulo);
+    return;
+  }
+  const int id = ui_->Combo1->itemData(i, kDatoId).toInt();
+  const auto familia = static_cast<FamiliaEmpaques>(ui_->Combo1->itemData(i, kDatoFamilia).toInt());
+  DatosEmpaque copia = empaqueMostrado_;
+  if (auto error = CargarEmpaquePorCodigo(*contexto_.baseDatos, CodificarEmpaque(tipo, id), familia,
+                                          copia)) {
+    MostrarError(*error);
+    return;
+  }
+  empaqueMostrado_ = std::move(copia);
+  familiaMostrada_ = familia;
+  CargarPropiedades();
+}
+
+void frmPropEmpaque::Aceptar() {
+  if (parametrosCambiados_) {
+    // Storing the edited values as a user packing comes with the edit mode.
+    Preguntar(this,
+              QStringLiteral("Uno o más parámetros ha cambiado.\nDesea guardar estos cambios en la "
+                             "base de datos"),
+              QStringLiteral("Guardar Cambios..."), QMessageBox::Yes | QMessageBox::No,
+              QMessageBox::Yes);
+  }
+  if (contexto_.proyecto.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
+  contexto_.caso.Empaque = empaqueMostrado_;
+  contexto_.caso.FamiliaEmpaque = familiaMostrada_;
+  close();
+}
+
+void frmPropEmpaque::reject() {
+  if (parametrosCambiados_ &&
+      Preguntar(this, QStringLiteral("Desea descargar los cambios efectuados"), kTitulo,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  close();
+}
+
+// F5: the other table family when the switches allow it; the list and the shown record are
+// filled anew (the record from the case packing).
+void frmPropEmpaque::IntercambiarFamilias() {
+  if (!contexto_.UsarBaseOriginal[0]) {
+    Caja caja;
+    caja.texto = QStringLiteral(
+        "La opción Intercambiar entre base de datos se encuentra desactivada\n"
+        "Activela desde el Administrador de Bases de Datos");
+    caja.titulo = kTitulo;
+    caja.icono = QMessageBox::Information;
+    caja.botones = QMessageBox::Ok | QMessageBox::Help;
+    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help) MostrarAyuda(this);
+    return;
+  }
+  auto& usar = contexto_.UsarBaseOriginal;
+  usar[1] = !usar[1];
+  usar[2] = !usar[2];
+  if (!LlenarListaEmpaques()) close();
+}
+
+bool frmPropEmpaque::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* control = qobject_cast<QWidget*>(objeto);
+    const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_F5 && !tecla->isAutoRepeat() && control &&
+        control->window() == this && QApplication::activeModalWidget() == nullptr) {
+      if (modificadores == Qt::NoModifier) IntercambiarFamilias();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+// The title bar's close box asks nothing and copies nothing.
+void frmPropEmpaque::closeEvent(QCloseEvent* evento) {
+  setProperty(kPropiedadCerrando, true);
+  evento->accept();
+}
+
+frmPropEmpaque* AbrirPropiedadesEmpaque(ContextoAplicacion& contexto, frmMain& principal) {
+  for (auto* abierta : principal.findChildren<frmPropEmpaque*>(Qt::FindDirectChildrenOnly)) {
+    if (abierta->property(kPropiedadCerrando).toBool()) continue;
+    abierta->showNormal();
+    abierta->raise();
+    abierta->activateWindow();
+    return abierta;
+  }
+  auto* ventana = new frmPropEmpaque(contexto, principal);
+  if (!ventana->Iniciar()) {
+    delete ventana;
+    return nullptr;
+  }
+  ventana->adjustSize();
+  if (const QScreen* pantalla = principal.screen()) {
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    ventana->move(marco.topLeft());
+  }
+  ventana->show();
+  ventana->activateWindow();
+  return ventana;
+}
+
+void ConectarPropiedadesEmpaque(ContextoAplicacion& contexto, frmMain& principal) {
+  for (QAction* accion : {principal.Accion(QStringLiteral("mnuToolsPropEmpaque")),
+                          principal.BotonBarra(QStringLiteral("Propiedades"))}) {
+    if (!accion) continue;
+    accion->setEnabled(true);
+    QObject::connect(accion, &QAction::triggered, &principal,
+                     [&contexto, &principal] { AbrirPropiedadesEmpaque(contexto, principal); });
+  }
+}
+
+}  // namespace velumbra

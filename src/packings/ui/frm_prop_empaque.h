@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/contexto_aplicacion.h"
+#include "database/error_base_datos.h"
+#include "packings/propiedades_empaque.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidgetItem;
+
+namespace Ui {
+class frmPropEmpaque;
+}
+
+namespace velumbra {
+
+class CajaNumero;
+class CajaUnidad;
+class frmMain;
+
+// "Propiedades de Empaque": one packing record at a time (EmpaqueMostrado, with the table
+// family it was read from) on three tab pages — geometry in the case's units, the correlation
+// parameters, the vendors and literature references — a list of every packing of the family
+// in force ("&Seleccionar", F5 to the other family), and "&Aceptar", which makes the shown
+// packing the case packing. Modeless, one instance, owned by the main window and deleted when
+// it closes. Enter is "&Aceptar", Esc "&Cancelar".
+class frmPropEmpaque : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal);
+  ~frmPropEmpaque() override;
+
+  // The opening: the list of the family in force and the case packing. False when the family
+  // has no packing at all (the user has been told; the window is not to be shown).
+  bool Iniciar();
+
+  const DatosEmpaque& EmpaqueMostrado() const { return empaqueMostrado_; }
+
+ public Q_SLOTS:
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  bool LlenarListaEmpaques();
+  void CargarPropiedades();
+  void LimpiarCajas();
+  void MostrarReferencias(const std::vector<std::string>& codigos);
+  void MostrarProveedor(int indice);
+  void NodoElegido(QTreeWidgetItem* nodo);
+
+  void Seleccionar();
+  void Aceptar();
+  void IntercambiarFamilias();
+  void MostrarError(const ErrorBaseDatos& error);
+
+  ContextoAplicacion& contexto_;
+  frmMain& principal_;
+  std::unique_ptr<Ui::frmPropEmpaque> ui_;
+  DatosEmpaque empaqueMostrado_;
+  FamiliaEmpaques familiaMostrada_ = FamiliaEmpaques::Desconocida;
+  // Values were edited since the window opened (or the last store).
+  bool parametrosCambiados_ = false;
+  std::array<CajaUnidad*, kCajasGeometria> geometria_{};
+  std::array<CajaUnidad*, kCajasParametro> parametros_{};
+  std::array<QLineEdit*, kCajasGeometria> cajasGeometria_{};
+  std::vector<Proveedor> proveedores_;
+  std::vector<QLabel*> referencias_;
+};
+
+// Opens the packing properties window on the case packing, or brings the open one forward.
+// Nothing when the family in force has no packing (the user has been told).
+frmPropEmpaque* AbrirPropiedadesEmpaque(ContextoAplicacion& contexto, frmMain& principal);
+
+// Connects the main window's Tools item and toolbar button "Propiedades" to the window.
+void ConectarPropiedadesEmpaque(ContextoAplicacion& contexto, frmMain& principal);
+
+}  // namespace velumbra

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
+#include <memory>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/frm_main.h"
+#include "database/base_prueba.h"
+#include "packings/filas_propiedades.h"
+#include "packings/tablas_empaques.h"
+#include "packings/ui/frm_empaques.h"
+#include "packings/ui/frm_prop_empaque.h"
+#include "widgets/caja_numero.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PropiedadesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InicializarUnidades(contexto.unidades);
+    InicializarFactores(contexto.unidades);
+    Preparar(prueba::kFilasPropiedades);
+  }
+  void TearDown() override {
+    principal.reset();
+    contexto.baseDatos.reset();
+    bd.reset();
+    fs::remove_all(carpeta);
+  }
+
+  void Preparar(const char* filas) {
+    bd = std::make_unique<prueba::BasePrueba>(filas);
+    bd->Cerrar();
+    auto apertura = AbrirBaseDatos(bd->ruta());
+    ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta);
+    contexto.baseDatos = std::move(apertura.base);
+    carpeta = prueba::CarpetaTemporal();
+    fs::create_directories(carpeta / "Support" / "img");
+    contexto.RutaAplicacion = carpeta.string();
+    principal = std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(carpeta));
+    principal->setAttribute(Qt::WA_DontShowOnScreen);
+    principal->show();
+  }
+  void Ejecutar(const char* sql) { ASSERT_FALSE(contexto.baseDatos->Ejecutar(sql)); }
+
+  // The case packing: a packing code of the shipped family.
+  void EmpaqueDelCaso(int codigo) {
+    ASSERT_FALSE(CargarEmpaquePorCodigo(*contexto.baseDatos, codigo, FamiliaEmpaques::Entregada,
+                                        contexto.caso.Empaque));
+    contexto.caso.FamiliaEmpaque = FamiliaEmpaques::Entregada;
+  }
+
+  frmPropEmpaque* Abrir() { return AbrirPropiedadesEmpaque(contexto, *principal); }
+  frmPropEmpaque* Ventana() const {
+    for (auto* v : principal->findChildren<frmPropEmpaque*>())
+      if (v->isVisible()) return v;
+    return nullptr;
+  }
+  template <typename T>
+  T* Control(const QString& nombre) const {
+    return Ventana()->findChild<T*>(nombre);
+  }
+  QString Caja(const QString& nombre) const { return Control<QLineEdit>(nombre)->text(); }
+  QString Etiqueta(const char* nombre) const {
+    return Control<QLabel>(QString::fromLatin1(nombre))->text();
+  }
+  QComboBox* Lista() const { return Control<QComboBox>(QStringLiteral("Combo1")); }
+  void Pulsar(const char* boton) {
+    QTest::mouseClick(Control<QPushButton>(QString::fromLatin1(boton)), Qt::LeftButton);
+  }
+  // Picks a list entry by its text and presses "&Seleccionar".
+  void Elegir(const QString& texto) {
+    Lista()->setCurrentIndex(Lista()->findText(texto));
+    Pulsar("Command1");
+  }
+  // Pictures of the three pages for a look when asked: VELUMBRA_CAPTURAS=<folder>.
+  void Capturar(const QString& prefijo) {
+    const QString carpeta = qEnvironmentVariable("VELUMBRA_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    auto* paginas = Control<QTabWidget>("TabStrip1");
+    for (int p = 0; p < paginas->count(); ++p) {
+      paginas->setCurrentIndex(p);
+      QTest::qWait(50);
+      Ventana()->grab().save(
+          QDir(carpeta).filePath(QStringLiteral("%1_%2.png").arg(prefijo).arg(p)));
+    }
+    paginas->setCurrentIndex(0);
+  }
+  int IdMostrado() const {
+    return static_cast<int>(*Ventana()->EmpaqueMostrado()[kEmpId].Numero());
+  }
+
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  AlmacenMemoria almacen;
+  std::unique_ptr<prueba::BasePrueba> bd;
+  fs::path carpeta;
+  std::unique_ptr<frmMain> principal;
+};
+
+// Without a case packing: the name label says so, the boxes are empty and "&Aceptar" writes
+// the empty record back.
+TEST_F(PropiedadesTest, SinEmpaqueDelCaso) {
+  const DatosEmpaque antes = contexto.caso.Empaque;
+  ASSERT_NE(Abrir(), nullptr);
+  EXPECT_EQ(Etiqueta("Label5"), "No hay ningun empaque seleccionado -->");
+  for (const char* c : {"Text1_0", "Text1_1", "Text1_2", "Text1_6", "Text1_11"})
+    EXPECT_EQ(Caja(QString::fromLatin1(c)), "") << c;
+  EXPECT_EQ(Caja("txtparam_0"), "-");
+  EXPECT_EQ(Lista()->count(), 3 + 2 + 2);
+  Pulsar("cmdOK");
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+  EXPECT_EQ(Ventana(), nullptr);
+}
+
+// The case packing in the current units: WetPF 76 1/ft as 249.3438 1/m, a stored 0 as "0",
+// labels naming the units, the references in order, the vendor panel on the first vendor.
+TEST_F(PropiedadesTest, MuestraElEmpaqueDelCaso) {
+  contexto.unidades.UnidadActual[kCatVolumen] = 1;  // ft³
+  EmpaqueDelCaso(1);
+  ASSERT_NE(Abrir(), nullptr);
+  EXPECT_EQ(Etiqueta("Label5"), "Pall 25 metal");
+  EXPECT_TRUE(Control<QGroupBox>("Geometria_0")->isVisible());
+  EXPECT_FALSE(Control<QGroupBox>("Geometria_1")->isVisible());
+  EXPECT_EQ(Caja("Text1_0"), "0.025");
+  EXPECT_EQ(Caja("Text1_1"), "Metal");
+  EXPECT_EQ(Caja("Text1_6"), "1526.278");  // 53900 per m³ × 0.028316847 m³/ft³
+  EXPECT_EQ(Etiqueta("etiqueta_6"), QString::fromUtf8("1/ft³"));
+  EXPECT_EQ(Etiqueta("etiqueta_0"), "m");
+  EXPECT_EQ(Caja("txtparam_0"), "249.3438");
+  EXPECT_EQ(Etiqueta("lblParam_0"), "1/m");
+  EXPECT_EQ(Caja("txtparam_1"), "0");
+  EXPECT_EQ(Caja("txtparam_2"), "2.725");
+  EXPECT_EQ(Caja("txtparam_12"), "-");
+  EXPECT_TRUE(Control<QComboBox>("cmbUnidad_0")->isHidden());
+  EXPECT_TRUE(Control<QLineEdit>("Text1_0")->isReadOnly());
+
+  auto* r0 = Control<QLabel>("lblReferencia_0");
+  auto* r1 = Control<QLabel>("lblReferencia_1");
+  ASSERT_NE(r1, nullptr);
+  EXPECT_TRUE(r0->text().startsWith("Billet, R."));
+  EXPECT_EQ(r1->text(), "Datos del usuario.");
+  QTest::qWait(0);
+  Control<QTabWidget>("TabStrip1")->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_GT(r1->y(), r0->y() + r0->height() - 1);
+  Capturar(QStringLiteral("aleatorio"));
+}
+
+// The kind is decided by slot 0: a structured packing of class 1 shows the structured frame
+// with its own vendor.
+TEST_F(PropiedadesTest, EstructuradoDeClaseUno) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Elegir("Mellapak 250Y");
+  EXPECT_EQ(Etiqueta("Label5"), "Mellapak 250Y");
+  EXPECT_FALSE(Control<QGroupBox>("Geometria_0")->isVisible());
+  EXPECT_TRUE(Control<QGroupBox>("Geometria_1")->isVisible());
+  EXPECT_EQ(Caja("Text1_14"), "45");
+  EXPECT_EQ(Caja("Text1_15"), "0.0119");
+  auto* proveedores = Control<QComboBox>("Combo2");
+  ASSERT_EQ(proveedores->count(), 1);
+  EXPECT_EQ(proveedores->itemText(0), "Sulzer");
+  EXPECT_EQ(Etiqueta("Label28"), "Sulzer Chemtech");
+  // The reference list "#47" has one code.
+  EXPECT_EQ(Control<QLabel>("lblReferencia_1"), nullptr);
+  EXPECT_EQ(Etiqueta("lblReferencia_0"), "Datos del usuario.");
+  Capturar(QStringLiteral("estructurado"));
+}
+
+// Vendor panel: a Null fax leaves its row empty; the three-line address pushes the rows below
+// down and the panel grows; the second vendor of the same short name shows its own fields
+// and replaces all four tool tips.
+TEST_F(PropiedadesTest, PanelDeProveedores) {
+  EmpaqueDelCaso(2);  // Koch, one-line address
+  Abrir();
+  Control<QTabWidget>("TabStrip1")->setCurrentIndex(2);
+  auto* marco = Control<QFrame>("Picture1_0");
+  // The layouts settle over a few rounds of posted events.
+  const auto asentado = [marco] { return marco->height() == marco->sizeHint().height(); };
+  EXPECT_TRUE(QTest::qWaitFor(asentado));
+  const int alturaUnaLinea = Control<QFrame>("Picture1_0")->height();
+  const int webUnaLinea = Control<QLabel>("Label30")->y();
+
+  Elegir("Pall 25 metal");
+  EXPECT_TRUE(QTest::qWaitFor(asentado));
+  auto* proveedores = Control<QComboBox>("Combo2");
+  ASSERT_EQ(proveedores->count(), 2);
+  EXPECT_EQ(Etiqueta("Label28"), "Norton Chemical Process Products");
+  EXPECT_EQ(Etiqueta("Label39"), "");  // Null fax
+  EXPECT_EQ(Etiqueta("Label38"), "+1 330 000 0000");
+  auto* direccion = Control<QLabel>("Label29");
+  auto* web = Control<QLabel>("Label30");
+  EXPECT_GE(web->y() - webUnaLinea, 2 * direccion->fontMetrics().lineSpacing() - 1);
+  EXPECT_GT(marco->height(), alturaUnaLinea);
+  EXPECT_EQ(Control<QLabel>("Label12_0")->y(), Control<QLabel>("Label28")->y());
+  EXPECT_EQ(Control<QLabel>("Label18_0")->y(), web->y());
+
+  proveedores->setCurrentIndex(1);
+  EXPECT_EQ(Etiqueta("Label28"), "Norton Segunda");
+  EXPECT_EQ(Control<QLabel>("Label28")->toolTip(), "Norton Segunda");
+  EXPECT_EQ(Control<QLabel>("Label29")->toolTip(), "Akron");
+  EXPECT_EQ(Control<QLabel>("Label30")->toolTip(), "www.norton2.example");
+  EXPECT_EQ(Control<QLabel>("Label31")->toolTip(), "dos@norton.example");
+  EXPECT_EQ(Etiqueta("Label39"), "3");
+}
+
+// Each list entry loads its own key: the k-th random name RandomID k, the right packing
+// after a gap; headers ask for a packing; text typed over the choice does nothing.
+TEST_F(PropiedadesTest, ListaCargaLaClaveDeCadaEntrada) {
+  Abrir();
+  for (int k = 1; k <= 3; ++k) {
+    Lista()->setCurrentIndex(k);
+    Pulsar("Command1");
+    EXPECT_EQ(IdMostrado(), k);
+    EXPECT_EQ(Etiqueta("Label5"), Lista()->itemText(k));
+  }
+  Elegir("Mellapak 500Y");
+  EXPECT_EQ(IdMostrado(), 2);
+  EXPECT_EQ(*Ventana()->EmpaqueMostrado()[kEmpTipo].Numero(), 2);
+
+  {
+    DialogosGuion guion;
+    guion.Caja("Debes seleccionar un empaque");
+    Elegir("-Estructurados-");
+  }
+  EXPECT_EQ(IdMostrado(), 2);
+  Lista()->setCurrentIndex(1);
+  Lista()->setEditText("otro");
+  Pulsar("Command1");
+  EXPECT_EQ(IdMostrado(), 2);
+  Pulsar("cmdCancel");
+
+  Ejecutar("delete from Random where RandomID = 2");
+  Abrir();
+  Elegir("Pall 15 plástico");
+  EXPECT_EQ(IdMostrado(), 3);
+}
+
+// A packing deleted after the fill: the error is reported and the window keeps its record.
+TEST_F(PropiedadesTest, ErrorAlSeleccionarSeInforma) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Ejecutar("delete from Random where RandomID = 3");
+  {
+    DialogosGuion guion;
+    guion.Caja("Error: 3021");
+    Elegir("Pall 15 plástico");
+  }
+  EXPECT_EQ(IdMostrado(), 1);
+  EXPECT_NE(Ventana(), nullptr);
+}
+
+// "&Aceptar" makes the shown packing the case packing (with its family); "&Cancelar" leaves
+// the case packing as it was. Enter and Esc are the two buttons.
+TEST_F(PropiedadesTest, AceptarYCancelar) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Elegir("Mellapak 250Y");
+  QTest::keyClick(Ventana(), Qt::Key_Escape);
+  EXPECT_EQ(Ventana(), nullptr);
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Pall 25 metal"));
+
+  Abrir();
+  EXPECT_EQ(Etiqueta("Label5"), "Pall 25 metal");
+  Elegir("Mellapak 250Y");
+  QTest::keyClick(Control<QPushButton>("cmdOK"), Qt::Key_Return);
+  EXPECT_EQ(Ventana(), nullptr);
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Mellapak 250Y"));
+  EXPECT_EQ(contexto.caso.Empaque[kEmpTipo], Variante(int16_t{2}));
+  EXPECT_EQ(contexto.caso.FamiliaEmpaque, FamiliaEmpaques::Entregada);
+}
+
+// F5 twice brings the family back with one copy of the list; F5 with a modifier does
+// nothing; forbidden F5 shows the message only.
+TEST_F(PropiedadesTest, F5CambiaLaFamilia) {
+  Abrir();
+  const int filas = Lista()->count();
+  QTest::keyClick(Lista(), Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);
+  QTest::keyClick(Lista(), Qt::Key_F5);
+  EXPECT_FALSE(contexto.UsarBaseOriginal[1]);
+  EXPECT_FALSE(contexto.UsarBaseOriginal[2]);
+  EXPECT_EQ(Lista()->count(), 3);
+  EXPECT_EQ(Lista()->itemText(1), "Anillo de usuario");
+  Elegir("Anillo de usuario");
+  EXPECT_EQ(IdMostrado(), 1);
+  EXPECT_EQ(Etiqueta("Label5"), "Anillo de usuario");
+  QTest::keyClick(Lista(), Qt::Key_F5);
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);
+  EXPECT_EQ(Lista()->count(), filas);
+
+  contexto.UsarBaseOriginal[0] = false;
+  {
+    DialogosGuion guion;
+    guion.Caja("La opción Intercambiar entre base de datos se encuentra desactivada");
+    QTest::keyClick(Lista(), Qt::Key_F5);
+  }
+  EXPECT_TRUE(contexto.UsarBaseOriginal[1]);
+  EXPECT_EQ(Lista()->count(), filas);
+}
+
+// Only a family without any packing is refused; one with structured packings only opens.
+TEST_F(PropiedadesTest, FamiliaSinEmpaques) {
+  Ejecutar("delete from Random");
+  ASSERT_NE(Abrir(), nullptr);
+  EXPECT_EQ(Lista()->count(), 4);
+  Pulsar("cmdCancel");
+
+  contexto.UsarBaseOriginal[1] = false;
+  Ejecutar("delete from UserRandom");
+  {
+    DialogosGuion guion;
+    guion.Caja("No se han definido empaques de usuario.");
+    EXPECT_EQ(Abrir(), nullptr);
+  }
+  EXPECT_EQ(Ventana(), nullptr);
+}
+
+// The parameter tree: the Stichlmair page before the first click, none for the root.
+TEST_F(PropiedadesTest, ArbolDeParametros) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  auto* pila = Control<QStackedWidget>("PilaParametros");
+  EXPECT_EQ(pila->currentWidget()->objectName(), "PicParam_3");
+  auto* arbol = Control<QTreeWidget>("TreeView1");
+  QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+  EXPECT_EQ(raiz->text(0), QString::fromUtf8("Parámetros de Empaque"));
+  arbol->setCurrentItem(raiz->child(1));
+  EXPECT_EQ(pila->currentWidget()->objectName(), "PicParam_1");
+  arbol->setCurrentItem(raiz);
+  EXPECT_EQ(pila->currentWidget()->objectName(), "PicParamVacia");
+}
+
+// The explorer's "Ver propiedades..." loads the chosen packing and opens this window on it;
+// opening again brings the same window forward.
+TEST_F(PropiedadesTest, DesdeElExplorador) {
+  frmEmpaques* explorador = AbrirExploradorEmpaques(contexto, *principal);
+  auto* lista = explorador->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+  auto* arbol = explorador->findChild<QTreeWidget*>(QStringLiteral("tvwDBP"));
+  // Generación › Segunda › Anillos Pall lists the three random packings.
+  QTreeWidgetItem* tipo = nullptr;
+  for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+    if ((*it)->text(0) == "Anillos Pall" &&
+        (*it)->parent()->parent()->text(0) == QString::fromUtf8("Generación"))
+      tipo = *it;
+  ASSERT_NE(tipo, nullptr);
+  arbol->setCurrentItem(tipo);
+  lista->setCurrentItem(lista->topLevelItem(1));
+  const QString nombre = lista->topLevelItem(1)->text(0);
+  explorador->findChild<QAction*>(QStringLiteral("mnuEmpVer"))->trigger();
+  ASSERT_NE(Ventana(), nullptr);
+  EXPECT_EQ(Etiqueta("Label5"), nombre);
+  frmPropEmpaque* primera = Ventana();
+  EXPECT_EQ(Abrir(), primera);
+}
+
+}  // namespace
+}  // namespace velumbra
