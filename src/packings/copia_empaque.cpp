@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "packings/cajas_propiedades.h"
+#include "packings/nuevo_empaque.h"
 #include "packings/tablas_empaques.h"
 
 namespace velumbra {
@@ -84,10 +85,6 @@ CajasEmpaque CajasDe(const PropiedadesMostradas& mostradas) {
   return {mostradas.geometria, mostradas.parametros};
 }
 
-std::string MensajeCajaNoNumero(const std::string& caption) {
-  return "El campo \"" + caption + "\" no contiene un número válido.";
-}
-
 std::optional<CajaNoNumero> RevisarCajas(const DatosEmpaque& mostrado,
                                          const CajasEmpaque& mostradas,
                                          const CajasEmpaque& actuales) {
@@ -97,14 +94,14 @@ std::optional<CajaNoNumero> RevisarCajas(const DatosEmpaque& mostrado,
     if (c.ranura == kEmpMaterial) continue;
     const auto i = static_cast<std::size_t>(c.caja);
     if (NoEsNumero(actuales.geometria[i], mostradas.geometria[i], false))
-      return CajaNoNumero{false, c.caja, MensajeCajaNoNumero(kCaptionGeometria[i])};
+      return CajaNoNumero{false, c.caja, MensajeCampoNoNumero(kCaptionGeometria[i])};
   }
   for (const auto tabla :
        {std::span<const CajaRanura>(kCajasParametros), ParametrosPropios(tipo)}) {
     for (const CajaRanura& c : tabla) {
       const auto i = static_cast<std::size_t>(c.caja);
       if (NoEsNumero(actuales.parametros[i], mostradas.parametros[i], true))
-        return CajaNoNumero{true, c.caja, MensajeCajaNoNumero(kCaptionParametro[i])};
+        return CajaNoNumero{true, c.caja, MensajeCampoNoNumero(kCaptionParametro[i])};
     }
   }
   return std::nullopt;

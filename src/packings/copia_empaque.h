@@ -51,7 +51,4 @@ Resultado<std::optional<EmpaqueUsuario>> ArmarCopiaUsuario(
     BaseDatos& base, const DatosEmpaque& mostrado, FamiliaEmpaques familia,
     const CajasEmpaque& mostradas, const CajasEmpaque& actuales, const TablasUnidades& unidades);
 
-// The message of a box that is no number.
-std::string MensajeCajaNoNumero(const std::string& caption);
-
 }  // namespace velumbra

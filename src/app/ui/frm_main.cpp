@@ -356,6 +356,11 @@ void frmMain::MostrarEmpaques() {
   if (explorador->isEnabled()) explorador->trigger();
 }
 
+void frmMain::MostrarSustancias() {
+  QAction* sustancias = Accion(QStringLiteral("mnuToolsPropFisicas"));
+  if (sustancias->isEnabled()) sustancias->trigger();
+}
+
 bool frmMain::PreguntarSalir(QWidget* propietario) {
   const QMessageBox::StandardButton respuesta =
       Preguntar(propietario, TextoRecursoQt(1118), QString::fromUtf8(kTituloAplicacion),

@@ -78,6 +78,8 @@ class frmMain : public QMainWindow, public MarcoCaso {
   void MostrarNavegador() override;
   // Through View > "Explorador de empaques", so nothing shows until the explorer is installed.
   void MostrarEmpaques() override;
+  // Through Tools > mnuToolsPropFisicas, enabled once the substance windows are connected.
+  void MostrarSustancias() override;
   QWidget* VentanaMarco() override { return this; }
   AlmacenConfiguracion& Almacen() override { return almacen_; }
   void MostrarEstadoResultados(const QString& texto) override { panelResultados_->setText(texto); }

@@ -19,9 +19,11 @@
 
 #include "app/ui/frm_main.h"
 #include "packings/tablas_empaques.h"
+#include "packings/ui/frm_nvo_empaque.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_prop_empaque.h"
+#include "widgets/aspecto_caja.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
 #include "widgets/caja_unidad.h"
@@ -57,16 +59,6 @@ QString TextoError(const ErrorBaseDatos& error) {
 template <typename T>
 T* Control(QWidget* ventana, const QString& nombre) {
   return ventana->findChild<T*>(nombre);
-}
-
-// The material boxes take any text; they share the two looks of the value boxes.
-void AspectoMaterial(QLineEdit* caja, bool editable) {
-  caja->setReadOnly(!editable);
-  caja->setFrame(editable);
-  QPalette paleta = caja->palette();
-  const QPalette sistema = caja->style()->standardPalette();
-  paleta.setColor(QPalette::Base, sistema.color(editable ? QPalette::Base : QPalette::Button));
-  caja->setPalette(paleta);
 }
 
 // The random page's boxes rewritten on leaving the edit mode, with their decimals.
@@ -148,8 +140,11 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmPropEmpaque::reject);
   connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
   connect(ui_->cmdModificar, &QPushButton::clicked, this, &frmPropEmpaque::CambiarModo);
-  // The new-packing window is not part of the program yet.
-  ui_->cmdNew->setEnabled(false);
+  // "&Nuevo..." asks nothing and copies nothing into the case.
+  connect(ui_->cmdNew, &QPushButton::clicked, this, [this] {
+    AbrirNuevoEmpaque(contexto_, principal_);
+    close();
+  });
 
   // F5 is seen before any control gets it, whichever has the focus.
   qApp->installEventFilter(this);
@@ -408,7 +403,7 @@ void frmPropEmpaque::PonerModoEdicion(bool edicion) {
     c->MostrarCombo(edicion);
   }
   for (CajaUnidad* c : parametros_) c->Editable(edicion);
-  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) AspectoMaterial(material, edicion);
+  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) AspectoCaja(material, edicion);
   ui_->cmdModificar->setText(edicion ? QStringLiteral("&Guardar Cambios")
                                      : QStringLiteral("&Modificar"));
 }

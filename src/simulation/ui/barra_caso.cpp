@@ -16,7 +16,6 @@ struct BotonDef {
   bool activo;
 };
 
-// The substance window is not part of the program yet.
 constexpr BotonDef kBotones[] = {
     {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
@@ -25,7 +24,7 @@ constexpr BotonDef kBotones[] = {
      "Define el sistema de unidades", true},
     {"Empaques", "package-x-generic", QStyle::SP_DirIcon, "Selecciona o cambia el empaque", true},
     {"Sustancias", "applications-science", QStyle::SP_FileDialogContentsView,
-     "Agrega o elimina componentes para la simulación", false},
+     "Agrega o elimina componentes para la simulación", true},
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
      "Permite realizar la estimación de propiedades físicas", true},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,

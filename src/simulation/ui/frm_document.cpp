@@ -59,6 +59,8 @@ void frmDocument::BotonPulsado(const QString& clave) {
     marco_.MostrarUnidades();
   else if (clave == QLatin1String("Empaques"))
     marco_.MostrarEmpaques();
+  else if (clave == QLatin1String("Sustancias"))
+    marco_.MostrarSustancias();
   else if (clave == QLatin1String("Simulacion"))
     MostrarVentanaEstimar(contexto_, marco_.VentanaMarco());
   else if (clave == QLatin1String("Reportes"))

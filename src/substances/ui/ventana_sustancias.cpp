@@ -6,6 +6,8 @@
 
 #include "app/contexto_aplicacion.h"
 #include "app/ui/frm_main.h"
+#include "simulation/ui/frm_document.h"
+#include "simulation/ui/vista_caso.h"
 #include "substances/ui/entorno_sustancias.h"
 #include "substances/ui/frm_sustancias.h"
 
@@ -29,10 +31,16 @@ class EntornoMarco : public QObject, public EntornoSustancias {
   void TerminarCasoNuevo() override { contexto_.proyecto.CasoNuevo = false; }
 
   bool HayVentanaCaso() override { return VentanaCaso() != nullptr; }
-  // The case window has no composition grids yet.
-  void PrepararGrillasComposicion() override {}
+  // The chosen components' names in the case window's grids, "0" outside their phases.
+  void PrepararGrillasComposicion() override {
+    if (frmDocument* caso = principal_.VentanaCaso()) caso->Vista()->PrepararGrillasComposicion();
+  }
+  // The case window comes forward with the keyboard: the frame is activated too, since the
+  // closed dialog hands the activation to no one on every platform.
   void TraerVentanaCaso() override {
     if (QMdiSubWindow* caso = VentanaCaso()) {
+      principal_.raise();
+      principal_.activateWindow();
       principal_.AreaDocumentos()->setActiveSubWindow(caso);
       caso->setFocus();
     }

@@ -4,13 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -36,7 +36,8 @@ inline void Marcar(QCheckBox* casilla) {
   ASSERT_NE(casilla, nullptr);
   QStyleOptionButton opcion;
   opcion.initFrom(casilla);
-  const QRect caja = casilla->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, casilla);
+  const QRect caja =
+      casilla->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, casilla);
   QTest::mouseClick(casilla, Qt::LeftButton, {}, caja.center());
 }
 
@@ -101,8 +102,10 @@ class Capturas {
     } else {
       imagen = ventana->window()->grab();
     }
-    const QString archivo =
-        QStringLiteral("%1/%2-%3.png").arg(carpeta_).arg(++numero_, 2, 10, QLatin1Char('0')).arg(nombre);
+    const QString archivo = QStringLiteral("%1/%2-%3.png")
+                                .arg(carpeta_)
+                                .arg(++numero_, 2, 10, QLatin1Char('0'))
+                                .arg(nombre);
     EXPECT_TRUE(imagen.save(archivo)) << archivo.toStdString();
   }
 

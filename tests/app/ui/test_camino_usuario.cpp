@@ -1,23 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/contexto_aplicacion.h"
 #include "app/ui/almacen_qsettings.h"
+#include "app/ui/camino_usuario.h"
 #include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_descrip.h"
 #include "app/ui/frm_inicio.h"
@@ -25,10 +31,16 @@
 #include "app/ui/frm_unidad.h"
 #include "app/ui/inicio_aplicacion.h"
 #include "app/ui/notificador_qt.h"
-#include "app/ui/camino_usuario.h"
 #include "database/apertura_exclusiva.h"
+#include "model/texto_numero.h"
 #include "packings/ui/frm_empaques.h"
+#include "reports/paginas_reporte.h"
+#include "reports/ui/panel_reporte.h"
+#include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
+#include "simulation/ui/pagina_resultados.h"
+#include "simulation/ui/panel_corriente.h"
+#include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/vista_caso.h"
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
@@ -43,6 +55,25 @@ using camino::ClicFila;
 using camino::Control;
 using camino::Elegir;
 using camino::Escribir;
+
+constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
+
+// Streams of the case window, by their tabs.
+enum Corriente : int { kFondo1 = 0, kFondo2 = 1, kCima1 = 2, kCima2 = 3 };
+
+// A texts of a drawn report page, by where the report places them.
+struct TextoPagina {
+  int x, y;
+  std::string texto;
+  bool operator==(const TextoPagina&) const = default;
+};
+using TextosPagina = std::vector<TextoPagina>;
+
+std::optional<std::string> TextoEn(const TextosPagina& textos, int x, int y) {
+  for (const TextoPagina& t : textos)
+    if (t.x == x && t.y == y) return t.texto;
+  return std::nullopt;
+}
 
 // One run of the program as main() runs it: the context, the settings store, the exclusive
 // database connection, the start-up, and the start dialog over the main window.
@@ -143,13 +174,36 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     frmDocument* caso = Marco()->VentanaCaso();
     return caso != nullptr ? caso->Vista() : nullptr;
   }
+  void ClicNodo(int n) {
+    ArbolCaso* arbol = Vista()->Arbol();
+    ClicFila(arbol, arbol->Nodo(n));
+  }
+  PanelCorriente* Panel(int corriente) const { return Vista()->Corrientes()->Panel(corriente); }
+
+  // The texts of report page `pagina` as the results page draws it, after a click on its tab.
+  TextosPagina Pagina(int pagina) {
+    PaginaResultados* resultados = Vista()->Resultados();
+    QTabBar* pestanas = resultados->Pestanas();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina - 1).center());
+    EXPECT_EQ(pestanas->currentIndex(), pagina - 1);
+    TextosPagina textos;
+    for (const ElementoPagina& e : resultados->Panel()->Elementos())
+      if (e.tipo == ElementoPagina::Tipo::kTexto) textos.push_back({e.x1, e.y1, e.texto});
+    return textos;
+  }
+
   void Paso1Inicio();
   void Paso2Descripcion();
   void Paso3Unidades();
   void Paso4Empaque();
   void Paso5Sustancias();
+  void Paso6Entradas();
+  void LlenarCorriente(int corriente, const char* flujo, int componentePropio);
+  void Paso7Resultados();
+  void Paso8GuardarYVolver();
 
   std::unique_ptr<Programa> programa;
+  TextosPagina pagina1_, pagina3_;
 
  private:
   QTemporaryDir temporal_;
@@ -170,7 +224,8 @@ void CaminoUsuario::Paso1Inicio() {
   auto* tipos = Control<QListWidget>(inicio, QStringLiteral("ListView1"));
   const auto items = tipos->findItems(QStringLiteral("Hidráulica Gas-Líquido"), Qt::MatchExactly);
   ASSERT_EQ(items.size(), 1);
-  QTest::mouseClick(tipos->viewport(), Qt::LeftButton, {}, tipos->visualItemRect(items[0]).center());
+  QTest::mouseClick(tipos->viewport(), Qt::LeftButton, {},
+                    tipos->visualItemRect(items[0]).center());
   auto* abrir = Control<QPushButton>(inicio, QStringLiteral("Nuevo"));
   Rotulo(abrir, "A&brir...", "&Open...");
   Clic(abrir);
@@ -253,24 +308,176 @@ void CaminoUsuario::Paso5Sustancias() {
   ASSERT_EQ(fases->Filas(), 2);
   EXPECT_EQ(Control<QLabel>(fases, QStringLiteral("Label1_0"))->text(), QStringLiteral("Aire"));
   EXPECT_EQ(Control<QLabel>(fases, QStringLiteral("Label1_1"))->text(), QStringLiteral("Agua"));
-  camino::Marcar(Control<QCheckBox>(fases, QStringLiteral("Check1_0")));  // air: not in the heavy phase
-  camino::Marcar(Control<QCheckBox>(fases, QStringLiteral("Check2_1")));  // water: not in the light one
+  camino::Marcar(
+      Control<QCheckBox>(fases, QStringLiteral("Check1_0")));  // air: not in the heavy phase
+  camino::Marcar(
+      Control<QCheckBox>(fases, QStringLiteral("Check2_1")));  // water: not in the light one
   Captura("fases", fases);
   Aceptar(Control<QPushButton>(fases, QStringLiteral("cmdOK")));
   EXPECT_FALSE(Contexto().proyecto.CasoNuevo);
   EXPECT_EQ(Contexto().caso.NumComponentes, 2);
+  // The case window comes forward in the active frame, its grids naming the substances.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Marco()));
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    const QTableWidget* grilla = Panel(s)->Composicion();
+    ASSERT_EQ(grilla->rowCount(), 2) << s;
+    EXPECT_EQ(grilla->item(0, 0)->text(), QStringLiteral("Aire")) << s;
+    EXPECT_EQ(grilla->item(1, 0)->text(), QStringLiteral("Agua")) << s;
+  }
 }
 
-// The road as far as the program's windows lead a new case today: the start dialog, the
-// description, the units, the packing and the substances with their phases; the new-case
-// sequence ends with the case window holding the two substances.
-TEST_P(CaminoUsuario, CasoNuevo) {
+// One stream on the mass basis: its flow in kg/s, 25 °C, 1.01325 bar, "Estimar" ticked, and
+// composition 1 on its own substance (row `componentePropio` of its grid).
+void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componentePropio) {
+  ClicNodo(kNodoFondo1 + s);
+  PanelCorriente* p = Panel(s);
+  ASSERT_TRUE(p->isVisible());
+  Elegir(p->BaseFlujo(), QStringLiteral("Flujo Másico"));
+  Elegir(p->Unidad(kDatoFlujo), QStringLiteral("kg/s"));
+  Escribir(p->Dato(kDatoFlujo), Numero(flujo));
+  Escribir(p->Dato(kDatoTemperatura), Numero("25"));
+  Elegir(p->Unidad(kDatoTemperatura), QStringLiteral("°C"));
+  EXPECT_EQ(p->Dato(kDatoTemperatura)->text(), Numero("25"));
+  EXPECT_EQ(p->Unidad(kDatoPresion)->currentText(), QStringLiteral("Bar"));
+  Escribir(p->Dato(kDatoPresion), Numero("1.01325"));
+  if (!p->Estimar()->isChecked()) camino::Marcar(p->Estimar());
+  EXPECT_TRUE(p->Estimar()->isChecked());
+  QTableWidget* grilla = p->Composicion();
+  ASSERT_EQ(grilla->rowCount(), 2);
+  const QRect celda = grilla->visualRect(grilla->model()->index(componentePropio, 1));
+  QTest::mouseClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
+  QTest::mouseDClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(grilla->isAncestorOf(editor)) << "the grid opens no editor on its composition cell";
+  QTest::keyClicks(editor, Numero("1"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grilla->item(componentePropio, 1)->text(), Numero("1"));
+}
+
+// 6. The streams, the column's diameter and height; the default correlations.
+void CaminoUsuario::Paso6Entradas() {
+  ASSERT_NE(Vista(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo1, "0.25", 0));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima1, "0.25", 0));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima2, "2", 1));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo2, "2", 1));
+  Captura("corriente", Marco());
+  ClicNodo(kNodoDiseno);
+  EXPECT_EQ(Control<QComboBox>(Vista(), QStringLiteral("CmbDis_1"))->currentText(), "m");
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_1")), Numero("0.5"));
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_2")), Numero("3"));
+}
+
+// 7. "Resultados": a run, its status, and the report pages in the chosen units.
+void CaminoUsuario::Paso7Resultados() {
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
+  EXPECT_FALSE(Marco()->PanelResultados()->text().trimmed().isEmpty());
+
+  pagina1_ = Pagina(1);
+  Captura("resultados-corrientes", Marco());
+  // Rows of page 1: temperature, pressure, mass flow; the streams' columns in tab order.
+  struct Fila {
+    int y;
+    const char* unidad;
+    std::array<const char*, kNumCorrientes> valores;
+  };
+  for (const Fila& f : {Fila{600, "K", {"298.15", "298.15", "298.15", "298.15"}},
+                        Fila{900, "Bar", {"1.01325", "1.01325", "1.01325", "1.01325"}},
+                        Fila{1200, "kg/s", {"0.25", "2", "0.25", "2"}}}) {
+    EXPECT_EQ(TextoEn(pagina1_, 1600, f.y), f.unidad) << f.y;
+    for (int k = 0; k < kNumCorrientes; ++k)
+      EXPECT_EQ(TextoEn(pagina1_, 2300 + 1000 * k, f.y), Local(f.valores[k])) << f.y << " " << k;
+  }
+
+  pagina3_ = Pagina(3);
+  Captura("resultados-hidraulica", Marco());
+  // The results block: the regime, then a number, "Error" or "-" on every row.
+  int numeros = 0, filas = 0;
+  for (const TextoPagina& t : pagina3_) {
+    if (t.x != 3800 || t.y <= 1600) continue;
+    ++filas;
+    const bool numero = LeerNumeroRegional(t.texto, separador_).has_value();
+    numeros += numero ? 1 : 0;
+    EXPECT_TRUE(numero || t.texto == "Error" || t.texto == "-") << t.y << ": " << t.texto;
+  }
+  EXPECT_GE(filas, 6);
+  EXPECT_GT(numeros, 0);
+}
+
+// 8. The height changed to 4 m and saved under a new name; the case window closed without
+// saving again; the program left and started again; the file opened from the start dialog's
+// list; its description closed; "Resultados" again.
+void CaminoUsuario::Paso8GuardarYVolver() {
+  ClicNodo(kNodoDiseno);
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_2")), Numero("4"));
+  const QString archivo = QString::fromStdString((proyectos_ / "lavado.vmb").string());
+  {
+    DialogosGuion guion;
+    guion.Archivo(archivo);
+    Marco()->Accion(QStringLiteral("mnuFileSaveAs"))->trigger();
+  }
+  ASSERT_TRUE(fs::exists(archivo.toStdString()));
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    Marco()->Accion(QStringLiteral("mnuFileClose"))->trigger();
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(Marco()->VentanaCaso(), nullptr);
+  Marco()->Accion(QStringLiteral("mnuFileExit"))->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(Marco()->isVisible());
+  programa.reset();
+
+  ASSERT_NO_FATAL_FAILURE(Arrancar());
+  frmInicio* inicio = programa->bienvenida.get();
+  auto* pestanas = Control<QTabWidget>(inicio, QStringLiteral("TabStrip1"));
+  QTabBar* barra = pestanas->tabBar();
+  EXPECT_EQ(barra->tabText(1), Ingles() ? "&Existing" : "&Existente");
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+  auto* lista = Control<QListView>(inicio, QStringLiteral("File1"));
+  QModelIndex fila;
+  // The file list is read in the background.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    const QModelIndex raiz = lista->rootIndex();
+    for (int i = 0; i < lista->model()->rowCount(raiz); ++i)
+      if (lista->model()->index(i, 0, raiz).data().toString() == "lavado.vmb")
+        fila = lista->model()->index(i, 0, raiz);
+    return fila.isValid();
+  }));
+  Captura("existente", inicio);
+  const QPoint centro = lista->visualRect(fila).center();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
+  ASSERT_NE(Marco()->VentanaCaso(), nullptr);
+  frmDescrip* d = Marco()->Descripcion();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Control<QLineEdit>(d, QStringLiteral("Text2"))->text(), QStringLiteral("Aire y agua"));
+  d->close();
+  QApplication::processEvents();
+  ClicNodo(kNodoResultados);
+  EXPECT_FALSE(Marco()->PanelResultados()->text().trimmed().isEmpty());
+}
+
+TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
   ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
   ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
   ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
   ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
   ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
-  Captura("caso", Marco());
+  ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
+  ASSERT_NO_FATAL_FAILURE(Paso7Resultados());
+  ASSERT_NO_FATAL_FAILURE(Paso8GuardarYVolver());
+
+  // 9. The same pages as before, the new height on page 2.
+  EXPECT_EQ(Pagina(1), pagina1_);
+  Captura("reabierto", Marco());
+  EXPECT_EQ(Pagina(3), pagina3_);
+  const TextosPagina pagina2 = Pagina(2);
+  EXPECT_EQ(TextoEn(pagina2, 2600, 900), "m");
+  EXPECT_EQ(TextoEn(pagina2, 3600, 900), "4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CaminoUsuario, ::testing::Values("en_US", "es_ES"),

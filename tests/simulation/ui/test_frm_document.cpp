@@ -13,12 +13,15 @@
 #include <QToolBar>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "app/contexto_aplicacion.h"
 #include "app/ui/comandos_proyecto.h"
 #include "app/ui/frm_browser.h"
+#include "app/ui/frm_descrip.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_options.h"
+#include "app/ui/frm_unidad.h"
 #include "app/ui/notificador_qt.h"
 #include "estimation/ui/frm_estimar.h"
 #include "project/proyecto.h"
@@ -148,20 +151,51 @@ TEST_F(FrmDocumentTest, NavegadorDesdeLaBarra) {
   }
 }
 
-// "Empaques" goes to the frame's packing explorer command, once the explorer is connected.
-TEST_F(FrmDocumentTest, EmpaquesPorElExploradorDelMarco) {
+// "Empaques" and "Sustancias" go to the frame's packing explorer and substance window
+// commands, once their windows are connected; each ends the new-case sequence.
+TEST_F(FrmDocumentTest, EmpaquesYSustanciasPorLosComandosDelMarco) {
   frmDocument* v = Nuevo();
   ASSERT_NE(v, nullptr);
-  QAction* explorador = marco->Accion(QStringLiteral("mnuViewExplorador"));
-  int abierto = 0;
-  QObject::connect(explorador, &QAction::triggered, [&] { ++abierto; });
-  explorador->setEnabled(false);
-  Boton(*v, "Empaques");
-  EXPECT_EQ(abierto, 0);
+  const std::pair<const char*, const char*> casos[] = {{"Empaques", "mnuViewExplorador"},
+                                                       {"Sustancias", "mnuToolsPropFisicas"}};
+  for (const auto& [clave, comando] : casos) {
+    SCOPED_TRACE(clave);
+    QAction* accion = marco->Accion(QString::fromLatin1(comando));
+    int abierto = 0;
+    auto conexion = QObject::connect(accion, &QAction::triggered, [&] { ++abierto; });
+    accion->setEnabled(false);
+    contexto.proyecto.CasoNuevo = true;
+    Boton(*v, clave);
+    EXPECT_EQ(abierto, 0);
+    EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+    accion->setEnabled(true);
+    Boton(*v, clave);
+    EXPECT_EQ(abierto, 1);
+    QObject::disconnect(conexion);
+    accion->setEnabled(false);  // nothing behind it in this test
+  }
+}
+
+// "Proyecto" and "Unidades" show the frame's one description and units dialogs without
+// blocking: a second press brings the same dialog forward.
+TEST_F(FrmDocumentTest, ProyectoYUnidadesUnaVentanaCadaUno) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  for (int vez = 0; vez < 2; ++vez) {
+    Boton(*v, "Proyecto");
+    Boton(*v, "Unidades");
+  }
+  const auto descripciones = marco->findChildren<frmDescrip*>();
+  const auto unidades = marco->findChildren<frmUnidad*>();
+  ASSERT_EQ(descripciones.size(), 1);
+  ASSERT_EQ(unidades.size(), 1);
+  EXPECT_TRUE(descripciones.front()->isVisible());
+  EXPECT_FALSE(descripciones.front()->isModal());
+  EXPECT_TRUE(unidades.front()->isVisible());
+  EXPECT_FALSE(unidades.front()->isModal());
   EXPECT_FALSE(contexto.proyecto.CasoNuevo);
-  explorador->setEnabled(true);
-  Boton(*v, "Empaques");
-  EXPECT_EQ(abierto, 1);
+  descripciones.front()->hide();
+  unidades.front()->hide();
 }
 
 // "Simulacion" brings up the one estimation window, owned by the main window, without

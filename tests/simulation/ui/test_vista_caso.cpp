@@ -229,7 +229,7 @@ TEST_F(VistaCasoTest, BarraDeHerramientas) {
       {"Proyecto", "Permite cambiar la descripción del proyecto actual", true},
       {"Unidades", "Define el sistema de unidades", true},
       {"Empaques", "Selecciona o cambia el empaque", true},
-      {"Sustancias", "Agrega o elimina componentes para la simulación", false},
+      {"Sustancias", "Agrega o elimina componentes para la simulación", true},
       {"Simulacion", "Permite realizar la estimación de propiedades físicas", true},
       {"Reportes", "Genera un reporte de la simulación realizada", true},
   };

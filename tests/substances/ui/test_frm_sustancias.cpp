@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,9 +10,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
 
 #include "app/almacen_configuracion.h"
+#include "app/ui/frm_descrip.h"
 #include "app/ui/frm_main.h"
+#include "simulation/ui/frm_document.h"
 #include "substances/seleccion_sustancias.h"
 #include "substances/ui/entorno_prueba.h"
 #include "substances/ui/frm_fases.h"
@@ -461,6 +466,51 @@ TEST(VentanaSustanciasMarco, FasesTerminanElCasoNuevoDelProyecto) {
   QTest::mouseClick(fases.front()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   EXPECT_EQ(datos.contexto.caso.NumComponentes, 2);
   EXPECT_FALSE(datos.contexto.proyecto.CasoNuevo);
+}
+
+// At the end of a new case the phase dialog hands the components to the case window: its
+// grids name them, with "0" where a component is outside the stream's phase, and the case
+// window comes forward in the active frame, ready for the keyboard.
+TEST(VentanaSustanciasMarco, FasesLlenanLasGrillasYTraenElCaso) {
+  DialogosGuion guion;
+  prueba::ContextoVentanas datos;
+  AlmacenMemoria almacen;
+  InicializarContexto(datos.contexto, almacen);
+  frmMain principal(datos.contexto, almacen, QStringLiteral("/opt/velumbra"));
+  principal.resize(1000, 700);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  ConectarVentanaSustancias(datos.contexto, principal);
+  principal.Accion(QStringLiteral("mnuFileNew"))->trigger();
+  frmDocument* caso = principal.VentanaCaso();
+  ASSERT_NE(caso, nullptr);
+  if (frmDescrip* d = principal.Descripcion()) d->close();
+
+  frmSustancias* v = MostrarVentanaSustancias(datos.contexto, principal);
+  auto& base = *v->findChild<QTreeWidget*>("ListView2");
+  for (int fila : {0, 1}) prueba::DobleClic(base, fila);  // "Agua", then "Aire"
+  QTest::mouseClick(v->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  auto fases = principal.findChildren<frmFases*>();
+  ASSERT_EQ(fases.size(), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fases.front()));
+  // Water heavy only, air light only.
+  fases.front()->findChild<QCheckBox*>("Check2_0")->click();
+  fases.front()->findChild<QCheckBox*>("Check1_1")->click();
+  QTest::mouseClick(fases.front()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+
+  ASSERT_EQ(datos.contexto.caso.NumComponentes, 2);
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    const auto* g = caso->findChild<QTableWidget*>(QStringLiteral("FGProp_%1").arg(s));
+    ASSERT_EQ(g->rowCount(), 2) << s;
+    EXPECT_EQ(g->item(0, 0)->text(), "Agua") << s;
+    EXPECT_EQ(g->item(1, 0)->text(), "Aire") << s;
+    // Streams 0 and 2 carry the light phase, 1 and 3 the heavy one.
+    const bool liviana = s % 2 == 0;
+    EXPECT_EQ(g->item(0, 1)->text(), liviana ? "0" : "") << s;
+    EXPECT_EQ(g->item(1, 1)->text(), liviana ? "" : "0") << s;
+  }
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&principal));
+  EXPECT_EQ(principal.AreaDocumentos()->activeSubWindow(), caso);
 }
 
 }  // namespace
