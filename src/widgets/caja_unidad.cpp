@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include "widgets/aspecto_caja.h"
 #include "widgets/caja_numero.h"
 
 namespace velumbra {
@@ -84,14 +85,7 @@ void CajaUnidad::MostrarCombo(bool mostrar) {
   if (etiqueta_) etiqueta_->setVisible(!mostrar);
 }
 
-void CajaUnidad::Editable(bool editable) {
-  caja_->setReadOnly(!editable);
-  caja_->setFrame(editable);
-  QPalette paleta = caja_->palette();
-  const QPalette sistema = caja_->style()->standardPalette();
-  paleta.setColor(QPalette::Base, sistema.color(editable ? QPalette::Base : QPalette::Button));
-  caja_->setPalette(paleta);
-}
+void CajaUnidad::Editable(bool editable) { AspectoCaja(caja_, editable); }
 
 void CajaUnidad::MostrarInterno(std::optional<double> interno) {
   if (!interno) {

@@ -19,6 +19,7 @@
 #include "packings/arbol_empaques.h"
 #include "packings/lista_empaques.h"
 #include "packings/tablas_empaques.h"
+#include "packings/ui/frm_nvo_empaque.h"
 #include "packings/ui/frm_prop_empaque.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
@@ -154,9 +155,8 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, frmMain& principal)
 frmEmpaques::~frmEmpaques() { qApp->removeEventFilter(this); }
 
 void frmEmpaques::ActualizarComandos() {
-  // The new-packing window is not part of the program yet.
   const bool propiedades = true;
-  const bool nuevo = false;
+  const bool nuevo = true;
   mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpVer"))->setEnabled(propiedades);
   mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpNuevo"))->setEnabled(nuevo);
   // A disabled link reads as plain grey text, not as a link that does nothing.
@@ -380,7 +380,11 @@ void frmEmpaques::VerPropiedades() {
   AbrirPropiedadesEmpaque(contexto_, principal_);
 }
 
-void frmEmpaques::NuevoEmpaque() { close(); }
+// A new packing leaves the choice and the case packing as they are.
+void frmEmpaques::NuevoEmpaque() {
+  AbrirNuevoEmpaque(contexto_, principal_);
+  close();
+}
 
 void frmEmpaques::Cancelar() {
   if (!contexto_.proyecto.CasoNuevo) {

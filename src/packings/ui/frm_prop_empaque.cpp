@@ -19,6 +19,7 @@
 
 #include "app/ui/frm_main.h"
 #include "packings/tablas_empaques.h"
+#include "packings/ui/frm_nvo_empaque.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_prop_empaque.h"
@@ -138,7 +139,11 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
   // The edit mode and the new-packing window are not part of the program yet.
   ui_->cmdModificar->setEnabled(false);
-  ui_->cmdNew->setEnabled(false);
+  // "&Nuevo..." asks nothing and copies nothing into the case.
+  connect(ui_->cmdNew, &QPushButton::clicked, this, [this] {
+    AbrirNuevoEmpaque(contexto_, principal_);
+    close();
+  });
 
   // F5 is seen before any control gets it, whichever has the focus.
   qApp->installEventFilter(this);

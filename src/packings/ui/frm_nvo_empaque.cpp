@@ -1,0 +1,337 @@
+#include "packings/ui/frm_nvo_empaque.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include "app/ui/frm_main.h"
+#include "model/texto_numero.h"
+#include "packings/tablas_empaques.h"
+#include "ui_frm_nvo_empaque.h"
+#include "widgets/aspecto_caja.h"
+#include "widgets/ayuda.h"
+#include "widgets/caja_numero.h"
+#include "widgets/caja_unidad.h"
+#include "widgets/dialogos.h"
+
+namespace velumbra {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Velumbra");
+
+using Magnitud = CajaUnidad::Magnitud;
+
+// The geometry boxes and their quantities: 0-6 random, 11-17 structured.
+constexpr std::pair<int, Magnitud> kGeometria[] = {
+    {0, Magnitud::Longitud},  {1, Magnitud::LongitudInversa},  {2, Magnitud::Ninguna},
+    {3, Magnitud::Longitud},  {4, Magnitud::Densidad},         {5, Magnitud::PiezasPorVolumen},
+    {6, Magnitud::Ninguna},   {11, Magnitud::LongitudInversa}, {12, Magnitud::Ninguna},
+    {13, Magnitud::Densidad}, {14, Magnitud::Ninguna},         {15, Magnitud::Longitud},
+    {16, Magnitud::Longitud}, {17, Magnitud::Longitud},
+};
+
+// The parameter boxes each kind stores (the Bravo et al. constants are for structured
+// packings only).
+bool ParametroDelTipo(int i, int16_t tipo) {
+  return tipo == kEmpaqueEstructurado || i <= 5 || i >= 12;
+}
+
+// The page-tree node numbers: 1 the root (general data), 2 geometry, 3 parameters, 4 vendor,
+// 5 to 8 the four parameter frames.
+constexpr int kDatoNodo = Qt::UserRole;
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+std::string Estandar(const QString& s) { return s.toStdString(); }
+
+QString TextoError(const ErrorBaseDatos& error) {
+  return QStringLiteral("Error: ") + QString::number(error.numero) + Texto(error.descripcion);
+}
+
+template <typename T>
+T* Control(QWidget* ventana, const QString& nombre) {
+  return ventana->findChild<T*>(nombre);
+}
+
+// The caption beside a box: the label whose buddy it is, without its colon.
+QString Caption(QWidget* ventana, QWidget* caja) {
+  for (QLabel* l : ventana->findChildren<QLabel*>()) {
+    if (l->buddy() == caja) {
+      QString t = l->text().trimmed();
+      if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+      return t;
+    }
+  }
+  return caja->objectName();
+}
+
+}  // namespace
+
+frmNvoEmpaque::frmNvoEmpaque(ContextoAplicacion& contexto, frmMain& principal)
+    : QDialog(&principal),
+      contexto_(contexto),
+      principal_(principal),
+      ui_(std::make_unique<Ui::frmNvoEmpaque>()) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+  // Page tree, in the order of its node numbers; only the root is expanded.
+  auto nodo = [](QTreeWidgetItem* n, int numero) {
+    n->setData(0, kDatoNodo, numero);
+    return n;
+  };
+  auto* raiz = nodo(new QTreeWidgetItem(ui_->TreeView1, {QStringLiteral("Nuevo Empaque")}), 1);
+  nodo(new QTreeWidgetItem(raiz, {QStringLiteral("Geometría")}), 2);
+  auto* parametros = nodo(new QTreeWidgetItem(raiz, {QStringLiteral("Parámetros")}), 3);
+  nodo(new QTreeWidgetItem(raiz, {QStringLiteral("Referencias")}), 4);
+  int n = 5;
+  for (const char* t : {"Factor de Empaque", "Billet-Schultes", "Bravo et al", "Stichlmair"})
+    nodo(new QTreeWidgetItem(parametros, {QString::fromUtf8(t)}), n++);
+  raiz->setExpanded(true);
+  connect(ui_->TreeView1, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* nodo) { NodoElegido(nodo); });
+  connect(ui_->TreeView1, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* nodo) { NodoElegido(nodo); });
+
+  // Value boxes in the case's current units, each with its unit list where it has one.
+  for (const auto& [i, magnitud] : kGeometria) {
+    const QString s = QString::number(i);
+    auto* caja = Control<CajaNumero>(this, QStringLiteral("Text1_") + s);
+    geometria_[static_cast<std::size_t>(i)] =
+        new CajaUnidad(caja, Control<QComboBox>(this, QStringLiteral("cmbUnidad_") + s), nullptr,
+                       contexto_.unidades, magnitud, this);
+  }
+  ui_->Label11->setText(QString(QChar(0x00B0)));
+  for (int i = 0; i < kCajasNuevoParametro; ++i)
+    parametros_[static_cast<std::size_t>(i)] =
+        Control<QLineEdit>(this, QStringLiteral("txtparam_") + QString::number(i));
+  // The packing factors are typed in the case's inverse-length unit.
+  const int inversa = contexto_.unidades.UnidadActual[kCatLongitudInv];
+  const QString unidadInversa =
+      Texto(contexto_.unidades.NombreUnidad[kCatLongitudInv][static_cast<std::size_t>(inversa)]);
+  ui_->lblParam_0->setText(unidadInversa);
+  ui_->lblParam_1->setText(unidadInversa);
+
+  ui_->Combo1_0->addItems({QStringLiteral("Al azar"), QStringLiteral("Estructurado")});
+  // The geometry page follows the kind at once, so the boxes the insert reads are the ones
+  // on view.
+  connect(ui_->Combo1_0, &QComboBox::currentIndexChanged, this, [this] { MostrarGeometria(); });
+
+  proveedor_ = {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3,
+                ui_->Text2_4, ui_->Text2_5, ui_->Text2_6};
+  connect(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { MostrarProveedor(); });
+  connect(ui_->Check1, &QCheckBox::toggled, this,
+          [this](bool nuevo) { CambiarModoProveedor(nuevo); });
+
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmNvoEmpaque::Aceptar);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmNvoEmpaque::close);
+  connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+
+  ui_->Paginas->setCurrentWidget(ui_->Picture1_0);
+  ui_->PilaGeometria->setCurrentWidget(ui_->Geometria_0);
+  // Until a parameter node is clicked the parameters page shows the Billet-Schultes frame.
+  ui_->PilaParametros->setCurrentWidget(ui_->FramePar_1);
+}
+
+frmNvoEmpaque::~frmNvoEmpaque() = default;
+
+bool frmNvoEmpaque::Iniciar() {
+  BaseDatos& base = *contexto_.baseDatos;
+  const std::pair<QComboBox*, ListaBusqueda> listas[] = {
+      {ui_->Combo1_1, ListaBusqueda::Clases},
+      {ui_->Combo1_2, ListaBusqueda::Generaciones},
+      {ui_->Combo1_3, ListaBusqueda::Materiales},
+      {ui_->Combo2, ListaBusqueda::Proveedores},
+  };
+  for (const auto& [combo, lista] : listas) {
+    auto filas = LeerLista(base, lista);
+    if (!filas) {
+      MostrarError(filas.error());
+      return false;
+    }
+    const QSignalBlocker bloqueo(combo);
+    combo->clear();
+    for (const FilaLista& f : filas.valor()) combo->addItem(Texto(f.texto), f.id);
+  }
+  for (QComboBox* c : {ui_->Combo1_0, ui_->Combo1_1, ui_->Combo1_2, ui_->Combo1_3, ui_->Combo2})
+    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+  MostrarProveedor();
+  for (QLineEdit* caja : proveedor_) AspectoCaja(caja, false);
+  return true;
+}
+
+void frmNvoEmpaque::NodoElegido(QTreeWidgetItem* nodo) {
+  if (!nodo) return;
+  const int n = nodo->data(0, kDatoNodo).toInt();
+  if (n >= 1 && n <= 4) {
+    const QWidget* paginas[] = {ui_->Picture1_0, ui_->Picture1_1, ui_->Picture1_2, ui_->Picture1_3};
+    ui_->Paginas->setCurrentWidget(const_cast<QWidget*>(paginas[n - 1]));
+    if (n == 2) MostrarGeometria();
+  } else if (n >= 5 && n <= 8) {
+    ui_->Paginas->setCurrentWidget(ui_->Picture1_2);
+    const QWidget* marcos[] = {ui_->FramePar_0, ui_->FramePar_1, ui_->FramePar_2, ui_->FramePar_3};
+    ui_->PilaParametros->setCurrentWidget(const_cast<QWidget*>(marcos[n - 5]));
+  }
+}
+
+void frmNvoEmpaque::MostrarGeometria() {
+  ui_->PilaGeometria->setCurrentWidget(ui_->Combo1_0->currentIndex() == 1 ? ui_->Geometria_1
+                                                                          : ui_->Geometria_0);
+}
+
+// The vendor of the chosen list item, read afresh; a key without its row leaves the boxes.
+void frmNvoEmpaque::MostrarProveedor() {
+  if (ui_->Check1->isChecked()) return;
+  const QVariant clave = ui_->Combo2->currentData();
+  if (!clave.isValid()) return;
+  auto proveedor = LeerProveedor(*contexto_.baseDatos, clave.toInt());
+  if (!proveedor || !proveedor.valor()) return;
+  const Proveedor& p = *proveedor.valor();
+  const std::string* textos[] = {&p.corto,  &p.nombre,   &p.direccion, &p.web,
+                                 &p.correo, &p.telefono, &p.fax};
+  for (std::size_t k = 0; k < proveedor_.size(); ++k) proveedor_[k]->setText(Texto(*textos[k]));
+  ui_->Text2_2->setToolTip(ui_->Text2_2->text());
+  ui_->Text2_3->setToolTip(ui_->Text2_3->text());
+}
+
+void frmNvoEmpaque::CambiarModoProveedor(bool nuevo) {
+  ui_->Combo2->setEnabled(!nuevo);
+  if (!nuevo) MostrarProveedor();
+  for (QLineEdit* caja : proveedor_) {
+    AspectoCaja(caja, nuevo);
+    if (nuevo) {
+      caja->clear();
+      caja->setToolTip({});
+    }
+  }
+}
+
+void frmNvoEmpaque::IrA(QWidget* control) {
+  // Every page and frame on the way to the control comes to the front.
+  for (QWidget* hijo = control; hijo && hijo != this; hijo = hijo->parentWidget()) {
+    QWidget* padre = hijo->parentWidget();
+    if (auto* pila = qobject_cast<QStackedWidget*>(padre)) pila->setCurrentWidget(hijo);
+  }
+  control->setFocus();
+}
+
+std::optional<EntradasNuevoEmpaque> frmNvoEmpaque::LeerEntradas() {
+  EntradasNuevoEmpaque e;
+  e.nombre = Estandar(ui_->Text4_0->text());
+  e.tipo = ui_->Combo1_0->currentIndex() == 1 ? kEmpaqueEstructurado : kEmpaqueAleatorio;
+  e.ClassID = ui_->Combo1_1->currentData().toInt();
+  e.GenerationID = ui_->Combo1_2->currentData().toInt();
+  e.MaterialID = ui_->Combo1_3->currentData().toInt();
+
+  const bool aleatorio = e.tipo == kEmpaqueAleatorio;
+  for (const auto& [i, magnitud] : kGeometria) {
+    if ((i <= 6) != aleatorio) continue;
+    CajaUnidad* c = geometria_[static_cast<std::size_t>(i)];
+    if (c->Caja()->text().trimmed().isEmpty()) continue;
+    const auto valor = c->ValorInterno();
+    if (!valor) {
+      Informar(this, Texto(MensajeCampoNoNumero(Estandar(Caption(this, c->Caja())))), kTitulo,
+               QMessageBox::Warning);
+      IrA(c->Caja());
+      return std::nullopt;
+    }
+    e.geometria[static_cast<std::size_t>(i)] = valor;
+  }
+  const char separador = SeparadorDecimal();
+  for (int i = 0; i < kCajasNuevoParametro; ++i) {
+    if (!ParametroDelTipo(i, e.tipo)) continue;
+    QLineEdit* caja = parametros_[static_cast<std::size_t>(i)];
+    const QString texto = caja->text().trimmed();
+    if (texto.isEmpty() || texto == QLatin1String("-")) continue;
+    const auto valor = LeerNumeroRegional(Estandar(texto), separador);
+    if (!valor) {
+      Informar(this, Texto(MensajeCampoNoNumero(Estandar(Caption(this, caja)))), kTitulo,
+               QMessageBox::Warning);
+      IrA(caja);
+      return std::nullopt;
+    }
+    e.parametros[static_cast<std::size_t>(i)] = valor;
+  }
+
+  if (ui_->Check1->isChecked()) {
+    e.proveedorNuevo =
+        ProveedorNuevo{Estandar(ui_->Text2_0->text()), Estandar(ui_->Text2_1->text()),
+                       Estandar(ui_->Text2_2->text()), Estandar(ui_->Text2_3->text()),
+                       Estandar(ui_->Text2_4->text()), Estandar(ui_->Text2_5->text()),
+                       Estandar(ui_->Text2_6->text())};
+  } else {
+    e.VendorID = ui_->Combo2->currentData().toInt();
+  }
+  return e;
+}
+
+// Validation first, with a message that names the field; then one transaction. On success
+// the user is told and the window closes, so a second press cannot store the packing twice.
+void frmNvoEmpaque::Aceptar() {
+  const auto entradas = LeerEntradas();
+  if (!entradas) return;
+  if (const auto falta = RevisarNuevoEmpaque(*entradas)) {
+    Informar(this, Texto(falta->mensaje), kTitulo, QMessageBox::Warning);
+    const bool aleatorio = entradas->tipo == kEmpaqueAleatorio;
+    using Campo = FaltaNuevoEmpaque::Campo;
+    switch (falta->campo) {
+      case Campo::Nombre:
+        IrA(ui_->Text4_0);
+        break;
+      case Campo::Area:
+        IrA(geometria_[aleatorio ? 1 : 11]->Caja());
+        break;
+      case Campo::Porosidad:
+        IrA(geometria_[aleatorio ? 2 : 12]->Caja());
+        break;
+      case Campo::NombreCorto:
+        IrA(ui_->Text2_0);
+        break;
+    }
+    return;
+  }
+  auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos,
+                                      ArmarNuevoEmpaque(*entradas, contexto_.unidades));
+  if (!hecho) {
+    MostrarError(hecho.error());
+    return;
+  }
+  Informar(this, Texto(MensajeEmpaqueIncluido(entradas->nombre)), kTitulo);
+  close();
+}
+
+void frmNvoEmpaque::MostrarError(const ErrorBaseDatos& error) {
+  Informar(this, TextoError(error), kTitulo, QMessageBox::NoIcon);
+}
+
+frmNvoEmpaque* AbrirNuevoEmpaque(ContextoAplicacion& contexto, frmMain& principal) {
+  for (auto* abierta : principal.findChildren<frmNvoEmpaque*>(Qt::FindDirectChildrenOnly)) {
+    if (!abierta->isVisible()) continue;
+    abierta->raise();
+    abierta->activateWindow();
+    return abierta;
+  }
+  auto* ventana = new frmNvoEmpaque(contexto, principal);
+  if (!ventana->Iniciar()) {
+    delete ventana;
+    return nullptr;
+  }
+  ventana->adjustSize();
+  if (const QScreen* pantalla = principal.screen()) {
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    ventana->move(marco.topLeft());
+  }
+  ventana->show();
+  ventana->activateWindow();
+  return ventana;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/contexto_aplicacion.h"
+#include "database/error_base_datos.h"
+#include "packings/nuevo_empaque.h"
+
+class QLineEdit;
+class QTreeWidgetItem;
+
+namespace Ui {
+class frmNvoEmpaque;
+}
+
+namespace velumbra {
+
+class CajaUnidad;
+class frmMain;
+
+// "Nuevo Empaque": a packing that is not in the database, described on four pages chosen in
+// a page tree — general data (name, kind, class, generation, material), geometry of the
+// kind in the case's units, correlation parameters, vendor (one of the list, or a new one) —
+// and stored by "&Aceptar" as a user packing with a type of its own. Modeless, one instance,
+// owned by the main window and deleted when it closes.
+class frmNvoEmpaque : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmNvoEmpaque(ContextoAplicacion& contexto, frmMain& principal);
+  ~frmNvoEmpaque() override;
+
+  // The start: the lookup lists, the unit lists on the current units, the first vendor. False
+  // when a list could not be read (the user has been told; the window is not to be shown).
+  bool Iniciar();
+
+ private:
+  void NodoElegido(QTreeWidgetItem* nodo);
+  void MostrarGeometria();
+  void MostrarProveedor();
+  void CambiarModoProveedor(bool nuevo);
+  void Aceptar();
+  // The entries of the window; nothing after a message naming a box whose text is no number
+  // (the box is shown and has the focus).
+  std::optional<EntradasNuevoEmpaque> LeerEntradas();
+  void IrA(QWidget* control);
+  void MostrarError(const ErrorBaseDatos& error);
+
+  ContextoAplicacion& contexto_;
+  frmMain& principal_;
+  std::unique_ptr<Ui::frmNvoEmpaque> ui_;
+  std::array<CajaUnidad*, kCajasNuevoGeometria> geometria_{};
+  std::array<QLineEdit*, kCajasNuevoParametro> parametros_{};
+  std::array<QLineEdit*, 7> proveedor_{};
+};
+
+// Opens the new-packing window, or brings the open one to the front. Nothing when it could
+// not start (the user has been told).
+frmNvoEmpaque* AbrirNuevoEmpaque(ContextoAplicacion& contexto, frmMain& principal);
+
+}  // namespace velumbra

@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+
+#include "app/contexto_aplicacion.h"
+#include "app/ui/frm_main.h"
+#include "database/base_prueba.h"
+#include "packings/tablas_empaques.h"
+#include "packings/ui/frm_empaques.h"
+#include "packings/ui/frm_nvo_empaque.h"
+#include "packings/ui/frm_prop_empaque.h"
+#include "widgets/dialogos_guion.h"
+
+namespace velumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lookups whose keys have gaps (material 4, vendor 5) and a vendor without e-mail; one
+// shipped packing so the explorer has a tree in each family once a user packing exists.
+constexpr const char* kFilas = R"sql(
+INSERT INTO Types (TypeID, Type) VALUES (1, 'Anillos Pall');
+INSERT INTO Material (MaterialID, Material) VALUES (1, 'Metal'), (2, 'Plástico'),
+  (4, 'Cerámica');
+INSERT INTO Clases (ClassID, Clase) VALUES (1, 'Anillos'), (2, 'Láminas');
+INSERT INTO Generations (GenerationID, Generation) VALUES (1, 'Primera'), (2, 'Segunda');
+INSERT INTO Vendors (VendorID, Vendor, FormalName, Address, WebSite, email, Phone, Fax) VALUES
+  (1, 'Norton', 'Norton Chemical', 'Akron', 'www.norton.example', 'n@norton.example', '1', '2'),
+  (2, 'Koch', 'Koch Engineering', 'Wichita', 'www.koch.example', NULL, '3', '4'),
+  (5, 'Sulzer', 'Sulzer Chemtech', 'Winterthur', 'www.sulzer.example', 's@sulzer.example',
+   '5', '6');
+INSERT INTO Random (RandomID, Name, TypeID, ClassID, MaterialID, GenerationID, Size1IS)
+  VALUES (1, 'Pall 25 metal', 1, 1, 1, 1, 25);
+INSERT INTO VendorsType (PackingID, TypeID, VendorID) VALUES (1, 1, 1);
+)sql";
+
+class NuevoEmpaqueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InicializarUnidades(contexto.unidades);
+    InicializarFactores(contexto.unidades);
+    bd = std::make_unique<prueba::BasePrueba>(kFilas);
+    bd->Cerrar();
+    auto apertura = AbrirBaseDatos(bd->ruta());
+    ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta);
+    contexto.baseDatos = std::move(apertura.base);
+    carpeta = prueba::CarpetaTemporal();
+    fs::create_directories(carpeta / "Support" / "img");
+    contexto.RutaAplicacion = carpeta.string();
+    principal = std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(carpeta));
+    principal->setAttribute(Qt::WA_DontShowOnScreen);
+    principal->show();
+  }
+  void TearDown() override {
+    principal.reset();
+    contexto.baseDatos.reset();
+    bd.reset();
+    fs::remove_all(carpeta);
+  }
+
+  frmNvoEmpaque* Abrir() {
+    frmNvoEmpaque* v = AbrirNuevoEmpaque(contexto, *principal);
+    EXPECT_NE(v, nullptr);
+    if (v) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+    }
+    return v;
+  }
+  frmNvoEmpaque* Ventana() const {
+    for (auto* v : principal->findChildren<frmNvoEmpaque*>())
+      if (v->isVisible()) return v;
+    return nullptr;
+  }
+  template <typename T>
+  T* Control(const char* nombre) const {
+    T* c = Ventana()->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+  }
+  QWidget* Actual(const char* pila) const { return Control<QStackedWidget>(pila)->currentWidget(); }
+  // Clicks a node of the page tree by its text.
+  void Pagina(const QString& texto) {
+    auto* arbol = Control<QTreeWidget>("TreeView1");
+    const auto items = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(items.size(), 1) << texto.toStdString();
+    QTreeWidgetItem* item = items.front();
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    arbol->scrollToItem(item);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(item).center());
+  }
+  // Types into a box on the page on view and leaves it for the tree.
+  void Escribir(const char* nombre, const QString& texto) {
+    auto* caja = Control<QLineEdit>(nombre);
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClick(caja, Qt::Key_Delete);
+    // Letters beyond ASCII ("á") go as key events carrying their text.
+    for (const QChar c : texto) {
+      if (c.unicode() < 128)
+        QTest::keyClick(caja, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    Control<QTreeWidget>("TreeView1")->setFocus();
+    QCoreApplication::processEvents();
+  }
+  void Elegir(const char* combo, int indice) {
+    auto* c = Control<QComboBox>(combo);
+    c->setFocus();
+    c->setCurrentIndex(indice);
+  }
+  // Clicks "Nuevo" on its box.
+  void Marcar() {
+    auto* c = Control<QCheckBox>("Check1");
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+  }
+  void Pulsar(const char* boton) { QTest::mouseClick(Control<QPushButton>(boton), Qt::LeftButton); }
+  // The general page and the random geometry's required boxes.
+  void AleatorioMinimo(const QString& nombre) {
+    Escribir("Text4_0", nombre);
+    Pagina(QStringLiteral("Geometría"));
+    Escribir("Text1_1", QStringLiteral("205"));
+    Escribir("Text1_2", QStringLiteral("0.95"));
+  }
+  void Aceptar(const QString& nombre) {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("El empaque ") + nombre +
+               QStringLiteral(" se incluyó en la base de datos de usuario."));
+    Pulsar("cmdOK");
+  }
+
+  // Pictures of every page and frame for a look when asked: VELUMBRA_CAPTURAS=<folder>.
+  void Capturar(const QString& prefijo) {
+    const QString carpeta = qEnvironmentVariable("VELUMBRA_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    int n = 0;
+    for (const char* nodo : {"Nuevo Empaque", "Geometría", "Factor de Empaque", "Billet-Schultes",
+                             "Bravo et al", "Stichlmair", "Referencias"}) {
+      Pagina(QString::fromUtf8(nodo));
+      QTest::qWait(50);
+      Ventana()->grab().save(
+          QDir(carpeta).filePath(QStringLiteral("%1_%2.png").arg(prefijo).arg(n++)));
+    }
+  }
+
+  int Contar(const std::string& tabla) {
+    auto rs = contexto.baseDatos->AbrirRecordset("select count(*) as n from " + tabla);
+    return static_cast<int>(*rs.valor().Campo("n").valor().Numero());
+  }
+  Variante Campo(const std::string& sql, const char* campo) {
+    auto rs = contexto.baseDatos->AbrirRecordset(sql);
+    EXPECT_TRUE(rs.ok() && !rs.valor().Fin()) << sql;
+    if (!rs || rs.valor().Fin()) return {};
+    return rs.valor().Campo(campo).valor();
+  }
+  double Numero(const std::string& sql, const char* campo) {
+    return Campo(sql, campo).Numero().value_or(-1e300);
+  }
+  int FilasUsuario() {
+    return Contar("Vendors") + Contar("UserTypes") + Contar("UserRandom") +
+           Contar("UserStructured") + Contar("UserVendorsType");
+  }
+
+  NotificadorRegistro notificador;
+  ContextoAplicacion contexto{notificador};
+  AlmacenMemoria almacen;
+  std::unique_ptr<prueba::BasePrueba> bd;
+  fs::path carpeta;
+  std::unique_ptr<frmMain> principal;
+};
+
+// The window opens on the general page with the first entries, vendor 1 shown in locked
+// boxes, and the unit lists on the case's units; the tree shows each page.
+TEST_F(NuevoEmpaqueTest, AbreEnLaPaginaGeneralYElArbolMuestraCadaPagina) {
+  contexto.unidades.UnidadActual[kCatLongitud] = 3;  // inch
+  ASSERT_NE(Abrir(), nullptr);
+  EXPECT_EQ(Ventana()->windowTitle(), QStringLiteral("Nuevo Empaque"));
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_0"));
+  EXPECT_EQ(Control<QComboBox>("Combo1_0")->currentText(), QStringLiteral("Al azar"));
+  EXPECT_EQ(Control<QComboBox>("Combo1_1")->currentText(), QStringLiteral("Anillos"));
+  EXPECT_EQ(Control<QComboBox>("Combo1_2")->currentText(), QStringLiteral("Primera"));
+  EXPECT_EQ(Control<QComboBox>("Combo1_3")->currentText(), QStringLiteral("Metal"));
+  EXPECT_EQ(Control<QLineEdit>("Text4_0")->maxLength(), 50);
+  EXPECT_EQ(Control<QLineEdit>("Text2_0")->text(), QStringLiteral("Norton"));
+  EXPECT_EQ(Control<QLineEdit>("Text2_2")->toolTip(), QStringLiteral("Akron"));
+  EXPECT_TRUE(Control<QLineEdit>("Text2_0")->isReadOnly());
+  EXPECT_EQ(Control<QComboBox>("cmbUnidad_0")->currentText(), QStringLiteral("inch"));
+  EXPECT_EQ(Control<QComboBox>("cmbUnidad_1")->currentText(), QStringLiteral("1/m"));
+  EXPECT_EQ(Control<QComboBox>("cmbUnidad_5")->currentText(), QString::fromUtf8("1/m³"));
+  EXPECT_EQ(Control<QLabel>("lblParam_0")->text(), QStringLiteral("1/m"));
+  EXPECT_EQ(Control<QLabel>("Label11")->text(), QString::fromUtf8("°"));
+
+  Elegir("Combo1_0", 1);
+  Pagina(QStringLiteral("Geometría"));
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_1"));
+  EXPECT_EQ(Actual("PilaGeometria")->objectName(), QStringLiteral("Geometria_1"));
+  Elegir("Combo1_0", 0);
+  EXPECT_EQ(Actual("PilaGeometria")->objectName(), QStringLiteral("Geometria_0"));
+
+  Pagina(QStringLiteral("Parámetros"));
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_2"));
+  EXPECT_EQ(Control<QGroupBox>("FramePar_1")->title(), QStringLiteral("Billet y Schultes"));
+  EXPECT_EQ(Actual("PilaParametros")->objectName(), QStringLiteral("FramePar_1"));
+  Pagina(QStringLiteral("Stichlmair"));
+  EXPECT_EQ(Actual("PilaParametros")->objectName(), QStringLiteral("FramePar_3"));
+  Pagina(QStringLiteral("Referencias"));
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_3"));
+  Pagina(QStringLiteral("Nuevo Empaque"));
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_0"));
+
+  // Cancel asks nothing, also after typing.
+  Escribir("Text4_0", QStringLiteral("A medias"));
+  Pulsar("cmdCancel");
+  EXPECT_EQ(Ventana(), nullptr);
+  EXPECT_EQ(Contar("UserTypes"), 0);
+}
+
+// The vendor list carries the keys (vendor 5 after a gap); "Nuevo" empties and opens the
+// boxes, unchecking it shows the list's vendor again.
+TEST_F(NuevoEmpaqueTest, PanelDeProveedores) {
+  ASSERT_NE(Abrir(), nullptr);
+  Pagina(QStringLiteral("Referencias"));
+  Elegir("Combo2", 2);
+  EXPECT_EQ(Control<QLineEdit>("Text2_1")->text(), QStringLiteral("Sulzer Chemtech"));
+  Elegir("Combo2", 1);
+  EXPECT_EQ(Control<QLineEdit>("Text2_1")->text(), QStringLiteral("Koch Engineering"));
+  EXPECT_EQ(Control<QLineEdit>("Text2_4")->text(), QString());  // null e-mail
+
+  Marcar();
+  EXPECT_FALSE(Control<QComboBox>("Combo2")->isEnabled());
+  for (const char* n : {"Text2_0", "Text2_3", "Text2_6"}) {
+    EXPECT_FALSE(Control<QLineEdit>(n)->isReadOnly()) << n;
+    EXPECT_TRUE(Control<QLineEdit>(n)->text().isEmpty()) << n;
+  }
+  Escribir("Text2_0", QStringLiteral("Raschig"));
+  Marcar();
+  EXPECT_TRUE(Control<QComboBox>("Combo2")->isEnabled());
+  EXPECT_EQ(Control<QLineEdit>("Text2_0")->text(), QStringLiteral("Koch"));
+  EXPECT_TRUE(Control<QLineEdit>("Text2_0")->isReadOnly());
+}
+
+// A random packing: a type of its own, the row in mm and 1/ft, the link to the chosen vendor;
+// the window closes after telling the user.
+TEST_F(NuevoEmpaqueTest, InsertaUnEmpaqueAlAzar) {
+  contexto.unidades.UnidadActual[kCatVolumen] = 1;  // ft³
+  ASSERT_NE(Abrir(), nullptr);
+  Elegir("Combo1_3", 2);  // Cerámica, key 4
+  AleatorioMinimo(QStringLiteral("Anillo cerámico"));
+  Escribir("Text1_0", QStringLiteral("0.025"));
+  Escribir("Text1_3", QStringLiteral("0.0006"));
+  Escribir("Text1_5", QStringLiteral("1"));  // one piece per ft³
+  Pagina(QStringLiteral("Factor de Empaque"));
+  Escribir("txtparam_0", QStringLiteral("100"));  // 1/m
+  Pagina(QStringLiteral("Billet-Schultes"));
+  Escribir("txtparam_3", QStringLiteral("2.5"));
+  Escribir("txtparam_2", QStringLiteral("-"));
+  Pagina(QStringLiteral("Referencias"));
+  Elegir("Combo2", 2);  // Sulzer, key 5
+  Capturar(QStringLiteral("nuevo_azar"));
+  Aceptar(QStringLiteral("Anillo cerámico"));
+  EXPECT_EQ(Ventana(), nullptr);
+
+  EXPECT_EQ(Campo("select * from UserTypes", "Type"), Variante("Anillo cerámico"));
+  EXPECT_EQ(Numero("select * from UserTypes", "TypeID"), 10001);
+  const std::string fila = "select * from UserRandom";
+  EXPECT_EQ(Contar("UserRandom"), 1);
+  EXPECT_EQ(Numero(fila, "TypeID"), 10001);
+  EXPECT_EQ(Numero(fila, "MaterialID"), 4);
+  EXPECT_EQ(Numero(fila, "ClassID"), 1);
+  // 0.025 m and 0.0006 m in mm; typed text is read at full precision.
+  EXPECT_NEAR(Numero(fila, "Size1IS"), 25.0, 1e-9);
+  EXPECT_NEAR(Numero(fila, "Size2IS"), 0.6, 1e-9);
+  // 1 piece/ft³ = 35.31467 pieces/m³ (1 ft³ = 0.028316847 m³); 100 1/m = 30.48 1/ft. The unit
+  // factors are 32-bit, so 1e-6 relative.
+  EXPECT_NEAR(Numero(fila, "Quantity"), 35.31467, 35.31467 * 1e-6);
+  EXPECT_NEAR(Numero(fila, "WetPF"), 30.48, 30.48 * 1e-6);
+  EXPECT_DOUBLE_EQ(Numero(fila, "BSCF1"), 2.5);  // "Punto de Carga"
+  EXPECT_TRUE(Campo(fila, "BSCF2").EsNulo());    // "-"
+  EXPECT_TRUE(Campo(fila, "DryPF").EsNulo());
+  EXPECT_EQ(Campo(fila, "RefID"), Variante("#47"));
+  EXPECT_EQ(Numero("select * from UserVendorsType", "VendorID"), 5);
+  EXPECT_EQ(Numero("select * from UserVendorsType", "TypeID"), 10001);
+}
+
+// A structured packing stores the chosen vendor's key and the crimp height in m.
+TEST_F(NuevoEmpaqueTest, InsertaUnEmpaqueEstructurado) {
+  ASSERT_NE(Abrir(), nullptr);
+  Escribir("Text4_0", QStringLiteral("Lámina 250"));
+  Elegir("Combo1_0", 1);
+  Elegir("Combo1_1", 1);
+  Pagina(QStringLiteral("Geometría"));
+  Escribir("Text1_11", QStringLiteral("250"));
+  Escribir("Text1_12", QStringLiteral("0.98"));
+  Escribir("Text1_14", QStringLiteral("45"));
+  Escribir("Text1_15", QStringLiteral("0.025"));
+  Pagina(QStringLiteral("Bravo et al"));
+  Escribir("txtparam_6", QStringLiteral("0.6"));
+  Escribir("txtparam_7", QStringLiteral("0.06"));
+  Escribir("txtparam_11", QStringLiteral("9"));
+  Pagina(QStringLiteral("Referencias"));
+  Elegir("Combo2", 2);
+  Marcar();
+  Escribir("Text2_0", QStringLiteral("Montz"));
+  Capturar(QStringLiteral("nuevo_estructurado"));
+  Marcar();
+  Aceptar(QStringLiteral("Lámina 250"));
+
+  const std::string fila = "select * from UserStructured";
+  EXPECT_EQ(Numero(fila, "VendorID"), 5);
+  EXPECT_EQ(Numero(fila, "ClassID"), 2);
+  EXPECT_EQ(Numero(fila, "TypeID"), 10001);
+  EXPECT_DOUBLE_EQ(Numero(fila, "CrimpHeight"), 0.025);
+  EXPECT_DOUBLE_EQ(Numero(fila, "CorrAngle"), 45.0);
+  EXPECT_DOUBLE_EQ(Numero(fila, "Dequiv"), 0.6);
+  EXPECT_DOUBLE_EQ(Numero(fila, "C5"), 0.06);
+  EXPECT_DOUBLE_EQ(Numero(fila, "RangCmax"), 9.0);
+  EXPECT_EQ(Contar("UserVendorsType"), 0);
+  EXPECT_EQ(Contar("UserRandom"), 0);
+}
+
+// Validation comes first: a message names the field, the box is shown, nothing is stored and
+// the window stays open.
+TEST_F(NuevoEmpaqueTest, ValidaAntesDeGuardar) {
+  ASSERT_NE(Abrir(), nullptr);
+  const int antes = FilasUsuario();
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("\"Nombre\""));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_0"));
+
+  Escribir("Text4_0", QStringLiteral("Anillo"));
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("\"Area interfacial\""));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_1"));
+  EXPECT_TRUE(Control<QLineEdit>("Text1_1")->hasFocus());
+
+  Escribir("Text1_1", QStringLiteral("205"));
+  Escribir("Text1_2", QStringLiteral("1.5"));
+  {
+    DialogosGuion guion;
+    guion.Caja(QString::fromUtf8("\"Fracción Vacía\" debe tener un valor mayor que 0"));
+    Pulsar("cmdOK");
+  }
+  Escribir("Text1_2", QStringLiteral("0.9"));
+  Pagina(QStringLiteral("Billet-Schultes"));
+  Escribir("txtparam_3", QStringLiteral("abc"));
+  Pagina(QStringLiteral("Nuevo Empaque"));
+  {
+    DialogosGuion guion;
+    guion.Caja(QString::fromUtf8("El campo \"Punto de Carga\" no contiene un número válido."));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_2"));
+  EXPECT_EQ(Actual("PilaParametros")->objectName(), QStringLiteral("FramePar_1"));
+
+  Escribir("txtparam_3", QStringLiteral("2"));
+  Pagina(QStringLiteral("Referencias"));
+  Marcar();
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("\"Nombre Corto\""));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(FilasUsuario(), antes);
+  ASSERT_NE(Ventana(), nullptr);
+
+  // With the short name the new vendor is stored and linked.
+  Escribir("Text2_0", QStringLiteral("Raschig"));
+  Escribir("Text2_1", QStringLiteral("Raschig GmbH"));
+  Aceptar(QStringLiteral("Anillo"));
+  EXPECT_EQ(Campo("select * from Vendors where VendorID = 6", "FormalName"),
+            Variante("Raschig GmbH"));
+  EXPECT_EQ(Numero("select * from UserVendorsType", "VendorID"), 6);
+}
+
+// A database refusal shows "Error: ...", stores nothing and keeps the window open.
+TEST_F(NuevoEmpaqueTest, FalloDelMotorNoGuardaNada) {
+  ASSERT_FALSE(
+      contexto.baseDatos->Ejecutar("create trigger rechazo before insert on UserRandom "
+                                   "begin select raise(abort, 'fila rechazada'); end"));
+  ASSERT_NE(Abrir(), nullptr);
+  AleatorioMinimo(QStringLiteral("Rechazado"));
+  Pagina(QStringLiteral("Referencias"));
+  Marcar();
+  Escribir("Text2_0", QStringLiteral("Nuevo"));
+  const int antes = FilasUsuario();
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Error: "));
+    Pulsar("cmdOK");
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EXPECT_TRUE(guion.mostradas[0].texto.contains(QStringLiteral("fila rechazada")));
+  }
+  EXPECT_EQ(FilasUsuario(), antes);
+  EXPECT_NE(Ventana(), nullptr);
+}
+
+// After an insert the explorer's user family lists the packing under its own type name, and
+// loading it puts that name in slot 4 of the case packing.
+TEST_F(NuevoEmpaqueTest, ElExploradorNombraElTipoNuevo) {
+  ASSERT_NE(Abrir(), nullptr);
+  Elegir("Combo1_3", 1);  // Plástico
+  AleatorioMinimo(QStringLiteral("Anillo propio"));
+  Aceptar(QStringLiteral("Anillo propio"));
+
+  contexto.UsarBaseOriginal[1] = false;
+  frmEmpaques* explorador = AbrirExploradorEmpaques(contexto, *principal);
+  ASSERT_NE(explorador, nullptr);
+  auto* arbol = explorador->findChild<QTreeWidget*>(QStringLiteral("tvwDBP"));
+  const auto nodos =
+      arbol->findItems(QStringLiteral("Anillo propio"), Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(nodos.empty());
+  QTreeWidgetItem* nodo = nodos.front();
+  EXPECT_EQ(nodo->parent()->text(0), QString::fromUtf8("Plástico"));
+  for (QTreeWidgetItem* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
+  arbol->scrollToItem(nodo);
+  QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+  auto* lista = explorador->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+  ASSERT_EQ(lista->topLevelItemCount(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->topLevelItem(0)).center());
+  QTest::mouseClick(explorador->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+  EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Anillo propio"));
+  EXPECT_EQ(contexto.caso.Empaque[kEmpTipoNombre], Variante("Anillo propio"));
+}
+
+// The explorer's "new" commands and the properties window's "&Nuevo..." open this window and
+// close their own, leaving the case packing as it was.
+TEST_F(NuevoEmpaqueTest, LoAbrenElExploradorYLasPropiedades) {
+  frmEmpaques* explorador = AbrirExploradorEmpaques(contexto, *principal);
+  ASSERT_NE(explorador, nullptr);
+  const DatosEmpaque antes = contexto.caso.Empaque;
+  auto* enlace = explorador->findChild<QLabel*>(QStringLiteral("Label2_1"));
+  ASSERT_TRUE(enlace->isEnabled());
+  Q_EMIT enlace->linkActivated(QStringLiteral("nuevo"));
+  QCoreApplication::processEvents();
+  ASSERT_NE(Ventana(), nullptr);
+  for (auto* e : principal->findChildren<frmEmpaques*>()) EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+  Pulsar("cmdCancel");
+  ASSERT_EQ(Ventana(), nullptr);
+
+  frmPropEmpaque* propiedades = AbrirPropiedadesEmpaque(contexto, *principal);
+  ASSERT_NE(propiedades, nullptr);
+  QTest::mouseClick(propiedades->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_NE(Ventana(), nullptr);
+  for (auto* p : principal->findChildren<frmPropEmpaque*>()) EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(contexto.caso.Empaque, antes);
+}
+
+}  // namespace
+}  // namespace velumbra
