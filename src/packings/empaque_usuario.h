@@ -12,6 +12,15 @@ namespace velumbra {
 
 // The one writer of user packings: the new-packing window and the user copy of the
 // properties window both store through InsertarEmpaqueUsuario.
+//
+// A new packing (ArmarNuevoEmpaque) asks for a type of its own (tipoNuevo = its name) and
+// names its one vendor (a list key, or a typed new vendor). A user copy starts from the
+// whole shown record, so nothing the boxes do not show is lost (C5, RangFmin, RangFmax,
+// Size1En, Notes, Thickness ...), with the edited values in place, its own name ("U-" ...)
+// and RefID (... "#47") already in slots 2 and 31; it leaves tipoNuevo empty, so slot 3
+// keeps the source's TypeID, and passes the source packing's vendor keys in `proveedores`
+// (its link rows for a random packing, its VendorID for a structured one; none for a case
+// read from a file).
 
 // A refusal before anything is written (a packing without name, a new vendor without short
 // name, a value that is no finite number, a key past what the tables can hold). The

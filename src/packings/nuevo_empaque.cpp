@@ -119,9 +119,11 @@ EmpaqueUsuario ArmarNuevoEmpaque(const EntradasNuevoEmpaque& e, const TablasUnid
   const bool aleatorio = e.tipo == kEmpaqueAleatorio;
   r[kEmpTipo] = Variante(aleatorio ? int16_t{kEmpaqueAleatorio} : int16_t{kEmpaqueEstructurado});
   r[kEmpNombre] = Variante(e.nombre);
-  r[kEmpClaseId] = Variante(e.ClassID);
-  r[kEmpMaterialId] = Variante(e.MaterialID);
-  r[kEmpGeneracionId] = Variante(e.GenerationID);
+  // An empty lookup list chooses nothing: the key stays null rather than naming no row.
+  const auto clave = [](int32_t id) { return id > 0 ? Variante(id) : Variante::Null(); };
+  r[kEmpClaseId] = clave(e.ClassID);
+  r[kEmpMaterialId] = clave(e.MaterialID);
+  r[kEmpGeneracionId] = clave(e.GenerationID);
   r[kEmpReferencias] = Variante("#47");
   const auto poner = [&r](const auto& destinos, const auto& cajas) {
     for (const Destino& d : destinos) {

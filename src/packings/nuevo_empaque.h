@@ -39,7 +39,7 @@ inline constexpr int kCajasNuevoParametro = 15;
 struct EntradasNuevoEmpaque {
   std::string nombre;
   int16_t tipo = 1;  // 1 random ("Al azar"), 2 structured ("Estructurado")
-  // The keys of the chosen class, generation, material; 0 when none is chosen.
+  // The keys of the chosen class, generation, material; 0 when none is chosen (stored null).
   int32_t ClassID = 0, GenerationID = 0, MaterialID = 0;
   // Geometry boxes in internal units (m, 1/m, kg/m³, pieces per m³; fractions and degrees as
   // typed); nothing for an empty box.

@@ -80,6 +80,7 @@ TEST(ArmarNuevoEmpaque, CajasDeCadaTipo) {
   EXPECT_EQ(r.proveedores, std::vector<int32_t>{5});
 
   e = Entradas(kEmpaqueEstructurado);
+  e.GenerationID = 0;  // an empty list
   e.geometria[15] = 0.025;
   e.parametros[6] = 0.6;
   e.parametros[7] = 0.06;
@@ -89,6 +90,7 @@ TEST(ArmarNuevoEmpaque, CajasDeCadaTipo) {
   r = ArmarNuevoEmpaque(e, u);
   EXPECT_EQ(r.registro[kEmpTipo], Variante(int16_t{2}));
   EXPECT_EQ(r.registro[kEmpAlturaCresta], Variante(0.025));
+  EXPECT_TRUE(r.registro[kEmpGeneracionId].EsNulo());
   EXPECT_EQ(r.registro[kEmpArea], Variante(200.0));
   EXPECT_EQ(r.registro[kEmpC5], Variante(0.06));
   EXPECT_EQ(r.registro[kEmpRangFmin], Variante(1.0));

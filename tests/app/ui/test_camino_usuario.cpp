@@ -68,6 +68,9 @@ struct TextoPagina {
   bool operator==(const TextoPagina&) const = default;
 };
 using TextosPagina = std::vector<TextoPagina>;
+void PrintTo(const TextoPagina& t, std::ostream* os) {
+  *os << "(" << t.x << ", " << t.y << ") \"" << t.texto << "\"";
+}
 
 std::optional<std::string> TextoEn(const TextosPagina& textos, int x, int y) {
   for (const TextoPagina& t : textos)
@@ -358,6 +361,11 @@ void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componenteProp
 // 6. The streams, the column's diameter and height; the default correlations.
 void CaminoUsuario::Paso6Entradas() {
   ASSERT_NE(Vista(), nullptr);
+  // The frame opens at its first-start placement (6500 twips square); the user maximises it
+  // to work in the case window.
+  const int anchoInicial = Marco()->width();
+  Marco()->showMaximized();
+  QTest::qWaitFor([&] { return Marco()->width() > anchoInicial; }, 2000);
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima2, "2", 1));
@@ -438,17 +446,18 @@ void CaminoUsuario::Paso8GuardarYVolver() {
   EXPECT_EQ(barra->tabText(1), Ingles() ? "&Existing" : "&Existente");
   QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
   auto* lista = Control<QListView>(inicio, QStringLiteral("File1"));
-  QModelIndex fila;
   // The file list is read in the background.
-  ASSERT_TRUE(QTest::qWaitFor([&] {
+  auto fila = [&] {
     const QModelIndex raiz = lista->rootIndex();
     for (int i = 0; i < lista->model()->rowCount(raiz); ++i)
       if (lista->model()->index(i, 0, raiz).data().toString() == "lavado.vmb")
-        fila = lista->model()->index(i, 0, raiz);
-    return fila.isValid();
-  }));
+        return lista->model()->index(i, 0, raiz);
+    return QModelIndex();
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fila().isValid(); }));
   Captura("existente", inicio);
-  const QPoint centro = lista->visualRect(fila).center();
+  // Found again after the screenshot's pause: the list may have been laid out anew.
+  const QPoint centro = lista->visualRect(fila()).center();
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
   ASSERT_NE(Marco()->VentanaCaso(), nullptr);
@@ -473,9 +482,9 @@ TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
 
   // 9. The same pages as before, the new height on page 2.
   EXPECT_EQ(Pagina(1), pagina1_);
-  Captura("reabierto", Marco());
   EXPECT_EQ(Pagina(3), pagina3_);
   const TextosPagina pagina2 = Pagina(2);
+  Captura("reabierto", Marco());
   EXPECT_EQ(TextoEn(pagina2, 2600, 900), "m");
   EXPECT_EQ(TextoEn(pagina2, 3600, 900), "4");
 }

@@ -237,6 +237,13 @@ TEST_F(NuevoEmpaqueTest, PanelDeProveedores) {
   EXPECT_EQ(Control<QLineEdit>("Text2_1")->text(), QStringLiteral("Koch Engineering"));
   EXPECT_EQ(Control<QLineEdit>("Text2_4")->text(), QString());  // null e-mail
 
+  // Arrow keys on the list show each vendor in turn.
+  Control<QComboBox>("Combo2")->setFocus();
+  QTest::keyClick(Control<QComboBox>("Combo2"), Qt::Key_Down);
+  EXPECT_EQ(Control<QLineEdit>("Text2_0")->text(), QStringLiteral("Sulzer"));
+  QTest::keyClick(Control<QComboBox>("Combo2"), Qt::Key_Up);
+  EXPECT_EQ(Control<QLineEdit>("Text2_0")->text(), QStringLiteral("Koch"));
+
   Marcar();
   EXPECT_FALSE(Control<QComboBox>("Combo2")->isEnabled());
   for (const char* n : {"Text2_0", "Text2_3", "Text2_6"}) {
@@ -406,6 +413,22 @@ TEST_F(NuevoEmpaqueTest, FalloDelMotorNoGuardaNada) {
     Pulsar("cmdOK");
     ASSERT_EQ(guion.mostradas.size(), 1u);
     EXPECT_TRUE(guion.mostradas[0].texto.contains(QStringLiteral("fila rechazada")));
+  }
+  EXPECT_EQ(FilasUsuario(), antes);
+  EXPECT_NE(Ventana(), nullptr);
+}
+
+// A random packing whose key would reach 1000 (a structured packing's code) is refused.
+TEST_F(NuevoEmpaqueTest, ClaveAleatoriaDeMilRechazada) {
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar(
+      "insert into UserRandom (RandomID, Name) values (999, 'El último')"));
+  ASSERT_NE(Abrir(), nullptr);
+  AleatorioMinimo(QStringLiteral("Uno de más"));
+  const int antes = FilasUsuario();
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("1000"));
+    Pulsar("cmdOK");
   }
   EXPECT_EQ(FilasUsuario(), antes);
   EXPECT_NE(Ventana(), nullptr);
