@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <string>
 
 #include "packings/tablas_empaques.h"
@@ -88,6 +89,7 @@ TEST_F(EdicionTest, EntrarYSalirSinEscribir) {
   const char* cajas[] = {"Text1_0", "Text1_2", "Text1_4", "Text1_5", "Text1_6"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Texto(cajas[i]), esperados[i]) << cajas[i];
   EXPECT_EQ(Etiqueta("etiqueta_6"), QString::fromUtf8("1/m³"));
+  Capturar(QStringLiteral("vista_tras_edicion"));
 
   Pulsar("cmdModificar");
   Caja("Text1_6")->setFocus();
@@ -155,12 +157,20 @@ TEST_F(EdicionTest, ValoresCompletosEnUnidadesInternas) {
   EXPECT_NEAR(UltimoNumero("UserRandom", "WetPF"), 30.48, 30.48e-6);
 }
 
-// A structured copy keeps the fields no box shows and its vendor.
+// A structured copy keeps the fields no box shows (C5 and the range, shown on the Bravo
+// page, and the rest) and its vendor.
 TEST_F(EdicionTest, CopiaEstructuradaConservaSusCampos) {
   EmpaqueDelCaso(CodificarEmpaque(kEmpaqueEstructurado, 1));
   Abrir();
   Pulsar("cmdModificar");
   Escribir("Text1_11", "260");
+  // The Bravo page shows what the copy keeps.
+  Control<QTabWidget>("TabStrip1")->setCurrentIndex(1);
+  auto* arbol = Control<QTreeWidget>("TreeView1");
+  QTreeWidgetItem* bravo = arbol->topLevelItem(0)->child(2);
+  QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(bravo).center());
+  EXPECT_EQ(Texto("txtparam_7"), "0.06");
+  EXPECT_EQ(Texto("txtparam_9"), "9");
   Capturar(QStringLiteral("edicion_estructurado"));
   Pulsar("cmdModificar");
   ASSERT_EQ(Contar("UserStructured"), 1);
