@@ -21,6 +21,7 @@
 #include "packings/tablas_empaques.h"
 #include "packings/ui/frm_nvo_empaque.h"
 #include "packings/ui/frm_prop_empaque.h"
+#include "packings/ui/mensaje_error.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_empaques.h"
@@ -50,10 +51,6 @@ QString Texto(const std::string& s) { return QString::fromStdString(s); }
 QString Recurso(int numero) {
   const auto t = TextoRecurso(numero);
   return t ? QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size())) : QString();
-}
-
-QString TextoError(const ErrorBaseDatos& error) {
-  return QStringLiteral("Error: ") + QString::number(error.numero) + Texto(error.descripcion);
 }
 
 // Pixels for a length in twips on the widget's screen.
@@ -174,7 +171,7 @@ void frmEmpaques::ActualizarComandos() {
 void frmEmpaques::EstablecerEstado(int recurso) { principal_.EstablecerEstado(Recurso(recurso)); }
 
 void frmEmpaques::MostrarError(const ErrorBaseDatos& error) {
-  Informar(this, TextoError(error), kTitulo);
+  Informar(this, MensajeErrorEmpaque(error), kTitulo);
 }
 
 void frmEmpaques::Iniciar() {
@@ -342,7 +339,7 @@ bool frmEmpaques::CargarEmpaqueSeleccionado() {
     Informar(this,
              QStringLiteral("No se puede cargar el empaque %1.\n")
                      .arg(Texto(contexto_.seleccion.NombreSeleccion)) +
-                 TextoError(*error),
+                 MensajeErrorEmpaque(*error),
              kTitulo);
     return false;
   }

@@ -12,6 +12,7 @@
 #include "app/ui/frm_main.h"
 #include "model/texto_numero.h"
 #include "packings/tablas_empaques.h"
+#include "packings/ui/mensaje_error.h"
 #include "ui_frm_nvo_empaque.h"
 #include "widgets/aspecto_caja.h"
 #include "widgets/ayuda.h"
@@ -48,10 +49,6 @@ constexpr int kDatoNodo = Qt::UserRole;
 
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
 std::string Estandar(const QString& s) { return s.toStdString(); }
-
-QString TextoError(const ErrorBaseDatos& error) {
-  return QStringLiteral("Error: ") + QString::number(error.numero) + Texto(error.descripcion);
-}
 
 template <typename T>
 T* Control(QWidget* ventana, const QString& nombre) {
@@ -308,7 +305,7 @@ void frmNvoEmpaque::Aceptar() {
 }
 
 void frmNvoEmpaque::MostrarError(const ErrorBaseDatos& error) {
-  Informar(this, TextoError(error), kTitulo, QMessageBox::NoIcon);
+  Informar(this, MensajeErrorEmpaque(error), kTitulo, QMessageBox::NoIcon);
 }
 
 frmNvoEmpaque* AbrirNuevoEmpaque(ContextoAplicacion& contexto, frmMain& principal) {

@@ -20,6 +20,7 @@
 #include "app/ui/frm_main.h"
 #include "packings/tablas_empaques.h"
 #include "packings/ui/frm_nvo_empaque.h"
+#include "packings/ui/mensaje_error.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_prop_empaque.h"
@@ -51,10 +52,6 @@ constexpr std::pair<int, Magnitud> kGeometria[] = {
 };
 
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
-
-QString TextoError(const ErrorBaseDatos& error) {
-  return QStringLiteral("Error: ") + QString::number(error.numero) + Texto(error.descripcion);
-}
 
 template <typename T>
 T* Control(QWidget* ventana, const QString& nombre) {
@@ -158,7 +155,7 @@ bool frmPropEmpaque::Iniciar() {
 }
 
 void frmPropEmpaque::MostrarError(const ErrorBaseDatos& error) {
-  Informar(this, TextoError(error), kTitulo, QMessageBox::NoIcon);
+  Informar(this, MensajeErrorEmpaque(error), kTitulo, QMessageBox::NoIcon);
 }
 
 // The list of the family in force, then the case packing on the pages. False when the family
