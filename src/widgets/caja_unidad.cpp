@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QStyle>
 
-#include "widgets/aspecto_caja.h"
+#include "widgets/apariencia_caja.h"
 #include "widgets/caja_numero.h"
 
 namespace velumbra {
@@ -83,7 +83,7 @@ void CajaUnidad::MostrarCombo(bool mostrar) {
   if (etiqueta_) etiqueta_->setVisible(!mostrar);
 }
 
-void CajaUnidad::Editable(bool editable) { AspectoCaja(caja_, editable); }
+void CajaUnidad::Editable(bool editable) { AparienciaCaja(caja_, editable); }
 
 void CajaUnidad::MostrarInterno(std::optional<double> interno) {
   if (!interno) {

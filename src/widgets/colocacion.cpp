@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace velumbra {
@@ -60,6 +61,14 @@ QList<QRect> AreasDePantallas() {
   for (const QScreen* s : QGuiApplication::screens())
     if (s != primaria) areas.append(s->availableGeometry());
   return areas;
+}
+
+void CentrarEnPantalla(QWidget& ventana, const QScreen* pantalla) {
+  if (pantalla == nullptr) pantalla = QGuiApplication::primaryScreen();
+  if (pantalla == nullptr) return;
+  QRect marco = ventana.frameGeometry();
+  marco.moveCenter(pantalla->availableGeometry().center());
+  ventana.move(marco.topLeft());
 }
 
 }  // namespace velumbra

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QRect>
 
+class QScreen;
+class QWidget;
+
 namespace velumbra {
 
 // A remembered window placement made to fit the screens present now. The place was stored
@@ -18,5 +21,9 @@ QRect AjustarAPantallas(const QRect& ventana, const QList<QRect>& areas);
 
 // The available areas of the screens present, the primary screen first.
 QList<QRect> AreasDePantallas();
+
+// Puts `ventana` in the middle of the available area of `pantalla` (the primary screen when
+// null); nothing when there is no screen at all.
+void CentrarEnPantalla(QWidget& ventana, const QScreen* pantalla);
 
 }  // namespace velumbra

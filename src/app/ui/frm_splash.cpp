@@ -4,13 +4,13 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "app/ui/cargar_textos_recurso.h"
 #include "version.h"
+#include "widgets/colocacion.h"
 #include "widgets/iconos.h"
 
 namespace velumbra {
@@ -73,12 +73,7 @@ frmSplash::frmSplash(QWidget* parent)
 }
 
 void frmSplash::MostrarPintada() {
-  const QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (pantalla != nullptr) {
-    QRect zona(QPoint(), size());
-    zona.moveCenter(pantalla->availableGeometry().center());
-    move(zona.topLeft());
-  }
+  CentrarEnPantalla(*this, screen());
   show();
   QElapsedTimer reloj;
   reloj.start();

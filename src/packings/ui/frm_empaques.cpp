@@ -19,9 +19,9 @@
 #include "packings/arbol_empaques.h"
 #include "packings/lista_empaques.h"
 #include "packings/tablas_empaques.h"
+#include "packings/ui/avisos_empaques.h"
 #include "packings/ui/frm_nvo_empaque.h"
 #include "packings/ui/frm_prop_empaque.h"
-#include "packings/ui/mensaje_error.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_empaques.h"
@@ -399,14 +399,7 @@ void frmEmpaques::Cancelar() {
 // picture stay until the next click; their rows keep naming the packings they show.
 void frmEmpaques::IntercambiarFamilias() {
   if (!contexto_.UsarBaseOriginal[0]) {
-    Caja caja;
-    caja.texto = QStringLiteral(
-        "La opción Intercambiar entre base de datos se encuentra desactivada\n"
-        "Activela desde el Administrador de Bases de Datos");
-    caja.titulo = kTitulo;
-    caja.icono = QMessageBox::Information;
-    caja.botones = QMessageBox::Ok | QMessageBox::Help;
-    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help) MostrarAyuda(this);
+    AvisarIntercambioDesactivado(this);
     return;
   }
   auto& usar = contexto_.UsarBaseOriginal;

@@ -5,19 +5,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
 #include "app/ui/frm_main.h"
 #include "model/texto_numero.h"
 #include "packings/tablas_empaques.h"
-#include "packings/ui/mensaje_error.h"
+#include "packings/ui/avisos_empaques.h"
 #include "ui_frm_nvo_empaque.h"
-#include "widgets/aspecto_caja.h"
+#include "widgets/apariencia_caja.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
 #include "widgets/caja_unidad.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -160,7 +160,7 @@ bool frmNvoEmpaque::Iniciar() {
   for (QComboBox* c : {ui_->Combo1_0, ui_->Combo1_1, ui_->Combo1_2, ui_->Combo1_3, ui_->Combo2})
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
   MostrarProveedor();
-  for (QLineEdit* caja : proveedor_) AspectoCaja(caja, false);
+  for (QLineEdit* caja : proveedor_) AparienciaCaja(caja, false);
   return true;
 }
 
@@ -202,7 +202,7 @@ void frmNvoEmpaque::CambiarModoProveedor(bool nuevo) {
   ui_->Combo2->setEnabled(!nuevo);
   if (!nuevo) MostrarProveedor();
   for (QLineEdit* caja : proveedor_) {
-    AspectoCaja(caja, nuevo);
+    AparienciaCaja(caja, nuevo);
     if (nuevo) {
       caja->clear();
       caja->setToolTip({});
@@ -321,11 +321,7 @@ frmNvoEmpaque* AbrirNuevoEmpaque(ContextoAplicacion& contexto, frmMain& principa
     return nullptr;
   }
   ventana->adjustSize();
-  if (const QScreen* pantalla = principal.screen()) {
-    QRect marco = ventana->frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    ventana->move(marco.topLeft());
-  }
+  CentrarEnPantalla(*ventana, principal.screen());
   ventana->show();
   ventana->activateWindow();
   return ventana;

@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -19,15 +17,16 @@
 
 #include "app/ui/frm_main.h"
 #include "packings/tablas_empaques.h"
+#include "packings/ui/avisos_empaques.h"
 #include "packings/ui/frm_nvo_empaque.h"
-#include "packings/ui/mensaje_error.h"
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_prop_empaque.h"
-#include "widgets/aspecto_caja.h"
+#include "widgets/apariencia_caja.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
 #include "widgets/caja_unidad.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -207,7 +206,8 @@ void frmPropEmpaque::LimpiarCajas() {
     if (c) c->clear();
   for (CajaUnidad* c : parametros_) c->Caja()->setText(QStringLiteral("-"));
   mostradas_ = CajasEmpaque{};
-  for (ValorCaja& v : mostradas_.parametros) v.texto = "-";
+  // assign(1, '-') rather than = "-": the literal form trips a false GCC 12 -Wrestrict here.
+  for (ValorCaja& v : mostradas_.parametros) v.texto.assign(1, '-');
   ui_->Label5->clear();
   {
     const QSignalBlocker bloqueo(ui_->Combo2);
@@ -400,7 +400,7 @@ void frmPropEmpaque::PonerModoEdicion(bool edicion) {
     c->MostrarCombo(edicion);
   }
   for (CajaUnidad* c : parametros_) c->Editable(edicion);
-  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) AspectoCaja(material, edicion);
+  for (QLineEdit* material : {ui_->Text1_1, ui_->Text1_10}) AparienciaCaja(material, edicion);
   ui_->cmdModificar->setText(edicion ? QStringLiteral("&Guardar Cambios")
                                      : QStringLiteral("&Modificar"));
 }
@@ -487,14 +487,7 @@ bool frmPropEmpaque::GuardarEmpaqueUsuario() {
 // filled anew (the record from the case packing).
 void frmPropEmpaque::IntercambiarFamilias() {
   if (!contexto_.UsarBaseOriginal[0]) {
-    Caja caja;
-    caja.texto = QStringLiteral(
-        "La opción Intercambiar entre base de datos se encuentra desactivada\n"
-        "Activela desde el Administrador de Bases de Datos");
-    caja.titulo = kTitulo;
-    caja.icono = QMessageBox::Information;
-    caja.botones = QMessageBox::Ok | QMessageBox::Help;
-    if (DialogosActuales().Mostrar(this, caja) == QMessageBox::Help) MostrarAyuda(this);
+    AvisarIntercambioDesactivado(this);
     return;
   }
   if (!DescartarCambios()) return;
@@ -538,11 +531,7 @@ frmPropEmpaque* AbrirPropiedadesEmpaque(ContextoAplicacion& contexto, frmMain& p
     return nullptr;
   }
   ventana->adjustSize();
-  if (const QScreen* pantalla = principal.screen()) {
-    QRect marco = ventana->frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    ventana->move(marco.topLeft());
-  }
+  CentrarEnPantalla(*ventana, principal.screen());
   ventana->show();
   ventana->activateWindow();
   return ventana;

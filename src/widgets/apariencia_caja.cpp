@@ -1,4 +1,4 @@
-#include "widgets/aspecto_caja.h"
+#include "widgets/apariencia_caja.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -6,7 +6,7 @@
 
 namespace velumbra {
 
-void AspectoCaja(QLineEdit* caja, bool editable) {
+void AparienciaCaja(QLineEdit* caja, bool editable) {
   caja->setReadOnly(!editable);
   caja->setFrame(editable);
   QPalette paleta = caja->palette();
