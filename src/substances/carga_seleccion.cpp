@@ -1,5 +1,7 @@
 #include "substances/carga_seleccion.h"
 
+#include "substances/textos_sustancias.h"
+
 namespace velumbra {
 
 CargaSeleccion CargarSeleccion(const ListaSustancias& lista, BaseDatos& base) {
@@ -19,8 +21,8 @@ CargaSeleccion CargarSeleccion(const ListaSustancias& lista, BaseDatos& base) {
     carga.mensaje = "No se encontró la sustancia " + nombre + " (CompID " +
                     std::to_string(item.CompID) + ") en la tabla " + NombreTabla(item.tabla) + ".";
   } else {
-    carga.mensaje = "Error: " + std::to_string(error->numero) + " " + error->descripcion +
-                    "\nNo se pudo cargar la sustancia " + nombre + ".";
+    carga.mensaje =
+        TextoErrorSustancias(*error) + "\nNo se pudo cargar la sustancia " + nombre + ".";
   }
   return carga;
 }

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <string>
+
+#include "database/error_base_datos.h"
+
 namespace velumbra {
 
 // The help page of the substance windows.
 inline constexpr const char* kPaginaAyudaSustancias = "sustancias";
 
 // Texts of the substance windows' message boxes. Lines are joined by "\n".
+
+// An engine failure in a substance window: "Error: ", the number, a blank and the engine's
+// description.
+inline std::string TextoErrorSustancias(const ErrorBaseDatos& error) {
+  return "Error: " + std::to_string(error.numero) + " " + error.descripcion;
+}
 
 // Substance selection window: OK with no substance, with one, and the parameter link with
 // an empty selection.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/contexto_aplicacion.h"
+#include "substances/textos_sustancias.h"
 #include "substances/ui/paginas_sustancia.h"
 #include "widgets/dialogos.h"
 
@@ -98,11 +99,8 @@ void frmFisicoQ::Aceptar() {
           AgregarSustanciaUsuario(*contexto_.baseDatos, datos, contexto_.unidades,
                                   &componentes_.Componentes[static_cast<std::size_t>(mostrada_)]);
       if (!id) {
-        Informar(this,
-                 QStringLiteral("Error: %1 %2")
-                     .arg(id.error().numero)
-                     .arg(QString::fromStdString(id.error().descripcion)),
-                 kTitulo, QMessageBox::Critical);
+        Informar(this, QString::fromStdString(TextoErrorSustancias(id.error())), kTitulo,
+                 QMessageBox::Critical);
         return;
       }
       guardada_ = id.valor();

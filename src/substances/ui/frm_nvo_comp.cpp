@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/contexto_aplicacion.h"
+#include "substances/textos_sustancias.h"
 #include "substances/ui/paginas_sustancia.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
@@ -53,11 +54,8 @@ void frmNvoComp::Aceptar() {
   if (!contexto_.baseDatos) return;
   auto id = AgregarSustanciaUsuario(*contexto_.baseDatos, datos, contexto_.unidades);
   if (!id) {
-    Informar(this,
-             QStringLiteral("Error: %1 %2")
-                 .arg(id.error().numero)
-                 .arg(QString::fromStdString(id.error().descripcion)),
-             kTitulo, QMessageBox::Critical);
+    Informar(this, QString::fromStdString(TextoErrorSustancias(id.error())), kTitulo,
+             QMessageBox::Critical);
     return;
   }
   guardada_ = id.valor();

@@ -158,11 +158,8 @@ void frmSustancias::LlenarListaBase() {
                                    : Resultado<std::vector<ItemSustancia>>(ErrorBaseDatos{
                                          kErrMotor, "No hay una base de datos abierta."});
   if (!items) {
-    Informar(this,
-             QStringLiteral("Error: %1 %2")
-                 .arg(items.error().numero)
-                 .arg(QString::fromStdString(items.error().descripcion)),
-             kTitulo, QMessageBox::Critical);
+    Informar(this, QString::fromStdString(TextoErrorSustancias(items.error())), kTitulo,
+             QMessageBox::Critical);
     return;
   }
   base_ = std::move(items.valor());
