@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "model/texto_numero.h"
+
 namespace velumbra {
 namespace {
 
@@ -47,6 +49,14 @@ Resultado<Variante> Recordset::Campo(std::string_view nombre) const {
   }
   if (Fin()) return ErrorBaseDatos{kErrSinRegistroActual, "No hay registro activo."};
   return filas_[actual_][static_cast<std::size_t>(i)];
+}
+
+std::string TextoDeCampo(const Recordset& filas, std::string_view campo) {
+  auto v = filas.Campo(campo);
+  if (!v) return {};
+  if (v.valor().EsTexto()) return v.valor().Texto();
+  if (auto x = v.valor().Numero()) return FormatoGeneral(*x, Precision::Doble, '.');
+  return {};
 }
 
 }  // namespace velumbra

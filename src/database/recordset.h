@@ -41,4 +41,8 @@ class Recordset {
   std::size_t actual_ = 0;
 };
 
+// The named field of the current row as text: a text as it is, a number in its general form
+// with "." (15 digits), anything else (Null, no row, no such field) empty.
+std::string TextoDeCampo(const Recordset& filas, std::string_view campo);
+
 }  // namespace velumbra

@@ -3,19 +3,10 @@
 #include <span>
 #include <string>
 
-#include "model/texto_numero.h"
 #include "packings/tablas_empaques.h"
 
 namespace velumbra {
 namespace {
-
-std::string TextoCampo(const Recordset& filas, const char* campo) {
-  auto v = filas.Campo(campo);
-  if (!v) return {};
-  if (v.valor().EsTexto()) return v.valor().Texto();
-  if (auto x = v.valor().Numero()) return FormatoGeneral(*x, Precision::Doble, '.');
-  return {};
-}
 
 bool EnBlanco(const std::string& texto) {
   return texto.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -78,7 +69,7 @@ Resultado<std::vector<FilaLista>> LeerLista(BaseDatos& base, ListaBusqueda lista
   for (Recordset& r = filas.valor(); !r.Fin(); r.MoveNext()) {
     auto id = r.Campo(clave);
     if (!id || !id.valor().Numero()) continue;
-    items.push_back({static_cast<int32_t>(*id.valor().Numero()), TextoCampo(r, texto)});
+    items.push_back({static_cast<int32_t>(*id.valor().Numero()), TextoDeCampo(r, texto)});
   }
   return items;
 }
@@ -89,10 +80,7 @@ Resultado<std::optional<Proveedor>> LeerProveedor(BaseDatos& base, int32_t vendo
   if (!filas) return filas.error();
   const Recordset& r = filas.valor();
   if (r.Fin()) return std::optional<Proveedor>();
-  return std::optional<Proveedor>(Proveedor{vendorId, TextoCampo(r, "Vendor"),
-                                            TextoCampo(r, "FormalName"), TextoCampo(r, "Address"),
-                                            TextoCampo(r, "WebSite"), TextoCampo(r, "email"),
-                                            TextoCampo(r, "Phone"), TextoCampo(r, "Fax")});
+  return std::optional<Proveedor>(ProveedorDeFila(r));
 }
 
 std::optional<FaltaNuevoEmpaque> RevisarNuevoEmpaque(const EntradasNuevoEmpaque& e) {

@@ -33,14 +33,6 @@ ValorCaja Formar(const Variante& v, FormaCaja forma, const TablasUnidades& u, ch
   return Numero(AUnidadDeCaja(u, forma, *x), Precision::Simple, separador);
 }
 
-std::string TextoCampo(const Recordset& filas, const char* campo) {
-  auto v = filas.Campo(campo);
-  if (!v) return {};
-  if (v.valor().EsTexto()) return v.valor().Texto();
-  if (auto x = v.valor().Numero()) return FormatoGeneral(*x, Precision::Doble, '.');
-  return {};
-}
-
 }  // namespace
 
 std::vector<std::string> CodigosReferencia(const std::string& refId) {
@@ -59,7 +51,8 @@ PropiedadesMostradas MostrarPropiedades(const DatosEmpaque& empaque, const Tabla
                                         char separador) {
   PropiedadesMostradas p;
   p.nombre = empaque[kEmpNombre].EsTexto() ? empaque[kEmpNombre].Texto() : std::string();
-  for (auto& c : p.parametros) c.texto = "-";
+  // assign(1, '-') rather than = "-": the literal form trips a false GCC 12 -Wrestrict here.
+  for (auto& c : p.parametros) c.texto.assign(1, '-');
   if (const auto& ref = empaque[kEmpReferencias]; ref.EsTexto())
     p.referencias = CodigosReferencia(ref.Texto());
 
@@ -106,6 +99,20 @@ Resultado<std::vector<std::string>> TextosReferencias(BaseDatos& base,
   return textos;
 }
 
+Proveedor ProveedorDeFila(const Recordset& fila) {
+  Proveedor p;
+  auto clave = fila.Campo("VendorID");
+  p.id = clave && clave.valor().Numero() ? static_cast<int>(*clave.valor().Numero()) : 0;
+  p.corto = TextoDeCampo(fila, "Vendor");
+  p.nombre = TextoDeCampo(fila, "FormalName");
+  p.direccion = TextoDeCampo(fila, "Address");
+  p.web = TextoDeCampo(fila, "WebSite");
+  p.correo = TextoDeCampo(fila, "email");
+  p.telefono = TextoDeCampo(fila, "Phone");
+  p.fax = TextoDeCampo(fila, "Fax");
+  return p;
+}
+
 Resultado<std::vector<Proveedor>> ProveedoresDeEmpaque(BaseDatos& base, const DatosEmpaque& empaque,
                                                        FamiliaEmpaques familia) {
   std::vector<Proveedor> proveedores;
@@ -126,17 +133,7 @@ Resultado<std::vector<Proveedor>> ProveedoresDeEmpaque(BaseDatos& base, const Da
   auto filas = base.AbrirRecordset(sql, {Variante(static_cast<int32_t>(*id))});
   if (!filas) return filas.error();
   for (Recordset& r = filas.valor(); !r.Fin(); r.MoveNext()) {
-    Proveedor p;
-    auto clave = r.Campo("VendorID");
-    p.id = clave && clave.valor().Numero() ? static_cast<int>(*clave.valor().Numero()) : 0;
-    p.corto = TextoCampo(r, "Vendor");
-    p.nombre = TextoCampo(r, "FormalName");
-    p.direccion = TextoCampo(r, "Address");
-    p.web = TextoCampo(r, "WebSite");
-    p.correo = TextoCampo(r, "email");
-    p.telefono = TextoCampo(r, "Phone");
-    p.fax = TextoCampo(r, "Fax");
-    proveedores.push_back(std::move(p));
+    proveedores.push_back(ProveedorDeFila(r));
   }
   return proveedores;
 }
@@ -158,7 +155,7 @@ Resultado<std::vector<EntradaListaEmpaques>> ListaPropiedadesEmpaques(BaseDatos&
       auto id = r.Campo(clave);
       if (!id || !id.valor().Numero()) continue;
       lista.push_back(
-          {TextoCampo(r, "Name"), tipo, static_cast<int32_t>(*id.valor().Numero()), familia});
+          {TextoDeCampo(r, "Name"), tipo, static_cast<int32_t>(*id.valor().Numero()), familia});
     }
   }
   return lista;

@@ -58,6 +58,9 @@ struct Proveedor {
   std::string corto, nombre, direccion, web, correo, telefono, fax;
 };
 
+// The vendor of the recordset's current row (a row of Vendors).
+Proveedor ProveedorDeFila(const Recordset& fila);
+
 // The vendors of a packing record, by key: through the link table of its family for a random
 // packing, its own VendorID for a structured one (slot 0 decides). None for another kind or
 // a record without a key.

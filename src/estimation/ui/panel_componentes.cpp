@@ -25,8 +25,7 @@ constexpr int kRolFormula = Qt::UserRole + 2;
 constexpr int kAnchoNombre = 160, kAnchoFormula = 70;
 
 QString TextoCampo(const Recordset& rs, const char* campo) {
-  auto valor = rs.Campo(campo);
-  return valor ? QString::fromStdString(valor.valor().Texto()) : QString();
+  return QString::fromStdString(TextoDeCampo(rs, campo));
 }
 
 }  // namespace
