@@ -365,7 +365,7 @@ void CaminoUsuario::Paso6Entradas() {
   // to work in the case window.
   const int anchoInicial = Marco()->width();
   Marco()->showMaximized();
-  QTest::qWaitFor([&] { return Marco()->width() > anchoInicial; }, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Marco()->width() > anchoInicial; }, 2000));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima2, "2", 1));

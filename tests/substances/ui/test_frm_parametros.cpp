@@ -184,9 +184,11 @@ TEST_F(ParametrosTest, NuevaNecesitaNombre) {
   ASSERT_TRUE(v.Guardada());
   EXPECT_EQ(FilasUsuario(), antes + 1);
   Recordset fila = Fila("UserPhysProp", *v.Guardada());
-  for (const CajaSustancia& c : kCajasSustancia)
-    if (std::string_view(c.columna) != "Nombre" && std::string_view(c.columna) != "Formula")
+  for (const CajaSustancia& c : kCajasSustancia) {
+    if (std::string_view(c.columna) != "Nombre" && std::string_view(c.columna) != "Formula") {
       EXPECT_TRUE(fila.Campo(c.columna).valor().EsNulo()) << c.columna;
+    }
+  }
 }
 
 // Each equation picture hands the focus to its first box.
