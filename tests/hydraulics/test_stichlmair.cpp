@@ -75,8 +75,11 @@ TEST(CaidaPresionStichlmair, PasadaLaInundacionNoHaySolucion) {
 // Regression values (they only detect drift): the irrigated pressure drop, bar/m, with
 // default solver settings over three packings, two gas densities, gas velocities from well
 // below to past flooding and three holdups; ρL 1000, μG 1.8e-5. −1 where the lower root no
-// longer exists (past flooding). 1e-12 relative: the same root to the last digits the
-// iteration reaches.
+// longer exists (past flooding). The values were taken with the four-point difference quotient
+// of the residual in place of its analytic derivative. Both iterations stop once an update
+// changes x by at most 0.001 relative, so the value returned lies off the root by up to about
+// 2e-7 and depends on the derivative of the last update: the two differ by up to 8e-9 over
+// this table (52 of its 64 values by less than 1e-12), hence 1e-8 relative.
 TEST(CaidaPresionStichlmair, TablaDeRegresion) {
   struct Fila {
     double a, eps, C1, C2, C3, rhoG, uG, hL0, esperado;
@@ -183,7 +186,7 @@ TEST(CaidaPresionStichlmair, TablaDeRegresion) {
       EXPECT_EQ(dp, -1.0) << fila;
       EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kFalloNewton}) << fila;
     } else {
-      EXPECT_NEAR(dp, f.esperado, 1e-12 * f.esperado) << fila;
+      EXPECT_NEAR(dp, f.esperado, 1e-8 * f.esperado) << fila;
       EXPECT_TRUE(p.SinAvisos()) << fila;
     }
   }
