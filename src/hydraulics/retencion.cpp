@@ -1,6 +1,7 @@
 #include "hydraulics/retencion.h"
 
 #include <cmath>
+#include <functional>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/newton.h"
@@ -148,7 +149,8 @@ double IterarRetencionBillet(ContextoAplicacion& contexto, const GruposBillet& g
   if (Ch == 0.0 || g.hL0 == 0.0) return g.hL0;
   const ResiduoRetencionBillet F(g.hL0, uG, uL, rhoG, rhoL, muL, a, porosidad, g.razonArea, g.ReL,
                                  g.ReV, Cp);
-  return ResolverNewton(contexto, F, g.hL0, {.guarda = true, .canal = Canal::kLista});
+  // By reference: the iteration's std::function then holds no copy on the heap.
+  return ResolverNewton(contexto, std::cref(F), g.hL0, {.guarda = true, .canal = Canal::kLista});
 }
 
 double RetencionBillet(ContextoAplicacion& contexto, double uG, double uL, double rhoG, double rhoL,

@@ -1,6 +1,7 @@
 #include "hydraulics/stichlmair.h"
 
 #include <cmath>
+#include <functional>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_retencion.h"
@@ -60,8 +61,9 @@ double CaidaPresionStichlmair(ContextoAplicacion& contexto, double uG, double rh
   }
   if (!std::isfinite(xd) || !std::isfinite(f.c)) return ResultadoFinito(contexto, std::nan(""));
   auto F = [&](double x) { return StichlmairPresionConDerivada(x, xd, porosidad, hL0, f.c); };
-  const double x =
-      ResolverNewtonConDerivada(contexto, F, xd, {.guarda = false, .canal = Canal::kLista});
+  // By reference: the iteration's std::function then holds no copy on the heap.
+  const double x = ResolverNewtonConDerivada(contexto, std::cref(F), xd,
+                                             {.guarda = false, .canal = Canal::kLista});
   if (x == kFallo) return kFallo;
   // Only the lower root is the irrigated pressure drop: there the residual rises with x.
   // Past flooding that root no longer exists and the iteration lands on the upper one, by
