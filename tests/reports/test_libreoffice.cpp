@@ -3,6 +3,7 @@
 // cell map's addresses. Each test runs one conversion with a profile of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "caso_reporte.h"
 #include "libro_prueba.h"
 #include "reports/celdas_hoja.h"
+#include "reports/numeros_reporte.h"
 #include "reports/reporte_hoja.h"
 
 namespace velumbra {
@@ -21,6 +23,13 @@ namespace {
 using prueba::CarpetaTemporal;
 
 const std::filesystem::path kPlantilla = VELUMBRA_PLANTILLA;
+
+std::string Leer(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
 
 // Runs soffice headless to convert `archivo` into the folder; the converted file.
 std::filesystem::path Convertir(const std::filesystem::path& archivo, const std::string& filtro,
@@ -32,18 +41,11 @@ std::filesystem::path Convertir(const std::filesystem::path& archivo, const std:
                             "' --outdir '" + carpeta.string() + "' '" + archivo.string() + "' > '" +
                             (carpeta / "soffice.log").string() + "' 2>&1";
   const int r = std::system(orden.c_str());
-  EXPECT_EQ(r, 0) << orden;
   auto salida = archivo;
   salida.replace_extension(extension);
-  EXPECT_TRUE(std::filesystem::exists(salida)) << orden;
+  EXPECT_EQ(r, 0) << orden << "\n" << Leer(carpeta / "soffice.log");
+  EXPECT_TRUE(std::filesystem::exists(salida)) << orden << "\n" << Leer(carpeta / "soffice.log");
   return salida;
-}
-
-std::string Leer(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // Comma-separated fields with '"' quoting, one record per line.
@@ -192,6 +194,11 @@ TEST_F(ReporteEnLibreOffice, OdsConNumerosYHojaProtegida) {
     ASSERT_TRUE(tabla.count(dir)) << dir;
     EXPECT_EQ(tabla.at(dir).tipo, "float") << dir;
     EXPECT_EQ(std::strtof(tabla.at(dir).valor.c_str(), nullptr), c.valor.Numero()) << dir;
+    // Shown with its number format as the pages show it (whatever separator the program's
+    // locale gives).
+    std::string mostrado = tabla.at(dir).texto;
+    std::replace(mostrado.begin(), mostrado.end(), ',', '.');
+    EXPECT_EQ(mostrado, TextoSieteCifras(c.valor.Numero(), '.')) << dir;
   }
   EXPECT_EQ(tabla.at("E42").tipo, "string");
 }
