@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -31,20 +32,33 @@ std::string Leer(const std::filesystem::path& p) {
   return s.str();
 }
 
-// Runs soffice headless to convert `archivo` into the folder; the converted file.
+// Runs soffice headless to convert `archivo` into the folder; the converted file. Each
+// attempt starts LibreOffice on a fresh profile of its own. A start that fails, as one did
+// now and then beside a parallel suite, is tried once more; the first attempt's log is kept
+// in the test's output.
 std::filesystem::path Convertir(const std::filesystem::path& archivo, const std::string& filtro,
                                 const std::string& extension) {
   const auto carpeta = archivo.parent_path();
-  const std::string orden = "timeout 300 soffice -env:UserInstallation=file://" +
-                            (carpeta / "perfil").string() +
-                            " --headless --norestore --nolockcheck --convert-to '" + filtro +
-                            "' --outdir '" + carpeta.string() + "' '" + archivo.string() + "' > '" +
-                            (carpeta / "soffice.log").string() + "' 2>&1";
-  const int r = std::system(orden.c_str());
   auto salida = archivo;
   salida.replace_extension(extension);
-  EXPECT_EQ(r, 0) << orden << "\n" << Leer(carpeta / "soffice.log");
-  EXPECT_TRUE(std::filesystem::exists(salida)) << orden << "\n" << Leer(carpeta / "soffice.log");
+  std::string registros;
+  for (int intento = 1; intento <= 2; ++intento) {
+    const auto perfil = carpeta / ("perfil" + std::to_string(intento));
+    const auto registro = carpeta / ("soffice" + std::to_string(intento) + ".log");
+    const std::string orden =
+        "timeout 300 soffice -env:UserInstallation=file://" + perfil.string() +
+        " --headless --norestore --nolockcheck --convert-to '" + filtro + "' --outdir '" +
+        carpeta.string() + "' '" + archivo.string() + "' > '" + registro.string() + "' 2>&1";
+    const int r = std::system(orden.c_str());
+    registros += orden + " -> " + std::to_string(r) + "\n" + Leer(registro);
+    if (r == 0 && std::filesystem::exists(salida) && std::filesystem::file_size(salida) > 0) {
+      if (intento > 1) std::cout << "soffice failed once:\n" << registros;
+      return salida;
+    }
+    std::error_code ec;
+    std::filesystem::remove(salida, ec);
+  }
+  ADD_FAILURE() << "soffice did not convert " << archivo << "\n" << registros;
   return salida;
 }
 
