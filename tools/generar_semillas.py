@@ -2,11 +2,14 @@
 """Writes data/seed_packings.sql and data/seed_substances.sql from the gathered figures.
 
 Input: the folder that holds packings.csv, structured.csv, substances.csv and their notes
-packings-sources.md and substances-sources.md; by default ../shared/data, taken from the
-repository's root folder. Every number is copied as its text, so the SQL holds exactly the
-digits of the published figure; an empty cell becomes NULL.
+packings-sources.md and substances-sources.md; by default data/fuentes of this repository.
+Every number is copied as its text, so the SQL holds exactly the digits of the published
+figure; an empty cell becomes NULL.
 
-Run by hand (python3 tools/generar_semillas.py [folder]); the build only reads the SQL.
+Run by hand after changing a source (python3 tools/generar_semillas.py [folder]); the build
+only reads the SQL. With --comprobar nothing is written: the run fails when a source does
+not pass the generator's checks or when the SQL in data/ is not what the sources give, so
+the tests catch a source and its SQL drifting apart.
 """
 
 import csv
@@ -15,7 +18,7 @@ import re
 import sys
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
-CARPETA_DATOS = RAIZ.parent / "shared" / "data"
+CARPETA_DATOS = RAIZ / "data" / "fuentes"
 ENTRADAS = ["packings.csv", "structured.csv", "packings-sources.md", "substances.csv",
             "substances-sources.md"]
 
@@ -451,15 +454,25 @@ def rangos_ajuste(ruta_md):
 
 
 def main():
-    carpeta = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CARPETA_DATOS
+    argumentos = sys.argv[1:]
+    comprobar = "--comprobar" in argumentos
+    argumentos = [a for a in argumentos if a != "--comprobar"]
+    carpeta = pathlib.Path(argumentos[0]) if argumentos else CARPETA_DATOS
     faltan = [n for n in ENTRADAS if not (carpeta / n).is_file()]
     if faltan:
-        sys.exit(f"{carpeta}: missing {', '.join(faltan)}; "
-                 "usage: python3 tools/generar_semillas.py [folder of the gathered data]")
-    (RAIZ / "data" / "seed_packings.sql").write_text(generar_empaques(carpeta),
-                                                     encoding="utf-8")
-    (RAIZ / "data" / "seed_substances.sql").write_text(generar_sustancias(carpeta),
-                                                       encoding="utf-8")
+        sys.exit(f"{carpeta}: missing {', '.join(faltan)}; usage: python3 "
+                 "tools/generar_semillas.py [--comprobar] [folder of the gathered data]")
+    salidas = {RAIZ / "data" / "seed_packings.sql": generar_empaques(carpeta),
+               RAIZ / "data" / "seed_substances.sql": generar_sustancias(carpeta)}
+    if not comprobar:
+        for ruta, texto in salidas.items():
+            ruta.write_text(texto, encoding="utf-8")
+        return
+    distintas = [ruta.name for ruta, texto in salidas.items()
+                 if not ruta.is_file() or ruta.read_text(encoding="utf-8") != texto]
+    if distintas:
+        sys.exit(f"{', '.join(distintas)} differ from what {carpeta} gives; "
+                 "run python3 tools/generar_semillas.py and commit the result")
 
 
 if __name__ == "__main__":
