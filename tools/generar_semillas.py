@@ -139,6 +139,42 @@ MATERIALES = ["Metal", "Plástico", "Cerámica", "Carbón", "Aluminio", "Vidrio"
 PROVEEDORES = ["Norton", "Glitsch", "Koch", "Ceilcote", "Raschig", "Sulzer", "Koch-Glitsch",
                "Montz"]
 
+# The picture of each packing type: the base name (ImageID) of a drawing in data/imagenes,
+# which the build renders into Support/img. A type without one stops the generator.
+IMAGEN_TIPO = {
+    "Anillos Raschig": "anillo",
+    "Anillos Bialecki": "anillo_pall", "Anillos Pall": "anillo_pall",
+    "Anillos Ralu": "anillo_pall", "Anillos Hiflow": "anillo_pall",
+    "Anillos NOR-PAC": "anillo_pall", "Anillos DIN-PAK": "anillo_pall",
+    "Anillos Glitsch": "anillo_pall", "Anillos VSP": "anillo_pall",
+    "Anillos Envi-Pac": "anillo_pall", "Anillos Raflux": "anillo_pall",
+    "Anillos Top-Pak": "anillo_pall",
+    "Cascade Mini-Rings (CMR)": "anillo_cascada",
+    "Sillas Intalox": "silla", "Sillas Berl": "silla", "Sillas Hiflow": "silla",
+    "IMTP (Intalox metálico)": "silla", "Anillos Nutter": "silla", "Ralu-Flow": "silla",
+    "Fleximax": "silla",
+    "Raschig Super-Ring": "super_anillo",
+    "Esferas": "esfera", "Hackette": "esfera",
+    "Tellerette": "roseta", "Snowflake": "roseta",
+    "Mellapak": "lamina_corrugada", "MellapakPlus": "lamina_corrugada",
+    "Montz-Pak": "lamina_corrugada", "Gempak": "lamina_corrugada",
+    "Flexipac": "lamina_corrugada", "Intalox estructurado": "lamina_corrugada",
+    "Max-Pak": "lamina_corrugada", "Ralu-Pak": "lamina_corrugada",
+    "Euroform": "lamina_corrugada", "Flexeramic": "lamina_corrugada",
+    "Malla Sulzer": "malla",
+    "Impulse Packing": "rejilla",
+}
+
+
+def imagen_de_tipo(tipo):
+    if tipo not in IMAGEN_TIPO:
+        raise ValueError(f"type {tipo!r} has no picture in IMAGEN_TIPO")
+    nombre = IMAGEN_TIPO[tipo]
+    if not (RAIZ / "data" / "imagenes" / f"{nombre}.svg").is_file():
+        raise ValueError(f"picture data/imagenes/{nombre}.svg of type {tipo!r} is missing")
+    return nombre
+
+
 CAMPOS_NOTA = {
     "a": "a", "e": "ε", "BS": "constantes de Billet-Schultes", "BS(C_P)": "C_P",
     "BS(C_h)": "C_h", "name": "nombre",
@@ -271,7 +307,8 @@ def generar_empaques(carpeta):
     w("-- BSCF2 = C_Fl (flooding), BSCL1 = C_P (pressure drop), BSCL2 = C_h (holdup) of")
     w("-- Billet & Schultes (1999); Stich1..3 = C1..C3 of Stichlmair, Bravo & Fair (1989).")
     w("-- Each row's RefID lists its sources in \"References\"; Notes says which figure comes")
-    w("-- from which reference and book row. Written by tools/generar_semillas.py.")
+    w("-- from which reference and book row; ImageID names the picture of the packing's kind")
+    w("-- (data/imagenes, rendered into Support/img). Written by tools/generar_semillas.py.")
     w("")
     w("-- Literature references (both families; 47 is cited by every packing the user stores).")
     for clave, texto in REFERENCIAS:
@@ -299,7 +336,7 @@ def generar_empaques(carpeta):
     columnas_azar = ["RandomID", "Name", "TypeID", "ClassID", "MaterialID", "GenerationID",
                      "Size1IS", "Size1En", "BedArea", "VoidFraction", "Size2IS", "Weight",
                      "Quantity", "Sphericity", "WetPF", "DryPF", "BSCF1", "BSCF2", "BSCL1",
-                     "BSCL2", "Stich1", "Stich2", "Stich3", "RefID", "Notes"]
+                     "BSCL2", "Stich1", "Stich2", "Stich3", "RefID", "Notes", "ImageID"]
     enlaces = []
     for n, f in enumerate(azar, 1):
         claves, nota = analizar_fuente(f["Source"], filas_libro)
@@ -312,7 +349,8 @@ def generar_empaques(carpeta):
                    str(indice(GENERACIONES, f["GenerationName"], "generation")),
                    sql_numero(f["Size1IS"]), sql_texto(f["Size1En"])]
         valores += [sql_numero(f[c]) for c in columnas_azar[8:23]]
-        valores += [sql_texto(lista_ref(claves)), sql_texto(nota)]
+        valores += [sql_texto(lista_ref(claves)), sql_texto(nota),
+                    sql_texto(imagen_de_tipo(f["TypeName"]))]
         w(f"INSERT INTO Random ({', '.join(columnas_azar)}) VALUES ({', '.join(valores)});")
         if f["VendorName"]:
             enlaces.append((n, tipo, indice(PROVEEDORES, f["VendorName"], "vendor")))
@@ -328,7 +366,7 @@ def generar_empaques(carpeta):
                     "VendorID", "Size", "BedArea", "VoidFraction", "Thickness", "Weight",
                     "CorrAngle", "CrimpHeight", "CorrSide", "CorrBase", "WetPF", "DryPF",
                     "BSCF1", "BSCF2", "BSCL1", "BSCL2", "C5", "Stich1", "Stich2", "Stich3",
-                    "RangFmin", "RangFmax", "RefID", "Notes"]
+                    "RangFmin", "RangFmax", "RefID", "Notes", "ImageID"]
     for n, f in enumerate(estruct, 1):
         claves, nota = analizar_fuente(f["Source"], filas_libro)
         if f["Name"] in AVISOS:
@@ -341,7 +379,8 @@ def generar_empaques(carpeta):
                    str(indice(CLASES, f["ClassName"], "class")),
                    str(indice(MATERIALES, f["MaterialName"], "material")), gen, prov]
         valores += [sql_numero(f[c]) for c in columnas_est[7:28]]
-        valores += [sql_texto(lista_ref(claves)), sql_texto(nota)]
+        valores += [sql_texto(lista_ref(claves)), sql_texto(nota),
+                    sql_texto(imagen_de_tipo(f["TypeName"]))]
         w(f"INSERT INTO Structured ({', '.join(columnas_est)}) VALUES ({', '.join(valores)});")
     return "\n".join(out) + "\n"
 
