@@ -54,7 +54,7 @@ void SembrarEmpaquesUsuario(BaseDatos& base, const TablasUnidades& unidades) {
     const int porosidad = aleatorio ? 2 : 12;
     e.geometria[static_cast<std::size_t>(area)] = 100.0 + i % 400;
     e.geometria[static_cast<std::size_t>(porosidad)] = 0.9;
-    auto hecho = InsertarEmpaqueUsuario(base, ArmarNuevoEmpaque(e, unidades));
+    auto hecho = InsertarEmpaqueUsuario(base, ArmarNuevoEmpaque(e, unidades, '.'));
     if (!hecho) throw std::runtime_error(hecho.error().descripcion);
   }
 }
