@@ -11,6 +11,7 @@
 #include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
+#include "model/utf8.h"
 #include "reports/texto_hoja.h"
 
 namespace velumbra {
