@@ -1,10 +1,19 @@
 #include "packings/tablas_empaques.h"
 
+#include <cmath>
 #include <string>
 
 #include "database/cargar_empaque.h"
+#include "model/texto_numero.h"
 
 namespace velumbra {
+
+std::string TextoTamanoNominal(double metros, char separador) {
+  const double mm = metros * 1000.0;
+  if (!std::isfinite(mm) || !(mm > 0)) return {};
+  const std::string numero = FormatoGeneral(mm, Precision::Simple, separador);
+  return numero.empty() ? std::string() : numero + " mm";
+}
 
 FamiliaEmpaques FamiliaEnUso(const std::array<bool, 3>& usarBaseOriginal) {
   return usarBaseOriginal[1] ? FamiliaEmpaques::Entregada : FamiliaEmpaques::Usuario;

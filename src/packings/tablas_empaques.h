@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "database/base_datos.h"
 #include "model/datos_empaque.h"
@@ -33,6 +34,11 @@ struct CodigoEmpaque {
 };
 std::optional<CodigoEmpaque> DecodificarCodigo(int codigo);
 int CodificarEmpaque(int16_t tipo, int32_t id);
+
+// The nominal-size text of a random packing (Size1En), as the explorer lists it: the size in
+// millimetres in its shortest form, "25 mm", "50.8 mm" (`separador` the decimal separator).
+// Empty for a size that is no finite positive number.
+std::string TextoTamanoNominal(double metros, char separador);
 
 // The row of the packing a code names, in the family in force (all fields).
 Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,

@@ -382,13 +382,14 @@ void frmPropEmpaque::CambiarModo() {
     return;
   }
   if (!ComprobarCajaActual()) return;
+  // A copy that is not stored (a box with text that is no number or a value no packing can
+  // have, a No to a second copy of the same name, a failure) keeps the edit mode, so it can
+  // be mended.
+  if (parametrosCambiados_ && !GuardarEmpaqueUsuario()) return;
   for (CajaUnidad* c : geometria_)
     if (c) c->PasarAUnidadActual();
-  // A box with text that is no number keeps the edit mode, so it can be mended.
-  if (parametrosCambiados_ && !CajasLegibles(LeerCajas())) return;
   RestaurarUnidadesAleatorio();
   PonerModoEdicion(false);
-  if (parametrosCambiados_) GuardarEmpaqueUsuario();
 }
 
 // The two looks of the boxes, the unit combos in place of the labels in the edit mode.
@@ -440,7 +441,7 @@ CajasEmpaque frmPropEmpaque::LeerCajas() {
 }
 
 // False, the user told and the box shown, when a box that feeds the copy holds text that
-// is no number.
+// is no number or a changed value no packing can have.
 bool frmPropEmpaque::CajasLegibles(const CajasEmpaque& actuales) {
   const auto falta = RevisarCajas(empaqueMostrado_, mostradas_, actuales);
   if (!falta) return true;
@@ -466,14 +467,25 @@ bool frmPropEmpaque::GuardarEmpaqueUsuario() {
   const CajasEmpaque actuales = LeerCajas();
   if (!CajasLegibles(actuales)) return false;
   auto copia = ArmarCopiaUsuario(*contexto_.baseDatos, empaqueMostrado_, familiaMostrada_,
-                                 mostradas_, actuales, contexto_.unidades);
+                                 mostradas_, actuales, contexto_.unidades, SeparadorDecimal());
   if (!copia) {
     MostrarError(copia.error());
     return false;
   }
   // No packing on show: nothing to store.
-  if (copia.valor()) {
-    auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos, *copia.valor());
+  if (const auto& empaque = copia.valor()) {
+    const int16_t tipo = static_cast<int16_t>(*empaque->registro[kEmpTipo].Numero());
+    const std::string nombre = empaque->registro[kEmpNombre].Texto();
+    auto existe = ExisteEmpaqueUsuario(*contexto_.baseDatos, tipo, nombre);
+    if (!existe) {
+      MostrarError(existe.error());
+      return false;
+    }
+    if (existe.valor() &&
+        Preguntar(this, Texto(PreguntaEmpaqueRepetido(nombre)), kTitulo,
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return false;
+    auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos, *empaque);
     if (!hecho) {
       MostrarError(hecho.error());
       return false;
