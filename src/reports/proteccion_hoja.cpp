@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
+#include "model/utf8.h"
 #include "reports/sha512.h"
-#include "reports/texto_hoja.h"
 
 namespace velumbra {
 

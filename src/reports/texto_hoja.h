@@ -8,12 +8,6 @@ namespace velumbra {
 
 // Texts on their way into a workbook's XML parts, which must be well-formed XML 1.0.
 
-// The code point that starts at byte `i` of a UTF-8 text, and `i` moved past it. A sequence
-// that is not valid UTF-8 (a stray or missing continuation byte, an overlong form, a
-// surrogate, beyond U+10FFFF) gives U+FFFD and moves past its longest valid beginning, at
-// least one byte, so that each broken sequence gives one U+FFFD.
-char32_t SiguienteCodigo(std::string_view texto, std::size_t& i);
-
 // What a cell holds at most, in UTF-16 units as the spreadsheet programs count.
 inline constexpr std::size_t kMaxCaracteresCelda = 32767;
 

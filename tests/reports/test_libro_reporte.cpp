@@ -11,6 +11,7 @@
 #include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
+#include "model/utf8.h"
 #include "reports/texto_hoja.h"
 
 namespace velumbra {
@@ -386,6 +387,10 @@ TEST(LibroReporte, FallosConMensajeYSinArchivo) {
   r = EscribirLibroReporte(carpeta.ruta / "texto.xltx", destino, kCeldas, kClave);
   EXPECT_EQ(r.fallo, FalloReporteHoja::kPlantillaIlegible);
   EXPECT_NE(r.mensaje.find("texto.xltx"), std::string::npos) << r.mensaje;
+  // The zip library's own English text only after a sentence that says what failed.
+  const auto frase = r.mensaje.find("El archivo no es un libro de hoja de cálculo");
+  EXPECT_NE(frase, std::string::npos) << r.mensaje;
+  EXPECT_GT(r.mensaje.find("(zip: "), frase) << r.mensaje;
   sinArchivos("not an archive");
 
   auto partes = *prueba::LeerPartes(kPlantilla);
@@ -401,7 +406,8 @@ TEST(LibroReporte, FallosConMensajeYSinArchivo) {
   prueba::CrearArchivo(carpeta.ruta / "rota.xltx", partes);
   r = EscribirLibroReporte(carpeta.ruta / "rota.xltx", destino, kCeldas, kClave);
   EXPECT_EQ(r.fallo, FalloReporteHoja::kPlantillaIlegible);
-  EXPECT_NE(r.mensaje.find("sheet1.xml"), std::string::npos) << r.mensaje;
+  EXPECT_NE(r.mensaje.find("sheet1.xml no es XML bien formado (pugixml: "), std::string::npos)
+      << r.mensaje;
   sinArchivos("broken sheet");
 
   // A folder that cannot be written to: here a path through a file.
