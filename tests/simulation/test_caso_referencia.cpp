@@ -125,10 +125,13 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
 // 890.0 µPa·s (the sources and tolerances of the water reference test), not the 0.1074505 N/m of
 // the default surface-tension method.
 TEST_P(CasoReferencia, CorrientesDeAguaConPropiedadesDelAgua) {
-  if (!GetParam()) GTEST_SKIP() << "given properties are the user's";
   ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa())
       << ::testing::PrintToString(p.Mensajes());
   for (int i : {kLiquidoFondo, kLiquidoCima}) {
+    if (!GetParam()) {  // given: what the user typed stands
+      EXPECT_EQ(caso.TensionCorriente[i], 0.0720) << i;
+      continue;
+    }
     EXPECT_NEAR(caso.TensionCorriente[i], 0.07197, 0.005e-3) << i;
     EXPECT_NEAR(caso.DensidadCorriente[i], 997.00, 0.01) << i;
     EXPECT_NEAR(caso.ViscosidadCorriente[i], 890.0e-6, 0.5e-6) << i;
