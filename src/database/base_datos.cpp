@@ -330,6 +330,7 @@ AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo,
   if (estado) {
     if (Bloqueada(sqlite3_errcode(conexion))) return EnUso(archivo);
     apertura.error = *estado;
+    apertura.error.descripcion = "No se pudo abrir la base de datos: " + apertura.error.descripcion;
     return apertura;
   }
   base->bloqueo_ = bloqueo;
