@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLocale>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "simulation/composicion.h"
 #include "simulation/leer_numero.h"
 #include "simulation/ui/panel_corriente.h"
+#include "widgets/caja_numero.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -19,10 +19,8 @@ namespace {
 constexpr const char* kNoNormalizada =
     "La composición indicada no se encuentra normalizada.\rDesea que Velumbra normalice";
 
-char Separador() { return QLocale().decimalPoint().at(0).toLatin1(); }
-
 QString Texto(double valor) {
-  return QString::fromStdString(FormatoGeneral(valor, Precision::Simple, Separador()));
+  return QString::fromStdString(FormatoGeneral(valor, Precision::Simple, SeparadorDecimal()));
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ std::vector<double> GrillaComposicion::Valores() const {
     const QTableWidgetItem* celda = grilla_->item(i, 1);
     const std::string t = celda ? celda->text().trimmed().toStdString() : std::string();
     if (t.empty()) continue;
-    v[i] = LeerNumeroRegional(t, Separador()).value_or(0.0);
+    v[i] = LeerNumeroRegional(t, SeparadorDecimal()).value_or(0.0);
   }
   return v;
 }
