@@ -19,10 +19,11 @@ double Derivada(const std::function<double(double)>& F, double x, double h, doub
   }
 }
 
-}  // namespace
-
-double ResolverNewton(ContextoAplicacion& contexto, const std::function<double(double)>& F,
-                      double x0, const VarianteNewton& variante) {
+// The iteration shared by both forms; paso(x) gives the residual and its derivative at x, the
+// derivative NaN where it has no value.
+template <typename Paso>
+double Iterar(ContextoAplicacion& contexto, double x0, const VarianteNewton& variante,
+              const Paso& paso) {
   const Configuracion& ajustes = contexto.configuracion;
   auto fallo = [&] {
     Reportar(contexto, variante.canal, kAvisoNoConvergencia);
@@ -33,12 +34,9 @@ double ResolverNewton(ContextoAplicacion& contexto, const std::function<double(d
   long n = 0;
   for (;;) {
     if (err <= ajustes.ToleranciaMaxima) return x;
-    const double f = F(x);
-    const double h = x / static_cast<double>(ajustes.NumeroPasos);
-    if (!std::isfinite(f) || h == 0.0 || !std::isfinite(h)) return fallo();
-    const double d = Derivada(F, x, h, f, ajustes.TipoDiferencia);
-    if (!std::isfinite(d) || d == 0.0) return fallo();
-    double siguiente = x - f / d;
+    const ResiduoDerivada r = paso(x);
+    if (!std::isfinite(r.f) || !std::isfinite(r.d) || r.d == 0.0) return fallo();
+    double siguiente = x - r.f / r.d;
     if (variante.valorAbsoluto) siguiente = std::fabs(siguiente);
     if (!std::isfinite(siguiente) || siguiente == 0.0) return fallo();
     err = std::fabs((siguiente - x) / siguiente);
@@ -52,6 +50,28 @@ double ResolverNewton(ContextoAplicacion& contexto, const std::function<double(d
     if (variante.guarda && (x < 1e-20 || x > 1e20)) return fallo();
     if (n > ajustes.MaxIteraciones) return fallo();
   }
+}
+
+}  // namespace
+
+double ResolverNewton(ContextoAplicacion& contexto, const std::function<double(double)>& F,
+                      double x0, const VarianteNewton& variante) {
+  const Configuracion& ajustes = contexto.configuracion;
+  return Iterar(contexto, x0, variante, [&](double x) {
+    const double f = F(x);
+    const double h = x / static_cast<double>(ajustes.NumeroPasos);
+    if (!std::isfinite(f) || h == 0.0 || !std::isfinite(h)) return ResiduoDerivada{f, std::nan("")};
+    return ResiduoDerivada{f, Derivada(F, x, h, f, ajustes.TipoDiferencia)};
+  });
+}
+
+double ResolverNewtonConDerivada(ContextoAplicacion& contexto,
+                                 const std::function<ResiduoDerivada(double)>& F, double x0,
+                                 const VarianteNewton& variante) {
+  // x = 0 fails as in the difference form, where it leaves no step.
+  return Iterar(contexto, x0, variante, [&](double x) {
+    return x == 0.0 ? ResiduoDerivada{std::nan(""), std::nan("")} : F(x);
+  });
 }
 
 }  // namespace velumbra

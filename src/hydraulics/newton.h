@@ -25,4 +25,15 @@ struct VarianteNewton {
 double ResolverNewton(ContextoAplicacion& contexto, const std::function<double(double)>& F,
                       double x0, const VarianteNewton& variante);
 
+// A residual and its derivative at one point.
+struct ResiduoDerivada {
+  double f, d;
+};
+
+// The same iteration, start, stopping rule and failures, for a residual that gives its own
+// derivative: one evaluation per update, NumeroPasos and TipoDiferencia do not enter.
+double ResolverNewtonConDerivada(ContextoAplicacion& contexto,
+                                 const std::function<ResiduoDerivada(double)>& F, double x0,
+                                 const VarianteNewton& variante);
+
 }  // namespace velumbra

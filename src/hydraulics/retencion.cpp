@@ -1,6 +1,7 @@
 #include "hydraulics/retencion.h"
 
 #include <cmath>
+#include <functional>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/newton.h"
@@ -74,6 +75,50 @@ double RetencionEngel(double uL, double rhoL, double muL, double sigmaL, double 
                 std::pow(sigmaL * a * a / (kG * rhoL), 0.125));
 }
 
+namespace {
+
+// The Billet-Schultes holdup residual with the factors that do not depend on the trial
+// holdup computed once, for the iteration that evaluates it many times.
+class ResiduoRetencionBillet {
+ public:
+  ResiduoRetencionBillet(double hL0, double uG, double uL, double rhoG, double rhoL, double muL,
+                         double a, double porosidad, double razonArea, double ReL, double ReV,
+                         double Cp)
+      : hL0_(hL0),
+        uG_(uG),
+        uL_(uL),
+        rhoG_(rhoG),
+        rhoL_(rhoL),
+        muL_(muL),
+        a_(a),
+        porosidad_(porosidad),
+        razonArea_(razonArea),
+        Cp_(Cp),
+        expReL_(std::exp(ReL / 200.0)),
+        factorReV_(64.0 / ReV + 1.8 / std::pow(ReV, 0.08)),
+        razonArea2_3_(std::pow(razonArea, 2.0 / 3.0)) {}
+
+  double operator()(double h) const {
+    // A trial holdup at or past ε has no value here (negative base, zero divisor).
+    if (!(h < porosidad_) || h < 0 || hL0_ <= 0) return std::nan("");
+    const double libre = (porosidad_ - h) / porosidad_;
+    const double psiL =
+        Cp_ * expReL_ * std::pow(h / hL0_, 0.3) * factorReV_ * (libre * std::sqrt(libre));
+    const double den =
+        (1.0 / 3.0) * rhoL_ * kGBillet - (1.0 / 4.0) * psiL * rhoG_ * uG_ * uG_ * razonArea_ /
+                                             (a_ * h * (porosidad_ - h) * (porosidad_ - h));
+    const double base = uL_ * muL_ * a_ * a_ / den;
+    if (base < 0) return std::nan("");
+    return h - std::cbrt(base) * razonArea2_3_;
+  }
+
+ private:
+  double hL0_, uG_, uL_, rhoG_, rhoL_, muL_, a_, porosidad_, razonArea_, Cp_;
+  double expReL_, factorReV_, razonArea2_3_;
+};
+
+}  // namespace
+
 GruposBillet CalcularGruposBillet(double uG, double uL, double rhoG, double rhoL, double muG,
                                   double muL, double a, double porosidad, double dS, double Ch) {
   GruposBillet g{};
@@ -93,17 +138,8 @@ GruposBillet CalcularGruposBillet(double uG, double uL, double rhoG, double rhoL
 double FuncionRetencionBillet(double h, double hL0, double uG, double uL, double rhoG, double rhoL,
                               double muL, double a, double porosidad, double razonArea, double ReL,
                               double ReV, double Cp) {
-  // A trial holdup at or past ε has no value here (negative base, zero divisor).
-  if (!(h < porosidad) || h < 0 || hL0 <= 0) return std::nan("");
-  const double psiL = Cp * std::exp(ReL / 200.0) * std::pow(h / hL0, 0.3) *
-                      (64.0 / ReV + 1.8 / std::pow(ReV, 0.08)) *
-                      std::pow((porosidad - h) / porosidad, 1.5);
-  const double den =
-      (1.0 / 3.0) * rhoL * kGBillet -
-      (1.0 / 4.0) * psiL * rhoG * uG * uG * razonArea / (a * h * (porosidad - h) * (porosidad - h));
-  const double base = uL * muL * a * a / den;
-  if (base < 0) return std::nan("");
-  return h - std::pow(base, 1.0 / 3.0) * std::pow(razonArea, 2.0 / 3.0);
+  return ResiduoRetencionBillet(hL0, uG, uL, rhoG, rhoL, muL, a, porosidad, razonArea, ReL, ReV,
+                                Cp)(h);
 }
 
 double IterarRetencionBillet(ContextoAplicacion& contexto, const GruposBillet& g, double uG,
@@ -111,11 +147,10 @@ double IterarRetencionBillet(ContextoAplicacion& contexto, const GruposBillet& g
                              double porosidad, double Ch, double Cp) {
   // Without liquid there is no holdup; the iteration cannot start from 0.
   if (Ch == 0.0 || g.hL0 == 0.0) return g.hL0;
-  auto F = [&](double h) {
-    return FuncionRetencionBillet(h, g.hL0, uG, uL, rhoG, rhoL, muL, a, porosidad, g.razonArea,
-                                  g.ReL, g.ReV, Cp);
-  };
-  return ResolverNewton(contexto, F, g.hL0, {.guarda = true, .canal = Canal::kLista});
+  const ResiduoRetencionBillet F(g.hL0, uG, uL, rhoG, rhoL, muL, a, porosidad, g.razonArea, g.ReL,
+                                 g.ReV, Cp);
+  // By reference: the iteration's std::function then holds no copy on the heap.
+  return ResolverNewton(contexto, std::cref(F), g.hL0, {.guarda = true, .canal = Canal::kLista});
 }
 
 double RetencionBillet(ContextoAplicacion& contexto, double uG, double uL, double rhoG, double rhoL,

@@ -1,6 +1,7 @@
 #include "hydraulics/stichlmair.h"
 
 #include <cmath>
+#include <functional>
 
 #include "hydraulics/avisos.h"
 #include "hydraulics/calcular_retencion.h"
@@ -11,6 +12,21 @@ namespace velumbra {
 namespace {
 
 constexpr double kG = 9.801;
+
+// FuncionStichlmairPresion with its derivative in x: with Φ = B^p/|1 − h|^4.65, B = (1 −
+// ε(1 − h))/(1 − ε), p = (2 + c)/3 and h' = 40·(h_L0/ε)·x, F' = 1/x_d − Φ·(p·B'/B + 4.65·h'/(1 −
+// h)), B' = ε·h'/(1 − ε).
+ResiduoDerivada StichlmairPresionConDerivada(double x, double xd, double porosidad, double hL0,
+                                             double c) {
+  const double h = (hL0 / porosidad) * (1.0 + 20.0 * x * x);
+  const double base = (1.0 - porosidad * (1.0 - h)) / (1.0 - porosidad);
+  if (base < 0) return {std::nan(""), std::nan("")};
+  const double p = (2.0 + c) / 3.0;
+  const double phi = std::pow(base, p) / std::pow(std::fabs(1.0 - h), 4.65);
+  const double dh = 40.0 * (hL0 / porosidad) * x;
+  const double dbase = porosidad * dh / (1.0 - porosidad);
+  return {x / xd - phi, 1.0 / xd - phi * (p * dbase / base + 4.65 * dh / (1.0 - h))};
+}
 
 }  // namespace
 
@@ -31,10 +47,7 @@ double CaidaPresionSecaStichlmair(const FriccionStichlmair& f, double u, double 
 }
 
 double FuncionStichlmairPresion(double x, double xd, double porosidad, double hL0, double c) {
-  const double h = (hL0 / porosidad) * (1.0 + 20.0 * x * x);
-  const double base = (1.0 - porosidad * (1.0 - h)) / (1.0 - porosidad);
-  if (base < 0) return std::nan("");
-  return x / xd - std::pow(base, (2.0 + c) / 3.0) / std::pow(std::fabs(1.0 - h), 4.65);
+  return StichlmairPresionConDerivada(x, xd, porosidad, hL0, c).f;
 }
 
 double CaidaPresionStichlmair(ContextoAplicacion& contexto, double uG, double rhoG, double rhoL,
@@ -47,14 +60,15 @@ double CaidaPresionStichlmair(ContextoAplicacion& contexto, double uG, double rh
     return kFallo;
   }
   if (!std::isfinite(xd) || !std::isfinite(f.c)) return ResultadoFinito(contexto, std::nan(""));
-  auto F = [&](double x) { return FuncionStichlmairPresion(x, xd, porosidad, hL0, f.c); };
-  const double x = ResolverNewton(contexto, F, xd, {.guarda = false, .canal = Canal::kLista});
+  auto F = [&](double x) { return StichlmairPresionConDerivada(x, xd, porosidad, hL0, f.c); };
+  // By reference: the iteration's std::function then holds no copy on the heap.
+  const double x = ResolverNewtonConDerivada(contexto, std::cref(F), xd,
+                                             {.guarda = false, .canal = Canal::kLista});
   if (x == kFallo) return kFallo;
   // Only the lower root is the irrigated pressure drop: there the residual rises with x.
   // Past flooding that root no longer exists and the iteration lands on the upper one, by
   // the pole at h = 1, or beyond it (h = h_L/ε ≥ 1, an artefact of |1 − h|): no solution.
-  const double dx = 1e-6 * x;
-  const bool raizInferior = F(x + dx) - F(x - dx) > 0;
+  const bool raizInferior = F(x).d > 0;
   if (!raizInferior || (hL0 / porosidad) * (1.0 + 20.0 * x * x) >= 1.0) {
     Reportar(contexto, Canal::kLista, kAvisoNoConvergencia);
     return kFallo;

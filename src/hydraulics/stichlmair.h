@@ -20,8 +20,9 @@ FriccionStichlmair CalcularFriccionStichlmair(double u, double rhoG, double muG,
 
 // Irrigated pressure drop (bar/m) for the liquid holdup hL0 below the loading point (eqs.
 // 5, 10, 11): the dimensionless pressure drop solved by the Newton scheme from the dry
-// value; hL0 = −1 (a failed holdup) posts "Error en el cálculo de la retención de líquido"
-// and gives −1; a failed iteration gives −1 with the failure text.
+// value, with the residual's analytic derivative; hL0 = −1 (a failed holdup) posts "Error en
+// el cálculo de la retención de líquido" and gives −1; a failed iteration gives −1 with the
+// failure text.
 double CaidaPresionStichlmair(ContextoAplicacion& contexto, double uG, double rhoG, double rhoL,
                               double muG, double a, double porosidad, double C1, double C2,
                               double C3, double hL0);

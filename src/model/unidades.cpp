@@ -10,7 +10,7 @@ struct Unidad {
   int categoria;
   int numero;
   std::string_view nombre;
-  double factor;  // to the internal unit; quotients are evaluated in 64 bits here
+  double factor;  // to the internal unit
 };
 
 // Temperature (category 0) carries names only: ConvertirTemperatura converts it.
@@ -151,10 +151,9 @@ void InicializarUnidades(TablasUnidades& tablas) {
 }
 
 void InicializarFactores(TablasUnidades& tablas) {
-  for (int q = 0; q < kNumCategorias; ++q) tablas.FactorUnidad[q][0] = 1.0f;
+  for (int q = 0; q < kNumCategorias; ++q) tablas.FactorUnidad[q][0] = 1.0;
   for (const auto& u : kUnidades) {
-    if (u.categoria != kCatTemperatura)
-      tablas.FactorUnidad[u.categoria][u.numero] = static_cast<float>(u.factor);
+    if (u.categoria != kCatTemperatura) tablas.FactorUnidad[u.categoria][u.numero] = u.factor;
   }
 }
 
@@ -209,9 +208,7 @@ double ConvertirUnidad(const TablasUnidades& tablas, int categoria, double valor
   if (categoria == kCatTemperatura)
     return ConvertirTemperatura(valor, static_cast<int16_t>(desde), static_cast<int16_t>(hacia));
   const auto& f = tablas.FactorUnidad[categoria];
-  const double fd = static_cast<double>(f[desde]);
-  const double fh = static_cast<double>(f[hacia]);
-  return inverso ? valor / fd * fh : valor * fd / fh;
+  return inverso ? valor / f[desde] * f[hacia] : valor * f[desde] / f[hacia];
 }
 
 }  // namespace velumbra

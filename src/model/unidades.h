@@ -35,8 +35,9 @@ inline constexpr int kUnidadesPorCategoria = 12;
 // files, so no unit may move.
 struct TablasUnidades {
   std::array<std::array<std::string, kUnidadesPorCategoria>, kNumCategorias> NombreUnidad;
-  // A value shown in unit u is value × FactorUnidad in the internal unit (32-bit, as stored).
-  std::array<std::array<float, kUnidadesPorCategoria>, kNumCategorias> FactorUnidad{};
+  // A value shown in unit u is value × FactorUnidad in the internal unit. 64-bit, so that a
+  // typed 25 mm is 0.025 m to the last digit a double holds.
+  std::array<std::array<double, kUnidadesPorCategoria>, kNumCategorias> FactorUnidad{};
   std::array<int16_t, kNumCategorias> UnidadActual{};
 };
 

@@ -1,6 +1,7 @@
 #include "packings/copia_empaque.h"
 
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "packings/cajas_propiedades.h"
@@ -85,23 +86,28 @@ CajasEmpaque CajasDe(const PropiedadesMostradas& mostradas) {
   return {mostradas.geometria, mostradas.parametros};
 }
 
-std::optional<CajaNoNumero> RevisarCajas(const DatosEmpaque& mostrado,
-                                         const CajasEmpaque& mostradas,
-                                         const CajasEmpaque& actuales) {
+std::optional<CajaRechazada> RevisarCajas(const DatosEmpaque& mostrado,
+                                          const CajasEmpaque& mostradas,
+                                          const CajasEmpaque& actuales) {
   const int16_t tipo = Tipo(mostrado);
   if (tipo == 0) return std::nullopt;
   for (const CajaRanura& c : Geometria(tipo)) {
     if (c.ranura == kEmpMaterial) continue;
     const auto i = static_cast<std::size_t>(c.caja);
-    if (NoEsNumero(actuales.geometria[i], mostradas.geometria[i], false))
-      return CajaNoNumero{false, c.caja, MensajeCampoNoNumero(kCaptionGeometria[i])};
+    const ValorCaja& actual = actuales.geometria[i];
+    if (NoEsNumero(actual, mostradas.geometria[i], false))
+      return CajaRechazada{false, c.caja, MensajeCampoNoNumero(kCaptionGeometria[i])};
+    if (actual.valor && actual.valor != mostradas.geometria[i].valor) {
+      if (auto mensaje = RevisarValorEmpaque(c.ranura, *actual.valor))
+        return CajaRechazada{false, c.caja, std::move(*mensaje)};
+    }
   }
   for (const auto tabla :
        {std::span<const CajaRanura>(kCajasParametros), ParametrosPropios(tipo)}) {
     for (const CajaRanura& c : tabla) {
       const auto i = static_cast<std::size_t>(c.caja);
       if (NoEsNumero(actuales.parametros[i], mostradas.parametros[i], true))
-        return CajaNoNumero{true, c.caja, MensajeCampoNoNumero(kCaptionParametro[i])};
+        return CajaRechazada{true, c.caja, MensajeCampoNoNumero(kCaptionParametro[i])};
     }
   }
   return std::nullopt;
@@ -109,7 +115,8 @@ std::optional<CajaNoNumero> RevisarCajas(const DatosEmpaque& mostrado,
 
 Resultado<std::optional<EmpaqueUsuario>> ArmarCopiaUsuario(
     BaseDatos& base, const DatosEmpaque& mostrado, FamiliaEmpaques familia,
-    const CajasEmpaque& mostradas, const CajasEmpaque& actuales, const TablasUnidades& unidades) {
+    const CajasEmpaque& mostradas, const CajasEmpaque& actuales, const TablasUnidades& unidades,
+    char separador) {
   const int16_t tipo = Tipo(mostrado);
   if (tipo == 0) return std::optional<EmpaqueUsuario>();
   EmpaqueUsuario copia;
@@ -117,6 +124,7 @@ Resultado<std::optional<EmpaqueUsuario>> ArmarCopiaUsuario(
   r = mostrado;
   r[kEmpNombre] = Variante("U-" + Texto(mostrado[kEmpNombre]));
   r[kEmpReferencias] = Variante(Texto(mostrado[kEmpReferencias]) + "#47");
+  r[kEmpNotas] = Variante(NotasCopiaUsuario(Texto(mostrado[kEmpNombre])));
 
   // A box replaces its slot only when it holds another value than the display wrote, so
   // what no box shows, or a box shows unchanged, is copied exactly as it was loaded.
@@ -132,6 +140,18 @@ Resultado<std::optional<EmpaqueUsuario>> ArmarCopiaUsuario(
     }
   };
   copiar(Geometria(tipo), mostradas.geometria, actuales.geometria);
+  // The size texts of a random packing follow its sizes (Size1En the diameter, Size2En the
+  // thickness), so the explorer never lists a changed copy under its source's size.
+  if (tipo == kEmpaqueAleatorio) {
+    for (const auto& [caja, ranura, texto] :
+         {std::tuple{0, kEmpTamano, kEmpLadoCorr}, std::tuple{4, kEmpTamano2, kEmpBaseCorr}}) {
+      const auto i = static_cast<std::size_t>(caja);
+      if (actuales.geometria[i].valor == mostradas.geometria[i].valor) continue;
+      const auto metros = r[static_cast<std::size_t>(ranura)].Numero();
+      const std::string nuevo = metros ? TextoTamanoNominal(*metros, separador) : std::string();
+      r[static_cast<std::size_t>(texto)] = nuevo.empty() ? Variante::Null() : Variante(nuevo);
+    }
+  }
   copiar(kCajasParametros, mostradas.parametros, actuales.parametros);
   copiar(ParametrosPropios(tipo), mostradas.parametros, actuales.parametros);
 
@@ -152,6 +172,11 @@ Resultado<std::optional<EmpaqueUsuario>> ArmarCopiaUsuario(
     for (const Proveedor& p : proveedores.valor()) copia.proveedores.push_back(p.id);
   }
   return std::optional<EmpaqueUsuario>(std::move(copia));
+}
+
+std::string NotasCopiaUsuario(const std::string& nombre) {
+  return "Copia de usuario del empaque \"" + nombre +
+         "\"; los valores cambiados los escribió el usuario.";
 }
 
 }  // namespace velumbra

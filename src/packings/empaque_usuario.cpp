@@ -189,6 +189,21 @@ Resultado<int32_t> NuevoTypeID(BaseDatos& base) {
 
 }  // namespace
 
+Resultado<bool> ExisteEmpaqueUsuario(BaseDatos& base, int16_t tipo, const std::string& nombre) {
+  // The table name comes from a fixed list; the name is bound.
+  auto filas = base.AbrirRecordset(std::string("select 1 from ") +
+                                       TablaEmpaques(tipo, FamiliaEmpaques::Usuario) +
+                                       " where trim(Name) = trim(?) limit 1",
+                                   {Variante(nombre)});
+  if (!filas) return filas.error();
+  return !filas.valor().Fin();
+}
+
+std::string PreguntaEmpaqueRepetido(const std::string& nombre) {
+  return "Ya existe un empaque de usuario llamado \"" + nombre +
+         "\".\n¿Desea guardar otro con el mismo nombre?";
+}
+
 Resultado<EmpaqueInsertado> InsertarEmpaqueUsuario(BaseDatos& base, const EmpaqueUsuario& e) {
   if (auto error = Revisar(e)) return *error;
   const bool aleatorio = e.registro[kEmpTipo].Numero() == static_cast<double>(kEmpaqueAleatorio);

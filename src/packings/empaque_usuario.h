@@ -69,6 +69,12 @@ struct EmpaqueInsertado {
   std::vector<int32_t> proveedores;  // the vendor keys linked or stored
 };
 
+// Whether the user table of the kind (UserRandom or UserStructured) already holds a packing
+// of this name, blanks around it ignored; and the question asked before a second one of the
+// same name is stored.
+Resultado<bool> ExisteEmpaqueUsuario(BaseDatos& base, int16_t tipo, const std::string& nombre);
+std::string PreguntaEmpaqueRepetido(const std::string& nombre);
+
 // Stores a user packing in one transaction: the new vendor (if any), the new UserTypes row
 // (if asked for), the UserRandom or UserStructured row and, for a random packing, its
 // UserVendorsType rows. The record is checked first; on any refusal or engine failure

@@ -39,6 +39,24 @@ constexpr Destino kParametros[] = {
 };
 constexpr Destino kParametrosEstructurado[] = {{7, kEmpC5}, {8, kEmpRangFmin}, {9, kEmpRangFmax}};
 
+// The values no packing can have, by the slot they go to, with the caption of their box.
+struct Regla {
+  int ranura;
+  const char* caption;
+  bool fraccion;  // between 0 and 1, both excluded; otherwise above 0
+};
+constexpr Regla kReglas[] = {
+    {kEmpTamano, "Diámetro Nominal", false},
+    {kEmpArea, "Area interfacial", false},
+    {kEmpPorosidad, "Fracción Vacía", true},
+    {kEmpTamano2, "Espesor", false},
+    {kEmpDensidad, "Densidad", false},
+    {kEmpCantidad, "Cantidad", false},
+    {kEmpAlturaCresta, "Altura de Rizo", false},
+    {kEmpLadoCorr, "Lado de Corrugación", false},
+    {kEmpBaseCorr, "Base de Corrugación", false},
+};
+
 }  // namespace
 
 Resultado<std::vector<FilaLista>> LeerLista(BaseDatos& base, ListaBusqueda lista) {
@@ -83,25 +101,44 @@ Resultado<std::optional<Proveedor>> LeerProveedor(BaseDatos& base, int32_t vendo
   return std::optional<Proveedor>(ProveedorDeFila(r));
 }
 
-std::optional<FaltaNuevoEmpaque> RevisarNuevoEmpaque(const EntradasNuevoEmpaque& e) {
-  using Campo = FaltaNuevoEmpaque::Campo;
-  if (EnBlanco(e.nombre)) return FaltaNuevoEmpaque{Campo::Nombre, MensajeVacio("Nombre")};
-  const bool aleatorio = e.tipo == kEmpaqueAleatorio;
-  const auto& area = e.geometria[aleatorio ? 1 : 11];
-  const auto& porosidad = e.geometria[aleatorio ? 2 : 12];
-  if (!area) return FaltaNuevoEmpaque{Campo::Area, MensajeVacio("Area interfacial")};
-  if (!porosidad) return FaltaNuevoEmpaque{Campo::Porosidad, MensajeVacio("Fracción Vacía")};
-  if (!(*porosidad > 0.0 && *porosidad < 1.0)) {
-    return FaltaNuevoEmpaque{
-        Campo::Porosidad,
-        "El campo \"Fracción Vacía\" debe tener un valor mayor que 0 y menor que 1."};
+std::optional<std::string> RevisarValorEmpaque(int ranura, double valor) {
+  for (const Regla& r : kReglas) {
+    if (r.ranura != ranura) continue;
+    if (r.fraccion) {
+      if (valor > 0.0 && valor < 1.0) return std::nullopt;
+      return "El campo \"" + std::string(r.caption) +
+             "\" debe tener un valor mayor que 0 y menor que 1.";
+    }
+    if (valor > 0.0) return std::nullopt;
+    return "El campo \"" + std::string(r.caption) + "\" debe tener un valor mayor que 0.";
   }
-  if (e.proveedorNuevo && EnBlanco(e.proveedorNuevo->corto))
-    return FaltaNuevoEmpaque{Campo::NombreCorto, MensajeVacio("Nombre Corto")};
   return std::nullopt;
 }
 
-EmpaqueUsuario ArmarNuevoEmpaque(const EntradasNuevoEmpaque& e, const TablasUnidades& unidades) {
+std::optional<FaltaNuevoEmpaque> RevisarNuevoEmpaque(const EntradasNuevoEmpaque& e) {
+  using Campo = FaltaNuevoEmpaque::Campo;
+  if (EnBlanco(e.nombre)) return FaltaNuevoEmpaque{Campo::Nombre, -1, MensajeVacio("Nombre")};
+  const bool aleatorio = e.tipo == kEmpaqueAleatorio;
+  const int area = aleatorio ? 1 : 11;
+  const int porosidad = aleatorio ? 2 : 12;
+  if (!e.geometria[static_cast<std::size_t>(area)])
+    return FaltaNuevoEmpaque{Campo::Geometria, area, MensajeVacio("Area interfacial")};
+  if (!e.geometria[static_cast<std::size_t>(porosidad)])
+    return FaltaNuevoEmpaque{Campo::Geometria, porosidad, MensajeVacio("Fracción Vacía")};
+  for (const Destino& d : aleatorio ? std::span<const Destino>(kGeometriaAleatorio)
+                                    : std::span<const Destino>(kGeometriaEstructurado)) {
+    const auto& x = e.geometria[static_cast<std::size_t>(d.caja)];
+    if (!x) continue;
+    if (auto mensaje = RevisarValorEmpaque(d.ranura, *x))
+      return FaltaNuevoEmpaque{Campo::Geometria, d.caja, std::move(*mensaje)};
+  }
+  if (e.proveedorNuevo && EnBlanco(e.proveedorNuevo->corto))
+    return FaltaNuevoEmpaque{Campo::NombreCorto, -1, MensajeVacio("Nombre Corto")};
+  return std::nullopt;
+}
+
+EmpaqueUsuario ArmarNuevoEmpaque(const EntradasNuevoEmpaque& e, const TablasUnidades& unidades,
+                                 char separador) {
   EmpaqueUsuario u;
   auto& r = u.registro;
   const bool aleatorio = e.tipo == kEmpaqueAleatorio;
@@ -123,6 +160,10 @@ EmpaqueUsuario ArmarNuevoEmpaque(const EntradasNuevoEmpaque& e, const TablasUnid
                   : std::span<const Destino>(kGeometriaEstructurado),
         e.geometria);
   poner(std::span<const Destino>(kParametros), e.parametros);
+  if (aleatorio && e.geometria[0]) {
+    if (std::string texto = TextoTamanoNominal(*e.geometria[0], separador); !texto.empty())
+      r[kEmpLadoCorr] = Variante(std::move(texto));  // Size1En
+  }
   // The packing factors are held in 1/ft.
   const int actual = unidades.UnidadActual[kCatLongitudInv];
   for (const auto& [caja, ranura] : {Destino{0, kEmpFactorHumedo}, Destino{1, kEmpFactorSeco}}) {

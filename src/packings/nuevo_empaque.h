@@ -52,21 +52,30 @@ struct EntradasNuevoEmpaque {
   int32_t VendorID = 0;
 };
 
+// A value no packing can have, for the record slot it goes to: a size, specific area,
+// density or count per volume at or below 0, a void fraction outside (0, 1). The message
+// names the field by its caption; nothing when the value can be stored.
+std::optional<std::string> RevisarValorEmpaque(int ranura, double valor);
+
 // The first entry that keeps the packing from being stored: the name, the interfacial area
-// and the void fraction (0 < ε < 1) of the chosen kind, the short name of a new vendor. The
-// message names the field by its caption. Nothing when it can be stored.
+// and the void fraction of the chosen kind (required), a geometry value no packing can have
+// (RevisarValorEmpaque), the short name of a new vendor. The message names the field by its
+// caption; `caja` is the geometry box for Geometria. Nothing when it can be stored.
 struct FaltaNuevoEmpaque {
-  enum class Campo { Nombre, Area, Porosidad, NombreCorto };
+  enum class Campo { Nombre, Geometria, NombreCorto };
   Campo campo;
+  int caja = -1;
   std::string mensaje;
 };
 std::optional<FaltaNuevoEmpaque> RevisarNuevoEmpaque(const EntradasNuevoEmpaque& entradas);
 
 // The user packing the entries describe: a type of its own named like the packing, RefID
 // "#47", the packing factors from the current inverse-length unit to 1/ft, the boxes of the
-// chosen kind only (sizes stay in m; the insert stores random sizes in mm).
+// chosen kind only (sizes stay in m; the insert stores random sizes in mm). A random packing
+// with a nominal diameter gets its nominal-size text (TextoTamanoNominal, `separador` as its
+// decimal separator), as the explorer lists it.
 EmpaqueUsuario ArmarNuevoEmpaque(const EntradasNuevoEmpaque& entradas,
-                                 const TablasUnidades& unidades);
+                                 const TablasUnidades& unidades, char separador);
 
 // The messages of the window.
 std::string MensajeCampoNoNumero(const std::string& caption);

@@ -1,10 +1,19 @@
 #include "packings/tablas_empaques.h"
 
+#include <cmath>
 #include <string>
 
 #include "database/cargar_empaque.h"
+#include "model/texto_numero.h"
 
 namespace velumbra {
+
+std::string TextoTamanoNominal(double metros, char separador) {
+  const double mm = metros * 1000.0;
+  if (!std::isfinite(mm) || !(mm > 0)) return {};
+  const std::string numero = FormatoGeneral(mm, Precision::Simple, separador);
+  return numero.empty() ? std::string() : numero + " mm";
+}
 
 FamiliaEmpaques FamiliaEnUso(const std::array<bool, 3>& usarBaseOriginal) {
   return usarBaseOriginal[1] ? FamiliaEmpaques::Entregada : FamiliaEmpaques::Usuario;
@@ -59,6 +68,28 @@ Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo, FamiliaEmpaques f
 Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
                                   const std::array<bool, 3>& usarBaseOriginal) {
   return AbrirEmpaque(base, codigo, FamiliaEnUso(usarBaseOriginal));
+}
+
+Resultado<Variante> ImagenEmpaque(BaseDatos& base, int16_t tipo, const Variante& imageId,
+                                  const Variante& typeId) {
+  if (imageId.EsTexto() && !imageId.Texto().empty()) return imageId;
+  if (!typeId.EsNumero()) return Variante::Null();
+  for (FamiliaEmpaques familia : {FamiliaEmpaques::Entregada, FamiliaEmpaques::Usuario}) {
+    // The table name comes from the fixed list; the type is bound.
+    auto rs = base.AbrirRecordset(std::string("select ImageID from ") +
+                                      TablaEmpaques(tipo, familia) +
+                                      " where TypeID = ? and ImageID is not null and"
+                                      " ImageID <> '' order by " +
+                                      CampoClaveEmpaque(tipo) + " limit 1",
+                                  {typeId});
+    if (!rs) return rs.error();
+    if (!rs.valor().Fin()) {
+      auto imagen = rs.valor().Campo("ImageID");
+      if (!imagen) return imagen.error();
+      return imagen.valor();
+    }
+  }
+  return Variante::Null();
 }
 
 EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo, FamiliaEmpaques familia,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "database/base_datos.h"
 #include "model/datos_empaque.h"
@@ -34,11 +35,22 @@ struct CodigoEmpaque {
 std::optional<CodigoEmpaque> DecodificarCodigo(int codigo);
 int CodificarEmpaque(int16_t tipo, int32_t id);
 
+// The nominal-size text of a random packing (Size1En), as the explorer lists it: the size in
+// millimetres in its shortest form, "25 mm", "50.8 mm" (`separador` the decimal separator).
+// Empty for a size that is no finite positive number.
+std::string TextoTamanoNominal(double metros, char separador);
+
 // The row of the packing a code names, in the family in force (all fields).
 Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
                                   const std::array<bool, 3>& usarBaseOriginal);
 // The same in the tables of a given family.
 Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo, FamiliaEmpaques familia);
+
+// The picture a packing shows: its own ImageID when it has one, else the ImageID a packing
+// of the same kind and type carries (the shipped table first, then the user table), so a
+// user packing takes its type's picture; null when none has one (the default picture).
+Resultado<Variante> ImagenEmpaque(BaseDatos& base, int16_t tipo, const Variante& imageId,
+                                  const Variante& typeId);
 
 // Loads the packing a code names into a record: slot 0 gets the kind, the rest as
 // CargarEmpaque fills them. On any failure the record is left as it was.

@@ -15,8 +15,11 @@ double DensidadAguaSaturada(double T) {
 }
 
 double ViscosidadAguaSaturada(double T) {
+  return ViscosidadAguaSaturada(T, DensidadAguaSaturada(T));
+}
+
+double ViscosidadAguaSaturada(double T, double rho) {
   if (!(T >= kIf97TMinSaturacion && T <= kIf97TCritica)) return kAguaFueraDeRango;
-  const double rho = DensidadAguaSaturada(T);
   if (rho == kAguaSinConvergencia) return kAguaSinConvergencia;
   const double mu_adim = ViscosidadAdimAgua(kViscTEstrella / T, rho / kViscRhoEstrella);
   if (mu_adim < 0.0) return kAguaSinConvergencia;

@@ -18,6 +18,9 @@ double DensidadAguaSaturada(double T);
 
 // Dynamic viscosity of saturated liquid water at T, Pa·s.
 double ViscosidadAguaSaturada(double T);
+// The same from the saturated density rhoSaturada = DensidadAguaSaturada(T) a caller already
+// holds, so that it is not computed twice.
+double ViscosidadAguaSaturada(double T, double rhoSaturada);
 
 // Surface tension of water against its vapour at T, N/m: IAPWS R1-76 (revised 2014),
 // σ = 0.2358·τ^1.256·(1 − 0.625·τ), τ = 1 − T/647.096 K; 0 at the critical point.

@@ -1,8 +1,11 @@
 #include "properties/densidad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
+#include "hydraulics/raiz_acotada.h"
 #include "properties/ecuaciones_estado.h"
 
 namespace velumbra {
@@ -44,6 +47,93 @@ std::optional<double> Derivada(int16_t metodo, double T, double P, double RM, do
   return d;
 }
 
+// The volume iteration from the ideal-gas volume (m³/kg): Newton's method with the numerical
+// derivative of the settings, until the relative change is at most ToleranciaMaxima within
+// MaxIteraciones updates. The iteration goes on from wherever a step lands, a negative volume
+// included: it often comes back to a root above the co-volume. Nothing where it breaks off
+// (the limit, a zero derivative, arithmetic without a value). The settings are usable.
+std::optional<double> IteracionVolumen(int16_t metodo, double T, double P, double RM, double Tc,
+                                       double Pc, double w, const Configuracion& configuracion) {
+  const bool ideal = metodo == kEcuacionIdeal;
+  double v = RM * T / P;  // ideal-gas start
+  double e = 100;         // relative change of v
+  int64_t n = 0;          // updates; holds MaxIteraciones + 1
+  while (!(e <= configuracion.ToleranciaMaxima)) {
+    double vNuevo = v;
+    if (!ideal) {
+      const auto f0 = ResiduoEcuacionEstado(metodo, T, P, RM, Tc, Pc, w, v);
+      if (!f0) return std::nullopt;
+      const double h = v / configuracion.NumeroPasos;
+      const auto d = Derivada(metodo, T, P, RM, Tc, Pc, w, v, *f0, h, configuracion.TipoDiferencia);
+      if (!d) return std::nullopt;
+      vNuevo = v - *f0 / *d;
+    }
+    if (!std::isfinite(vNuevo) || vNuevo == 0) return std::nullopt;
+    e = std::fabs((vNuevo - v) / vNuevo);
+    v = vNuevo;
+    ++n;
+    if (n > configuracion.MaxIteraciones) return std::nullopt;
+  }
+  return v;
+}
+
+// A volume stands as the equation's root when the equation gives back the pressure to this
+// relative residual, |P(v) − P| ≤ 1e-6·P.
+constexpr double kResiduoPresionAdmitido = 1e-6;
+
+// Largest root of r(v) = P(v)/P − 1 above the co-volume b: the vapour root, the one a gas
+// stream has. Above every root the equation's pressure is below P (r < 0), and towards b it
+// rises above P; so from a volume where r < 0 the scan walks down towards b in steps of 5 %
+// of v − b and the first sign change brackets the root. Nothing where r stays negative down
+// to b (Joffe-Barner-Adler may fall to −∞ at its pole): the equation has no root there.
+std::optional<double> RaizVapor(const std::function<double(double)>& r, double b, double vIdeal) {
+  double u = 2 * vIdeal;
+  for (int k = 0; k < 64 && !(r(b + u) < 0); ++k) u *= 2;
+  double arriba = b + u, rArriba = r(arriba);
+  if (!(rArriba < 0)) return std::nullopt;
+  for (u *= 0.95; u > 1e-12 * b; u *= 0.95) {
+    const double v = b + u, rv = r(v);
+    if (!std::isfinite(rv)) continue;
+    if (rv >= 0) return RaizAcotada(r, v, arriba, 1e-14);
+    arriba = v;
+  }
+  return std::nullopt;
+}
+
+// The volume the iteration stopped at (nothing where it broke off), made a root of the
+// equation. Its stop (a relative change of v below the tolerance) does not make v a root: near
+// the co-volume the slope is so steep that the steps shrink far from any root. v stands when
+// the residual is small; a root within ten times the iteration's tolerance of v is refined by
+// bracketing (the iteration's own root); otherwise the vapour root. Nothing where the equation
+// has no root above the co-volume.
+std::optional<double> VolumenRaiz(int16_t metodo, double T, double P, double RM, double Tc,
+                                  double Pc, double w, double b, std::optional<double> parada,
+                                  double tolerancia) {
+  const std::function<double(double)> r = [&](double x) {
+    const auto f = ResiduoEcuacionEstado(metodo, T, P, RM, Tc, Pc, w, x);
+    return f ? *f / x : NAN;  // f(v)/v = P(v)/P − 1
+  };
+  if (parada && *parada > b) {
+    const double v = *parada, rv = r(v);
+    // Where the pressure hardly changes with v (near the critical point) a small residual
+    // still allows a volume off the root: v also needs the root within 1e-7 of it.
+    const double cerca = 1e-7 * v;
+    if (std::fabs(rv) <= kResiduoPresionAdmitido &&
+        ((r(v - cerca) > 0) != (rv > 0) || (r(v + cerca) > 0) != (rv > 0)))
+      return v;
+    const double ancho = std::clamp(10 * tolerancia, 1e-9, 0.1) * v;
+    const double bajo = std::max(v - ancho, 0.5 * (v + b)), alto = v + ancho;
+    const double rBajo = r(bajo), rAlto = r(alto);
+    std::optional<double> refinada;
+    if (std::isfinite(rv) && std::isfinite(rBajo) && (rBajo > 0) != (rv > 0))
+      refinada = RaizAcotada(r, bajo, v, 1e-14);
+    else if (std::isfinite(rv) && std::isfinite(rAlto) && (rAlto > 0) != (rv > 0))
+      refinada = RaizAcotada(r, v, alto, 1e-14);
+    if (refinada) return refinada;
+  }
+  return RaizVapor(r, b, RM * T / P);
+}
+
 }  // namespace
 
 ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, double Pc, double w,
@@ -67,33 +157,29 @@ ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, doub
   const auto b = CovolumenEcuacionEstado(metodo, RM, Tc, Pc, w);
   if (!b) return avisar(kAvisoParametrosInsuficientes);
 
-  double v = RM * T / P;  // ideal-gas start, m³/kg
-  double e = 100;         // relative change of v
-  int64_t n = 0;          // updates; holds MaxIteraciones + 1
+  // Settings that form no iteration (no update allowed, no step, a derivative scheme that is
+  // not one, difference points on zero volume) fail as they stand.
+  const int16_t tipo = configuracion.TipoDiferencia;
   const double pasos = configuracion.NumeroPasos;
+  const bool esquema = tipo == kProgresivas || tipo == kRegresivas || tipo == kCentradas;
   // Backward and central points v − h, v − 2h fall on zero volume or past it with one or two
   // steps, whatever v is: no derivative of the equation there.
-  const bool puntosEnCero = pasos <= 2 && configuracion.TipoDiferencia != kProgresivas;
-  while (!(e <= configuracion.ToleranciaMaxima)) {
-    double vNuevo = v;
-    if (!ideal) {
-      const auto f0 = ResiduoEcuacionEstado(metodo, T, P, RM, Tc, Pc, w, v);
-      if (!f0 || !(pasos > 0) || puntosEnCero) return avisar(kAvisoNoConvergencia);
-      const double h = v / pasos;
-      const auto d = Derivada(metodo, T, P, RM, Tc, Pc, w, v, *f0, h, configuracion.TipoDiferencia);
-      if (!d) return avisar(kAvisoNoConvergencia);
-      vNuevo = v - *f0 / *d;
-    }
-    // The iteration goes on from wherever a step lands, a negative volume included: it often
-    // comes back to a root above the co-volume. Only arithmetic without a value ends it.
-    if (!std::isfinite(vNuevo) || vNuevo == 0) return avisar(kAvisoNoConvergencia);
-    e = std::fabs((vNuevo - v) / vNuevo);
-    v = vNuevo;
-    ++n;
-    if (n > configuracion.MaxIteraciones) return avisar(kAvisoNoConvergencia);
+  const bool puntosEnCero = pasos <= 2 && tipo != kProgresivas;
+  if (configuracion.MaxIteraciones < 1 || (!ideal && (!(pasos > 0) || !esquema || puntosEnCero)))
+    return avisar(kAvisoNoConvergencia);
+  const auto parada = IteracionVolumen(metodo, T, P, RM, Tc, Pc, w, configuracion);
+  double v = 0;
+  if (ideal) {
+    if (!parada) return avisar(kAvisoNoConvergencia);
+    v = *parada;
+  } else {
+    // Where the iteration breaks off, or stops at a volume that is not a root above the
+    // co-volume (the non-physical branch lies below it), the root is bracketed instead.
+    const auto raiz =
+        VolumenRaiz(metodo, T, P, RM, Tc, Pc, w, *b, parada, configuracion.ToleranciaMaxima);
+    if (!raiz || !(*raiz > *b)) return avisar(kAvisoNoConvergencia);
+    v = *raiz;
   }
-  // Roots at or below the co-volume are not physical (negative pressure branch).
-  if (!(v > *b)) return avisar(kAvisoNoConvergencia);
 
   ResultadoDensidadGas r;
   r.Z = P * v / (RM * T);

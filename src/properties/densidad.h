@@ -33,10 +33,15 @@ struct ResultadoDensidadGas {
 // ToleranciaMaxima within MaxIteraciones updates. The ideal gas ends after one pass;
 // MaxIteraciones = 0 always fails.
 // The iteration follows each step wherever it lands, through negative volumes too.
-// Failures return Densidad 0 with one notice: kAvisoNoConvergencia (iteration limit, a zero
-// derivative, arithmetic without a finite value, a converged volume at or below the
-// co-volume; with one or two steps the backward and central schemes, whose points then reach
-// zero volume),
+// A density is reported only at a root of the equation above the co-volume: the volume the
+// iteration stops at stands when |P(v) − P| ≤ 1e-6·P with a root within 1e-7 of v; a root
+// within ten times ToleranciaMaxima of it is refined by bracketing (RaizAcotada); otherwise,
+// and where the iteration breaks off (its limit, a zero derivative, arithmetic without a
+// value), the vapour root, the largest volume where P(v) = P, is bracketed.
+// Failures return Densidad 0 with one notice: kAvisoNoConvergencia (no root above the
+// co-volume, as Joffe-Barner-Adler can have; settings that form no iteration:
+// MaxIteraciones < 1, a step divisor ≤ 0, an unknown scheme, and with one or two steps the
+// backward and central schemes, whose points then reach zero volume),
 // kAvisoJoffeBarnerAdler (ω < 0 with entry 5), kAvisoParametrosInsuficientes (bad data),
 // kAvisoFueraDeIntervalo (a density, molar volume or Z that a double cannot carry at an
 // extreme state). Exito comes only with finite positive results.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "properties/potencias.h"
+
 namespace velumbra {
 namespace {
 
@@ -67,20 +69,32 @@ constexpr double kTEstrellaRegion1 = 1386.0;
 
 constexpr double kPascalPorBar = 1.0e5;
 
-// Integer power; a zero exponent gives 1 also for a zero base, as the series require.
-double PotenciaEntera(double base, int exponente) {
-  if (exponente == 0) return 1.0;
-  return std::pow(base, exponente);
+// Exponent ranges of the series, for their power tables: region 1 has I − 1 ≤ 31 and
+// −41 ≤ J ≤ 17, region 3 I ≤ 11 and 0 ≤ J ≤ 26.
+constexpr int kMaxIRegion1 = 32, kMaxJRegion1 = 17, kMinJRegion1 = -41;
+constexpr int kMaxIRegion3 = 11, kMaxJRegion3 = 26;
+
+template <std::size_t N>
+constexpr bool DentroDe(const std::array<TerminoIf97, N>& terminos, int maxI, int minJ, int maxJ) {
+  for (const TerminoIf97& t : terminos)
+    if (t.I < 0 || t.I > maxI || t.J < minJ || t.J > maxJ) return false;
+  return true;
 }
+static_assert(DentroDe(kRegion1, kMaxIRegion1, kMinJRegion1, kMaxJRegion1));
+static_assert(DentroDe(kRegion3, kMaxIRegion3, 0, kMaxJRegion3));
 
 }  // namespace
 
 double GammaPiRegion1(double tau, double pi) {
+  const auto potPi = Potencias<kMaxIRegion1 - 1>(7.1 - pi);  // (7.1 − π)^(I − 1)
+  const auto potTau = Potencias<kMaxJRegion1>(tau - 1.222);
+  const auto potTauInversa = Potencias<-kMinJRegion1>(1.0 / (tau - 1.222));
   double suma = 0.0;
   for (const TerminoIf97& t : kRegion1) {
     const double nI = t.n * t.I;  // terms with I = 0 add nothing
     if (nI == 0.0) continue;
-    suma += -nI * PotenciaEntera(7.1 - pi, t.I - 1) * PotenciaEntera(tau - 1.222, t.J);
+    const double tauJ = t.J >= 0 ? potTau[t.J] : potTauInversa[-t.J];
+    suma += -nI * potPi[t.I - 1] * tauJ;
   }
   return suma;
 }
@@ -93,21 +107,25 @@ double VolumenEspecificoRegion1(double T, double P) {
 }
 
 double PhiDeltaRegion3(double tau, double delta) {
+  const auto potDelta = Potencias<kMaxIRegion3 - 1>(delta);
+  const auto potTau = Potencias<kMaxJRegion3>(tau);
   double suma = kRegion3[0].n / delta;
   for (std::size_t i = 1; i < kRegion3.size(); ++i) {
     const TerminoIf97& t = kRegion3[i];
     if (t.I == 0) continue;
-    suma += t.n * t.I * PotenciaEntera(delta, t.I - 1) * PotenciaEntera(tau, t.J);
+    suma += t.n * t.I * potDelta[t.I - 1] * potTau[t.J];
   }
   return suma;
 }
 
 double PhiDeltaDeltaRegion3(double tau, double delta) {
+  const auto potDelta = Potencias<kMaxIRegion3 - 2>(delta);
+  const auto potTau = Potencias<kMaxJRegion3>(tau);
   double suma = -kRegion3[0].n / (delta * delta);
   for (std::size_t i = 1; i < kRegion3.size(); ++i) {
     const TerminoIf97& t = kRegion3[i];
     if (t.I == 0 || t.I == 1) continue;
-    suma += t.n * t.I * (t.I - 1) * PotenciaEntera(delta, t.I - 2) * PotenciaEntera(tau, t.J);
+    suma += t.n * t.I * (t.I - 1) * potDelta[t.I - 2] * potTau[t.J];
   }
   return suma;
 }

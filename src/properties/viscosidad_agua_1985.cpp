@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "properties/potencias.h"
+
 namespace velumbra {
 namespace {
 
@@ -26,21 +28,18 @@ constexpr std::array<TerminoVisc, 19> kViscH1 = {{
     {3, 6, -0.003629481}, {4, 0, -0.7782567},  {5, 0, 0.1885447},
 }};
 
-double PotenciaEntera(double base, int exponente) {
-  if (exponente == 0) return 1.0;
-  return std::pow(base, exponente);
-}
-
 }  // namespace
 
 double ViscosidadAdimAgua(double tau, double delta) {
   if (!(tau > 0.0 && delta > 0.0) || !std::isfinite(tau) || !std::isfinite(delta)) return -1.0;
+  const auto potTau = Potencias<3>(tau);
   double suma0 = 0.0;
-  for (int i = 0; i < 4; ++i) suma0 += kViscH0[i] * PotenciaEntera(tau, i);
+  for (int i = 0; i < 4; ++i) suma0 += kViscH0[i] * potTau[i];
   const double mu0 = 1.0 / (std::sqrt(tau) * suma0);
+  const auto potT = Potencias<5>(tau - 1.0);
+  const auto potD = Potencias<6>(delta - 1.0);
   double s = 0.0;
-  for (const TerminoVisc& t : kViscH1)
-    s += t.H * PotenciaEntera(tau - 1.0, t.i) * PotenciaEntera(delta - 1.0, t.j);
+  for (const TerminoVisc& t : kViscH1) s += t.H * potT[t.i] * potD[t.j];
   const double resultado = mu0 * std::exp(delta * s);
   return std::isfinite(resultado) ? resultado : -1.0;
 }

@@ -35,8 +35,9 @@ PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto,
       else
         mensajes.AgregarMensaje(TextoSinPropiedadAgua(dato));
     };
-    tomar(ViscosidadAguaSaturada(TL), r.muW, "la viscosidad");
-    tomar(DensidadAguaSaturada(TL), r.rhoW, "la densidad");
+    const double rho = DensidadAguaSaturada(TL);
+    tomar(ViscosidadAguaSaturada(TL, rho), r.muW, "la viscosidad");
+    tomar(rho, r.rhoW, "la densidad");
     tomar(TensionSuperficialAgua(TL), r.sigmaW, "la tensión superficial");
   } else {
     mensajes.AgregarMensaje(kTextoSinTemperaturaLiquido);

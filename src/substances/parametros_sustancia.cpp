@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace velumbra {
 
@@ -14,6 +15,51 @@ constexpr double kM3KmolPorCm3Mol = 0.001;
 constexpr double kKgM3PorGCm3 = 1000.0;
 
 constexpr int kSinCategoria = -1;
+
+// Caption and frame of each box, for the messages; no frame where the caption is unique.
+struct Rotulo {
+  const char* caption;
+  const char* marco;
+};
+constexpr Rotulo kRotulos[kNumCajasSustancia] = {
+    {"Nombre", nullptr},
+    {"Fórmula", nullptr},
+    {"Peso Molecular", nullptr},
+    {"Temperatura", "Propiedades Críticas"},
+    {"Presión", "Propiedades Críticas"},
+    {"Volumen", "Propiedades Críticas"},
+    {"Compresibilidad", "Propiedades Críticas"},
+    {"Factor Acéntrico", "Propiedades Críticas"},
+    {"Momento Dipolar", "Propiedades Críticas"},
+    {"Punto de Fusión", nullptr},
+    {"Punto de Ebullición", nullptr},
+    {"Temperatura", "Densidad"},
+    {"Densidad", nullptr},
+    {"Energía de Formación", nullptr},
+    {"Calor de Formación", nullptr},
+    {"Calor de Vaporización", nullptr},
+    {"A", "Ecuación de Antoine"},
+    {"B", "Ecuación de Antoine"},
+    {"C", "Ecuación de Antoine"},
+    {"T. Mínima", "Ecuación de Antoine"},
+    {"T. Máxima", "Ecuación de Antoine"},
+    {"A", "Ecuación de Harlacher"},
+    {"B", "Ecuación de Harlacher"},
+    {"C", "Ecuación de Harlacher"},
+    {"D", "Ecuación de Harlacher"},
+    {"A", "Viscosidad"},
+    {"B", "Viscosidad"},
+    {"A", "Calor específico"},
+    {"B", "Calor específico"},
+    {"C", "Calor específico"},
+    {"D", "Calor específico"},
+};
+
+// Boxes whose value no substance can have at or below zero (in the stored unit): molecular
+// weight, the temperatures, critical pressure and volume, liquid density.
+constexpr int kCajasPositivas[] = {2, 3, 4, 5, 9, 10, 11, 12, 19, 20};
+constexpr int kCajaTMN = 19;
+constexpr int kCajaTMX = 20;
 
 }  // namespace
 
@@ -87,8 +133,7 @@ double ConvertirDeLista(const TablasUnidades& unidades, int categoria, int desde
   if (categoria == kCatTemperatura)
     return ConvertirTemperatura(x, static_cast<int16_t>(desde), actual);
   const auto& factores = unidades.FactorUnidad[static_cast<std::size_t>(categoria)];
-  return x * static_cast<double>(factores[static_cast<std::size_t>(desde)]) /
-         static_cast<double>(factores[static_cast<std::size_t>(actual)]);
+  return x * factores[static_cast<std::size_t>(desde)] / factores[static_cast<std::size_t>(actual)];
 }
 
 std::string FormatoTresDecimales(double valor, char separador) {
@@ -127,9 +172,67 @@ std::vector<BaseDatos::Asignacion> CamposSustanciaNueva(const DatosSustancia& da
   return campos;
 }
 
+std::string NombreCajaSustancia(int caja) {
+  if (caja < 0 || caja >= kNumCajasSustancia) return {};
+  const Rotulo& r = kRotulos[static_cast<std::size_t>(caja)];
+  std::string nombre = std::string("\"") + r.caption + "\"";
+  if (r.marco != nullptr) nombre += std::string(" (") + r.marco + ")";
+  return nombre;
+}
+
+std::optional<RechazoSustancia> RevisarSustancia(const DatosSustancia& datos,
+                                                 const TablasUnidades& unidades,
+                                                 Precision precision) {
+  const auto campo = [](int caja) { return "El campo " + NombreCajaSustancia(caja); };
+  for (int caja = 2; caja < kNumCajasSustancia; ++caja) {
+    const auto i = static_cast<std::size_t>(caja);
+    if (datos.sinNumero[i])
+      return RechazoSustancia{caja, campo(caja) + " no contiene un número válido."};
+    const std::optional<double>& x = datos.valores[i];
+    if (!x) continue;
+    const double almacenado = InternoDeCaja(unidades, caja, *x) / kCajasSustancia[i].factorCarga;
+    const bool cabe =
+        std::isfinite(*x) && std::isfinite(almacenado) &&
+        (precision == Precision::Doble || std::fabs(*x) <= std::numeric_limits<float>::max());
+    if (!cabe) {
+      return RechazoSustancia{caja, campo(caja) + " tiene un valor fuera del rango que admite."};
+    }
+  }
+  for (const int caja : kCajasPositivas) {
+    const std::optional<double>& x = datos.valores[static_cast<std::size_t>(caja)];
+    if (x && !(InternoDeCaja(unidades, caja, *x) > 0.0)) {
+      const bool temperatura = CategoriaDeCaja(caja) == kCatTemperatura;
+      return RechazoSustancia{
+          caja, campo(caja) + " debe tener un valor mayor que " + (temperatura ? "0 K." : "0.")};
+    }
+  }
+  const auto& tmn = datos.valores[kCajaTMN];
+  const auto& tmx = datos.valores[kCajaTMX];
+  if (tmn && tmx &&
+      !(InternoDeCaja(unidades, kCajaTMN, *tmn) < InternoDeCaja(unidades, kCajaTMX, *tmx))) {
+    return RechazoSustancia{
+        kCajaTMN, campo(kCajaTMN) + " debe ser menor que " + NombreCajaSustancia(kCajaTMX) + "."};
+  }
+  return std::nullopt;
+}
+
+Resultado<bool> ExisteSustanciaUsuario(BaseDatos& base, const std::string& nombre) {
+  auto filas = base.AbrirRecordset(
+      "select CompID from UserPhysProp where trim(Nombre) = trim(?) limit 1", {Variante(nombre)});
+  if (!filas) return filas.error();
+  return !filas.valor().Fin();
+}
+
+std::string PreguntaNombreRepetido(const std::string& nombre) {
+  return "Ya existe una sustancia de usuario llamada \"" + nombre +
+         "\".\n¿Desea guardar otra con el mismo nombre?";
+}
+
 Resultado<int32_t> AgregarSustanciaUsuario(BaseDatos& base, const DatosSustancia& datos,
                                            const TablasUnidades& unidades,
                                            const FilaComponente* extras) {
+  if (auto rechazo = RevisarSustancia(datos, unidades, Precision::Doble))
+    return ErrorBaseDatos{kErrSustanciaRechazada, rechazo->mensaje};
   auto fila = base.AgregarFila("UserPhysProp", CamposSustanciaNueva(datos, unidades, extras));
   if (!fila) return fila.error();
   auto id = fila.valor().Campo("CompID");

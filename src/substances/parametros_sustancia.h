@@ -8,6 +8,7 @@
 
 #include "database/base_datos.h"
 #include "model/componentes.h"
+#include "model/texto_numero.h"
 #include "model/unidades.h"
 
 namespace velumbra {
@@ -57,7 +58,29 @@ struct DatosSustancia {
   std::string Nombre;
   std::string Formula;
   std::array<std::optional<double>, kNumCajasSustancia> valores{};
+  // The box holds text that is no number ("1e999", "e"): no value, and not empty either.
+  std::array<bool, kNumCajasSustancia> sinNumero{};
 };
+
+// The field of box `caja` as messages name it: its caption in quotes, with its frame where
+// the caption repeats ("Temperatura" (Propiedades Críticas)).
+std::string NombreCajaSustancia(int caja);
+
+// Why a substance cannot be stored: the box to mend and a message that names its field.
+struct RechazoSustancia {
+  int caja = 0;
+  std::string mensaje;
+};
+
+// The first box that keeps the substance from being stored, in box order: text that is no
+// number; a value the window cannot hold (beyond the 32-bit range when `precision` is
+// Simple, or no finite number once in its stored unit); a value no substance can have
+// (molecular weight, temperatures in kelvin, critical pressure and volume, liquid density
+// at or below 0); an Antoine "T. Mínima" not below its "T. Máxima". Nothing when it can be
+// stored. Values are read in the chosen units, as the boxes hold them.
+std::optional<RechazoSustancia> RevisarSustancia(const DatosSustancia& datos,
+                                                 const TablasUnidades& unidades,
+                                                 Precision precision);
 
 // The fields of a new UserPhysProp row: the name and formula as typed, every number in its
 // stored unit, an empty box as Null. `extras` (Kappa, Q, VFueller, WilkePhi of a substance
@@ -69,7 +92,17 @@ std::vector<BaseDatos::Asignacion> CamposSustanciaNueva(const DatosSustancia& da
 // What a new substance needs before it is stored: a name.
 inline constexpr const char* kTextoSinNombre = "Indique el nombre de la sustancia.";
 
-// Appends a user substance (UserPhysProp) and returns the CompID the database gave it.
+// A substance refused before anything is written (RevisarSustancia); the description says
+// why.
+inline constexpr int kErrSustanciaRechazada = 3314;
+
+// Whether UserPhysProp already holds a substance of this name (blanks around ignored).
+Resultado<bool> ExisteSustanciaUsuario(BaseDatos& base, const std::string& nombre);
+// The question asked before a second user substance of the same name is stored.
+std::string PreguntaNombreRepetido(const std::string& nombre);
+
+// Appends a user substance (UserPhysProp) and returns the CompID the database gave it. A
+// substance RevisarSustancia refuses is not written (kErrSustanciaRechazada).
 Resultado<int32_t> AgregarSustanciaUsuario(BaseDatos& base, const DatosSustancia& datos,
                                            const TablasUnidades& unidades,
                                            const FilaComponente* extras = nullptr);

@@ -35,7 +35,7 @@ TEST(TextoEstimado, FallosYSinCalcularEnCadaUnidad) {
   const ValorEstimado error = ValorEstimado::Error();
   const ValorEstimado vacio;
   for (int unidad = 0; unidad < NumeroUnidades(u, kCatDifusividad); ++unidad) {
-    const float factor = u.FactorUnidad[kCatDifusividad][unidad];
+    const double factor = u.FactorUnidad[kCatDifusividad][unidad];
     EXPECT_EQ(TextoEstimado(error, factor), "Error") << u.NombreUnidad[kCatDifusividad][unidad];
     EXPECT_EQ(TextoEstimado(vacio, factor), "-") << u.NombreUnidad[kCatDifusividad][unidad];
   }

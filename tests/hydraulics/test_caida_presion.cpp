@@ -49,6 +49,13 @@ TEST(CaidaPresion, ValoresDeEjemplo) {
          return CaidaPresionRobbins(100, 1.2, 5, 1.2, 1000, 0.001, 1.5, 1.0) / kBarMPorPulgadaPie;
        },
        0.0108, 4.7e-3},
+      // The example of the Python library fluids (packed_tower.Robbins, L 12.2, G 2.03
+      // kg/(s·m²), ρG 1.1853, Fpd 24 1/ft): 619.662 Pa over 2 m. Its factors against ours
+      // (737.338 against 737.326 lb/(h·ft²) per kg/(s·m²), √0.075 against 986/3600, 817.221
+      // against 816.404 Pa/m per inch of water per foot) account for the 8.3e-4, hence 1e-3.
+      {"Robbins, the fluids example, 619.662 Pa over 2 m",
+       [](auto&) { return CaidaPresionRobbins(24, 2.03, 12.2, 1.1853, 1000, 0.001, 1, 1); },
+       619.662e-5 / 2, 1e-3},
       {"Strigle, Fp 100, u_G 1, u_L 0.005",
        [](auto&) { return CaidaPresionStrigle(0.005, 1.0, 1000, 1.2, 1000, 0.001, 100); },
        0.0038987, 1.3e-5},

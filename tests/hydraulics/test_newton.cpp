@@ -27,6 +27,27 @@ TEST(Newton, CincoEvaluacionesPorActualizacionYUnaActualizacionAunqueX0SeaRaiz) 
   EXPECT_TRUE(p.SinAvisos());
 }
 
+// With the residual's own derivative: one evaluation per update, the same updates as the
+// iteration takes on x² − 2 from 1 (1.5, 1.41667, 1.414216: the third changes x by 1.7e-3, the
+// fourth by 1.6e-6), and the difference settings do not enter, not even an unknown scheme.
+TEST(Newton, ConDerivadaUnaEvaluacionPorActualizacion) {
+  ContextoPrueba p;
+  p.contexto.configuracion.TipoDiferencia = 3;
+  p.contexto.configuracion.NumeroPasos = 0;
+  std::vector<double> puntos;
+  auto F = [&](double x) {
+    puntos.push_back(x);
+    return ResiduoDerivada{x * x - 2.0, 2.0 * x};
+  };
+  EXPECT_NEAR(ResolverNewtonConDerivada(p.contexto, F, 1.0, {}), std::sqrt(2.0), 1e-11);
+  EXPECT_EQ(puntos.size(), 4u);
+  EXPECT_TRUE(p.SinAvisos());
+  // x = 0 fails as it does in the difference form, where it leaves no step.
+  ContextoPrueba q;
+  EXPECT_EQ(ResolverNewtonConDerivada(q.contexto, F, 0.0, {}), -1.0);
+  EXPECT_EQ(q.Mensajes().size(), 1u);
+}
+
 TEST(Newton, CadaTipoDeDiferenciaConverge) {
   for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
     ContextoPrueba p;

@@ -59,7 +59,7 @@ TEST_F(UnidadesTest, FactoresDeLaTabla) {
     int16_t unidad;
     double mostrado, interno;
   };
-  // Factors are 32-bit floats: 1e-7 relative is their precision.
+  // The table's factors carry 7 to 9 digits: 1e-7 relative.
   const Caso casos[] = {
       {kCatPresion, 1, 1, 0.068947576},     {kCatPresion, 7, 1000, 10},
       {kCatLongitudInv, 4, 1, 1000},         {kCatEnergia, 9, 1, 0.0000000001},
@@ -72,6 +72,24 @@ TEST_F(UnidadesTest, FactoresDeLaTabla) {
   for (const auto& c : casos)
     EXPECT_NEAR(Interno(c.categoria, c.unidad, c.mostrado), c.interno, 1e-7 * c.interno)
         << "category " << c.categoria << " unit " << c.unidad;
+}
+
+// Lengths typed in mm, inch and feet reach metres to the last digit a double holds: the
+// inch is 0.0254 m and the foot 0.3048 m exactly (international yard and pound, 1959), so
+// the expected values are the doubles nearest the exact products.
+TEST_F(UnidadesTest, FactoresEnDoblePrecision) {
+  struct Caso {
+    int16_t unidad;
+    double mostrado, metros;
+  };
+  const Caso casos[] = {{6, 25, 0.025}, {3, 2, 0.0508}, {1, 1, 0.3048}, {2, 3, 0.03}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(ConvertirUnidad(t, kCatLongitud, c.mostrado, c.unidad, 0), c.metros) << c.unidad;
+    t.UnidadActual[kCatLongitud] = c.unidad;
+    EXPECT_EQ(AInterno(t, kCatLongitud, c.mostrado), c.metros) << c.unidad;
+  }
+  // And back into millimetres, as the random-packing tables hold sizes.
+  EXPECT_EQ(ConvertirUnidad(t, kCatLongitud, 2, 3, 6), 50.8);
 }
 
 TEST_F(UnidadesTest, MostradoEsElInversoDeInterno) {

@@ -34,7 +34,8 @@ class CopiaUsuario : public ::testing::Test {
     caja = {texto, valor};
   }
   EmpaqueUsuario Copia(FamiliaEmpaques familia = FamiliaEmpaques::Entregada) {
-    auto copia = ArmarCopiaUsuario(base.base(), mostrado, familia, mostradas, actuales, unidades);
+    auto copia =
+        ArmarCopiaUsuario(base.base(), mostrado, familia, mostradas, actuales, unidades, '.');
     EXPECT_TRUE(copia && copia.valor());
     return copia && copia.valor() ? *copia.valor() : EmpaqueUsuario{};
   }
@@ -56,8 +57,8 @@ class CopiaUsuario : public ::testing::Test {
 };
 
 // One box changed: that field takes it, every other field is the source's as loaded (sizes
-// back to mm by the insert, the words, notes and picture kept), named "U-", reference 47
-// added, the source's type and both vendor links.
+// back to mm by the insert, the words and picture kept), named "U-", reference 47 added,
+// notes of its own, the source's type and both vendor links.
 TEST_F(CopiaUsuario, AleatoriaCopiaTodoYLaCajaCambiada) {
   Mostrar(1);
   Escribir(actuales.geometria[2], "30", 30.0);
@@ -67,7 +68,7 @@ TEST_F(CopiaUsuario, AleatoriaCopiaTodoYLaCajaCambiada) {
   EXPECT_FALSE(copia.tipoNuevo);
   EXPECT_EQ(copia.proveedores, (std::vector<int32_t>{1, 4}));
   for (int s = 0; s < kRanurasEmpaque; ++s) {
-    if (s == kEmpNombre || s == kEmpReferencias || s == kEmpArea) continue;
+    if (s == kEmpNombre || s == kEmpReferencias || s == kEmpArea || s == kEmpNotas) continue;
     EXPECT_EQ(copia.registro[s], mostrado[s]) << "slot " << s;
   }
 
@@ -85,7 +86,10 @@ TEST_F(CopiaUsuario, AleatoriaCopiaTodoYLaCajaCambiada) {
   EXPECT_DOUBLE_EQ(Numero(fila, "TypeID"), 1);
   EXPECT_DOUBLE_EQ(Numero(fila, "MaterialID"), 1);
   EXPECT_EQ(Campo(fila, "Size1En"), Variante("1 in"));
-  EXPECT_EQ(Campo(fila, "Notes"), Variante("nota"));
+  // The source's notes tell where its data came from; the copy's say what it is.
+  EXPECT_EQ(Campo(fila, "Notes"),
+            Variante("Copia de usuario del empaque \"Pall 25 metal\"; los valores cambiados "
+                     "los escribió el usuario."));
   EXPECT_EQ(Campo(fila, "ImageID"), Variante("P25"));
   EXPECT_EQ(Campo(fila, "RefID"), Variante("#12#31#47"));
   const std::string vinculos =
@@ -178,6 +182,69 @@ TEST_F(CopiaUsuario, ProveedoresDeLaFamiliaDeOrigen) {
   EXPECT_EQ(copia.registro[kEmpReferencias], Variante("#47"));  // no list of its own
 }
 
+// A changed diameter or thickness brings its size text along, in mm as the explorer lists
+// them: 2 inch is 50.8 mm exactly (1 inch = 25.4 mm), and with 64-bit unit factors it is
+// stored as the double nearest 50.8; 38 typed in mm is 38. An emptied diameter has no text.
+TEST_F(CopiaUsuario, TamanoNominalDeLaCopia) {
+  struct Caso {
+    int16_t unidad;  // length
+    int caja;        // 0 diameter, 4 thickness
+    std::optional<double> tecleado;
+    const char* columna;
+    std::optional<double> mm;
+    Variante texto1, texto2;  // Size1En, Size2En
+  };
+  const Caso casos[] = {
+      {3, 0, 2.0, "Size1IS", 50.8, Variante("50.8 mm"), Variante::Null()},
+      {6, 0, 38.0, "Size1IS", 38.0, Variante("38 mm"), Variante::Null()},
+      {6, 4, 0.8, "Size2IS", 0.8, Variante("1 in"), Variante("0.8 mm")},
+      {6, 0, std::nullopt, "Size1IS", std::nullopt, Variante::Null(), Variante::Null()},
+  };
+  for (const Caso& c : casos) {
+    unidades.UnidadActual[kCatLongitud] = c.unidad;
+    Mostrar(1);
+    Escribir(actuales.geometria[static_cast<std::size_t>(c.caja)], "x", c.tecleado);
+    auto hecho = InsertarEmpaqueUsuario(base.base(), Copia());
+    ASSERT_TRUE(hecho) << hecho.error().descripcion;
+    const std::string fila =
+        "select * from UserRandom where RandomID = " + std::to_string(hecho.valor().id);
+    EXPECT_EQ(Campo(fila, c.columna).Numero(), c.mm) << c.columna << " " << c.unidad;
+    EXPECT_EQ(Campo(fila, "Size1En"), c.texto1) << c.unidad;
+    EXPECT_EQ(Campo(fila, "Size2En"), c.texto2) << c.unidad;
+  }
+}
+
+// A changed value no packing can have stops the copy and names its caption; a value no box
+// changed is the source's and is not judged.
+TEST_F(CopiaUsuario, ValorImposibleCambiado) {
+  Mostrar(1);
+  struct Caso {
+    int caja;
+    double valor;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {5, -300, "El campo \"Densidad\" debe tener un valor mayor que 0."},
+      {3, 1.2, "El campo \"Fracción Vacía\" debe tener un valor mayor que 0 y menor que 1."},
+      {0, 0, "El campo \"Diámetro Nominal\" debe tener un valor mayor que 0."},
+      {6, -1, "El campo \"Cantidad\" debe tener un valor mayor que 0."},
+  };
+  for (const Caso& c : casos) {
+    actuales = mostradas;
+    Escribir(actuales.geometria[static_cast<std::size_t>(c.caja)], "x", c.valor);
+    const auto falta = RevisarCajas(mostrado, mostradas, actuales);
+    ASSERT_TRUE(falta) << c.caja;
+    EXPECT_FALSE(falta->parametro);
+    EXPECT_EQ(falta->caja, c.caja);
+    EXPECT_EQ(falta->mensaje, c.mensaje);
+  }
+  // The source's own values pass as they are, whatever they are.
+  mostrado[kEmpDensidad] = Variante(-1.0);
+  mostradas = CajasDe(MostrarPropiedades(mostrado, unidades, '.'));
+  actuales = mostradas;
+  EXPECT_FALSE(RevisarCajas(mostrado, mostradas, actuales));
+}
+
 // Text that is no number in a box that feeds the copy names that box's caption; "-" passes in
 // a parameter box only, and a box of the other kind or one that stores nothing is not read.
 TEST_F(CopiaUsuario, CajaQueNoEsNumero) {
@@ -203,7 +270,7 @@ TEST_F(CopiaUsuario, CajaQueNoEsNumero) {
   // No packing on show: nothing to copy.
   mostrado = DatosEmpaque{};
   auto nada = ArmarCopiaUsuario(base.base(), mostrado, FamiliaEmpaques::Entregada, mostradas,
-                                actuales, unidades);
+                                actuales, unidades, '.');
   ASSERT_TRUE(nada);
   EXPECT_FALSE(nada.valor());
 }

@@ -47,7 +47,7 @@ TEST(ArmarNuevoEmpaque, FactoresDeEmpaqueEnUnoSobrePie) {
     EntradasNuevoEmpaque e = Entradas(kEmpaqueAleatorio);
     e.parametros[0] = c.tecleado;
     e.parametros[1] = c.tecleado;
-    const EmpaqueUsuario r = ArmarNuevoEmpaque(e, u);
+    const EmpaqueUsuario r = ArmarNuevoEmpaque(e, u, '.');
     EXPECT_NEAR(*r.registro[kEmpFactorHumedo].Numero(), c.esperado, c.esperado * 1e-6) << c.unidad;
     EXPECT_NEAR(*r.registro[kEmpFactorSeco].Numero(), c.esperado, c.esperado * 1e-6) << c.unidad;
   }
@@ -64,10 +64,11 @@ TEST(ArmarNuevoEmpaque, CajasDeCadaTipo) {
   e.parametros[2] = 2.7;
   e.parametros[3] = 2.6;
   e.parametros[7] = 0.06;
-  EmpaqueUsuario r = ArmarNuevoEmpaque(e, u);
+  EmpaqueUsuario r = ArmarNuevoEmpaque(e, u, '.');
   EXPECT_EQ(r.registro[kEmpTipo], Variante(int16_t{1}));
   EXPECT_EQ(r.registro[kEmpTamano], Variante(0.025));
   EXPECT_EQ(r.registro[kEmpCantidad], Variante(50000.0));
+  EXPECT_EQ(r.registro[kEmpLadoCorr], Variante("25 mm"));  // Size1En, as the explorer lists it
   EXPECT_EQ(r.registro[kEmpArea], Variante(200.0));
   EXPECT_EQ(r.registro[kEmpBSCF1], Variante(2.6));
   EXPECT_EQ(r.registro[kEmpBSCF2], Variante(2.7));
@@ -87,7 +88,7 @@ TEST(ArmarNuevoEmpaque, CajasDeCadaTipo) {
   e.parametros[8] = 1.0;
   e.parametros[11] = 9.0;
   e.proveedorNuevo = ProveedorNuevo{"Raschig", "", "", "", "", "", ""};
-  r = ArmarNuevoEmpaque(e, u);
+  r = ArmarNuevoEmpaque(e, u, '.');
   EXPECT_EQ(r.registro[kEmpTipo], Variante(int16_t{2}));
   EXPECT_EQ(r.registro[kEmpAlturaCresta], Variante(0.025));
   EXPECT_TRUE(r.registro[kEmpGeneracionId].EsNulo());
@@ -102,33 +103,59 @@ TEST(ArmarNuevoEmpaque, CajasDeCadaTipo) {
   EXPECT_EQ(r.proveedorNuevo->corto, "Raschig");
 }
 
+// A missing name or required box, and a value no packing can have, name their field; the
+// window goes to the box.
 TEST(RevisarNuevoEmpaque, NombraElCampo) {
   using Campo = FaltaNuevoEmpaque::Campo;
   struct Caso {
     const char* que;
     void (*cambiar)(EntradasNuevoEmpaque&);
     std::optional<Campo> campo;
+    int caja;
     const char* fragmento;
   };
   const Caso casos[] = {
-      {"completo", [](EntradasNuevoEmpaque&) {}, std::nullopt, ""},
-      {"sin nombre", [](EntradasNuevoEmpaque& e) { e.nombre = " "; }, Campo::Nombre, "\"Nombre\""},
-      {"sin área", [](EntradasNuevoEmpaque& e) { e.geometria[1].reset(); }, Campo::Area,
+      {"completo", [](EntradasNuevoEmpaque&) {}, std::nullopt, -1, ""},
+      {"sin nombre", [](EntradasNuevoEmpaque& e) { e.nombre = " "; }, Campo::Nombre, -1,
+       "\"Nombre\""},
+      {"sin área", [](EntradasNuevoEmpaque& e) { e.geometria[1].reset(); }, Campo::Geometria, 1,
        "\"Area interfacial\""},
-      {"sin porosidad", [](EntradasNuevoEmpaque& e) { e.geometria[2].reset(); }, Campo::Porosidad,
-       "\"Fracción Vacía\""},
-      {"porosidad 1", [](EntradasNuevoEmpaque& e) { e.geometria[2] = 1.0; }, Campo::Porosidad,
+      {"sin porosidad", [](EntradasNuevoEmpaque& e) { e.geometria[2].reset(); }, Campo::Geometria,
+       2, "\"Fracción Vacía\""},
+      {"porosidad 1", [](EntradasNuevoEmpaque& e) { e.geometria[2] = 1.0; }, Campo::Geometria, 2,
+       "\"Fracción Vacía\" debe tener un valor mayor que 0 y menor que 1"},
+      {"porosidad 0", [](EntradasNuevoEmpaque& e) { e.geometria[2] = 0.0; }, Campo::Geometria, 2,
        "mayor que 0 y menor que 1"},
-      {"porosidad 0", [](EntradasNuevoEmpaque& e) { e.geometria[2] = 0.0; }, Campo::Porosidad,
-       "mayor que 0 y menor que 1"},
+      {"área negativa", [](EntradasNuevoEmpaque& e) { e.geometria[1] = -200.0; }, Campo::Geometria,
+       1, "\"Area interfacial\" debe tener un valor mayor que 0."},
+      {"diámetro 0", [](EntradasNuevoEmpaque& e) { e.geometria[0] = 0.0; }, Campo::Geometria, 0,
+       "\"Diámetro Nominal\" debe tener un valor mayor que 0."},
+      {"espesor negativo", [](EntradasNuevoEmpaque& e) { e.geometria[3] = -0.001; },
+       Campo::Geometria, 3, "\"Espesor\""},
+      {"densidad -300", [](EntradasNuevoEmpaque& e) { e.geometria[4] = -300.0; }, Campo::Geometria,
+       4, "\"Densidad\" debe tener un valor mayor que 0."},
+      {"cantidad negativa", [](EntradasNuevoEmpaque& e) { e.geometria[5] = -1.0; },
+       Campo::Geometria, 5, "\"Cantidad\""},
+      {"esfericidad negativa: no se juzga", [](EntradasNuevoEmpaque& e) { e.geometria[6] = -1.0; },
+       std::nullopt, -1, ""},
+      {"densidad del otro tipo: no se lee", [](EntradasNuevoEmpaque& e) { e.geometria[13] = -1.0; },
+       std::nullopt, -1, ""},
       {"área del otro tipo",
        [](EntradasNuevoEmpaque& e) {
          e.tipo = kEmpaqueEstructurado;
          e.geometria[12] = 0.95;
        },
-       Campo::Area, "\"Area interfacial\""},
+       Campo::Geometria, 11, "\"Area interfacial\""},
+      {"altura de rizo 0",
+       [](EntradasNuevoEmpaque& e) {
+         e.tipo = kEmpaqueEstructurado;
+         e.geometria[11] = 250.0;
+         e.geometria[12] = 0.95;
+         e.geometria[15] = 0.0;
+       },
+       Campo::Geometria, 15, "\"Altura de Rizo\""},
       {"proveedor sin nombre corto",
-       [](EntradasNuevoEmpaque& e) { e.proveedorNuevo = ProveedorNuevo{}; }, Campo::NombreCorto,
+       [](EntradasNuevoEmpaque& e) { e.proveedorNuevo = ProveedorNuevo{}; }, Campo::NombreCorto, -1,
        "\"Nombre Corto\""},
   };
   for (const Caso& c : casos) {
@@ -138,6 +165,7 @@ TEST(RevisarNuevoEmpaque, NombraElCampo) {
     ASSERT_EQ(falta.has_value(), c.campo.has_value()) << c.que;
     if (!falta) continue;
     EXPECT_EQ(falta->campo, *c.campo) << c.que;
+    EXPECT_EQ(falta->caja, c.caja) << c.que;
     EXPECT_NE(falta->mensaje.find(c.fragmento), std::string::npos)
         << c.que << ": " << falta->mensaje;
   }

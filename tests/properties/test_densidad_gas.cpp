@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,90 @@ namespace {
 
 // Methane, the worked example's gas: Tc 190.6 K, Pc 46.0 bar, ω 0.011, M 16.043 kg/kmol.
 constexpr double kTcMetano = 190.6, kPcMetano = 46.0, kWMetano = 0.011, kMMetano = 16.043;
+
+// Independent roots for the checks below, as densities (kg/m³). The four cubic equations are
+// solved in closed form as cubics in Z (Cardano, trigonometric form for three real roots; each
+// root polished by two Newton steps on the polynomial), with the published constants written
+// here again, A = aP/(RT)², B = bP/(RT) in molar units; only roots with Z > B (v > b) count.
+// Joffe-Barner-Adler is not a cubic: its residual (ZBarnerAdler, the equation itself) is scanned
+// on 20 000 geometric points of v − b from 1e-12·b to 1000 ideal-gas volumes and each sign
+// change refined by bisection to 1e-15.
+std::vector<double> RaicesCubicaZ(double c2, double c1, double c0) {
+  const double p = c1 - c2 * c2 / 3, q = 2 * c2 * c2 * c2 / 27 - c2 * c1 / 3 + c0;
+  const double disc = q * q / 4 + p * p * p / 27;
+  std::vector<double> t;
+  if (disc > 0) {
+    t.push_back(std::cbrt(-q / 2 + std::sqrt(disc)) + std::cbrt(-q / 2 - std::sqrt(disc)));
+  } else {
+    const double r = 2 * std::sqrt(-p / 3);
+    const double phi = std::acos(std::clamp(3 * q / (p * r), -1.0, 1.0));
+    for (int k = 0; k < 3; ++k) t.push_back(r * std::cos((phi - 2 * M_PI * k) / 3));
+  }
+  std::vector<double> z;
+  for (double x : t) {
+    double zk = x - c2 / 3;
+    for (int i = 0; i < 2; ++i) {
+      const double f = ((zk + c2) * zk + c1) * zk + c0, d = (3 * zk + 2 * c2) * zk + c1;
+      if (d != 0) zk -= f / d;
+    }
+    z.push_back(zk);
+  }
+  return z;
+}
+
+std::vector<double> DensidadesRaiz(int16_t metodo, double T, double P, double Tc, double Pc,
+                                   double w, double M) {
+  constexpr double R = 0.08314;
+  const double RT = R * T, Tr = T / Tc;
+  std::vector<double> z;
+  double B = 0;
+  auto alfa = [&](double m) { return std::pow(1 + m * (1 - std::sqrt(Tr)), 2); };
+  if (metodo == kEcuacionVanDerWaals) {
+    const double a = 27 * R * R * Tc * Tc / (64 * Pc), b = R * Tc / (8 * Pc);
+    const double A = a * P / (RT * RT);
+    B = b * P / RT;
+    z = RaicesCubicaZ(-(1 + B), A, -A * B);
+  } else if (metodo == kEcuacionRedlichKwong || metodo == kEcuacionRedlichKwongSoave) {
+    const double a = metodo == kEcuacionRedlichKwong
+                         ? 0.42748 * R * R * std::pow(Tc, 2.5) / Pc / std::sqrt(T)
+                         : 0.42748 * R * R * Tc * Tc / Pc * alfa(0.48 + 1.574 * w - 0.176 * w * w);
+    const double A = a * P / (RT * RT);
+    B = 0.08664 * R * Tc / Pc * P / RT;
+    z = RaicesCubicaZ(-1, A - B - B * B, -A * B);
+  } else if (metodo == kEcuacionPengRobinson) {
+    const double a = 0.45724 * R * R * Tc * Tc / Pc * alfa(0.37464 + 1.54226 * w - 0.26992 * w * w);
+    const double A = a * P / (RT * RT);
+    B = 0.0778 * R * Tc / Pc * P / RT;
+    z = RaicesCubicaZ(-(1 - B), A - 3 * B * B - 2 * B, -(A * B - B * B - B * B * B));
+  } else {  // Joffe-Barner-Adler: scan and bisection in v (m³/kg)
+    const double RM = R / M, b = *CovolumenEcuacionEstado(metodo, RM, Tc, Pc, w);
+    auto g = [&](double v) { return *ZBarnerAdler(T, RM, Tc, Pc, v, w) * RM * T / (P * v) - 1; };
+    std::vector<double> rho;
+    const double uMin = 1e-12 * b, uMax = 1000 * RM * T / P;
+    const double k = std::pow(uMax / uMin, 1.0 / 20000);
+    for (double u = uMin; u < uMax; u *= k) {
+      double lo = b + u, hi = b + u * k, glo = g(lo);
+      if ((glo > 0) == (g(hi) > 0)) continue;
+      while (hi - lo > 1e-15 * hi) {
+        const double mid = (lo + hi) / 2, gm = g(mid);
+        ((gm > 0) == (glo > 0) ? lo : hi) = mid;
+      }
+      rho.push_back(1 / lo);
+    }
+    return rho;
+  }
+  std::vector<double> rho;
+  for (double zk : z)
+    if (zk > B) rho.push_back(P * M / (zk * RT));
+  return rho;
+}
+
+// Relative distance of a density to the nearest independent root (infinity without one).
+double DistanciaARaiz(double densidad, const std::vector<double>& raices) {
+  double d = INFINITY;
+  for (double rho : raices) d = std::min(d, std::fabs(densidad - rho) / rho);
+  return d;
+}
 
 class DensidadGasTest : public ::testing::Test {
  protected:
@@ -74,12 +159,16 @@ TEST_F(DensidadGasTest, EjemploMetanoPengRobinsonEIdeal) {
   EXPECT_TRUE(avisos.avisos.empty());
 }
 
-TEST_F(DensidadGasTest, PengRobinsonConvergeEnDosActualizaciones) {
+// One update does not meet the tolerance: the iteration breaks off at its limit and the root
+// is bracketed instead, the same root to the iteration's tolerance.
+TEST_F(DensidadGasTest, IteracionCortadaPasaALaRaizAcotada) {
   config.MaxIteraciones = 2;
-  EXPECT_TRUE(Metano(kEcuacionPengRobinson).Exito);
+  const auto dos = Metano(kEcuacionPengRobinson);
   config.MaxIteraciones = 1;
-  EXPECT_FALSE(Metano(kEcuacionPengRobinson).Exito);
-  EXPECT_EQ(UnicoAviso(), "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
+  const auto una = Metano(kEcuacionPengRobinson);
+  ASSERT_TRUE(dos.Exito && una.Exito);
+  EXPECT_NEAR(una.Densidad, dos.Densidad, 1e-3 * dos.Densidad);
+  EXPECT_TRUE(avisos.avisos.empty());
 }
 
 // Published (verifies): Smith, Van Ness & Abbott, Introduction to Chemical Engineering
@@ -317,55 +406,119 @@ TEST_F(DensidadGasTest, BarridoDeEstadosTerminaEnRaizFisicaOFallo) {
 }
 
 // The volume iteration goes on from a step that lands on a negative volume or below the
-// co-volume, as Newton's iteration does, and often comes back to a root above the co-volume.
+// co-volume, as Newton's iteration does, and often comes back near a root above the co-volume.
 // Example (van der Waals): T 357.18 K, P 7.525 bar, Tc 748.26 K, Pc 31.516 bar, ω 0.282,
-// M 151.29 → v 0.2960 m³/kmol (b 0.2467), 511.20 kg/m³, Z 0.0750, after 116 updates. The
-// other rows are states of each equation whose iteration passes through a negative volume;
-// their expected values are the iteration, default settings, computed independently in double
-// precision (it stops at the same update for inputs moved by 1e-11, so rounding does not
-// change it). Tolerance 1e-6 relative: the same arithmetic, the same stop.
+// M 151.29: the iteration stops after 116 updates at 511.20 kg/m³ (v 0.2960 m³/kmol, b 0.2467),
+// 0.18 % from the root 510.26 kg/m³, where the equation gives 7.8 bar. The other rows are
+// states of each equation whose iteration passes through a negative volume, with the density
+// where the iteration, default settings, stops (computed independently in double precision).
+// Reported is the root near that stop: an independent root to 1e-9, and within ten times the
+// iteration's tolerance (1 %) of where it stopped.
 TEST_F(DensidadGasTest, LaIteracionSigueTrasUnPasoAVolumenNegativo) {
   struct Caso {
     int16_t metodo;
-    double T, P, Tc, Pc, w, M, densidad, Z;
+    double T, P, Tc, Pc, w, M, densidad;
   };
   const Caso casos[] = {
-      {kEcuacionVanDerWaals, 357.18, 7.525, 748.26, 31.516, 0.282, 151.29, 511.19710733577506,
-       0.0749948060646667},
-      {kEcuacionVanDerWaals, 246.9, 83.73, 286.1, 29.01, 0.589, 175.8, 1201.084998223407,
-       0.5970285632004296},
-      {kEcuacionVanDerWaals, 484.2, 137.0, 610.0, 55.54, 0.573, 32.61, 206.61357669643692,
-       0.5371278917560178},
-      {kEcuacionRedlichKwong, 486.5, 97.94, 501.9, 40.11, 0.56, 27.45, 168.28717950984694,
-       0.39496494528946113},
-      {kEcuacionRedlichKwong, 286.3, 169.2, 378.4, 59.59, 0.465, 91.53, 1444.199117798804,
-       0.4505109771957146},
-      {kEcuacionRedlichKwongSoave, 361.1, 144.2, 376.1, 56.86, 0.443, 167.4, 2027.5591998769269,
-       0.3965606904223994},
-      {kEcuacionRedlichKwongSoave, 672.7, 183.3, 762.5, 67.46, 0.116, 131.4, 1032.9289648358592,
-       0.4169230694880288},
-      {kEcuacionPengRobinson, 213.9, 22.03, 223.3, 17.39, 0.571, 190.5, 1201.3315788259465,
-       0.1964381245312674},
-      {kEcuacionPengRobinson, 525.2, 78.21, 543.5, 66.82, 0.339, 137.1, 1269.1741501086044,
-       0.1934834332385195},
-      {kEcuacionJoffeBarnerAdler, 569.9, 123.8, 765.1, 48.92, 0.212, 60.89, 608.9629587241888,
-       0.2612564762440565},
-      {kEcuacionJoffeBarnerAdler, 148.1, 102.0, 153.0, 34.99, 0.247, 42.19, 1590.5641539408853,
-       0.21973206026303096},
+      {kEcuacionVanDerWaals, 357.18, 7.525, 748.26, 31.516, 0.282, 151.29, 511.19710733577506},
+      {kEcuacionVanDerWaals, 246.9, 83.73, 286.1, 29.01, 0.589, 175.8, 1201.084998223407},
+      {kEcuacionVanDerWaals, 484.2, 137.0, 610.0, 55.54, 0.573, 32.61, 206.61357669643692},
+      {kEcuacionRedlichKwong, 486.5, 97.94, 501.9, 40.11, 0.56, 27.45, 168.28717950984694},
+      {kEcuacionRedlichKwong, 286.3, 169.2, 378.4, 59.59, 0.465, 91.53, 1444.199117798804},
+      {kEcuacionRedlichKwongSoave, 361.1, 144.2, 376.1, 56.86, 0.443, 167.4, 2027.5591998769269},
+      {kEcuacionRedlichKwongSoave, 672.7, 183.3, 762.5, 67.46, 0.116, 131.4, 1032.9289648358592},
+      {kEcuacionPengRobinson, 213.9, 22.03, 223.3, 17.39, 0.571, 190.5, 1201.3315788259465},
+      {kEcuacionPengRobinson, 525.2, 78.21, 543.5, 66.82, 0.339, 137.1, 1269.1741501086044},
+      // Here the iteration stopped at 1590.56 kg/m³, no root: the only root is reported.
+      {kEcuacionJoffeBarnerAdler, 148.1, 102.0, 153.0, 34.99, 0.247, 42.19, 900.79},
   };
   for (const auto& c : casos) {
     avisos.avisos.clear();
     const auto r =
         CalcularDensidadGasPuro(c.T, c.P, c.Tc, c.Pc, c.w, c.M, c.metodo, config, avisos);
     ASSERT_TRUE(r.Exito) << c.metodo << " " << c.T << " " << c.P;
-    EXPECT_NEAR(r.Densidad, c.densidad, 1e-6 * c.densidad) << c.metodo << " " << c.T;
-    EXPECT_NEAR(r.Z, c.Z, 1e-6 * c.Z) << c.metodo << " " << c.T;
+    const auto raices = DensidadesRaiz(c.metodo, c.T, c.P, c.Tc, c.Pc, c.w, c.M);
+    EXPECT_LT(DistanciaARaiz(r.Densidad, raices), 1e-9) << c.metodo << " " << c.T;
+    EXPECT_NEAR(r.Densidad, c.densidad, 1e-2 * c.densidad) << c.metodo << " " << c.T;
+    const double zRho = c.P * c.M / (0.08314 * c.T);
+    EXPECT_NEAR(r.Z * r.Densidad, zRho, 1e-9 * zRho);
     EXPECT_TRUE(avisos.avisos.empty());
   }
-  // The example's volume, from the first row.
+  // The example's root: 510.26 kg/m³, v 0.2965 m³/kmol.
   const auto r = CalcularDensidadGasPuro(357.18, 7.525, 748.26, 31.516, 0.282, 151.29,
                                          kEcuacionVanDerWaals, config, avisos);
-  EXPECT_NEAR(r.VolumenMolar, 0.2960, 0.00005);
+  EXPECT_NEAR(r.Densidad, 510.26, 0.005);
+}
+
+// Example (Redlich-Kwong): T 366.01 K, P 24.461 bar, Tc 363.33 K, Pc 11.407 bar, ω 0.459,
+// M 263.72. The iteration's steps shrink near the co-volume (b = 0.2294 m³/kmol) far from any
+// root, where the equation gives 302 bar at 920 kg/m³. The equation's only root is 572.69 kg/m³
+// (Z 0.37017); the closed-form cubic gives it independently. Tolerance 1e-9: both are roots
+// solved to machine precision.
+TEST_F(DensidadGasTest, RedlichKwongCercaDelCovolumenDaLaRaiz) {
+  const auto r = CalcularDensidadGasPuro(366.01, 24.461, 363.33, 11.407, 0.459, 263.72,
+                                         kEcuacionRedlichKwong, config, avisos);
+  ASSERT_TRUE(r.Exito);
+  const auto raices =
+      DensidadesRaiz(kEcuacionRedlichKwong, 366.01, 24.461, 363.33, 11.407, 0.459, 263.72);
+  ASSERT_EQ(raices.size(), 1u);
+  EXPECT_NEAR(r.Densidad, raices[0], 1e-9 * raices[0]);
+  EXPECT_NEAR(r.Densidad, 572.69, 0.005);
+  EXPECT_NEAR(r.Z, 0.37017, 0.000005);
+  EXPECT_TRUE(avisos.avisos.empty());
+}
+
+// States near the pole and in liquid-like regions, 20 per equation: n-butane (Tc 425.1 K,
+// Pc 37.96 bar, ω 0.200, M 58.123) at Tr 0.55 to 0.99 and P from 1.5 to 100 times Pc, where a
+// gas stream typed at these conditions would condense. Every state ends at an independent root
+// (closed-form cubic, or scan and bisection for Joffe-Barner-Adler; see DensidadesRaiz) to 1e-6
+// relative, with no notice; where the equation has no root above the co-volume (only
+// Joffe-Barner-Adler can) the call fails with the notice instead.
+TEST_F(DensidadGasTest, EstadosCercaDelPoloTerminanEnUnaRaiz) {
+  for (int16_t m = kEcuacionVanDerWaals; m < kNumEcuacionesEstado; ++m) {
+    for (double Tr : {0.55, 0.7, 0.85, 0.95, 0.99}) {
+      for (double Pr : {1.5, 5.0, 20.0, 100.0}) {
+        const double T = Tr * 425.1, P = Pr * 37.96;
+        SCOPED_TRACE(testing::Message() << "entry " << m << ", " << T << " K, " << P << " bar");
+        avisos.avisos.clear();
+        const auto r =
+            CalcularDensidadGasPuro(T, P, 425.1, 37.96, 0.200, 58.123, m, config, avisos);
+        const auto raices = DensidadesRaiz(m, T, P, 425.1, 37.96, 0.200, 58.123);
+        if (raices.empty()) {
+          EXPECT_FALSE(r.Exito);
+          EXPECT_EQ(UnicoAviso(),
+                    "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
+          continue;
+        }
+        ASSERT_TRUE(r.Exito);
+        EXPECT_LT(DistanciaARaiz(r.Densidad, raices), 1e-6);
+        EXPECT_TRUE(avisos.avisos.empty());
+      }
+    }
+  }
+}
+
+// Joffe-Barner-Adler at T 446.75 K, P 15.611 bar (Tc 616.07 K, Pc 39.586 bar, ω 0.4228,
+// M 51.508) and at 569.9 K, 123.8 bar (765.1 K, 48.92 bar, 0.212, 60.89): its pressure stays
+// below P at every volume above the co-volume (it falls to −∞ at the pole; in the second state
+// it never exceeds 11 bar), so there is no density. The scan of DensidadesRaiz finds no root
+// either. The iteration used to stop in the second state at 608.96 kg/m³ and report it.
+TEST_F(DensidadGasTest, SinRaizSobreElCovolumenFallaConAviso) {
+  struct Caso {
+    double T, P, Tc, Pc, w, M;
+  };
+  const Caso casos[] = {{446.75, 15.611, 616.07, 39.586, 0.4228, 51.508},
+                        {569.9, 123.8, 765.1, 48.92, 0.212, 60.89}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " bar");
+    avisos.avisos.clear();
+    ASSERT_TRUE(DensidadesRaiz(kEcuacionJoffeBarnerAdler, c.T, c.P, c.Tc, c.Pc, c.w, c.M).empty());
+    const auto r = CalcularDensidadGasPuro(c.T, c.P, c.Tc, c.Pc, c.w, c.M,
+                                           kEcuacionJoffeBarnerAdler, config, avisos);
+    EXPECT_FALSE(r.Exito);
+    EXPECT_EQ(r.Densidad, 0);
+    EXPECT_EQ(UnicoAviso(), "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
+  }
 }
 
 // Mixtures: components of methane and ethane as the driver hands them over.
@@ -388,6 +541,27 @@ TEST_F(DensidadMezclaTest, UnComponenteEsElGasPuroConPresionPseudocritica) {
     EXPECT_DOUBLE_EQ(mezcla.Densidad, puro.Densidad) << metodo;
     EXPECT_DOUBLE_EQ(mezcla.Z, puro.Z) << metodo;
   }
+}
+
+// A mixture is solved as its pseudo-pure gas, so its density is a root of the equation with the
+// pseudo-critical constants: methane/ethane 0.3/0.7 at 200 K and 150 bar, liquid-like
+// (Tr 0.77, Pr 3.1), for each cubic, checked against the closed-form root.
+TEST_F(DensidadMezclaTest, MezclaLiquidaEsRaizDelPseudoPuro) {
+  const std::vector<double> y{0.3, 0.7};
+  double tcm = 0, vcm = 0, zcm = 0, wm = 0, mm = 0;
+  for (int i = 0; i < 2; ++i) {
+    tcm += y[i] * tc[i], vcm += y[i] * vc[i], zcm += y[i] * zc[i], wm += y[i] * w[i];
+    mm += y[i] * m[i];
+  }
+  const double pcm = 0.08314 * zcm * tcm / vcm;
+  for (int16_t metodo = kEcuacionVanDerWaals; metodo <= kEcuacionPengRobinson; ++metodo) {
+    const auto r =
+        CalcularDensidadGasMezcla(200, 150, tc, pc, vc, zc, w, m, y, metodo, config, avisos);
+    ASSERT_TRUE(r.Exito) << metodo;
+    EXPECT_LT(DistanciaARaiz(r.Densidad, DensidadesRaiz(metodo, 200, 150, tcm, pcm, wm, mm)), 1e-6)
+        << metodo;
+  }
+  EXPECT_TRUE(avisos.avisos.empty());
 }
 
 TEST_F(DensidadMezclaTest, LaPresionCriticaDeLosComponentesNoSeLee) {

@@ -292,8 +292,8 @@ TEST_F(Corrida, SeparadorRegionalYTextosQueNoSonNumeros) {
   EXPECT_EQ(p.Cajas().back(), "El diámetro no es un número: 0.5");
 }
 
-// A pressure-drop limit of 1 bar/ft is stored in bar/m: 1 / 0.3048 (the unit table's foot as
-// a 32-bit float).
+// A pressure-drop limit of 1 bar/ft is stored in bar/m: 1 / 0.3048 (1 ft = 0.3048 m exactly,
+// to the last digit of a double).
 TEST_F(Corrida, LimiteEnUnidadesDelUsuario) {
   p.contexto.unidades.UnidadActual[kCatLongitud] = 1;  // feet
   in.TxtDis[kDisAltura] = "";
@@ -301,7 +301,7 @@ TEST_F(Corrida, LimiteEnUnidadesDelUsuario) {
   in.CriterioDiseno = 0;
   in.TxtDis[kDisCriterio] = "1";
   Ejecutar();
-  EXPECT_DOUBLE_EQ(caso.CaidaPresionMax, 1.0 / static_cast<double>(0.3048f));
+  EXPECT_EQ(caso.CaidaPresionMax, 1.0 / 0.3048);
 }
 
 // Flows on each basis; a flow that cannot be derived stays 0.

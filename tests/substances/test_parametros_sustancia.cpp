@@ -90,6 +90,46 @@ TEST(AgregarSustanciaUsuario, UnidadesAlmacenadasYNulos) {
     EXPECT_TRUE(fila.Campo(nulo).valor().EsNulo()) << nulo;
 }
 
+// Temperatures are judged in kelvin whatever the chosen unit (0 °C = 273.15 K, 0 °F =
+// 255.372 K, 0 °R = 0 K, −460 °F below 0 K); the single-precision window holds nothing beyond
+// ±3.4028235e38; a value whose stored unit overflows (1e306 m³/kmol is 1e309 cm³/mol) is refused in
+// both.
+TEST(RevisarSustancia, EnKelvinYEnElRangoDeLaVentana) {
+  struct Caso {
+    int16_t unidadT;
+    int caja;
+    double valor;
+    Precision precision;
+    int rechazada;  // the box refused; -1 none
+  };
+  const Caso casos[] = {
+      {3, 3, -300, Precision::Simple, 3},    {3, 3, -200, Precision::Simple, -1},
+      {1, 10, -460, Precision::Doble, 10},   {1, 10, -400, Precision::Doble, -1},
+      {2, 9, 0, Precision::Doble, 9},        {0, 4, 1.7e308, Precision::Simple, 4},
+      {0, 4, 1.7e308, Precision::Doble, -1}, {0, 4, 3.4e38, Precision::Simple, -1},
+      {0, 5, 1e306, Precision::Doble, 5},    {0, 17, -1e30, Precision::Simple, -1},
+  };
+  for (const Caso& c : casos) {
+    TablasUnidades u = Unidades();
+    u.UnidadActual[kCatTemperatura] = c.unidadT;
+    DatosSustancia datos;
+    datos.valores[static_cast<std::size_t>(c.caja)] = c.valor;
+    const auto r = RevisarSustancia(datos, u, c.precision);
+    EXPECT_EQ(r ? r->caja : -1, c.rechazada) << c.caja << " " << c.valor;
+  }
+  // Refused by the writer as well, with nothing stored.
+  BasePrueba bd(prueba::kFilasSustancias);
+  DatosSustancia datos;
+  datos.Nombre = "Imposible";
+  datos.valores[2] = -18;
+  auto id = AgregarSustanciaUsuario(bd.base(), datos, Unidades());
+  ASSERT_FALSE(id);
+  EXPECT_EQ(id.error().numero, kErrSustanciaRechazada);
+  EXPECT_NE(id.error().descripcion.find("\"Peso Molecular\""), std::string::npos);
+  auto filas = bd.base().AbrirRecordset("select * from UserPhysProp where Nombre = 'Imposible'");
+  EXPECT_TRUE(filas.valor().Fin());
+}
+
 TEST(AgregarSustanciaUsuario, CopiaLasColumnasSinCaja) {
   BasePrueba bd(prueba::kFilasSustancias);
   TablasUnidades u = Unidades();

@@ -269,24 +269,21 @@ std::optional<EntradasNuevoEmpaque> frmNvoEmpaque::LeerEntradas() {
   return e;
 }
 
-// Validation first, with a message that names the field; then one transaction. On success
+// Validation first, with a message that names the field, and a question before a second
+// packing of the same name; then one transaction. On success
 // the user is told and the window closes, so a second press cannot store the packing twice.
 void frmNvoEmpaque::Aceptar() {
   const auto entradas = LeerEntradas();
   if (!entradas) return;
   if (const auto falta = RevisarNuevoEmpaque(*entradas)) {
     Informar(this, Texto(falta->mensaje), kTitulo, QMessageBox::Warning);
-    const bool aleatorio = entradas->tipo == kEmpaqueAleatorio;
     using Campo = FaltaNuevoEmpaque::Campo;
     switch (falta->campo) {
       case Campo::Nombre:
         IrA(ui_->Text4_0);
         break;
-      case Campo::Area:
-        IrA(geometria_[aleatorio ? 1 : 11]->Caja());
-        break;
-      case Campo::Porosidad:
-        IrA(geometria_[aleatorio ? 2 : 12]->Caja());
+      case Campo::Geometria:
+        IrA(geometria_[static_cast<std::size_t>(falta->caja)]->Caja());
         break;
       case Campo::NombreCorto:
         IrA(ui_->Text2_0);
@@ -294,8 +291,19 @@ void frmNvoEmpaque::Aceptar() {
     }
     return;
   }
-  auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos,
-                                      ArmarNuevoEmpaque(*entradas, contexto_.unidades));
+  auto existe = ExisteEmpaqueUsuario(*contexto_.baseDatos, entradas->tipo, entradas->nombre);
+  if (!existe) {
+    MostrarError(existe.error());
+    return;
+  }
+  if (existe.valor() &&
+      Preguntar(this, Texto(PreguntaEmpaqueRepetido(entradas->nombre)), kTitulo,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    IrA(ui_->Text4_0);
+    return;
+  }
+  auto hecho = InsertarEmpaqueUsuario(
+      *contexto_.baseDatos, ArmarNuevoEmpaque(*entradas, contexto_.unidades, SeparadorDecimal()));
   if (!hecho) {
     MostrarError(hecho.error());
     return;

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -57,6 +58,9 @@ T* Control(QWidget* ventana, const QString& nombre) {
   return ventana->findChild<T*>(nombre);
 }
 
+// Characters the packing combo is wide enough for: the longest shipped name.
+constexpr int kCaracteresCombo = 48;
+
 // The random page's boxes rewritten on leaving the edit mode, with their decimals.
 constexpr std::pair<int, int> kDecimalesAleatorio[] = {{0, 3}, {2, 2}, {4, 5}, {5, 3}, {6, 1}};
 
@@ -70,8 +74,14 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  // A title and a close box only: no minimise, maximise or help button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   ui_->Combo1->setInsertPolicy(QComboBox::NoInsert);
+  // Sized for the shipped names, not measured over every row: with thousands of user
+  // packings measuring them all would hold up the opening.
+  ui_->Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ui_->Combo1->setMinimumContentsLength(kCaracteresCombo);
 
   // Value boxes: numbers in the case's current units, locked outside the edit mode, the unit
   // labels standing where the edit mode shows the combos.
@@ -179,13 +189,18 @@ bool frmPropEmpaque::LlenarListaEmpaques() {
   {
     const QSignalBlocker bloqueo(ui_->Combo1);
     ui_->Combo1->clear();
+    // The rows are made whole and appended in one insertion: one by one, each row and each
+    // of its data would be a change the combo and its completer answer.
+    QList<QStandardItem*> filas;
+    filas.reserve(static_cast<qsizetype>(lista.valor().size()));
     for (const EntradaListaEmpaques& e : lista.valor()) {
-      ui_->Combo1->addItem(Texto(e.texto));
-      const int i = ui_->Combo1->count() - 1;
-      ui_->Combo1->setItemData(i, e.tipo, kDatoTipo);
-      ui_->Combo1->setItemData(i, e.id, kDatoId);
-      ui_->Combo1->setItemData(i, static_cast<int>(e.familia), kDatoFamilia);
+      auto* fila = new QStandardItem(Texto(e.texto));
+      fila->setData(e.tipo, kDatoTipo);
+      fila->setData(e.id, kDatoId);
+      fila->setData(static_cast<int>(e.familia), kDatoFamilia);
+      filas.append(fila);
     }
+    static_cast<QStandardItemModel*>(ui_->Combo1->model())->invisibleRootItem()->appendRows(filas);
     ui_->Combo1->setCurrentIndex(-1);
     ui_->Combo1->setEditText(QString());
   }
@@ -260,7 +275,14 @@ void frmPropEmpaque::CargarPropiedades() {
     ui_->Combo2->setCurrentIndex(0);
     MostrarProveedor(0);
   }
-  MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, empaqueMostrado_[kEmpImagen]);
+  // A packing without its own picture shows its type's.
+  Variante imagen = empaqueMostrado_[kEmpImagen];
+  if (const auto tipo = empaqueMostrado_[kEmpTipo].Numero(); tipo && contexto_.baseDatos) {
+    auto deTipo = ImagenEmpaque(*contexto_.baseDatos, static_cast<int16_t>(*tipo), imagen,
+                                empaqueMostrado_[kEmpTipoId]);
+    if (deTipo) imagen = std::move(deTipo.valor());
+  }
+  MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, imagen);
 }
 
 // One label per reference code, the panel back at its top.
@@ -382,13 +404,14 @@ void frmPropEmpaque::CambiarModo() {
     return;
   }
   if (!ComprobarCajaActual()) return;
+  // A copy that is not stored (a box with text that is no number or a value no packing can
+  // have, a No to a second copy of the same name, a failure) keeps the edit mode, so it can
+  // be mended.
+  if (parametrosCambiados_ && !GuardarEmpaqueUsuario()) return;
   for (CajaUnidad* c : geometria_)
     if (c) c->PasarAUnidadActual();
-  // A box with text that is no number keeps the edit mode, so it can be mended.
-  if (parametrosCambiados_ && !CajasLegibles(LeerCajas())) return;
   RestaurarUnidadesAleatorio();
   PonerModoEdicion(false);
-  if (parametrosCambiados_) GuardarEmpaqueUsuario();
 }
 
 // The two looks of the boxes, the unit combos in place of the labels in the edit mode.
@@ -440,7 +463,7 @@ CajasEmpaque frmPropEmpaque::LeerCajas() {
 }
 
 // False, the user told and the box shown, when a box that feeds the copy holds text that
-// is no number.
+// is no number or a changed value no packing can have.
 bool frmPropEmpaque::CajasLegibles(const CajasEmpaque& actuales) {
   const auto falta = RevisarCajas(empaqueMostrado_, mostradas_, actuales);
   if (!falta) return true;
@@ -466,14 +489,25 @@ bool frmPropEmpaque::GuardarEmpaqueUsuario() {
   const CajasEmpaque actuales = LeerCajas();
   if (!CajasLegibles(actuales)) return false;
   auto copia = ArmarCopiaUsuario(*contexto_.baseDatos, empaqueMostrado_, familiaMostrada_,
-                                 mostradas_, actuales, contexto_.unidades);
+                                 mostradas_, actuales, contexto_.unidades, SeparadorDecimal());
   if (!copia) {
     MostrarError(copia.error());
     return false;
   }
   // No packing on show: nothing to store.
-  if (copia.valor()) {
-    auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos, *copia.valor());
+  if (const auto& empaque = copia.valor()) {
+    const int16_t tipo = static_cast<int16_t>(*empaque->registro[kEmpTipo].Numero());
+    const std::string nombre = empaque->registro[kEmpNombre].Texto();
+    auto existe = ExisteEmpaqueUsuario(*contexto_.baseDatos, tipo, nombre);
+    if (!existe) {
+      MostrarError(existe.error());
+      return false;
+    }
+    if (existe.valor() &&
+        Preguntar(this, Texto(PreguntaEmpaqueRepetido(nombre)), kTitulo,
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return false;
+    auto hecho = InsertarEmpaqueUsuario(*contexto_.baseDatos, *empaque);
     if (!hecho) {
       MostrarError(hecho.error());
       return false;

@@ -46,7 +46,9 @@ class frmPropEmpaque : public QDialog {
 
   // Stores what the window shows as a new user packing ("U-" and the shown name) through the
   // one writer of user packings. False, the user told, when a box holds text that is no
-  // number (its box is shown) or the store failed; the values typed are kept either way.
+  // number or a value no packing can have (its box is shown), when the user does not want a
+  // second user packing of the same name, or the store failed; the values typed are kept
+  // either way.
   bool GuardarEmpaqueUsuario();
 
  public Q_SLOTS:

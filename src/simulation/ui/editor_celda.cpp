@@ -1,6 +1,7 @@
 #include "simulation/ui/editor_celda.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -44,10 +45,33 @@ void EditorCelda::setEditorData(QWidget* editor, const QModelIndex& indice) cons
 void EditorCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
                                const QModelIndex& indice) const {
   const QString texto = static_cast<QLineEdit*>(editor)->text();
+  if (texto.trimmed().isEmpty()) {
+    modelo->setData(indice, QString());
+    modelo->setData(indice, QVariant(), kRolValorCelda);
+    return;
+  }
   const std::optional<double> v = LeerNumeroRegional(texto.toStdString(), SeparadorDecimal());
-  modelo->setData(
-      indice,
-      v ? QString::fromStdString(FormatoGeneral(*v, Precision::Doble, SeparadorDecimal())) : texto);
+  if (!v) {
+    // Closed without its check (another cell chosen): the cell keeps its value, and says so.
+    Informar(editor->window(), TextoRecursoQt(1149), QStringLiteral("Velumbra"),
+             QMessageBox::Warning);
+    return;
+  }
+  const QString mostrado =
+      QString::fromStdString(FormatoGeneral(*v, Precision::Doble, SeparadorDecimal()));
+  modelo->setData(indice, mostrado);
+  modelo->setData(indice, *v, kRolValorCelda);
+  modelo->setData(indice, mostrado, kRolTextoCelda);
+}
+
+void EditorCelda::Confirmar(QAbstractItemView* vista) {
+  auto* delegado = qobject_cast<EditorCelda*>(vista->itemDelegate());
+  if (delegado == nullptr) return;
+  for (auto* editor : vista->findChildren<QLineEdit*>(QStringLiteral("txtEdit"))) {
+    if (!editor->isVisible()) continue;
+    Q_EMIT delegado->commitData(editor);
+    Q_EMIT delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
 }
 
 bool EditorCelda::Aceptable(QWidget* editor) const {
@@ -103,7 +127,11 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento) {
     const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
     if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
     if (!editor->isVisible()) return false;
-    if (!Aceptable(editor)) return true;
+    // Back to its own grid, which commits the editor: a refused text is told there, once.
+    QAbstractItemView* vista = Vista(editor);
+    QWidget* nuevo = QApplication::focusWidget();
+    const bool alaGrilla = vista && nuevo && (nuevo == vista || vista->isAncestorOf(nuevo));
+    if (!alaGrilla && !Aceptable(editor)) return true;
   }
   return QStyledItemDelegate::eventFilter(objeto, evento);
 }

@@ -2,20 +2,31 @@
 
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
+
 namespace velumbra {
+
+// Roles of a value cell besides its text: the whole number behind the text (which may show
+// it rounded) and the text it was shown as; the number stands while the text does.
+inline constexpr int kRolValorCelda = Qt::UserRole + 1;
+inline constexpr int kRolTextoCelda = Qt::UserRole + 2;
 
 // The in-place editor of the composition grids' cells: a number box over the cell (key
 // filter "123456.7890, eE-+", Enter not typed), opened by a double click with the cell's text
 // and the caret at its end, or by a key typed on the grid, which replaces the text. Enter
 // commits, Esc discards without a check, Up and Down commit and move one row within the data
 // rows. A committed text that is a number is written in its general form with 15 significant
-// digits; other text shows message 1149 and the editor stays open. Column 0 (the component
-// names) is not edited.
+// digits, the number kept whole; other text shows message 1149 and the editor stays open, and
+// when it is closed all the same (another cell chosen) the cell keeps its value and the
+// message says so. Column 0 (the component names) is not edited.
 class EditorCelda : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  // Commits and closes the editor open in `vista`, if any, as leaving the cell would.
+  static void Confirmar(QAbstractItemView* vista);
 
   QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
                         const QModelIndex& indice) const override;

@@ -85,6 +85,7 @@ void frmDocument::CopiarAlModelo() {
 void frmDocument::LlenarCombosUnidades() { vista_->LlenarCombosUnidades(); }
 
 ModeloCaso frmDocument::CasoParaGuardar() {
+  vista_->ConfirmarComposiciones();
   CopiarAlModelo();
   return velumbra::CasoParaGuardar(
       contexto_, LeerEntrada(*vista_->Diseno(), *vista_->Corrientes(), *vista_->Correlaciones(),

@@ -30,12 +30,14 @@ QString Texto(double valor) {
 }  // namespace
 
 GraficoInundacion::GraficoInundacion(QWidget* parent)
-    : QChartView(parent),
+    // The view owns the chart it is built with; the chart it makes for itself otherwise would
+    // be released, never deleted, when another one is set.
+    : QChartView(new QChart, parent),
       serie_(new QLineSeries),
       ejeX_(EjeLogaritmico(QStringLiteral("X"))),
       ejeY_(EjeLogaritmico(QStringLiteral("Y"))) {
   setObjectName(QStringLiteral("MSChFl"));
-  auto* grafico = new QChart;
+  QChart* grafico = chart();
   // Axis numbers in the user's format ("0,1" under a decimal comma), not the C form.
   grafico->setLocale(QLocale());
   grafico->setLocalizeNumbers(true);
@@ -48,7 +50,6 @@ GraficoInundacion::GraficoInundacion(QWidget* parent)
   // No line until a chart correlation is chosen: the axes must not show log of nothing.
   ejeX_->setVisible(false);
   ejeY_->setVisible(false);
-  setChart(grafico);
   setRenderHint(QPainter::Antialiasing);
   setMouseTracking(true);
   setMinimumSize(280, 240);

@@ -8,6 +8,7 @@
 #include "model/texto_numero.h"
 #include "simulation/composicion.h"
 #include "simulation/leer_numero.h"
+#include "simulation/ui/editor_celda.h"
 #include "simulation/ui/panel_corriente.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos.h"
@@ -28,6 +29,25 @@ QString Texto(double valor) {
 GrillaComposicion::GrillaComposicion(ContextoAplicacion& contexto, PanelCorriente& panel)
     : QObject(&panel), contexto_(contexto), panel_(panel), grilla_(panel.Composicion()) {
   connect(qApp, &QApplication::focusChanged, this, &GrillaComposicion::FocoCambiado);
+  connect(grilla_->model(), &QAbstractItemModel::dataChanged, this, [this] {
+    if (!escribiendo_) pendiente_ = true;
+  });
+}
+
+void GrillaComposicion::PonerCelda(int fila, double valor, const QString& texto) {
+  escribiendo_ = true;
+  if (grilla_->rowCount() <= fila) grilla_->setRowCount(fila + 1);
+  auto* celda = grilla_->item(fila, 1);
+  if (celda == nullptr) grilla_->setItem(fila, 1, celda = new QTableWidgetItem);
+  celda->setText(texto);
+  celda->setData(kRolValorCelda, valor);
+  celda->setData(kRolTextoCelda, celda->text());
+  escribiendo_ = false;
+}
+
+void GrillaComposicion::Confirmar() {
+  EditorCelda::Confirmar(grilla_);
+  if (pendiente_) Validar();
 }
 
 bool GrillaComposicion::Dentro(const QWidget* w) const {
@@ -44,7 +64,13 @@ std::vector<double> GrillaComposicion::Valores() const {
   std::vector<double> v(n, 0.0);
   for (int i = 0; i < n && i < grilla_->rowCount(); ++i) {
     const QTableWidgetItem* celda = grilla_->item(i, 1);
-    const std::string t = celda ? celda->text().trimmed().toStdString() : std::string();
+    if (celda == nullptr) continue;
+    const QVariant entero = celda->data(kRolValorCelda);
+    if (entero.isValid() && celda->data(kRolTextoCelda).toString() == celda->text()) {
+      v[i] = entero.toDouble();
+      continue;
+    }
+    const std::string t = celda->text().trimmed().toStdString();
     if (t.empty()) continue;
     v[i] = LeerNumeroRegional(t, SeparadorDecimal()).value_or(0.0);
   }
@@ -54,26 +80,32 @@ std::vector<double> GrillaComposicion::Valores() const {
 void GrillaComposicion::Validar() {
   const int base = panel_.BaseComposicion()->currentIndex();
   if (base < 0 || base >= kNumBasesComposicion) return;
+  pendiente_ = false;
   std::vector<double> valores = Valores();
   const double suma = SumaComposicion(valores);
-  if (suma == 0) return;
+  const int s = panel_.Corriente();
+  // Every cell empty or 0: the grid shows no composition, and the case keeps none.
+  if (suma == 0) {
+    contexto_.caso.Composicion[s].assign(valores.size(), 0.0);
+    return;
+  }
   if (suma != SumaObjetivo(base)) {
     const auto respuesta =
         Preguntar(grilla_, QString::fromUtf8(kNoNormalizada), QString::fromUtf8(kTituloAplicacion),
                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (respuesta == QMessageBox::Yes) {
       const std::vector<double> normal = Normalizar(valores, base);
+      // The rescaled cells stand for their seven-digit texts, as read back.
       for (size_t i = 0; i < normal.size(); ++i) {
-        auto* celda = grilla_->item(static_cast<int>(i), 1);
-        if (celda == nullptr)
-          grilla_->setItem(static_cast<int>(i), 1, celda = new QTableWidgetItem);
-        celda->setText(Texto(normal[i]));
+        const QString texto = Texto(normal[i]);
+        PonerCelda(static_cast<int>(i),
+                   LeerNumeroRegional(texto.toStdString(), SeparadorDecimal()).value_or(normal[i]),
+                   texto);
       }
       valores = Valores();
     }
   }
   const ModeloCaso& caso = contexto_.caso;
-  const int s = panel_.Corriente();
   const auto pesos = PesosMoleculares(caso.Componentes, static_cast<int>(valores.size()));
   const ConversionComposicion c = AFraccionMolar(valores, base, pesos);
   if (c.sinPeso >= 0) {
@@ -101,11 +133,9 @@ void GrillaComposicion::Mostrar() {
   }
   for (int i = 0; i < static_cast<int>(valores.size()); ++i) {
     if (x[i] == 0) continue;
-    if (grilla_->rowCount() <= i) grilla_->setRowCount(i + 1);
-    auto* celda = grilla_->item(i, 1);
-    if (celda == nullptr) grilla_->setItem(i, 1, celda = new QTableWidgetItem);
-    celda->setText(Texto(valores[i]));
+    PonerCelda(i, valores[i], Texto(valores[i]));
   }
+  pendiente_ = false;
 }
 
 }  // namespace velumbra

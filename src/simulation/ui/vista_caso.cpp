@@ -4,6 +4,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
 #include "reports/paginas_reporte.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/barra_caso.h"
@@ -128,7 +129,13 @@ void VistaCaso::EstablecerCorrelaciones(CorrelacionesHidraulicas correlaciones) 
 // Every run ends with the results display and the first results page, whether it completed
 // or stopped at a check: the page then shows only what this run left (the run starts from a
 // cleared case), never an earlier run's values.
+void VistaCaso::ConfirmarComposiciones() {
+  for (GrillaComposicion* g : grillas_)
+    if (g) g->Confirmar();
+}
+
 ResultadoSimulacion VistaCaso::EjecutarCaso() {
+  ConfirmarComposiciones();
   const EntradaCaso entrada = LeerEntrada(*diseno_, *corrientes_, *correlaciones_, contexto_.caso);
   const ResultadoSimulacion resultado = EjecutarSimulacion(contexto_, entrada, hidraulicas_);
   MostrarResultados(resultado);

@@ -60,6 +60,9 @@ class VistaCaso : public QWidget {
   // the stream's phase); for a new case the compositions start at 0.
   void PrepararGrillasComposicion();
   GrillaComposicion* Grilla(int corriente) const { return grillas_[corriente]; }
+  // Every grid's open edit and unchecked cells into the case (GrillaComposicion::Confirmar),
+  // before a run or a save reads it.
+  void ConfirmarComposiciones();
 
   // Node n chosen, as by the user: its page, and for "Resultados" a run.
   void ElegirNodo(int n);

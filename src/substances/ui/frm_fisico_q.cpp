@@ -92,7 +92,9 @@ void frmFisicoQ::Aceptar() {
         Informar(this, QString::fromUtf8(kTextoSinNombre), kTitulo, QMessageBox::Warning);
         return;
       }
-      if (!contexto_.baseDatos) return;
+      if (!paginas_->Revisar(datos) || !contexto_.baseDatos ||
+          !NombreLibreOAceptado(this, *contexto_.baseDatos, datos.Nombre))
+        return;
       // The shown values as a new user substance; the columns without a box come from the
       // substance shown.
       auto id =

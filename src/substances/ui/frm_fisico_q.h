@@ -18,8 +18,8 @@ class PaginasSustancia;
 // substances the selection window loaded for it, one at a time (chooser Combo1), in the
 // chosen units, read only. "&Modificar" opens the boxes to typing; OK after typed changes
 // asks whether to keep them and, answered OK, stores the shown values as a new user
-// substance. No shipped or existing row is ever edited, and the case's components are not
-// touched: the window works on a table of its own. Modal.
+// substance, checked as the new-substance window checks them. No shipped or existing row is ever
+// edited, and the case's components are not touched: the window works on a table of its own. Modal.
 class frmFisicoQ : public QDialog {
   Q_OBJECT
 

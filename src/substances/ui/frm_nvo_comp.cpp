@@ -51,7 +51,9 @@ void frmNvoComp::Aceptar() {
     paginas_->Caja(0)->setFocus();
     return;
   }
-  if (!contexto_.baseDatos) return;
+  if (!paginas_->Revisar(datos) || !contexto_.baseDatos ||
+      !NombreLibreOAceptado(this, *contexto_.baseDatos, datos.Nombre))
+    return;
   auto id = AgregarSustanciaUsuario(*contexto_.baseDatos, datos, contexto_.unidades);
   if (!id) {
     Informar(this, QString::fromStdString(TextoErrorSustancias(id.error())), kTitulo,

@@ -13,7 +13,9 @@ class PaginasSustancia;
 
 // The new substance window ("Nuevo Componente"): the parameter pages, empty, every unit
 // list at the chosen unit. OK appends the typed substance to the user table UserPhysProp in
-// the stored units (an empty box as Null) and closes; it needs a name. Modal.
+// the stored units (an empty box as Null) and closes. It needs a name and values a substance
+// can have (a refusal names the field and stores nothing), and asks before a second user
+// substance of the same name is stored. Modal.
 class frmNvoComp : public QDialog {
   Q_OBJECT
 

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "substances/textos_sustancias.h"
 #include "ui_paginas_sustancia.h"
 #include "widgets/caja_numero.h"
+#include "widgets/dialogos.h"
 
 namespace velumbra {
 
@@ -19,6 +21,8 @@ QPushButton* BotonVentana(QWidget* ventana, const char* nombre, const QString& t
 
 namespace {
 
+const QString kTitulo = QStringLiteral("Velumbra");
+
 // The box each equation picture hands the focus to: Antoine, Harlacher, heat capacity,
 // viscosity.
 constexpr std::array<int, 4> kCajaDeEcuacion = {16, 21, 27, 25};
@@ -27,9 +31,24 @@ bool ListaSinUso(int lista) { return lista >= 3 && lista <= 5; }
 
 }  // namespace
 
+bool NombreLibreOAceptado(QWidget* ventana, BaseDatos& base, const std::string& nombre) {
+  auto existe = ExisteSustanciaUsuario(base, nombre);
+  if (!existe) {
+    Informar(ventana, QString::fromStdString(TextoErrorSustancias(existe.error())), kTitulo,
+             QMessageBox::Critical);
+    return false;
+  }
+  return !existe.valor() ||
+         Preguntar(ventana, QString::fromStdString(PreguntaNombreRepetido(nombre)), kTitulo,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 PaginasSustancia::PaginasSustancia(const TablasUnidades& unidades, Precision precision,
                                    QWidget* parent)
-    : QTabWidget(parent), unidades_(unidades), ui_(std::make_unique<Ui::PaginasSustancia>()) {
+    : QTabWidget(parent),
+      unidades_(unidades),
+      precision_(precision),
+      ui_(std::make_unique<Ui::PaginasSustancia>()) {
   ui_->setupUi(this);
   for (int i = 0; i < kNumCajasSustancia; ++i) {
     QLineEdit* caja = findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
@@ -114,9 +133,23 @@ DatosSustancia PaginasSustancia::Datos() const {
   DatosSustancia datos;
   datos.Nombre = Caja(0)->text().toStdString();
   datos.Formula = Caja(1)->text().toStdString();
-  for (int i = 2; i < kNumCajasSustancia; ++i)
-    datos.valores[static_cast<std::size_t>(i)] = CajaNumerica(i)->ValorCompleto();
+  for (int i = 2; i < kNumCajasSustancia; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    datos.valores[k] = CajaNumerica(i)->ValorCompleto();
+    datos.sinNumero[k] = !datos.valores[k] && !CajaNumerica(i)->text().trimmed().isEmpty();
+  }
   return datos;
+}
+
+bool PaginasSustancia::Revisar(const DatosSustancia& datos) {
+  const auto rechazo = RevisarSustancia(datos, unidades_, precision_);
+  if (!rechazo) return true;
+  Informar(window(), QString::fromStdString(rechazo->mensaje), kTitulo, QMessageBox::Warning);
+  QLineEdit* caja = Caja(rechazo->caja);
+  for (int i = 0; i < count(); ++i)
+    if (widget(i)->isAncestorOf(caja)) setCurrentIndex(i);
+  caja->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 void PaginasSustancia::MostrarDatos(const DatosSustancia& datos) {

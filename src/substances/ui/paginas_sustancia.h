@@ -24,6 +24,11 @@ namespace velumbra {
 // A button of the two substance windows: named for its tests, never the default on Enter.
 QPushButton* BotonVentana(QWidget* ventana, const char* nombre, const QString& texto);
 
+// Before a user substance named `nombre` is stored: true when UserPhysProp has none of that
+// name, or the user answers Yes to storing a second one; false otherwise (a failure of the
+// engine told).
+bool NombreLibreOAceptado(QWidget* ventana, BaseDatos& base, const std::string& nombre);
+
 class CajaNumero;
 
 // The parameter pages of the new-substance and parameter windows ("TabStrip1"): the boxes
@@ -48,6 +53,9 @@ class PaginasSustancia : public QTabWidget {
 
   // What the boxes hold: name, formula and every number whole, in the chosen units.
   DatosSustancia Datos() const;
+  // The check before a store (RevisarSustancia at this window's precision): false after a
+  // message that names the field, its box brought into view with the focus.
+  bool Revisar(const DatosSustancia& datos);
   // Fills every box: dimensional values with three decimals, the others in the general
   // form; a missing value leaves its box empty.
   void MostrarDatos(const DatosSustancia& datos);
@@ -71,6 +79,7 @@ class PaginasSustancia : public QTabWidget {
   void ConvertirLista(int lista);
 
   const TablasUnidades& unidades_;
+  Precision precision_;
   std::unique_ptr<Ui::PaginasSustancia> ui_;
   std::array<QLineEdit*, kNumCajasSustancia> cajas_{};
   std::array<QComboBox*, kNumListasUnidad> listas_{};

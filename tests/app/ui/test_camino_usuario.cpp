@@ -273,8 +273,8 @@ void CaminoUsuario::Paso3Unidades() {
   for (int q = 0; q < kNumCategorias; ++q) EXPECT_EQ(Contexto().unidades.UnidadActual[q], 0) << q;
 }
 
-// 4. The packing explorer: the metal Pall rings of 25 mm, found by their generation (the
-// shipped random packings without a vendor link are listed there only).
+// 4. The packing explorer: the metal Pall rings of 25 mm, found under their material (every
+// shipped packing is listed there, with a vendor link or without), with their picture.
 void CaminoUsuario::Paso4Empaque() {
   QWidget* explorador = Marco()->ExploradorEmpaques();
   ASSERT_NE(explorador, nullptr);
@@ -283,7 +283,9 @@ void CaminoUsuario::Paso4Empaque() {
   QTreeWidgetItem* nodo = nullptr;
   for (QTreeWidgetItemIterator it(arbol); *it && nodo == nullptr; ++it) {
     QTreeWidgetItem* i = *it;
-    if (i->text(0) == "Anillos Pall" && i->parent() != nullptr && i->parent()->text(0) == "Segunda")
+    if (i->text(0) == "Anillos Pall" && i->parent() != nullptr && i->parent()->text(0) == "Metal" &&
+        i->parent()->parent()->text(0) == "Material" &&
+        i->parent()->parent()->parent()->text(0) == "Empaques al Azar")
       nodo = i;
   }
   ASSERT_NE(nodo, nullptr);
@@ -291,6 +293,11 @@ void CaminoUsuario::Paso4Empaque() {
 
   auto* lista = Control<QTreeWidget>(explorador, QStringLiteral("ListView1"));
   ClicFila(lista, camino::Fila(lista, QStringLiteral("Anillos Pall de metal 25 mm")));
+  // The picture of its kind, drawn for the program.
+  EXPECT_TRUE(Control<QLabel>(explorador, QStringLiteral("Image1"))
+                  ->property("archivo")
+                  .toString()
+                  .endsWith(QStringLiteral("anillo_pall.jpg")));
   Captura("empaque", explorador);
   Aceptar(Control<QPushButton>(explorador, QStringLiteral("cmdOK")));
   EXPECT_EQ(Contexto().caso.Empaque[kEmpNombre].Texto(), "Anillos Pall de metal 25 mm");

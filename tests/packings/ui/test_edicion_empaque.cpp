@@ -157,6 +157,66 @@ TEST_F(EdicionTest, ValoresCompletosEnUnidadesInternas) {
   EXPECT_NEAR(UltimoNumero("UserRandom", "WetPF"), 30.48, 30.48e-6);
 }
 
+// Pall 25 metal's diameter changed to 2 inch: the copy stores 50.8 mm (the double nearest;
+// 1 inch = 25.4 mm exactly) with the nominal size of its new diameter and notes of its own,
+// not the source's "25 mm" and its account of sources.
+TEST_F(EdicionTest, CopiaConDiametroCambiado) {
+  Ejecutar("update Random set Size1En = '25 mm', Notes = 'Fuentes: ref. 12' where RandomID = 1");
+  contexto.unidades.UnidadActual[kCatLongitud] = 3;  // inch
+  EmpaqueDelCaso(1);
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_0", "2");
+  Pulsar("cmdModificar");
+  EXPECT_EQ(Texto("Text1_0"), "2.000");
+  ASSERT_EQ(Contar("UserRandom"), 2);
+  EXPECT_EQ(UltimoNumero("UserRandom", "Size1IS"), 50.8);
+  EXPECT_EQ(Ultima("UserRandom", "Size1En"), Variante("50.8 mm"));
+  EXPECT_EQ(Ultima("UserRandom", "Notes"),
+            Variante("Copia de usuario del empaque \"Pall 25 metal\"; los valores cambiados los "
+                     "escribió el usuario."));
+}
+
+// A changed value no packing can have, or a No to a second copy of the same name, keeps the
+// edit mode and stores nothing; the user tables read back after each have no new row.
+TEST_F(EdicionTest, CopiaRechazadaSigueEnEdicion) {
+  EmpaqueDelCaso(1);
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_5", "-300");
+  {
+    DialogosGuion guion;
+    guion.Caja(QString::fromUtf8("El campo \"Densidad\" debe tener un valor mayor que 0."));
+    Pulsar("cmdModificar");
+  }
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  EXPECT_EQ(Contar("UserRandom"), 1);
+  EXPECT_EQ(Ventana()->focusWidget(), Caja("Text1_5"));
+  EXPECT_EQ(Texto("Text1_5"), "-300");
+
+  Escribir("Text1_5", "300");
+  Pulsar("cmdModificar");
+  EXPECT_EQ(Contar("UserRandom"), 2);
+  Pulsar("cmdModificar");
+  Escribir("Text1_5", "310");
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Ya existe un empaque de usuario llamado \"U-Pall 25 metal\"."),
+               QMessageBox::No);
+    Pulsar("cmdModificar");
+  }
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  EXPECT_EQ(Contar("UserRandom"), 2);
+  {
+    DialogosGuion guion;
+    guion.Caja(QString::fromUtf8("¿Desea guardar otro con el mismo nombre?"), QMessageBox::Yes);
+    Pulsar("cmdModificar");
+  }
+  EXPECT_EQ(Modo(), "&Modificar");
+  EXPECT_EQ(Contar("UserRandom where Name = 'U-Pall 25 metal'"), 2);
+  EXPECT_DOUBLE_EQ(UltimoNumero("UserRandom", "Weight"), 310);
+}
+
 // A structured copy keeps the fields no box shows (C5 and the range, shown on the Bravo
 // page, and the rest) and its vendor.
 TEST_F(EdicionTest, CopiaEstructuradaConservaSusCampos) {

@@ -396,6 +396,95 @@ TEST_F(NuevoEmpaqueTest, ValidaAntesDeGuardar) {
   EXPECT_EQ(Numero("select * from UserVendorsType", "VendorID"), 6);
 }
 
+// Typed text → shown text → stored value through the window's boxes, lengths in mm or inch.
+// A value no packing can have is refused with its field named, and the user tables read back
+// have no new row. Sizes go to mm through 64-bit unit factors: 25 mm is stored as 25 and
+// 2 inch as 50.8 (1 inch = 25.4 mm exactly), each the double nearest the exact value, with
+// the nominal size the explorer lists.
+TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
+  struct Caso {
+    const char* que;
+    int16_t longitud;  // length unit: 6 mm, 3 inch
+    const char* caja;
+    const char* tecleado;
+    const char* mostrado;
+    const char* rechazo;  // fragment of the refusal; nullptr: stored
+    const char* columna;
+    double guardado;
+    const char* nominal;  // Size1En; nullptr: not checked
+  };
+  const Caso casos[] = {
+      {"densidad -300", 6, "Text1_4", "-300", "-300",
+       "El campo \"Densidad\" debe tener un valor mayor que 0.", "", 0, nullptr},
+      {"diámetro 0", 6, "Text1_0", "0", "0", "\"Diámetro Nominal\" debe tener un valor mayor que 0",
+       "", 0, nullptr},
+      {"espesor negativo", 6, "Text1_3", "-0.6", "-0.6", "\"Espesor\" debe tener", "", 0, nullptr},
+      {"cantidad negativa", 6, "Text1_5", "-5", "-5", "\"Cantidad\" debe tener", "", 0, nullptr},
+      {"área 0", 6, "Text1_1", "0", "0", "\"Area interfacial\" debe tener un valor mayor que 0", "",
+       0, nullptr},
+      {"fracción vacía 1", 6, "Text1_2", "1", "1",
+       "\"Fracción Vacía\" debe tener un valor mayor que 0 y menor que 1", "", 0, nullptr},
+      {"25 mm", 6, "Text1_0", "25", "25", nullptr, "Size1IS", 25, "25 mm"},
+      {"2 inch", 3, "Text1_0", "2", "2", nullptr, "Size1IS", 50.8, "50.8 mm"},
+      {"espesor 0.6 mm", 6, "Text1_3", "0.6", "0.6", nullptr, "Size2IS", 0.6, nullptr},
+      {"densidad 250", 6, "Text1_4", "250", "250", nullptr, "Weight", 250, nullptr},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    const QString nombre = QStringLiteral("Tabla %1").arg(++n);
+    contexto.unidades.UnidadActual[kCatLongitud] = c.longitud;
+    ASSERT_NE(Abrir(), nullptr) << c.que;
+    AleatorioMinimo(nombre);
+    Escribir(c.caja, QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(Control<QLineEdit>(c.caja)->text(), QString::fromUtf8(c.mostrado)) << c.que;
+    const int antes = FilasUsuario();
+    {
+      DialogosGuion guion;
+      guion.Caja(c.rechazo ? QString::fromUtf8(c.rechazo) : QStringLiteral("se incluyó"));
+      Pulsar("cmdOK");
+    }
+    const std::string fila = "select * from UserRandom where Name = '" + nombre.toStdString() + "'";
+    if (c.rechazo) {
+      EXPECT_EQ(FilasUsuario(), antes) << c.que;
+      EXPECT_EQ(Contar("UserRandom where Name = '" + nombre.toStdString() + "'"), 0) << c.que;
+      EXPECT_TRUE(Control<QLineEdit>(c.caja)->hasFocus()) << c.que;
+      Pulsar("cmdCancel");
+      continue;
+    }
+    EXPECT_EQ(Ventana(), nullptr) << c.que;
+    EXPECT_EQ(Numero(fila, c.columna), c.guardado) << c.que;
+    if (c.nominal) EXPECT_EQ(Campo(fila, "Size1En"), Variante(c.nominal)) << c.que;
+  }
+}
+
+// A name the user table of the kind already holds asks first: No stores nothing and goes
+// back to the name, Yes stores the second row.
+TEST_F(NuevoEmpaqueTest, NombreRepetidoPregunta) {
+  ASSERT_NE(Abrir(), nullptr);
+  AleatorioMinimo(QStringLiteral("Anillo doble"));
+  Aceptar(QStringLiteral("Anillo doble"));
+  ASSERT_NE(Abrir(), nullptr);
+  AleatorioMinimo(QStringLiteral("Anillo doble"));
+  const int antes = FilasUsuario();
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("Ya existe un empaque de usuario llamado \"Anillo doble\"."),
+               QMessageBox::No);
+    Pulsar("cmdOK");
+    EXPECT_EQ(guion.mostradas.at(0).porDefecto, QMessageBox::No);
+  }
+  EXPECT_EQ(FilasUsuario(), antes);
+  ASSERT_NE(Ventana(), nullptr);
+  EXPECT_TRUE(Control<QLineEdit>("Text4_0")->hasFocus());
+  {
+    DialogosGuion guion;
+    guion.Caja(QString::fromUtf8("¿Desea guardar otro con el mismo nombre?"), QMessageBox::Yes)
+        .Caja(QStringLiteral("se incluyó"));
+    Pulsar("cmdOK");
+  }
+  EXPECT_EQ(Contar("UserRandom where Name = 'Anillo doble'"), 2);
+}
+
 // A database refusal shows "Error: ...", stores nothing and keeps the window open.
 TEST_F(NuevoEmpaqueTest, FalloDelMotorNoGuardaNada) {
   ASSERT_FALSE(
@@ -434,12 +523,13 @@ TEST_F(NuevoEmpaqueTest, ClaveAleatoriaDeMilRechazada) {
   EXPECT_NE(Ventana(), nullptr);
 }
 
-// After an insert the explorer's user family lists the packing under its own type name, and
-// loading it puts that name in slot 4 of the case packing.
+// After an insert the explorer's user family lists the packing under its own type name and
+// its nominal size, and loading it puts that name in slot 4 of the case packing.
 TEST_F(NuevoEmpaqueTest, ElExploradorNombraElTipoNuevo) {
   ASSERT_NE(Abrir(), nullptr);
   Elegir("Combo1_3", 1);  // Plástico
   AleatorioMinimo(QStringLiteral("Anillo propio"));
+  Escribir("Text1_0", QStringLiteral("0.0508"));
   Aceptar(QStringLiteral("Anillo propio"));
 
   contexto.UsarBaseOriginal[1] = false;
@@ -456,6 +546,9 @@ TEST_F(NuevoEmpaqueTest, ElExploradorNombraElTipoNuevo) {
   QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
   auto* lista = explorador->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
   ASSERT_EQ(lista->topLevelItemCount(), 1);
+  // The diameter typed is listed as its nominal size.
+  EXPECT_EQ(lista->headerItem()->text(2), QString::fromUtf8("Tamaño Nominal"));
+  EXPECT_EQ(lista->topLevelItem(0)->text(2), QStringLiteral("50.8 mm"));
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->topLevelItem(0)).center());
   QTest::mouseClick(explorador->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);

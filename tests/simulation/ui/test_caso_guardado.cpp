@@ -34,6 +34,7 @@ namespace {
 
 constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
 constexpr const char* kNoNormalizada = "La composición indicada no se encuentra normalizada.";
+constexpr const char* k1149 = "No se reconoce el formato de número";
 
 int Unidad(const TablasUnidades& u, int categoria, const char* nombre) {
   for (int i = 0; i < NumeroUnidades(u, categoria); ++i)
@@ -272,6 +273,108 @@ TEST_F(CasoGuardadoTest, ComposicionAlDejarLaGrilla) {
     DejarGrilla(v, s);
   }
   EXPECT_EQ(caso.Composicion[s], (std::vector<double>{0, 0}));
+}
+
+// Typed text → shown cell → stored composition, through the cell editor on "Fondo 1" (mass
+// fraction; Aire 29, Agua 18 kg/kmol). A text the editor refuses never reaches the cell, by
+// Down, by another cell chosen or by Enter: the cell keeps its value. What the grid shows is
+// what the case keeps, and what a save takes without the grid being left first.
+TEST_F(CasoGuardadoTest, GrillaMuestraLoQueSeGuarda) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  marco->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+  ModeloCaso& caso = contexto.caso;
+  caso.NumComponentes = 2;
+  caso.ComponentesDeBase = true;
+  caso.Componentes = {Componente("Aire", 29), Componente("Agua", 18)};
+  v->Vista()->PrepararGrillasComposicion();
+  const int s = kGasFondo;
+  QTableWidget* g = Grilla(v, s);
+  v->Vista()->ElegirCorriente(s);
+  const auto editor = [g]() -> QLineEdit* {
+    for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("txtEdit")))
+      if (e->isVisible()) return e;
+    return nullptr;
+  };
+  // Types into a cell as the user does (the first key opens the editor) and ends with `tecla`.
+  const auto teclear = [&](int fila, const char* texto, Qt::Key tecla) {
+    g->setFocus();
+    g->setCurrentCell(fila, 1);
+    QTest::keyClick(g->viewport(), texto[0]);
+    QApplication::processEvents();
+    ASSERT_NE(editor(), nullptr) << texto;
+    QTest::keyClicks(editor(), QString::fromLatin1(texto + 1));
+    QTest::keyClick(editor(), tecla);
+    QApplication::processEvents();
+  };
+  const auto fracciones = [&](std::vector<double> w) {
+    return AFraccionMolar(w, kFraccionMasica, {29.0, 18.0}).x;
+  };
+
+  // "0,3" is no number here: refused by Down, and again when another cell is chosen.
+  {
+    DialogosGuion guion;
+    guion.Caja(k1149);
+    teclear(0, "0,3", Qt::Key_Down);
+    EXPECT_NE(editor(), nullptr);
+    guion.Caja(k1149);
+    const QRect agua = g->visualItemRect(g->item(1, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, agua.center());
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(Celda(g, 0), "");
+  teclear(1, "0.7", Qt::Key_Return);
+  EXPECT_EQ(Celda(g, 1), "0.7");
+  {
+    DialogosGuion guion;
+    guion.Caja(kNoNormalizada, QMessageBox::Yes);
+    DejarGrilla(v, s);
+  }
+  EXPECT_EQ(Celda(g, 0), "0");
+  EXPECT_EQ(Celda(g, 1), "1");
+  EXPECT_EQ(caso.Composicion[s], fracciones({0, 1}));
+
+  // 0.5 / 0.5 kept; then "0,25" and "1e400" (beyond a double) are refused by Enter and let go
+  // with Esc: the cell still shows 0.5.
+  teclear(0, "0.5", Qt::Key_Return);
+  teclear(1, "0.5", Qt::Key_Return);
+  DejarGrilla(v, s);
+  EXPECT_EQ(caso.Composicion[s], fracciones({0.5, 0.5}));
+  for (const char* rechazado : {"0,25", "1e400"}) {
+    DialogosGuion guion;
+    guion.Caja(k1149);
+    teclear(0, rechazado, Qt::Key_Return);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(Celda(g, 0), "0.5") << rechazado;
+  }
+  // Cells emptied and saved without leaving the grid: the save takes what the grid shows, a
+  // composition of zeros, not the 0.5 / 0.5 the grid no longer shows.
+  teclear(0, "0", Qt::Key_Return);
+  teclear(1, "0", Qt::Key_Return);
+  EXPECT_EQ(Celda(g, 0), "0");
+  const QString ruta = carpeta.filePath(QStringLiteral("grilla.vmb"));
+  {
+    DialogosGuion guion;
+    guion.Archivo(ruta);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  }
+  EXPECT_EQ(caso.Composicion[s], (std::vector<double>{0, 0}));
+  LecturaProyecto l = LeerProyecto(ruta.toStdString());
+  ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+  EXPECT_EQ(l.registro.Composicion[s][0], 0);
+  EXPECT_EQ(l.registro.Composicion[s][1], 0);
+
+  // 0.25 / 0.75 typed and saved at once: saved as shown, with no question (the sum is 1).
+  teclear(0, "0.25", Qt::Key_Return);
+  teclear(1, "0.75", Qt::Key_Return);
+  marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  l = LeerProyecto(ruta.toStdString());
+  const std::vector<double> x = fracciones({0.25, 0.75});
+  EXPECT_DOUBLE_EQ(l.registro.Composicion[s][0], x[0]);
+  EXPECT_DOUBLE_EQ(l.registro.Composicion[s][1], x[1]);
 }
 
 // A saved case comes back into the boxes in the configured units and the regional format:

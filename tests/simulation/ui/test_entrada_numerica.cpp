@@ -169,7 +169,7 @@ TEST_F(EntradaNumericaTest, UnidadElegidaConvierteAlSalir) {
   EXPECT_EQ(Lista("cmbCorr", 0)->currentIndex(), 0);
   Escribir(flujo, "3600");
   Elegir(Lista("cmbCorr", 0), 1);
-  const float kgH = contexto.unidades.FactorUnidad[kCatFlujoMasico][1];
+  const double kgH = contexto.unidades.FactorUnidad[kCatFlujoMasico][1];
   EXPECT_EQ(flujo->text().toStdString(), FormatoGeneral(3600.0 * kgH, Precision::Simple, '.'));
 }
 

@@ -191,6 +191,133 @@ TEST_F(ParametrosTest, NuevaNecesitaNombre) {
   }
 }
 
+// Typed text → shown text → stored value in the new-substance window, kelvin current. A value
+// no substance can have, or one the window cannot hold, is refused at OK with a message that
+// names the field, and the user table read back has no new row (nor half a row).
+TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
+  struct Caso {
+    const char* que;
+    std::vector<std::pair<int, const char*>> tecleado;  // box and text, in order
+    const char* mostrado;  // the first box's text after leaving it; nullptr: not checked
+    const char* rechazo;   // fragment of the refusal; nullptr: stored
+    const char* columna;   // stored column of the first box
+    double guardado;
+  };
+  const Caso casos[] = {
+      {"Tc -300 K",
+       {{3, "-300"}},
+       "-300",
+       "El campo \"Temperatura\" (Propiedades Críticas) debe tener un valor mayor que 0 K",
+       "",
+       0},
+      {"peso molecular -18",
+       {{2, "-18"}},
+       "-18",
+       "\"Peso Molecular\" debe tener un valor mayor que 0.",
+       "",
+       0},
+      {"peso molecular 0", {{2, "0"}}, "0", "\"Peso Molecular\" debe tener", "", 0},
+      {"Pc 0", {{4, "0"}}, "0", "\"Presión\" (Propiedades Críticas)", "", 0},
+      {"Vc -1", {{5, "-1"}}, "-1", "\"Volumen\" (Propiedades Críticas)", "", 0},
+      {"punto de ebullición 0 K", {{10, "0"}}, "0", "\"Punto de Ebullición\"", "", 0},
+      {"densidad -5", {{12, "-5"}}, "-5", "\"Densidad\" debe tener", "", 0},
+      {"TMN sobre TMX",
+       {{19, "400"}, {20, "300"}},
+       "400.000",  // Tab went on to its unit list, which wrote it with three decimals
+       "\"T. Mínima\" (Ecuación de Antoine) debe ser menor que \"T. Máxima\"",
+       "",
+       0},
+      {"TMN igual a TMX", {{19, "300"}, {20, "300"}}, "300.000", "debe ser menor que", "", 0},
+      {"Pc más allá de 32 bits",
+       {{4, "1.7e308"}},
+       nullptr,
+       "\"Presión\" (Propiedades Críticas) tiene un valor fuera del rango",
+       "",
+       0},
+      {"peso molecular 18.015", {{2, "18.015"}}, "18.015", nullptr, "MoleW", 18.015},
+      {"Tc 647.3 K", {{3, "647.3"}}, "647.3", nullptr, "Tc", 647.3},
+      {"TMN bajo TMX", {{19, "300"}, {20, "400"}}, "300.000", nullptr, "TMN", 300},
+      {"factor acéntrico negativo", {{7, "-0.2"}}, "-0.2", nullptr, "AcentricF", -0.2},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    const std::string nombre = "Prueba " + std::to_string(++n);
+    const int antes = FilasUsuario();
+    frmNvoComp v(contexto, nullptr);
+    Mostrar(&v);
+    PaginasSustancia* p = v.Paginas();
+    Escribir(p, 0, QString::fromStdString(nombre));
+    for (const auto& [caja, texto] : c.tecleado) {
+      Escribir(p, caja, QString::fromUtf8(texto));
+      Salir();
+    }
+    if (c.mostrado) EXPECT_EQ(p->Caja(c.tecleado.front().first)->text(), c.mostrado) << c.que;
+    {
+      DialogosGuion guion;
+      if (c.rechazo) guion.Caja(QString::fromUtf8(c.rechazo));
+      v.findChild<QPushButton*>("cmdOK")->click();
+    }
+    auto fila = contexto.baseDatos->AbrirRecordset("select * from UserPhysProp where Nombre = ?",
+                                                   {Variante(nombre)});
+    ASSERT_TRUE(fila) << c.que;
+    if (c.rechazo) {
+      EXPECT_TRUE(v.isVisible()) << c.que;
+      EXPECT_TRUE(fila.valor().Fin()) << c.que;
+      EXPECT_EQ(FilasUsuario(), antes) << c.que;
+      EXPECT_TRUE(p->Caja(c.tecleado.front().first)->hasFocus()) << c.que;
+      continue;
+    }
+    ASSERT_FALSE(fila.valor().Fin()) << c.que;
+    EXPECT_EQ(FilasUsuario(), antes + 1) << c.que;
+    EXPECT_EQ(Numero(fila.valor(), c.columna), c.guardado) << c.que;
+  }
+}
+
+// "1e999" in Tc: message 1149 on leaving; OK then refuses the row rather than storing it with
+// Tc empty.
+TEST_F(ParametrosTest, NuevaTextoSinNumeroNoSeGuarda) {
+  const int antes = FilasUsuario();
+  frmNvoComp v(contexto, nullptr);
+  Mostrar(&v);
+  PaginasSustancia* p = v.Paginas();
+  Escribir(p, 0, "Con Tc ilegible");
+  Escribir(p, 3, "1e999");
+  DialogosGuion guion;
+  guion.Caja("El campo \"Temperatura\" (Propiedades Críticas) no contiene un número válido.");
+  v.findChild<QPushButton*>("cmdOK")->click();
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(FilasUsuario(), antes);
+  EXPECT_EQ(p->Caja(3)->text(), "1e999");
+}
+
+// A name the user table already holds asks first: No stores nothing, Yes the second row.
+TEST_F(ParametrosTest, NuevaNombreRepetidoPregunta) {
+  const auto repetidas = [this] {
+    auto rs = contexto.baseDatos->AbrirRecordset(
+        "select count(*) as n from UserPhysProp where Nombre = 'Otra de usuario'");
+    return static_cast<int>(*rs.valor().Campo("n").valor().Numero());
+  };
+  frmNvoComp v(contexto, nullptr);
+  Mostrar(&v);
+  Escribir(v.Paginas(), 0, "Otra de usuario");
+  Escribir(v.Paginas(), 2, "60");
+  {
+    DialogosGuion guion;
+    guion.Caja("Ya existe una sustancia de usuario llamada \"Otra de usuario\".", QMessageBox::No);
+    v.findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(guion.mostradas.at(0).porDefecto, QMessageBox::No);
+  }
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(repetidas(), 1);
+  {
+    DialogosGuion guion;
+    guion.Caja("¿Desea guardar otra con el mismo nombre?", QMessageBox::Yes);
+    v.findChild<QPushButton*>("cmdOK")->click();
+  }
+  EXPECT_EQ(v.result(), QDialog::Accepted);
+  EXPECT_EQ(repetidas(), 2);
+}
+
 // Each equation picture hands the focus to its first box.
 TEST_F(ParametrosTest, NuevaEcuacionesPasanElFoco) {
   frmNvoComp v(contexto, nullptr);
@@ -319,6 +446,24 @@ TEST_F(FisicoQTest, EdicionGuardadaComoSustanciaDeUsuario) {
   Recordset entregada = Fila("PhysProp", 1);
   EXPECT_EQ(Numero(entregada, "Pc"), 217.6);
   EXPECT_EQ(contexto.caso.NumComponentes, componentesCaso);
+}
+
+// An edit to a value no substance can have is refused when it would be stored: the window
+// stays open on the box and no row is written.
+TEST_F(FisicoQTest, EdicionImposibleNoSeGuarda) {
+  const int antes = FilasUsuario();
+  frmFisicoQ v(contexto, Cargar(), 1, nullptr);
+  v.cmdModificar_Click();
+  Mostrar(&v);
+  Escribir(v.Paginas(), 3, "-300");
+  Salir();
+  DialogosGuion guion;
+  guion.Caja("Desea guardar estos cambios en la base de datos", QMessageBox::Ok)
+      .Caja("\"Temperatura\" (Propiedades Críticas) debe tener un valor mayor que 0 K");
+  v.findChild<QPushButton*>("cmdOK")->click();
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_FALSE(v.Guardada());
+  EXPECT_EQ(FilasUsuario(), antes);
 }
 
 TEST_F(FisicoQTest, CambiosNoGuardadosAlCancelarLaPregunta) {
