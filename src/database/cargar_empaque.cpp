@@ -199,4 +199,20 @@ EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, Bas
   return std::nullopt;
 }
 
+ColumnasLeidas ColumnasCargaEmpaque() {
+  ColumnasLeidas columnas;
+  for (const char* tabla : {"Random", "UserRandom"})
+    for (const CampoRanura& c : kCamposAleatorio) columnas.push_back({tabla, c.campo});
+  for (const char* tabla : {"Structured", "UserStructured"})
+    for (const CampoRanura& c : kCamposEstructurado) columnas.push_back({tabla, c.campo});
+  for (const Busqueda& b : kBusquedas) {
+    columnas.push_back({b.tabla, b.campoClave});
+    columnas.push_back({b.tabla, b.campoNombre});
+  }
+  // Type names of user packings are looked up there too (NombreTipoEmpaque).
+  columnas.push_back({"UserTypes", "TypeID"});
+  columnas.push_back({"UserTypes", "Type"});
+  return columnas;
+}
+
 }  // namespace velumbra

@@ -77,7 +77,7 @@ void MezclaLiquido(const DatosEstimacion& d, const EntradaDifusividad& e, double
   if (regla == kPerkinsGeankoplis) {
     for (int i = 0; i < n; ++i) RevisarConstantesViscosidad(d, i, r.avisos);
   } else {
-    const auto ref = SeleccionarReferenciasTejaRice(d.x);
+    const auto ref = SeleccionarReferenciasTejaRice(d.x, d.p.w);
     for (int i : {ref.referencia1, ref.referencia2})
       if (i >= 0) RevisarConstantesViscosidad(d, i, r.avisos);
   }

@@ -43,7 +43,7 @@ ResultadoViscosidad EstimarViscosidad(const EntradaViscosidad& entrada, Notifica
   } else {
     // Teja-Rice takes the pure-liquid viscosities of its two reference components only.
     if (baseDatos && entrada.metodoLiquidoMezcla == kViscosidadLiquidoMezclaTejaRice) {
-      const auto ref = SeleccionarReferenciasTejaRice(d.x);
+      const auto ref = SeleccionarReferenciasTejaRice(d.x, d.p.w);
       for (int i : {ref.referencia1, ref.referencia2})
         if (i >= 0) RevisarConstantesViscosidad(d, i, r.avisos);
     }

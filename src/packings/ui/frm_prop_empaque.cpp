@@ -23,6 +23,7 @@
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_prop_empaque.h"
+#include "widgets/aviso_solo_lectura.h"
 #include "widgets/apariencia_caja.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
@@ -400,6 +401,8 @@ void frmPropEmpaque::MarcarCambio() {
 // user copy when a value was changed.
 void frmPropEmpaque::CambiarModo() {
   if (!modoEdicion_) {
+    // Said before any typing: the changes could not be stored.
+    if (AvisarBaseSoloLectura(this, contexto_.baseDatos.get())) return;
     PonerModoEdicion(true);
     return;
   }

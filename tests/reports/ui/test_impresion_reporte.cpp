@@ -78,7 +78,7 @@ TEST_F(ImpresionReporteTest, PdfConLasTresPaginas) {
        {"Geometría", "Cuerpo de Relleno", "Diámetro", "0.5", "Anillos Pall de metal 25 mm"})
     EXPECT_TRUE(p2.contains(QString::fromUtf8(t))) << t << "\n" << p2.toStdString();
   for (const char* t : {"Factores de Diseño", "Condiciones", "80.00%", "Bar/m", "0.0021", "2.5",
-                        "Regimen de Flujo"})
+                        "Régimen de Flujo"})
     EXPECT_TRUE(p3.contains(QString::fromUtf8(t))) << t << "\n" << p3.toStdString();
 }
 
@@ -193,7 +193,7 @@ TEST_F(ImpresionReporteTest, NingunTextoSeMontaEnOtro) {
   const QFontMetricsF metricas(LetraReporte());
   auto revisar = [&](const PaginasReporte& paginas, bool ancho_natural) {
     for (std::size_t p = 0; p < paginas.size(); ++p) {
-      const auto& elementos = paginas[p];
+      const auto& elementos = paginas[p].elementos;
       const std::vector<QRectF> cajas = CajasDeTexto(elementos);
       ASSERT_EQ(cajas.size(), elementos.size());
       for (std::size_t i = 0; i < elementos.size(); ++i) {
