@@ -113,6 +113,22 @@ TEST_F(AperturaExclusivaTest, UnaSegundaInstanciaQuedaFueraSinTocarElArchivo) {
   EXPECT_EQ(segunda.Abrir(archivo).estado, Estado::Abierta);
 }
 
+// Another program holding a write lock keeps start-up out as another instance would, and
+// the file is left as it was.
+TEST_F(AperturaExclusivaTest, OtroProgramaConElArchivoBloqueado) {
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(archivo.c_str(), &otro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+  AperturaExclusiva base;
+  const ResultadoAbrirBase r = base.Abrir(archivo);
+  EXPECT_EQ(r.estado, Estado::EnUso) << r.detalle;
+  EXPECT_EQ(r.numero, 3045);
+  sqlite3_exec(otro, "rollback", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+  EXPECT_EQ(Contenido(), original);
+  EXPECT_EQ(base.Abrir(archivo).estado, Estado::Abierta);
+}
+
 TEST_F(AperturaExclusivaTest, AusenteODirectorio) {
   AperturaExclusiva base;
   EXPECT_EQ(base.Abrir((dir / "otra.MDB").string()).estado, Estado::NoEncontrada);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -75,9 +76,11 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  // A title and a close box only: no minimise, maximise or help button.
+  // A title and a close box only: no minimise, maximise or help button. The size follows
+  // the contents, so a window manager that keeps its own buttons offers no maximise either.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   ui_->Combo1->setInsertPolicy(QComboBox::NoInsert);
   // Sized for the shipped names, not measured over every row: with thousands of user
   // packings measuring them all would hold up the opening.

@@ -59,6 +59,8 @@ TEST_F(PropiedadesTest, MarcoSinMinimizarNiMaximizar) {
   EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(f.testFlag(Qt::WindowContextHelpButtonHint));
+  // Its size is its contents': nothing to maximise.
+  EXPECT_EQ(v->minimumSize(), v->maximumSize());
 }
 
 // The case packing in the current units: WetPF 76 1/ft as 249.3438 1/m, a stored 0 as "0",
