@@ -73,7 +73,9 @@ TEST(AbrirBaseDatos, ArchivoQueNoEsBaseDatosEsOtroError) {
                                       "...............................................";
   auto apertura = AbrirBaseDatos(carpeta / "x.MDB");
   EXPECT_EQ(apertura.resultado, ResultadoApertura::kError);
-  EXPECT_FALSE(apertura.error.descripcion.empty());
+  // The engine's words after a sentence of the program's.
+  EXPECT_EQ(apertura.error.descripcion,
+            "No se pudo abrir la base de datos: file is not a database");
   // A folder in place of the file is another error, not "not found".
   EXPECT_EQ(AbrirBaseDatos(carpeta).resultado, ResultadoApertura::kError);
   std::filesystem::remove_all(carpeta);

@@ -20,22 +20,16 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "project/bytes_archivo.h"
 #include "project/proyecto.h"
 
 namespace velumbra {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<char>;
-
-Bytes LeerBytes(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void EscribirBytes(const fs::path& ruta, const Bytes& b) {
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  f.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
+using prueba::Bytes;
+using prueba::EscribirBytes;
+using prueba::LeerBytes;
 const Bytes kAnteriores = {'c', 'o', 'n', 't', 'e', 'n', 'i', 'd', 'o', ' ', 'v', 'i', 'e', 'j', 'o'};
 
 // A small valid case: what is saved in every row.
