@@ -240,7 +240,10 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.nombre);
     const fs::path c = Carpeta("fila" + std::to_string(n++));
-    const auto [ruta, real] = f.preparar(c);
+    const auto destino = f.preparar(c);
+    // Named copies: a lambda below may not capture a structured binding in every compiler.
+    const fs::path ruta = destino.first;
+    const fs::path real = destino.second;
     const Estado antes = real.empty() ? Estado{} : EstadoDe(real);
     const std::set<std::string> nombresAntes = Nombres(c);
 
