@@ -9,13 +9,17 @@
 namespace velumbra {
 
 // Makes a small SQLite database file at `ruta`, the kind of file start-up opens: the tables
-// start-up looks for, without rows.
+// start-up looks for, with the columns the loaders read, without rows.
 inline bool CrearBaseVacia(const std::string& ruta) {
   sqlite3* db = nullptr;
   bool ok = sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) == SQLITE_OK;
+  const ColumnasLeidas columnas = ColumnasRevisadas();
   for (const char* tabla : kTablasEsperadas) {
-    const std::string sql = std::string("create table \"") + tabla + "\" (x integer)";
+    std::string lista = "x integer";
+    for (const ColumnaLeida& c : columnas)
+      if (sqlite3_stricmp(c.tabla, tabla) == 0) lista += std::string(", \"") + c.columna + "\"";
+    const std::string sql = std::string("create table \"") + tabla + "\" (" + lista + ")";
     ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   sqlite3_close(db);

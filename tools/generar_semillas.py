@@ -2,11 +2,14 @@
 """Writes data/seed_packings.sql and data/seed_substances.sql from the gathered figures.
 
 Input: the folder that holds packings.csv, structured.csv, substances.csv and their notes
-packings-sources.md and substances-sources.md; by default ../shared/data, taken from the
-repository's root folder. Every number is copied as its text, so the SQL holds exactly the
-digits of the published figure; an empty cell becomes NULL.
+packings-sources.md and substances-sources.md; by default data/fuentes of this repository.
+Every number is copied as its text, so the SQL holds exactly the digits of the published
+figure; an empty cell becomes NULL.
 
-Run by hand (python3 tools/generar_semillas.py [folder]); the build only reads the SQL.
+Run by hand after changing a source (python3 tools/generar_semillas.py [folder]); the build
+only reads the SQL. With --comprobar nothing is written: the run fails when a source does
+not pass the generator's checks or when the SQL in data/ is not what the sources give, so
+the tests catch a source and its SQL drifting apart.
 """
 
 import csv
@@ -15,7 +18,7 @@ import re
 import sys
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
-CARPETA_DATOS = RAIZ.parent / "shared" / "data"
+CARPETA_DATOS = RAIZ / "data" / "fuentes"
 ENTRADAS = ["packings.csv", "structured.csv", "packings-sources.md", "substances.csv",
             "substances-sources.md"]
 
@@ -135,6 +138,42 @@ MATERIALES = ["Metal", "Plástico", "Cerámica", "Carbón", "Aluminio", "Vidrio"
               "Malla metálica"]
 PROVEEDORES = ["Norton", "Glitsch", "Koch", "Ceilcote", "Raschig", "Sulzer", "Koch-Glitsch",
                "Montz"]
+
+# The picture of each packing type: the base name (ImageID) of a drawing in data/imagenes,
+# which the build renders into Support/img. A type without one stops the generator.
+IMAGEN_TIPO = {
+    "Anillos Raschig": "anillo",
+    "Anillos Bialecki": "anillo_pall", "Anillos Pall": "anillo_pall",
+    "Anillos Ralu": "anillo_pall", "Anillos Hiflow": "anillo_pall",
+    "Anillos NOR-PAC": "anillo_pall", "Anillos DIN-PAK": "anillo_pall",
+    "Anillos Glitsch": "anillo_pall", "Anillos VSP": "anillo_pall",
+    "Anillos Envi-Pac": "anillo_pall", "Anillos Raflux": "anillo_pall",
+    "Anillos Top-Pak": "anillo_pall",
+    "Cascade Mini-Rings (CMR)": "anillo_cascada",
+    "Sillas Intalox": "silla", "Sillas Berl": "silla", "Sillas Hiflow": "silla",
+    "IMTP (Intalox metálico)": "silla", "Anillos Nutter": "silla", "Ralu-Flow": "silla",
+    "Fleximax": "silla",
+    "Raschig Super-Ring": "super_anillo",
+    "Esferas": "esfera", "Hackette": "esfera",
+    "Tellerette": "roseta", "Snowflake": "roseta",
+    "Mellapak": "lamina_corrugada", "MellapakPlus": "lamina_corrugada",
+    "Montz-Pak": "lamina_corrugada", "Gempak": "lamina_corrugada",
+    "Flexipac": "lamina_corrugada", "Intalox estructurado": "lamina_corrugada",
+    "Max-Pak": "lamina_corrugada", "Ralu-Pak": "lamina_corrugada",
+    "Euroform": "lamina_corrugada", "Flexeramic": "lamina_corrugada",
+    "Malla Sulzer": "malla",
+    "Impulse Packing": "rejilla",
+}
+
+
+def imagen_de_tipo(tipo):
+    if tipo not in IMAGEN_TIPO:
+        raise ValueError(f"type {tipo!r} has no picture in IMAGEN_TIPO")
+    nombre = IMAGEN_TIPO[tipo]
+    if not (RAIZ / "data" / "imagenes" / f"{nombre}.svg").is_file():
+        raise ValueError(f"picture data/imagenes/{nombre}.svg of type {tipo!r} is missing")
+    return nombre
+
 
 CAMPOS_NOTA = {
     "a": "a", "e": "ε", "BS": "constantes de Billet-Schultes", "BS(C_P)": "C_P",
@@ -268,7 +307,8 @@ def generar_empaques(carpeta):
     w("-- BSCF2 = C_Fl (flooding), BSCL1 = C_P (pressure drop), BSCL2 = C_h (holdup) of")
     w("-- Billet & Schultes (1999); Stich1..3 = C1..C3 of Stichlmair, Bravo & Fair (1989).")
     w("-- Each row's RefID lists its sources in \"References\"; Notes says which figure comes")
-    w("-- from which reference and book row. Written by tools/generar_semillas.py.")
+    w("-- from which reference and book row; ImageID names the picture of the packing's kind")
+    w("-- (data/imagenes, rendered into Support/img). Written by tools/generar_semillas.py.")
     w("")
     w("-- Literature references (both families; 47 is cited by every packing the user stores).")
     for clave, texto in REFERENCIAS:
@@ -296,7 +336,7 @@ def generar_empaques(carpeta):
     columnas_azar = ["RandomID", "Name", "TypeID", "ClassID", "MaterialID", "GenerationID",
                      "Size1IS", "Size1En", "BedArea", "VoidFraction", "Size2IS", "Weight",
                      "Quantity", "Sphericity", "WetPF", "DryPF", "BSCF1", "BSCF2", "BSCL1",
-                     "BSCL2", "Stich1", "Stich2", "Stich3", "RefID", "Notes"]
+                     "BSCL2", "Stich1", "Stich2", "Stich3", "RefID", "Notes", "ImageID"]
     enlaces = []
     for n, f in enumerate(azar, 1):
         claves, nota = analizar_fuente(f["Source"], filas_libro)
@@ -309,7 +349,8 @@ def generar_empaques(carpeta):
                    str(indice(GENERACIONES, f["GenerationName"], "generation")),
                    sql_numero(f["Size1IS"]), sql_texto(f["Size1En"])]
         valores += [sql_numero(f[c]) for c in columnas_azar[8:23]]
-        valores += [sql_texto(lista_ref(claves)), sql_texto(nota)]
+        valores += [sql_texto(lista_ref(claves)), sql_texto(nota),
+                    sql_texto(imagen_de_tipo(f["TypeName"]))]
         w(f"INSERT INTO Random ({', '.join(columnas_azar)}) VALUES ({', '.join(valores)});")
         if f["VendorName"]:
             enlaces.append((n, tipo, indice(PROVEEDORES, f["VendorName"], "vendor")))
@@ -325,7 +366,7 @@ def generar_empaques(carpeta):
                     "VendorID", "Size", "BedArea", "VoidFraction", "Thickness", "Weight",
                     "CorrAngle", "CrimpHeight", "CorrSide", "CorrBase", "WetPF", "DryPF",
                     "BSCF1", "BSCF2", "BSCL1", "BSCL2", "C5", "Stich1", "Stich2", "Stich3",
-                    "RangFmin", "RangFmax", "RefID", "Notes"]
+                    "RangFmin", "RangFmax", "RefID", "Notes", "ImageID"]
     for n, f in enumerate(estruct, 1):
         claves, nota = analizar_fuente(f["Source"], filas_libro)
         if f["Name"] in AVISOS:
@@ -338,7 +379,8 @@ def generar_empaques(carpeta):
                    str(indice(CLASES, f["ClassName"], "class")),
                    str(indice(MATERIALES, f["MaterialName"], "material")), gen, prov]
         valores += [sql_numero(f[c]) for c in columnas_est[7:28]]
-        valores += [sql_texto(lista_ref(claves)), sql_texto(nota)]
+        valores += [sql_texto(lista_ref(claves)), sql_texto(nota),
+                    sql_texto(imagen_de_tipo(f["TypeName"]))]
         w(f"INSERT INTO Structured ({', '.join(columnas_est)}) VALUES ({', '.join(valores)});")
     return "\n".join(out) + "\n"
 
@@ -451,15 +493,25 @@ def rangos_ajuste(ruta_md):
 
 
 def main():
-    carpeta = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CARPETA_DATOS
+    argumentos = sys.argv[1:]
+    comprobar = "--comprobar" in argumentos
+    argumentos = [a for a in argumentos if a != "--comprobar"]
+    carpeta = pathlib.Path(argumentos[0]) if argumentos else CARPETA_DATOS
     faltan = [n for n in ENTRADAS if not (carpeta / n).is_file()]
     if faltan:
-        sys.exit(f"{carpeta}: missing {', '.join(faltan)}; "
-                 "usage: python3 tools/generar_semillas.py [folder of the gathered data]")
-    (RAIZ / "data" / "seed_packings.sql").write_text(generar_empaques(carpeta),
-                                                     encoding="utf-8")
-    (RAIZ / "data" / "seed_substances.sql").write_text(generar_sustancias(carpeta),
-                                                       encoding="utf-8")
+        sys.exit(f"{carpeta}: missing {', '.join(faltan)}; usage: python3 "
+                 "tools/generar_semillas.py [--comprobar] [folder of the gathered data]")
+    salidas = {RAIZ / "data" / "seed_packings.sql": generar_empaques(carpeta),
+               RAIZ / "data" / "seed_substances.sql": generar_sustancias(carpeta)}
+    if not comprobar:
+        for ruta, texto in salidas.items():
+            ruta.write_text(texto, encoding="utf-8")
+        return
+    distintas = [ruta.name for ruta, texto in salidas.items()
+                 if not ruta.is_file() or ruta.read_text(encoding="utf-8") != texto]
+    if distintas:
+        sys.exit(f"{', '.join(distintas)} differ from what {carpeta} gives; "
+                 "run python3 tools/generar_semillas.py and commit the result")
 
 
 if __name__ == "__main__":

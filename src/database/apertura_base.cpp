@@ -4,6 +4,11 @@
 
 namespace velumbra {
 
+std::string MensajeBaseSoloLectura(const std::string& ruta) {
+  return "La base de datos es de solo lectura:\n" + ruta +
+         "\nVelumbra funcionará sin poder guardar empaques ni sustancias en ella.";
+}
+
 ConexionInicio ConectarBaseDatos(const FuncionAbrirBase& abrir, const std::string& rutaAplicacion) {
   using Estado = ResultadoAbrirBase::Estado;
   std::string ruta;
@@ -16,6 +21,8 @@ ConexionInicio ConectarBaseDatos(const FuncionAbrirBase& abrir, const std::strin
                       : ResultadoAbrirBase{Estado::Error, kErrMotor, "sin motor de base de datos"};
   } while (resultado.estado == Estado::NoEncontrada && conexion.intentos < kIntentosApertura);
   conexion.estado = resultado.estado;
+  conexion.ruta = ruta;
+  conexion.soloLectura = resultado.estado == Estado::Abierta && resultado.soloLectura;
 
   switch (resultado.estado) {
     case Estado::Abierta:

@@ -16,6 +16,7 @@ struct ResultadoAbrirBase {
   Estado estado = Estado::Error;
   int numero = 0;       // the engine's error number (3024 for a missing file), 0 when open
   std::string detalle;  // the engine's own words, when it gives any
+  bool soloLectura = false;  // open, but the file can only be read
 };
 
 // Opens the database file at `ruta` exclusively. Start-up takes it as an argument, so the
@@ -33,7 +34,13 @@ struct ConexionInicio {
   // text for the user.
   int numero = 0;
   std::string mensaje;
+  // When open: the file's path, and whether it can only be read.
+  std::string ruta;
+  bool soloLectura = false;
 };
+
+// What start-up says when the database can only be read, before the program goes on.
+std::string MensajeBaseSoloLectura(const std::string& ruta);
 
 // Opens the database as start-up does: a missing file is retried, with no pause, up to
 // kIntentosApertura attempts, the file looked for afresh each time (RutaBaseDatos); a file

@@ -7,13 +7,17 @@ namespace velumbra {
 ResultadoAbrirBase AperturaExclusiva::Abrir(const std::string& ruta) {
   using Estado = ResultadoAbrirBase::Estado;
   base_.reset();
-  AperturaBaseDatos apertura = AbrirBaseDatos(ruta);
+  // An empty or damaged file fails here, not at the first load, and is only read for the
+  // check.
+  OpcionesApertura opciones;
+  opciones.revisar = RevisarBaseDatos;
+  AperturaBaseDatos apertura = AbrirBaseDatos(ruta, opciones);
   switch (apertura.resultado) {
-    case ResultadoApertura::kAbierta:
-      // An empty or damaged file opens as well: it fails here, not at the first load.
-      if (auto fallo = RevisarBaseDatos(*apertura.base)) return {Estado::Error, kErrMotor, *fallo};
+    case ResultadoApertura::kAbierta: {
+      const bool soloLectura = apertura.base->SoloLectura();
       base_ = std::move(apertura.base);
-      return {Estado::Abierta, 0, {}};
+      return {Estado::Abierta, 0, {}, soloLectura};
+    }
     case ResultadoApertura::kNoEncontrada:
       return {Estado::NoEncontrada, apertura.error.numero, apertura.error.descripcion};
     case ResultadoApertura::kEnUso:

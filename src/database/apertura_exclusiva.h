@@ -9,8 +9,9 @@
 namespace velumbra {
 
 // Start-up's way to open the database file: through the database layer, exclusively, so a
-// second instance of the program is refused, and checked (RevisarBaseDatos), so an empty or
-// damaged file is refused as Estado::Error with the reason as detail. The connection stays here
+// second instance of the program is refused, and checked first on a connection that only
+// reads (RevisarBaseDatos), so an empty or damaged file is refused as Estado::Error with the
+// reason as detail. A file that can only be read opens read-only (soloLectura). The connection stays here
 // until Tomar() hands it to the application context.
 class AperturaExclusiva {
  public:

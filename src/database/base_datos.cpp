@@ -1,11 +1,17 @@
 #include "database/base_datos.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 #include "database/minusculas.h"
+#include "model/motivo_sistema.h"
 #include "database/valor_sqlite.h"
 
 namespace velumbra {
@@ -44,6 +50,7 @@ void FuncionMinusculas(sqlite3_context* contexto, int, sqlite3_value** argumento
 BaseDatos::~BaseDatos() {
   for (auto& [texto, sentencia] : sentencias_) sqlite3_finalize(sentencia);
   sqlite3_close_v2(conexion_);
+  if (bloqueo_ >= 0) ::close(bloqueo_);
 }
 
 void BaseDatos::Restablecer::operator()(sqlite3_stmt* s) const {
@@ -51,8 +58,21 @@ void BaseDatos::Restablecer::operator()(sqlite3_stmt* s) const {
   sqlite3_clear_bindings(s);
 }
 
+// The engine's words follow a Spanish sentence where the program knows what they mean.
 ErrorBaseDatos BaseDatos::ErrorDelMotor() const {
-  return ErrorBaseDatos{kErrMotor, sqlite3_errmsg(conexion_)};
+  const std::string motor = sqlite3_errmsg(conexion_);
+  switch (sqlite3_errcode(conexion_) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return {kErrBloqueada,
+              "La base de datos está bloqueada por otro programa; no se ha guardado nada. (" +
+                  motor + ")"};
+    case SQLITE_READONLY:
+      return {kErrSoloLectura,
+              "La base de datos es de solo lectura; no se ha guardado nada. (" + motor + ")"};
+    default:
+      return {kErrMotor, motor};
+  }
 }
 
 // Prepares one statement (or takes it from the cache) and binds its parameters.
@@ -196,7 +216,38 @@ EstadoBaseDatos Transaccion::Confirmar() {
   return estado;
 }
 
-AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo) {
+namespace {
+
+// The one-instance lock: an exclusive flock on a descriptor of the file, which needs no
+// write permission, so it holds for a read-only file too. -1 with `codigo` when not taken.
+int TomarBloqueo(const std::filesystem::path& archivo, int& codigo) {
+  const int fd = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    codigo = errno;
+    return -1;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    codigo = errno;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool Bloqueada(int codigo) { return (codigo & 0xff) == SQLITE_BUSY || (codigo & 0xff) == SQLITE_LOCKED; }
+
+AperturaBaseDatos EnUso(const std::filesystem::path& archivo) {
+  AperturaBaseDatos apertura;
+  apertura.resultado = ResultadoApertura::kEnUso;
+  apertura.error = {kErrArchivoEnUso,
+                    "El archivo '" + archivo.string() + "' está en uso por otro programa."};
+  return apertura;
+}
+
+}  // namespace
+
+AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo,
+                                 const OpcionesApertura& opciones) {
   AperturaBaseDatos apertura;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(archivo, ec)) {
@@ -210,49 +261,111 @@ AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo) {
     return apertura;
   }
 
-  // Read-write and never created: a file that vanished meanwhile fails here too.
+  int codigo = 0;
+  const int bloqueo = TomarBloqueo(archivo, codigo);
+  if (bloqueo < 0) {
+    if (codigo == EWOULDBLOCK) return EnUso(archivo);
+    apertura.error = {kErrMotor, "No se puede leer la base de datos: " + MotivoSistema(codigo) + "."};
+    if (codigo == ENOENT) {
+      apertura.resultado = ResultadoApertura::kNoEncontrada;
+      apertura.error.numero = kErrArchivoNoEncontrado;
+    }
+    return apertura;
+  }
+  // Held by the connection from here on; closed with it, or here on a failure.
+  struct Liberar {
+    int fd;
+    ~Liberar() {
+      if (fd >= 0) ::close(fd);
+    }
+  } liberar{bloqueo};
+
+  // The engine would make an empty file a new database and write to it.
+  struct stat info {};
+  if (::fstat(bloqueo, &info) == 0 && info.st_size == 0) {
+    apertura.error = {kErrMotor, "La base de datos está vacía (0 bytes): '" + archivo.string() + "'."};
+    return apertura;
+  }
+
+  int rc = SQLITE_OK;
   sqlite3* conexion = nullptr;
-  const int rc = sqlite3_open_v2(archivo.string().c_str(), &conexion,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  std::unique_ptr<BaseDatos> base(new BaseDatos(conexion));
+  for (bool recuperada = false; opciones.revisar;) {
+    std::unique_ptr<BaseDatos> lectura =
+        BaseDatos::Conectar(archivo, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, rc, conexion);
+    if (rc != SQLITE_OK) {
+      apertura.error = {kErrMotor, "No se pudo abrir la base de datos: " +
+                                       lectura->ErrorDelMotor().descripcion};
+      return apertura;
+    }
+    const std::optional<std::string> fallo = opciones.revisar(*lectura);
+    if (!fallo) break;
+    const int codigo = sqlite3_extended_errcode(conexion);
+    if (Bloqueada(codigo)) return EnUso(archivo);
+    lectura.reset();
+    // A write cut short (a crash, a power cut) left its journal beside the file, which only a
+    // connection that may write can play back. The engine's own recovery puts back the last
+    // whole state; then the check runs again.
+    if (codigo == SQLITE_READONLY_ROLLBACK && !recuperada && !opciones.soloLectura) {
+      recuperada = true;
+      std::unique_ptr<BaseDatos> recuperacion = BaseDatos::Conectar(
+          archivo, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, rc, conexion);
+      if (rc == SQLITE_OK && !recuperacion->Ejecutar("select count(*) from sqlite_master")) continue;
+    }
+    apertura.error = {kErrMotor, *fallo};
+    if (codigo == SQLITE_READONLY_ROLLBACK)
+      apertura.error.descripcion =
+          "Una escritura interrumpida dejó su diario junto a la base de datos y no se puede "
+          "deshacer sin permiso de escritura. (" + std::string(sqlite3_errstr(codigo)) + ")";
+    return apertura;
+  }
+
+  // Read-write where the file allows it (the engine falls back to reading only otherwise);
+  // never created: a file that vanished meanwhile fails here too.
+  const int flags = (opciones.soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    SQLITE_OPEN_NOMUTEX;
+  std::unique_ptr<BaseDatos> base = BaseDatos::Conectar(archivo, flags, rc, conexion);
   if (rc != SQLITE_OK) {
     apertura.error = base->ErrorDelMotor();
+    apertura.error.descripcion = "No se pudo abrir la base de datos: " + apertura.error.descripcion;
     if (rc == SQLITE_CANTOPEN && !std::filesystem::exists(archivo, ec)) {
       apertura.resultado = ResultadoApertura::kNoEncontrada;
       apertura.error.numero = kErrArchivoNoEncontrado;
     }
     return apertura;
   }
-  sqlite3_extended_result_codes(conexion, 1);
-  sqlite3_create_function_v2(conexion, "minusculas", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                             FuncionMinusculas, nullptr, nullptr, nullptr);
+  base->soloLectura_ = sqlite3_db_readonly(conexion, "main") == 1;
 
-  // Exclusive use: the lock taken by the first write transaction is kept until the
-  // connection closes, so no other connection can read or write the file meanwhile.
-  // No busy wait: a held file fails at once.
+  // Exclusive use: the lock taken by the first transaction is kept until the connection
+  // closes, so no other program can write the file meanwhile (nor read it, once written). A
+  // read-only file can hold only a shared lock. No busy wait: a held file fails at once.
   auto estado = base->Ejecutar("pragma locking_mode = exclusive");
-  if (!estado) estado = base->Ejecutar("begin exclusive");
-  if (estado) {
-    const int codigo = sqlite3_errcode(conexion) & 0xff;
-    if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED) {
-      apertura.resultado = ResultadoApertura::kEnUso;
-      apertura.error = {kErrArchivoEnUso,
-                        "El archivo '" + archivo.string() + "' está en uso por otro programa."};
-    } else {
-      apertura.error = *estado;
-    }
-    return apertura;
-  }
-  // Reading the catalogue checks that the file is a database at all.
-  estado = base->Ejecutar("select count(*) from sqlite_master");
+  if (!estado) estado = base->Ejecutar(base->soloLectura_ ? "begin" : "begin exclusive");
+  // Reading the catalogue checks that the file is a database at all, and takes the lock.
+  if (!estado) estado = base->Ejecutar("select count(*) from sqlite_master");
   if (!estado) estado = base->Ejecutar("commit");
   if (estado) {
+    if (Bloqueada(sqlite3_errcode(conexion))) return EnUso(archivo);
     apertura.error = *estado;
+    apertura.error.descripcion = "No se pudo abrir la base de datos: " + apertura.error.descripcion;
     return apertura;
   }
+  base->bloqueo_ = bloqueo;
+  liberar.fd = -1;
   apertura.resultado = ResultadoApertura::kAbierta;
   apertura.base = std::move(base);
   return apertura;
+}
+
+std::unique_ptr<BaseDatos> BaseDatos::Conectar(const std::filesystem::path& archivo, int flags,
+                                               int& rc, sqlite3*& conexion) {
+  conexion = nullptr;
+  rc = sqlite3_open_v2(archivo.string().c_str(), &conexion, flags, nullptr);
+  std::unique_ptr<BaseDatos> base(new BaseDatos(conexion));
+  if (rc != SQLITE_OK) return base;
+  sqlite3_extended_result_codes(conexion, 1);
+  sqlite3_create_function_v2(conexion, "minusculas", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             FuncionMinusculas, nullptr, nullptr, nullptr);
+  return base;
 }
 
 namespace {

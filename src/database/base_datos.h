@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "database/columna_leida.h"
 #include "database/error_base_datos.h"
 #include "database/recordset.h"
 #include "model/variante.h"
@@ -18,6 +21,7 @@ struct sqlite3_stmt;
 namespace velumbra {
 
 struct AperturaBaseDatos;
+struct OpcionesApertura;
 
 // The database connection: one SQLite file, opened without creating it and held exclusively
 // for the life of the object (another process or connection cannot open it meanwhile).
@@ -25,6 +29,10 @@ struct AperturaBaseDatos;
 class BaseDatos {
  public:
   ~BaseDatos();
+
+  // The file could be opened for reading only (its mode, its folder's file system): every
+  // write fails with kErrSoloLectura.
+  bool SoloLectura() const { return soloLectura_; }
   BaseDatos(const BaseDatos&) = delete;
   BaseDatos& operator=(const BaseDatos&) = delete;
 
@@ -45,8 +53,13 @@ class BaseDatos {
   EstadoBaseDatos DeshacerTransaccion();
 
  private:
-  friend AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo);
+  friend AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo,
+                                          const OpcionesApertura& opciones);
   explicit BaseDatos(sqlite3* conexion) : conexion_(conexion) {}
+  // A connection to the file with the given flags, the program's functions registered; `rc`
+  // says whether it opened (the object then holds the engine's error).
+  static std::unique_ptr<BaseDatos> Conectar(const std::filesystem::path& archivo, int flags,
+                                             int& rc, sqlite3*& conexion);
   ErrorBaseDatos ErrorDelMotor() const;
 
   // A statement from the cache (prepared on first use), its parameters bound; reset when
@@ -59,6 +72,9 @@ class BaseDatos {
                                         const std::vector<Variante>& parametros);
 
   sqlite3* conexion_;
+  bool soloLectura_ = false;
+  // The one-instance lock (a descriptor of the file, flock'ed), or -1.
+  int bloqueo_ = -1;
   // The loaders run the same few query texts again and again; preparing each once makes a
   // load several times faster.
   std::unordered_map<std::string, sqlite3_stmt*> sentencias_;
@@ -93,8 +109,21 @@ struct AperturaBaseDatos {
   ErrorBaseDatos error;             // set otherwise
 };
 
-// Opens an existing database file exclusively, read-write, without creating it.
-AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo);
+struct OpcionesApertura {
+  // Opened for reading only, whatever the file allows.
+  bool soloLectura = false;
+  // Run, when given, on a connection of its own that only reads, before the file is opened
+  // for the run: its text (nothing when the file passes) refuses the file as kError.
+  std::function<std::optional<std::string>(BaseDatos&)> revisar;
+};
+
+// Opens an existing database file without creating it, read-write where the file and its
+// file system allow, read-only otherwise (BaseDatos::SoloLectura), and holds it for the
+// object's life: a lock on the file keeps a second instance out whatever the file's mode,
+// and the engine's exclusive lock keeps other programs from writing meanwhile. An empty file
+// is refused as empty before anything reads or writes it.
+AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo,
+                                 const OpcionesApertura& opciones = {});
 
 // The application's database, Support/Deziz97.MDB in the program's folder. File names on
 // this platform are case-sensitive where the program's name for the file is not: when no

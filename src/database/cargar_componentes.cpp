@@ -117,4 +117,11 @@ EstadoBaseDatos CargarComponentes(const std::vector<int32_t>& ids, PropComponent
   return CargarComponentes(sustancias, tabla, registros, base);
 }
 
+ColumnasLeidas ColumnasCargaComponentes() {
+  ColumnasLeidas columnas;
+  for (const char* tabla : {"PhysProp", "UserPhysProp"})
+    for (const CampoColumna& c : kCampos) columnas.push_back({tabla, c.campo});
+  return columnas;
+}
+
 }  // namespace velumbra

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/base_datos.h"
+#include "database/columna_leida.h"
 #include "model/componentes.h"
 #include "substances/tablas_sustancias.h"
 
@@ -37,5 +38,8 @@ struct ReferenciaSustancia {
 EstadoBaseDatos CargarComponentes(const std::vector<ReferenciaSustancia>& sustancias,
                                   PropComponentes& tabla, std::vector<Recordset>& registros,
                                   BaseDatos& base, std::size_t* fallida = nullptr);
+
+// Every column CargarComponentes reads, in both substance tables.
+ColumnasLeidas ColumnasCargaComponentes();
 
 }  // namespace velumbra

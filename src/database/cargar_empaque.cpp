@@ -6,6 +6,7 @@
 
 #include "database/nombre_tipo.h"
 #include "database/valor_danado.h"
+#include "model/texto_numero.h"
 
 namespace velumbra {
 namespace {
@@ -101,7 +102,7 @@ constexpr Busqueda kBusquedas[] = {
 std::string TextoClave(const Variante& clave) {
   if (auto x = clave.Numero()) {
     if (std::floor(*x) == *x) return std::to_string(static_cast<long long>(*x));
-    return std::to_string(*x);
+    return TextoExacto(*x, '.');
   }
   return clave.Texto();
 }
@@ -196,6 +197,22 @@ EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, Bas
 
   registro = std::move(copia);
   return std::nullopt;
+}
+
+ColumnasLeidas ColumnasCargaEmpaque() {
+  ColumnasLeidas columnas;
+  for (const char* tabla : {"Random", "UserRandom"})
+    for (const CampoRanura& c : kCamposAleatorio) columnas.push_back({tabla, c.campo});
+  for (const char* tabla : {"Structured", "UserStructured"})
+    for (const CampoRanura& c : kCamposEstructurado) columnas.push_back({tabla, c.campo});
+  for (const Busqueda& b : kBusquedas) {
+    columnas.push_back({b.tabla, b.campoClave});
+    columnas.push_back({b.tabla, b.campoNombre});
+  }
+  // Type names of user packings are looked up there too (NombreTipoEmpaque).
+  columnas.push_back({"UserTypes", "TypeID"});
+  columnas.push_back({"UserTypes", "Type"});
+  return columnas;
 }
 
 }  // namespace velumbra

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "database/base_datos.h"
+#include "database/columna_leida.h"
 #include "model/datos_empaque.h"
 
 namespace velumbra {
@@ -22,5 +23,8 @@ namespace velumbra {
 // naming the table (tabla, or "Random"/"Structured" when not given), the field and the key.
 EstadoBaseDatos CargarEmpaque(const Recordset& fila, DatosEmpaque& registro, BaseDatos& base,
                               std::string_view tabla = {});
+
+// Every column CargarEmpaque reads: the packing tables of both families and the lookups.
+ColumnasLeidas ColumnasCargaEmpaque();
 
 }  // namespace velumbra

@@ -13,7 +13,9 @@ enum CodigoErrorBaseDatos : int {
   kErrMotor = 3000,              // any other failure of the engine (text in the description)
   kErrSinRegistroActual = 3021,  // no current row: empty result, or a key without its row
   kErrArchivoNoEncontrado = 3024,
+  kErrSoloLectura = 3027,        // a write to a database opened read-only
   kErrArchivoEnUso = 3045,       // the file is held by another program or instance
+  kErrBloqueada = 3260,          // another program holds a lock the statement needs
   kErrCampoNoEncontrado = 3265,  // a field name that the result does not have
   kErrConversion = 3421,         // a value that the field's type cannot take
 };

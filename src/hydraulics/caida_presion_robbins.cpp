@@ -19,7 +19,8 @@ constexpr double kMetroPorPie = 0.3048;
 double PotenciaDecima(double x) { return std::exp(0.1 * std::log(x)); }
 
 double EnBarPorMetro(double p) {
-  const double r = p * kBarPorPulgadaAgua / kMetroPorPie;
+  constexpr double kFactor = kBarPorPulgadaAgua / kMetroPorPie;
+  const double r = p * kFactor;
   return std::isfinite(r) ? r : kFallo;
 }
 
@@ -31,22 +32,23 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   constexpr double kFlujo = kM2PorPie2 / kKgSPorLbH;  // kg/(s·m²) to lb/(h·ft²)
   constexpr double kDiezA0_3 = 1.9952623149688795;    // 10^0.3
   constexpr double kLn10 = 2.302585092994046;
-  const double Fs = (G * kFlujo) / (std::sqrt(rhoG / kKgM3PorLbPie3) * 3600.0);
-  const double raizFp = std::sqrt(Fp / 20.0);
-  const double mu01 = PotenciaDecima(muL / 0.001);                 // μ' in cP
+  constexpr double kLbPie3PorKgM3 = 1.0 / kKgM3PorLbPie3;
+  const double Fs = G * (kFlujo / 3600.0) / std::sqrt(rhoG * kLbPie3PorKgM3);
+  const double raizFp = std::sqrt(Fp * 0.05);
+  const double mu01 = PotenciaDecima(muL * 1000.0);                // μ' in cP
   const double L62 = L * kFlujo * (62.4 * kKgM3PorLbPie3 / rhoL);  // L'·62.4/ρL'
   double Gf = 986.0 * Fs * raizFp;
   double Lf;
   if (!(P > Pref)) {
     Lf = L62 * raizFp * mu01;
   } else {
-    Gf *= kDiezA0_3 * (rhoG / kKgM3PorLbPie3);
+    Gf *= kDiezA0_3 * (rhoG * kLbPie3PorKgM3);
     Lf = Fp > 61 ? L62 * raizFp * (mu01 * mu01) : L62 * std::sqrt(20.0 / Fp) * mu01;
   }
   if (Lf < 0) return kFallo;
   const double A = 7.4e-8 * Gf * Gf * std::exp(kLn10 * 2.7e-5 * Lf);  // 10^(2.7e-5·Lf)
   const double A2 = A * A;
-  return EnBarPorMetro(A + 0.4 * PotenciaDecima(Lf / 20000.0) * A2 * A2);
+  return EnBarPorMetro(A + 0.4 * PotenciaDecima(Lf * 5e-5) * A2 * A2);
 }
 
 double CaidaPresionStrigle(double uL, double uG, double rhoL, double rhoG, double rhoW, double muL,

@@ -1,7 +1,8 @@
 #include "packings/arbol_empaques.h"
 
+#include <cstdint>
+
 #include "app/textos_recurso.h"
-#include "database/nombre_tipo.h"
 #include "packings/tablas_empaques.h"
 
 namespace velumbra {
@@ -12,74 +13,80 @@ std::string Recurso(int numero) {
   return texto ? std::string(*texto) : std::string();
 }
 
-// The rows a group walks: id and name of every material, vendor or generation.
-const char* ConsultaElementos(GrupoEmpaques grupo) {
+// One query per group gives its items with their types, in the tree's order: materials and
+// vendors by name, generations by number, the types of an item by TypeID. An item without
+// types gives no row. A type is named from Types, else UserTypes (the two are numbered
+// apart). Random packings reach a vendor through their links, with the type of the packing
+// itself, and only keys that make a packing code count, so every type node lists the
+// packings its list shows. Table names come from fixed lists.
+std::string ConsultaGrupo(int16_t empaque, GrupoEmpaques grupo, FamiliaEmpaques familia) {
+  const std::string tabla = TablaEmpaques(empaque, familia);
+  std::string elementos, id, nombre, orden, tipos;
   switch (grupo) {
     case GrupoEmpaques::Material:
-      return "select MaterialID as Id, Material as Nombre from Material"
-             " order by minusculas(Material), Material, MaterialID";
+      elementos = "Material", id = "MaterialID", nombre = "Material";
+      orden = "minusculas(e.Material), e.Material, e.MaterialID";
+      break;
     case GrupoEmpaques::Proveedor:
-      return "select VendorID as Id, Vendor as Nombre from Vendors"
-             " order by minusculas(Vendor), Vendor, VendorID";
+      elementos = "Vendors", id = "VendorID", nombre = "Vendor";
+      orden = "minusculas(e.Vendor), e.Vendor, e.VendorID";
+      break;
     default:
-      return "select GenerationID as Id, Generation as Nombre from Generations"
-             " order by GenerationID";
+      elementos = "Generations", id = "GenerationID", nombre = "Generation";
+      orden = "e.GenerationID";
+      break;
   }
+  // Only the keys that make a packing code, as the lists show no other.
+  const std::string clave = CampoClaveEmpaque(empaque);
+  const std::string codigos =
+      " and p." + clave + " between 1 and " +
+      std::to_string(empaque == kEmpaqueAleatorio ? kBaseCodigoEstructurado - 1
+                                                  : INT16_MAX - kBaseCodigoEstructurado);
+  if (empaque == kEmpaqueAleatorio && grupo == GrupoEmpaques::Proveedor)
+    tipos = std::string("select distinct l.VendorID as Elemento, p.TypeID as TypeID from ") +
+            TablaVinculosProveedor(familia) + " l join " + tabla + " p on p." + clave +
+            " = l.PackingID where p.TypeID is not null" + codigos;
+  else
+    tipos = "select distinct p." + id + " as Elemento, p.TypeID as TypeID from " + tabla +
+            " p where p.TypeID is not null" + codigos;
+  return "select e." + id + " as Id, e." + nombre +
+         " as Nombre, t.TypeID as TypeID,"
+         " case when exists (select 1 from Types where TypeID = t.TypeID)"
+         " then (select Type from Types where TypeID = t.TypeID)"
+         " else (select Type from UserTypes where TypeID = t.TypeID) end as Tipo"
+         " from " + elementos + " e join (" + tipos + ") t on t.Elemento = e." + id +
+         " order by " + orden + ", t.TypeID";
 }
 
-// The distinct types under one item: from the packing table, or for random packings by
-// vendor from the vendor links. Table names come from fixed lists; the id is bound.
-std::string ConsultaTipos(int16_t empaque, GrupoEmpaques grupo, FamiliaEmpaques familia) {
-  const bool aleatorio = empaque == kEmpaqueAleatorio;
-  const std::string tabla = aleatorio && grupo == GrupoEmpaques::Proveedor
-                                ? TablaVinculosProveedor(familia)
-                                : TablaEmpaques(empaque, familia);
-  const char* campo = grupo == GrupoEmpaques::Material    ? "MaterialID"
-                      : grupo == GrupoEmpaques::Proveedor ? "VendorID"
-                                                          : "GenerationID";
-  return "select distinct TypeID from " + tabla + " where " + campo +
-         " = ? and TypeID is not null order by TypeID";
-}
-
-Resultado<std::string> TextoTipo(BaseDatos& base, const Variante& typeId) {
-  auto nombre = NombreTipoEmpaque(base, typeId);
-  if (!nombre) return nombre.error();
-  if (nombre.valor() && nombre.valor()->EsTexto()) return nombre.valor()->Texto();
+std::string TextoTipo(const Variante& typeId, const Variante& nombre) {
+  if (nombre.EsTexto()) return nombre.Texto();
   return "Tipo " + std::to_string(static_cast<long long>(typeId.Numero().value_or(0)));
 }
 
-// Adds the item nodes of one group, each with its types; items without types are left out.
+// Adds the item nodes of one group, each with its types, from one pass over its query.
 EstadoBaseDatos LlenarGrupo(BaseDatos& base, FamiliaEmpaques familia, NodoEmpaques& grupo) {
-  auto elementos = base.AbrirRecordset(ConsultaElementos(grupo.grupo));
-  if (!elementos) return elementos.error();
-  const std::string consultaTipos = ConsultaTipos(grupo.empaque, grupo.grupo, familia);
-  Recordset& rs = elementos.valor();
-  for (; !rs.Fin(); rs.MoveNext()) {
-    const Variante id = rs.Campo("Id").valor();
-    const auto idNumero = id.Numero();
+  auto filas = base.AbrirRecordset(ConsultaGrupo(grupo.empaque, grupo.grupo, familia));
+  if (!filas) return filas.error();
+  for (Recordset& rs = filas.valor(); !rs.Fin(); rs.MoveNext()) {
+    auto campo = [&rs](const char* nombre) {
+      auto v = rs.Campo(nombre);
+      return v ? std::move(v.valor()) : Variante();
+    };
+    const auto idNumero = campo("Id").Numero();
     if (!idNumero) continue;
-    NodoEmpaques elemento{ClaseNodo::Elemento,
-                          grupo.empaque,
-                          grupo.grupo,
-                          static_cast<int32_t>(*idNumero),
-                          0,
-                          rs.Campo("Nombre").valor().Texto(),
-                          {}};
-    auto tipos = base.AbrirRecordset(consultaTipos, {id});
-    if (!tipos) return tipos.error();
-    for (Recordset& t = tipos.valor(); !t.Fin(); t.MoveNext()) {
-      const Variante typeId = t.Campo("TypeID").valor();
-      auto texto = TextoTipo(base, typeId);
-      if (!texto) return texto.error();
-      elemento.hijos.push_back({ClaseNodo::Tipo,
-                                grupo.empaque,
-                                grupo.grupo,
-                                static_cast<int32_t>(typeId.Numero().value_or(0)),
-                                elemento.id,
-                                std::move(texto.valor()),
-                                {}});
+    const auto id = static_cast<int32_t>(*idNumero);
+    if (grupo.hijos.empty() || grupo.hijos.back().id != id) {
+      grupo.hijos.push_back({ClaseNodo::Elemento, grupo.empaque, grupo.grupo, id, 0,
+                             campo("Nombre").Texto(), {}});
     }
-    if (!elemento.hijos.empty()) grupo.hijos.push_back(std::move(elemento));
+    const Variante typeId = campo("TypeID");
+    grupo.hijos.back().hijos.push_back({ClaseNodo::Tipo,
+                                        grupo.empaque,
+                                        grupo.grupo,
+                                        static_cast<int32_t>(typeId.Numero().value_or(0)),
+                                        id,
+                                        TextoTipo(typeId, campo("Tipo")),
+                                        {}});
   }
   return std::nullopt;
 }

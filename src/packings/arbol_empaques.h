@@ -35,8 +35,9 @@ struct NodoEmpaques {
 // groups "Material", "Proveedor" and "Generación". Under a group, one node per material
 // (by name), vendor (by name) or generation (by number) that has packings of the root's
 // kind, and under it one node per type (by TypeID) found there. Random packings reach a
-// vendor through their vendor links, structured ones through their own VendorID. A type
-// neither type table names shows as "Tipo <id>".
+// vendor through their vendor links (with the packing's own type), structured ones through
+// their own VendorID, so every type node lists packings. A type is named from Types, else
+// from UserTypes; one neither names shows as "Tipo <id>". Built from one query per group.
 struct ArbolEmpaques {
   FamiliaEmpaques familia = FamiliaEmpaques::Entregada;
   std::vector<NodoEmpaques> raices;

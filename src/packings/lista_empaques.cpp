@@ -1,7 +1,5 @@
 #include "packings/lista_empaques.h"
 
-#include <cstdlib>
-#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -16,20 +14,6 @@ std::string Recurso(int numero) {
   const auto texto = TextoRecurso(numero);
   return texto ? std::string(*texto) : std::string();
 }
-
-// The name in a lookup table by its key; "" for a null key or a key without its row.
-Resultado<std::string> BuscarNombre(BaseDatos& base, const char* sql, const Variante& id) {
-  if (!id.EsNumero()) return std::string();
-  auto rs = base.AbrirRecordset(sql, {id});
-  if (!rs) return rs.error();
-  if (rs.valor().Fin()) return std::string();
-  auto nombre = rs.valor().Campo("Nombre");
-  if (!nombre) return nombre.error();
-  return nombre.valor().Texto();
-}
-
-constexpr const char* kSqlProveedor = "select Vendor as Nombre from Vendors where VendorID = ?";
-constexpr const char* kSqlMaterial = "select Material as Nombre from Material where MaterialID = ?";
 
 }  // namespace
 
@@ -72,39 +56,52 @@ Resultado<ListaEmpaques> LlenarListaEmpaques(BaseDatos& base, const ConsultaList
   lista.columnas.push_back({Recurso(1133), ancho, AlineacionColumna::Centro});
   lista.columnas.push_back({Recurso(1134), ancho, AlineacionColumna::Izquierda});
 
-  // Table and field names come from fixed lists; the type and the item are bound.
+  // One query gives the rows with the name of column 2. Random packings by material: one row
+  // per vendor link, in the order stored, and one row with no vendor for a packing without
+  // links; by vendor: one row per link to that vendor. Table and field names come from fixed
+  // lists; the type and the item are bound.
   const std::string tabla = TablaEmpaques(c.empaque, c.familia);
-  const char* clave = CampoClaveEmpaque(c.empaque);
-  std::string sql = "select * from " + tabla + " where TypeID = ?";
-  std::vector<Variante> parametros{Variante(c.idTipo)};
+  const std::string clave = CampoClaveEmpaque(c.empaque);
+  const std::string vinculos = TablaVinculosProveedor(c.familia);
+  std::string sql = "select p." + clave + " as Clave, p.Name as Name, " +
+                    (aleatorio ? "p.Size1En as Size1En, " : "") +
+                    "p.BedArea as BedArea, p.VoidFraction as VoidFraction, n." +
+                    (porMaterial ? "Vendor" : "Material") + " as Segunda from " + tabla + " p ";
+  std::vector<Variante> parametros;
+  if (aleatorio && porMaterial) {
+    sql += "left join " + vinculos + " l on l.PackingID = p.RandomID ";
+  } else if (aleatorio && porProveedor) {
+    sql += "join " + vinculos + " l on l.PackingID = p.RandomID and l.VendorID = ? ";
+    parametros.emplace_back(c.idElemento);
+  }
+  if (porMaterial)
+    sql += std::string("left join Vendors n on n.VendorID = ") +
+           (aleatorio ? "l.VendorID " : "p.VendorID ");
+  else
+    sql += "left join Material n on n.MaterialID = p.MaterialID ";
+  sql += "where p.TypeID = ?";
+  parametros.emplace_back(c.idTipo);
   if (!(aleatorio && porProveedor)) {
-    sql += porMaterial    ? " and MaterialID = ?"
-           : porProveedor ? " and VendorID = ?"
-                          : " and GenerationID = ?";
+    sql += porMaterial    ? " and p.MaterialID = ?"
+           : porProveedor ? " and p.VendorID = ?"
+                          : " and p.GenerationID = ?";
     parametros.emplace_back(c.idElemento);
   }
   if (c.grupo == GrupoEmpaques::Generacion)
-    sql += std::string(" order by MaterialID, Name, ") + clave;
+    sql += " order by p.MaterialID, p.Name, p." + clave;
   else if (aleatorio && porProveedor)
-    sql += std::string(" order by ") + clave;
+    sql += " order by p." + clave + ", l.rowid";
   else
-    sql += std::string(" order by Name, ") + clave;
+    sql += " order by p.Name, p." + clave + (aleatorio ? ", l.rowid" : "");
 
   auto empaques = base.AbrirRecordset(sql, parametros);
   if (!empaques) return empaques.error();
-
-  // Random packings by material or vendor: one row per vendor link, in the order stored.
-  const std::string vinculos = std::string("select VendorID from ") +
-                               TablaVinculosProveedor(c.familia) + " where PackingID = ?" +
-                               (porProveedor ? " and VendorID = ?" : "") + " order by rowid";
-  const bool porVinculo = aleatorio && (porMaterial || porProveedor);
-
   for (Recordset& rs = empaques.valor(); !rs.Fin(); rs.MoveNext()) {
     auto campo = [&rs](const char* nombre) {
       auto v = rs.Campo(nombre);
-      return v ? v.valor() : Variante();
+      return v ? std::move(v.valor()) : Variante();
     };
-    const auto id = campo(clave).Numero();
+    const auto id = campo("Clave").Numero();
     if (!id) continue;
     const int codigo = CodificarEmpaque(c.empaque, static_cast<int32_t>(*id));
     // A key that gives no valid code (a random key from 1000 up) could only load another
@@ -115,40 +112,12 @@ Resultado<ListaEmpaques> LlenarListaEmpaques(BaseDatos& base, const ConsultaList
     fila.codigo = codigo;
     fila.familia = c.familia;
     fila.celdas.push_back(campo("Name").Texto());
-    fila.celdas.emplace_back();  // vendor or material, per row below
+    const Variante segunda = campo("Segunda");
+    fila.celdas.push_back(segunda.EsTexto() ? segunda.Texto() : std::string());
     if (aleatorio) fila.celdas.push_back(TextoCelda(campo("Size1En"), separador));
     fila.celdas.push_back(TextoCelda(campo("BedArea"), separador));
     fila.celdas.push_back(TextoCelda(campo("VoidFraction"), separador));
-
-    if (!porVinculo) {
-      auto nombre = porMaterial ? BuscarNombre(base, kSqlProveedor, campo("VendorID"))
-                                : BuscarNombre(base, kSqlMaterial, campo("MaterialID"));
-      if (!nombre) return nombre.error();
-      fila.celdas[1] = std::move(nombre.valor());
-      lista.filas.push_back(std::move(fila));
-      continue;
-    }
-    std::vector<Variante> pv{Variante(static_cast<int32_t>(*id))};
-    if (porProveedor) pv.emplace_back(c.idElemento);
-    auto links = base.AbrirRecordset(vinculos, pv);
-    if (!links) return links.error();
-    std::optional<std::string> material;
-    for (Recordset& l = links.valor(); !l.Fin(); l.MoveNext()) {
-      FilaListaEmpaques copia = fila;
-      if (porMaterial) {
-        auto nombre = BuscarNombre(base, kSqlProveedor, l.Campo("VendorID").valor());
-        if (!nombre) return nombre.error();
-        copia.celdas[1] = std::move(nombre.valor());
-      } else {
-        if (!material) {
-          auto nombre = BuscarNombre(base, kSqlMaterial, campo("MaterialID"));
-          if (!nombre) return nombre.error();
-          material = std::move(nombre.valor());
-        }
-        copia.celdas[1] = *material;
-      }
-      lista.filas.push_back(std::move(copia));
-    }
+    lista.filas.push_back(std::move(fila));
   }
   return lista;
 }

@@ -46,8 +46,9 @@ struct ListaEmpaques {
 };
 
 // The packings of a type node. Random: name, vendor (by material) or material, nominal size
-// (Size1En), specific area, void fraction; by material one row per vendor link, by vendor one
-// row per link to that vendor, so a packing without links is not listed there. Structured:
+// (Size1En), specific area, void fraction; by material one row per vendor link and one row
+// with an empty vendor for a packing without links, so every packing is listed under its own
+// material; by vendor one row per link to that vendor. Structured:
 // name, vendor (by material) or material, specific area, void fraction. Ordered by name
 // (material and structured vendor), by key (random vendor) or by MaterialID then name
 // (generation); numbers are written with `separador` as decimal separator.

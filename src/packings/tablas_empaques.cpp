@@ -70,6 +70,28 @@ Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
   return AbrirEmpaque(base, codigo, FamiliaEnUso(usarBaseOriginal));
 }
 
+Resultado<Variante> ImagenEmpaque(BaseDatos& base, int16_t tipo, const Variante& imageId,
+                                  const Variante& typeId) {
+  if (imageId.EsTexto() && !imageId.Texto().empty()) return imageId;
+  if (!typeId.EsNumero()) return Variante::Null();
+  for (FamiliaEmpaques familia : {FamiliaEmpaques::Entregada, FamiliaEmpaques::Usuario}) {
+    // The table name comes from the fixed list; the type is bound.
+    auto rs = base.AbrirRecordset(std::string("select ImageID from ") +
+                                      TablaEmpaques(tipo, familia) +
+                                      " where TypeID = ? and ImageID is not null and"
+                                      " ImageID <> '' order by " +
+                                      CampoClaveEmpaque(tipo) + " limit 1",
+                                  {typeId});
+    if (!rs) return rs.error();
+    if (!rs.valor().Fin()) {
+      auto imagen = rs.valor().Campo("ImageID");
+      if (!imagen) return imagen.error();
+      return imagen.valor();
+    }
+  }
+  return Variante::Null();
+}
+
 EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo, FamiliaEmpaques familia,
                                        DatosEmpaque& registro) {
   auto fila = AbrirEmpaque(base, codigo, familia);

@@ -46,6 +46,12 @@ Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo,
 // The same in the tables of a given family.
 Resultado<Recordset> AbrirEmpaque(BaseDatos& base, int codigo, FamiliaEmpaques familia);
 
+// The picture a packing shows: its own ImageID when it has one, else the ImageID a packing
+// of the same kind and type carries (the shipped table first, then the user table), so a
+// user packing takes its type's picture; null when none has one (the default picture).
+Resultado<Variante> ImagenEmpaque(BaseDatos& base, int16_t tipo, const Variante& imageId,
+                                  const Variante& typeId);
+
 // Loads the packing a code names into a record: slot 0 gets the kind, the rest as
 // CargarEmpaque fills them. On any failure the record is left as it was.
 EstadoBaseDatos CargarEmpaquePorCodigo(BaseDatos& base, int codigo,

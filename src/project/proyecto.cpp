@@ -1,21 +1,17 @@
 #include "project/proyecto.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <system_error>
-#include <vector>
-
-#if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#endif
+#include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "model/motivo_sistema.h"
 #include "model/notificador.h"
+#include "project/escritura_segura.h"
 
 namespace velumbra {
 
@@ -23,52 +19,41 @@ namespace {
 
 int16_t Booleano16(bool v) { return v ? int16_t{-1} : int16_t{0}; }
 
-// Writes the whole buffer and forces it to disk, so the rename that follows never exposes
-// a file whose data are still in flight.
-bool EscribirCompleto(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes) {
-  std::FILE* f = std::fopen(ruta.c_str(), "wb");
-  if (!f) return false;
-  bool bien = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  bien = std::fflush(f) == 0 && bien;
-#if defined(__unix__) || defined(__APPLE__)
-  bien = ::fsync(::fileno(f)) == 0 && bien;
-#endif
-  bien = std::fclose(f) == 0 && bien;
-  return bien;
-}
-
 // Reads at most the record length from a regular file. Anything else (a folder, a named
-// pipe, a device) is refused before a read could block on it or never end.
-bool LeerArchivoRegular(const std::filesystem::path& ruta, std::vector<uint8_t>& bytes) {
+// pipe, a device) is refused before a read could block on it or never end. On failure
+// `motivo` says why, in words for the user.
+bool LeerArchivoRegular(const std::filesystem::path& ruta, std::vector<uint8_t>& bytes,
+                        std::string& motivo) {
   bytes.assign(kLongitudRegistroProyecto, 0);
-#if defined(__unix__) || defined(__APPLE__)
   // Opened without blocking, then checked on the open descriptor: a path swapped for a pipe
   // between a check and the open cannot stall the reader.
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    motivo = MotivoSistema(errno);
+    return false;
+  }
   struct stat info {};
-  bool bien = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    motivo = S_ISDIR(info.st_mode) ? MotivoSistema(EISDIR)
+                                   : std::string("la ruta no es un archivo normal");
+    ::close(fd);
+    return false;
+  }
   std::size_t leidos = 0;
-  while (bien && leidos < bytes.size()) {
+  bool bien = true;
+  while (leidos < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + leidos, bytes.size() - leidos);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) bien = false;
+    if (n < 0) {
+      motivo = MotivoSistema(errno);
+      bien = false;
+    }
     if (n <= 0) break;
     leidos += static_cast<std::size_t>(n);
   }
   ::close(fd);
   bytes.resize(leidos);
   return bien;
-#else
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(ruta, error)) return false;
-  std::ifstream archivo(ruta, std::ios::binary);
-  if (!archivo) return false;
-  archivo.read(reinterpret_cast<char*>(bytes.data()), kLongitudRegistroProyecto);
-  if (archivo.bad()) return false;
-  bytes.resize(static_cast<std::size_t>(archivo.gcount()));
-  return true;
-#endif
 }
 
 }  // namespace
@@ -174,31 +159,19 @@ ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const Model
     case EstadoCodificacion::kCorrecto:
       break;
     case EstadoCodificacion::kDemasiadosComponentes:
-      return {EstadoGuardado::kDemasiadosComponentes, {}};
+      return {EstadoGuardado::kDemasiadosComponentes, {}, {}};
     case EstadoCodificacion::kSinComponentes:
-      return {EstadoGuardado::kSinComponentes, {}};
+      return {EstadoGuardado::kSinComponentes, {}, {}};
     case EstadoCodificacion::kRegistroExcedido:
-      return {EstadoGuardado::kRegistroExcedido, {}};
+      return {EstadoGuardado::kRegistroExcedido, {}, {}};
     case EstadoCodificacion::kIndiceFueraDeRango:
     case EstadoCodificacion::kNumeroNoFinito:
-      return {EstadoGuardado::kCampoInvalido, codificado.campo};
+      return {EstadoGuardado::kCampoInvalido, codificado.campo, {}};
   }
 
-  std::filesystem::path temporal = ruta;
-  temporal += ".tmp";
-  if (!EscribirCompleto(temporal, codificado.bytes)) {
-    std::error_code ignorado;
-    std::filesystem::remove(temporal, ignorado);
-    return {EstadoGuardado::kErrorEscritura, {}};
-  }
-  std::error_code error;
-  std::filesystem::rename(temporal, ruta, error);
-  if (error) {
-    std::error_code ignorado;
-    std::filesystem::remove(temporal, ignorado);
-    return {EstadoGuardado::kErrorEscritura, {}};
-  }
-  return {EstadoGuardado::kCorrecto, {}};
+  const ResultadoEscritura escritura = EscribirArchivoSeguro(ruta, codificado.bytes);
+  if (!escritura.Correcto()) return {EstadoGuardado::kErrorEscritura, {}, escritura.Motivo()};
+  return {EstadoGuardado::kCorrecto, {}, {}};
 }
 
 std::string DescripcionEstado(const ResultadoGuardado& resultado) {
@@ -215,25 +188,32 @@ std::string DescripcionEstado(const ResultadoGuardado& resultado) {
       return "El campo " + resultado.campo +
              " del caso no tiene un valor válido; no se ha guardado el archivo";
     case EstadoGuardado::kErrorEscritura:
-      return "No se pudo escribir el archivo";
+      return "No se pudo escribir el archivo: " + resultado.motivo;
   }
   return "";
 }
 
 LecturaProyecto LeerProyecto(const std::filesystem::path& ruta) {
   std::vector<uint8_t> bytes;
-  if (!LeerArchivoRegular(ruta, bytes))
-    return {EstadoLectura::kNoSeAbre, EstadoDecodificacion::kCorrecto, {}};
+  std::string motivo;
+  if (!LeerArchivoRegular(ruta, bytes, motivo))
+    return {EstadoLectura::kNoSeAbre, EstadoDecodificacion::kCorrecto, {}, motivo};
 
   RegistroDecodificado decodificado = DecodificarRegistro(bytes);
   if (decodificado.estado != EstadoDecodificacion::kCorrecto)
-    return {EstadoLectura::kArchivoDanado, decodificado.estado, {}};
+    return {EstadoLectura::kArchivoDanado, decodificado.estado, {}, {}};
   return {EstadoLectura::kCorrecto, EstadoDecodificacion::kCorrecto,
-          std::move(decodificado.registro)};
+          std::move(decodificado.registro), {}};
 }
 
 bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta) {
   const LecturaProyecto lectura = LeerProyecto(ruta);
+  if (lectura.estado == EstadoLectura::kNoSeAbre) {
+    contexto.notificador.Mostrar(
+        std::string(kMensajeArchivoIlegible) + "\r" + ruta.string() + ": " + lectura.motivo,
+        kTituloAplicacion);
+    return false;
+  }
   if (lectura.estado != EstadoLectura::kCorrecto) {
     contexto.notificador.Mostrar(kMensajeArchivoNoReconocido, kTituloAplicacion);
     return false;

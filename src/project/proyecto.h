@@ -13,9 +13,13 @@ namespace velumbra {
 
 struct ContextoAplicacion;
 
-// What the reader's caller shows when a file cannot be read (OK button, application title).
+// What the reader's caller shows when a file was read but is not a project file (OK button,
+// application title).
 inline constexpr const char* kMensajeArchivoNoReconocido =
     "Formato de Archivo no reconocido.\rPuede que el archivo este dañado";
+// The first line when the file could not be read at all; the path and the system's reason
+// follow on the second.
+inline constexpr const char* kMensajeArchivoIlegible = "No se puede leer el archivo.";
 
 using UnidadesCaso = std::array<int16_t, kNumCategorias>;
 
@@ -41,13 +45,14 @@ enum class EstadoGuardado {
 
 struct ResultadoGuardado {
   EstadoGuardado estado = EstadoGuardado::kCorrecto;
-  std::string campo;  // the field that kCampoInvalido names, e.g. "BaseFlujo(2)"
+  std::string campo;   // the field that kCampoInvalido names, e.g. "BaseFlujo(2)"
+  std::string motivo;  // why kErrorEscritura: "permiso denegado", "el archivo es de solo lectura"
 };
 
 // Writes the case to the path. The record is built and checked first, so a case the format
-// cannot hold, or one its reader would refuse, writes nothing; the file is then written
-// beside the target under a temporary name and renamed over it, so the target holds either
-// its old content or the whole new one.
+// cannot hold, or one its reader would refuse, writes nothing; the file is then written as
+// EscribirArchivoSeguro does, so the target holds either its old content or the whole new
+// one, keeps its permissions and links, and a read-only file is not replaced.
 ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
                                   const UnidadesCaso& unidades);
 
@@ -57,7 +62,7 @@ std::string DescripcionEstado(const ResultadoGuardado& resultado);
 
 enum class EstadoLectura {
   kCorrecto,
-  kNoSeAbre,       // the path cannot be opened or read
+  kNoSeAbre,       // the path cannot be opened or read (see motivo)
   kArchivoDanado,  // the bytes are not a valid record (see detalle)
 };
 
@@ -65,6 +70,7 @@ struct LecturaProyecto {
   EstadoLectura estado = EstadoLectura::kCorrecto;
   EstadoDecodificacion detalle = EstadoDecodificacion::kCorrecto;
   RegistroProyecto registro;  // complete only when correct
+  std::string motivo;         // why kNoSeAbre: "permiso denegado", "la ruta es una carpeta", …
 };
 
 // Reads record 1 of a project file. Changes nothing outside what it returns. Only a regular
@@ -74,8 +80,9 @@ LecturaProyecto LeerProyecto(const std::filesystem::path& ruta);
 // Opens a project file into the application's case: reads it whole, and only when it is a
 // valid record replaces the case and the chosen units with it, records the path in
 // RutaProyecto and ends any new-case sequence. Otherwise the case, the units and the project
-// state stay as they were, the notifier shows kMensajeArchivoNoReconocido, and the result is
-// false, so the caller opens no case window.
+// state stay as they were, the notifier shows kMensajeArchivoIlegible with the path and the
+// reason when the file could not be read, kMensajeArchivoNoReconocido when it was read but
+// holds no project, and the result is false, so the caller opens no case window.
 bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta);
 
 }  // namespace velumbra

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/utf8.h"
+
 namespace velumbra {
 
 namespace {
@@ -21,19 +23,6 @@ char ByteDe(char32_t c) {
   for (std::size_t i = 0; i < kBloque80.size(); ++i)
     if (kBloque80[i] == c) return static_cast<char>(0x80 + i);
   return kSustituto;
-}
-
-void AgregarUtf8(std::string& salida, char32_t c) {
-  if (c < 0x80) {
-    salida += static_cast<char>(c);
-  } else if (c < 0x800) {
-    salida += static_cast<char>(0xC0 | (c >> 6));
-    salida += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    salida += static_cast<char>(0xE0 | (c >> 12));
-    salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    salida += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace

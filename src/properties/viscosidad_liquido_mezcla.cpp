@@ -1,5 +1,6 @@
 #include "properties/viscosidad_liquido_mezcla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,18 +15,22 @@ constexpr const char* kMetodo = "Teja-Rice";
 
 }  // namespace
 
-ReferenciasTejaRice SeleccionarReferenciasTejaRice(std::span<const double> x) {
+ReferenciasTejaRice SeleccionarReferenciasTejaRice(std::span<const double> x,
+                                                   std::span<const double> omega) {
   ReferenciasTejaRice r;
-  for (std::size_t i = 0; i < x.size(); ++i) {
+  double mayor = -1;
+  const std::size_t n = std::min(x.size(), omega.size());
+  for (std::size_t i = 0; i < n; ++i) {
     if (!(x[i] > 0.0)) continue;
-    const int actual = static_cast<int>(i);
-    if (r.referencia1 < 0) {
-      r.referencia1 = actual;
-    } else if (x[i] > x[static_cast<std::size_t>(r.referencia1)]) {
-      r.referencia2 = r.referencia1;
-      r.referencia1 = actual;
-    } else if (r.referencia2 < 0) {
-      r.referencia2 = actual;  // the second present component, until displaced
+    if (r.referencia1 < 0) r.referencia1 = static_cast<int>(i);
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (!(x[j] > 0.0)) continue;
+      const double diferencia = std::fabs(omega[i] - omega[j]);
+      if (diferencia > mayor) {
+        mayor = diferencia;
+        r.referencia1 = static_cast<int>(i);
+        r.referencia2 = static_cast<int>(j);
+      }
     }
   }
   return r;
@@ -59,7 +64,7 @@ double ViscosidadTejaRice(double T, std::span<const double> Tc, std::span<const 
                                          notificador);
   };
 
-  const ReferenciasTejaRice refs = SeleccionarReferenciasTejaRice(x);
+  const ReferenciasTejaRice refs = SeleccionarReferenciasTejaRice(x, omega);
   if (refs.referencia2 < 0) {  // one component present: the mixture is that liquid
     const double puro = viscosidad_pura(static_cast<std::size_t>(refs.referencia1), T);
     if (puro == kViscosidadFallo) return kViscosidadFallo;

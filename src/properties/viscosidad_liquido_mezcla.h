@@ -11,15 +11,19 @@ enum MetodoViscosidadLiquidoMezcla : int {
   kViscosidadLiquidoMezclaTejaRice = 0,  // "Teja-Rice"
 };
 
-// The two reference components of the Teja-Rice method among the present components (x > 0),
-// scanned in index order: reference 1 starts as the first present component and reference 2
-// as the second; a component whose fraction is strictly greater than reference 1's takes its
-// place and pushes it to reference 2. Ties keep the lower index. -1 where there is none.
+// The two reference components of the Teja-Rice method among the present components (x > 0):
+// the pair whose acentric factors differ most (ties keep the lower indexes), referencia1 the
+// lower index. The mixture's ω, a mole-fraction mean, then lies between the references' and the
+// interpolation never extrapolates; the published method takes a binary's two components, and
+// with three or more a pair picked by mole fraction could have nearly equal ω (benzene 0.211
+// and cyclohexane 0.2096) and divide by almost nothing. One present component: referencia2 -1;
+// none: both -1.
 struct ReferenciasTejaRice {
   int referencia1 = -1;
   int referencia2 = -1;
 };
-ReferenciasTejaRice SeleccionarReferenciasTejaRice(std::span<const double> x);
+ReferenciasTejaRice SeleccionarReferenciasTejaRice(std::span<const double> x,
+                                                   std::span<const double> omega);
 
 // Teja & Rice (1981), Ind. Eng. Chem. Fundam. 20, 77: corresponding states between two
 // reference liquids, with every binary interaction parameter ψ_ij = 1, Pa·s. The reference
@@ -29,8 +33,8 @@ ReferenciasTejaRice SeleccionarReferenciasTejaRice(std::span<const double> x);
 // pure liquid (K, bar, m³/kmol, kg/kmol; LVB and LVC in K). Components with x = 0 take no
 // part; with one present component the result is its pure-liquid viscosity at T. Unusable
 // data (negative fraction, none present, short arrays, missing Tc, Vc or M of a present
-// component, equal acentric factors of the two references, a reference viscosity that is not
-// positive): kViscosidadFallo with its notice.
+// component, all present components with equal acentric factors, a reference viscosity that
+// is not positive): kViscosidadFallo with its notice.
 double ViscosidadTejaRice(double T, std::span<const double> Tc, std::span<const double> Pc,
                           std::span<const double> Vc, std::span<const double> x,
                           std::span<const double> omega, std::span<const double> M,

@@ -1,6 +1,8 @@
 // The workbook writer of the spreadsheet report (declared in reporte_hoja.h).
 #include <zip.h>
 
+#include <algorithm>
+#include <map>
 #include <pugixml.hpp>
 #include <random>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
+#include "reports/texto_hoja.h"
 
 namespace velumbra {
 
@@ -17,6 +20,7 @@ constexpr const char* kParteHoja = "xl/worksheets/sheet1.xml";
 constexpr const char* kParteTipos = "[Content_Types].xml";
 constexpr const char* kParteRelaciones = "xl/_rels/workbook.xml.rels";
 constexpr const char* kParteCadenaCalculo = "xl/calcChain.xml";
+constexpr const char* kParteEstilos = "xl/styles.xml";
 constexpr const char* kTipoPlantilla =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml";
 constexpr const char* kTipoLibro =
@@ -28,10 +32,67 @@ struct Parte {
 };
 
 ResultadoReporteHoja Fallo(FalloReporteHoja fallo, std::string mensaje) {
-  return {fallo, std::move(mensaje)};
+  return {fallo, std::move(mensaje), {}};
 }
 
 std::string Ruta(const std::filesystem::path& p) { return p.string(); }
+
+// What the zip library reports, after a sentence of ours that says what failed: its own
+// text is English and names the failure only in its terms.
+std::string ExplicarZip(zip_error_t* error) {
+  const char* frase = "La biblioteca zip no pudo completar la operación.";
+  switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOENT:
+      frase = "El archivo no existe.";
+      break;
+    case ZIP_ER_OPEN:
+      frase = "No se puede abrir el archivo.";
+      break;
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+      frase = "No se puede leer el archivo.";
+      break;
+    case ZIP_ER_WRITE:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_REMOVE:
+      frase = "No se puede escribir el archivo.";
+      break;
+    case ZIP_ER_EXISTS:
+      frase = "Ya existe un archivo con ese nombre.";
+      break;
+    case ZIP_ER_NOZIP:
+      frase = "El archivo no es un libro de hoja de cálculo (no es un archivo zip).";
+      break;
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+      frase = "El archivo está dañado.";
+      break;
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+      frase = "El archivo usa una compresión o un cifrado que el programa no lee.";
+      break;
+    case ZIP_ER_MEMORY:
+      frase = "No hay memoria suficiente.";
+      break;
+    default:
+      break;
+  }
+  return std::string(frase) + " (zip: " + zip_error_strerror(error) + ")";
+}
+
+std::string ExplicarZip(int codigo) {
+  zip_error_t e;
+  zip_error_init_with_code(&e, codigo);
+  std::string r = ExplicarZip(&e);
+  zip_error_fini(&e);
+  return r;
+}
+
+std::string ExplicarZip(zip_t* zip) { return ExplicarZip(zip_get_error(zip)); }
 
 // Every entry of the archive, in order; nothing (and the reason) when it cannot be read.
 std::optional<std::vector<Parte>> LeerArchivo(const std::filesystem::path& ruta,
@@ -39,10 +100,7 @@ std::optional<std::vector<Parte>> LeerArchivo(const std::filesystem::path& ruta,
   int error = 0;
   zip_t* zip = zip_open(Ruta(ruta).c_str(), ZIP_RDONLY, &error);
   if (!zip) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, error);
-    razon = zip_error_strerror(&e);
-    zip_error_fini(&e);
+    razon = ExplicarZip(error);
     return std::nullopt;
   }
   std::vector<Parte> partes;
@@ -51,7 +109,7 @@ std::optional<std::vector<Parte>> LeerArchivo(const std::filesystem::path& ruta,
     zip_stat_t st;
     if (zip_stat_index(zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
         !(st.valid & ZIP_STAT_NAME)) {
-      razon = zip_strerror(zip);
+      razon = ExplicarZip(zip);
       zip_discard(zip);
       return std::nullopt;
     }
@@ -63,7 +121,7 @@ std::optional<std::vector<Parte>> LeerArchivo(const std::filesystem::path& ruta,
         f && zip_fread(f, contenido.data(), st.size) == static_cast<zip_int64_t>(st.size);
     if (f) zip_fclose(f);
     if (!leido) {
-      razon = nombre + ": " + zip_strerror(zip);
+      razon = nombre + ": " + ExplicarZip(zip);
       zip_discard(zip);
       return std::nullopt;
     }
@@ -83,7 +141,9 @@ bool Analizar(const Parte& parte, pugi::xml_document& documento, std::string& ra
   const auto r = documento.load_buffer(
       parte.contenido.data(), parte.contenido.size(),
       pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single);
-  if (!r) razon = parte.nombre + ": " + r.description();
+  if (!r)
+    razon =
+        "La parte " + parte.nombre + " no es XML bien formado (pugixml: " + r.description() + ")";
   return static_cast<bool>(r);
 }
 
@@ -135,22 +195,99 @@ pugi::xml_node Celda(pugi::xml_node fila, int columna, const std::string& direcc
   return nueva;
 }
 
-void Escribir(pugi::xml_node datos, const CeldaHoja& celda) {
+// The styles part: each number cell gets a copy of its template style with the number
+// format that shows its value to seven significant digits.
+class Estilos {
+ public:
+  // A template without a styles part keeps its cells' styles and shows numbers as the
+  // spreadsheet program likes.
+  explicit Estilos(pugi::xml_node hojaEstilos) : raiz_(hojaEstilos) {
+    celdas_ = raiz_.child("cellXfs");
+    for (pugi::xml_node f = raiz_.child("numFmts").child("numFmt"); f;
+         f = f.next_sibling("numFmt")) {
+      siguienteFormato_ = std::max(siguienteFormato_, f.attribute("numFmtId").as_int() + 1);
+      formatos_[f.attribute("formatCode").value()] = f.attribute("numFmtId").as_int();
+    }
+  }
+
+  // The index of the style `estilo` with the number format `codigo`.
+  int ConFormato(int estilo, const std::string& codigo) {
+    if (!celdas_) return estilo;
+    const auto clave = std::make_pair(estilo, codigo);
+    if (const auto i = hechos_.find(clave); i != hechos_.end()) return i->second;
+    pugi::xml_node base;
+    int n = 0;  // ends as the new style's index
+    for (pugi::xml_node xf = celdas_.child("xf"); xf; xf = xf.next_sibling("xf"), ++n)
+      if (n == estilo) base = xf;
+    pugi::xml_node nuevo = base ? celdas_.append_copy(base) : celdas_.append_child("xf");
+    const int id = Formato(codigo);
+    Fijar(nuevo, "numFmtId", std::to_string(id));
+    Fijar(nuevo, "applyNumberFormat", "1");
+    celdas_.attribute("count") = Contar(celdas_, "xf");
+    hechos_[clave] = n;
+    return n;
+  }
+
+ private:
+  static int Contar(pugi::xml_node padre, const char* nombre) {
+    int n = 0;
+    for (pugi::xml_node h = padre.child(nombre); h; h = h.next_sibling(nombre)) ++n;
+    return n;
+  }
+  static void Fijar(pugi::xml_node nodo, const char* nombre, const std::string& valor) {
+    pugi::xml_attribute a = nodo.attribute(nombre);
+    if (!a) a = nodo.append_attribute(nombre);
+    a = valor.c_str();
+  }
+  int Formato(const std::string& codigo) {
+    if (const auto i = formatos_.find(codigo); i != formatos_.end()) return i->second;
+    pugi::xml_node lista = raiz_.child("numFmts");
+    if (!lista) lista = raiz_.prepend_child("numFmts");  // the schema puts it first
+    pugi::xml_node f = lista.append_child("numFmt");
+    const int id = siguienteFormato_++;
+    f.append_attribute("numFmtId") = id;
+    f.append_attribute("formatCode") = codigo.c_str();
+    Fijar(lista, "count", std::to_string(Contar(lista, "numFmt")));
+    formatos_[codigo] = id;
+    return id;
+  }
+
+  pugi::xml_node raiz_, celdas_;
+  int siguienteFormato_ = 164;  // the first id the format leaves to a workbook
+  std::map<std::string, int> formatos_;
+  std::map<std::pair<int, std::string>, int> hechos_;
+};
+
+// Writes one cell; a text cut to what a cell holds adds a notice.
+void Escribir(pugi::xml_node datos, const CeldaHoja& celda, Estilos& estilos,
+              std::vector<std::string>& avisos) {
   const std::string direccion = DireccionCelda(celda.fila, celda.columna);
   pugi::xml_node c = Celda(Fila(datos, celda.fila), celda.columna, direccion);
   // Keep the style (s); the old value, type and formula go.
   c.remove_attribute("t");
   while (c.first_child()) c.remove_child(c.first_child());
   if (celda.valor.EsNumero()) {
-    c.append_child("v").text().set(DecimalMasCorto(celda.valor.Numero()).c_str());
+    const float x = celda.valor.Numero();
+    const int estilo = estilos.ConFormato(c.attribute("s").as_int(), FormatoNumeroCelda(x));
+    pugi::xml_attribute s = c.attribute("s");
+    if (!s) s = c.append_attribute("s");
+    s = estilo;
+    c.append_child("v").text().set(DecimalMasCorto(x).c_str());
     return;
   }
-  const std::string& texto = celda.valor.Texto();
-  if (texto.empty()) return;  // an empty text is an empty cell
+  const TextoCelda texto = TextoParaCelda(celda.valor.Texto());
+  if (texto.recortado)
+    avisos.push_back("El texto de la celda " + direccion + " pasa de " +
+                     std::to_string(kMaxCaracteresCelda) +
+                     " caracteres, lo más que cabe en una celda: se escribieron los primeros.");
+  if (texto.texto.empty()) return;  // an empty text is an empty cell
   c.append_attribute("t") = "inlineStr";
   pugi::xml_node t = c.append_child("is").append_child("t");
-  if (texto.front() == ' ' || texto.back() == ' ') t.append_attribute("xml:space") = "preserve";
-  t.text().set(texto.c_str());
+  constexpr std::string_view kBlancos = " \t\n\r";
+  if (kBlancos.find(texto.texto.front()) != std::string_view::npos ||
+      kBlancos.find(texto.texto.back()) != std::string_view::npos)
+    t.append_attribute("xml:space") = "preserve";
+  t.text().set(texto.texto.c_str());
 }
 
 void Proteger(pugi::xml_node hoja, const std::string& clave) {
@@ -186,23 +323,20 @@ bool EscribirArchivo(const std::filesystem::path& ruta, const std::vector<Parte>
   int error = 0;
   zip_t* zip = zip_open(Ruta(ruta).c_str(), ZIP_CREATE | ZIP_EXCL, &error);
   if (!zip) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, error);
-    razon = zip_error_strerror(&e);
-    zip_error_fini(&e);
+    razon = ExplicarZip(error);
     return false;
   }
   for (const auto& p : partes) {
     zip_source_t* fuente = zip_source_buffer(zip, p.contenido.data(), p.contenido.size(), 0);
     if (!fuente || zip_file_add(zip, p.nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8) < 0) {
-      razon = zip_strerror(zip);
+      razon = ExplicarZip(zip);
       if (fuente) zip_source_free(fuente);
       zip_discard(zip);
       return false;
     }
   }
   if (zip_close(zip) != 0) {
-    razon = zip_strerror(zip);
+    razon = ExplicarZip(zip);
     zip_discard(zip);
     return false;
   }
@@ -241,9 +375,22 @@ ResultadoReporteHoja EscribirLibroReporte(const std::filesystem::path& plantilla
     razon = std::string(kParteHoja) + ": sin sheetData";
     return ilegible();
   }
-  for (const auto& celda : celdas) Escribir(datos, celda);
+  pugi::xml_document documentoEstilos;
+  Parte* estilos = Buscar(*partes, kParteEstilos);
+  if (estilos && !Analizar(*estilos, documentoEstilos, razon)) return ilegible();
+  Estilos formatos(documentoEstilos.child("styleSheet"));
+  ResultadoReporteHoja resultado;
+  for (const auto& celda : celdas) Escribir(datos, celda, formatos, resultado.avisos);
   Proteger(raiz, clave);
   Guardar(documento, *hoja);
+  if (estilos) Guardar(documentoEstilos, *estilos);
+  // What was written must be what a strict reader takes, whatever the texts held.
+  for (const Parte* p : {hoja, estilos}) {
+    if (p && !XmlValido(p->contenido, razon))
+      return Fallo(FalloReporteHoja::kHojaInvalida,
+                   "El reporte no se escribió: la parte " + p->nombre +
+                       " del libro no es XML válido.\r" + Ruta(destino) + "\r" + razon);
+  }
 
   // A workbook, not a template; no calculation chain (Excel rebuilds it).
   if (Parte* tipos = Buscar(*partes, kParteTipos)) {
@@ -287,11 +434,12 @@ ResultadoReporteHoja EscribirLibroReporte(const std::filesystem::path& plantilla
   }
   std::filesystem::rename(temporal, destino, ec);
   if (ec) {
-    const std::string r = ec.message();
+    const std::string r =
+        "No se pudo dar al archivo su nombre final (sistema: " + ec.message() + ")";
     std::filesystem::remove(temporal, ec);
     return noEscrito(r);
   }
-  return {};
+  return resultado;
 }
 
 }  // namespace velumbra

@@ -1,5 +1,6 @@
 #include "reports/paginas_reporte.h"
 
+#include "model/notificador.h"
 #include "reports/reglas_valor.h"
 
 namespace velumbra {
@@ -79,9 +80,10 @@ void Pagina1(const ModeloCaso& c, Pagina& p) {
   for (const auto& f : filas) {
     const int y = Fila(600, i++);
     p.Texto(kXEtiqueta, y, f.etiqueta);
+    // The molecular weight has no unit category; its unit is the one the workbook prints.
     p.Texto(1600, y,
             f.conversion.tipo == Conversion::Tipo::kNinguna
-                ? std::string(kTextoVacio)
+                ? std::string(kUnidadPesoMolecular)
                 : UnidadElegida(p.unidades, f.conversion.categoria));
     // A failed property stores −1: it reads "Error", as geometry and results do.
     for (int k = 0; k < kNumCorrientes; ++k)
@@ -174,14 +176,14 @@ void Pagina3(const ModeloCaso& c, Pagina& p) {
 
   // Results block.
   constexpr int y0 = 1600;
-  p.Texto(kXEtiqueta, Fila(y0, 0), "Regimen de Flujo");
+  p.Texto(kXEtiqueta, Fila(y0, 0), "Régimen de Flujo");
   p.Texto(kXValor, Fila(y0, 0), RegimenFlujo(c));
   p.Texto(kXEtiqueta, Fila(y0, 1), "Caída de Presión/Altura");
   p.Texto(kXUnidad, Fila(y0, 1), presionLongitud);
   p.Valor(kXValor, Fila(y0, 1),
           ReglaNumeroConFallo(u, Conversion::PresionPorLongitud(), c.ResCaidaPresion));
-  p.Texto(kXEtiqueta, Fila(y0, 2), "Caída Total de Presíon");
-  p.Texto(kXEtiqueta, Fila(y0, 3), "Caída de Presíon en Inundación");
+  p.Texto(kXEtiqueta, Fila(y0, 2), "Caída Total de Presión");
+  p.Texto(kXEtiqueta, Fila(y0, 3), "Caída de Presión en Inundación");
   struct FilaVelocidad {
     const char* etiqueta;
     double valor;
@@ -222,6 +224,27 @@ std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
       break;
   }
   return std::move(p.items);
+}
+
+std::string TituloPaginaReporte(int pagina) {
+  switch (pagina) {
+    case kPaginaCorrientes:
+      return "Corrientes de Proceso";
+    case kPaginaLecho:
+      return "Lecho Empacado";
+    case kPaginaHidraulica:
+      return "Hidráulica";
+    default:
+      return {};
+  }
+}
+
+MembretePagina MembreteReporte(int pagina, int total, const ModeloCaso& caso) {
+  return {std::string(kTituloAplicacion),
+          TituloPaginaReporte(pagina),
+          {"Proyecto: " + caso.DescProyecto, "Caso: " + caso.DescCaso,
+           "Usuario: " + caso.DescUsuario, "Fecha: " + caso.DescFecha},
+          "Página " + std::to_string(pagina) + " de " + std::to_string(total)};
 }
 
 }  // namespace velumbra

@@ -28,6 +28,8 @@ enum PaginaReporte : int {
   kPaginaLecho = 2,       // "Lecho Empacado"
   kPaginaHidraulica = 3,  // "Hidráulica"
 };
+// The page's title, as the results tab and a printed sheet name it; "" for another number.
+std::string TituloPaginaReporte(int pagina);
 inline constexpr int kPuntosLetraReporte = 8;
 inline constexpr int kSeparacionFilas = 300;  // twips between rows of a block
 // The extent of every page's frame, in twips (the texts stay inside it).
@@ -49,5 +51,20 @@ struct ElementoPagina {
 // gives no item: the target stays cleared. Reads the case; changes nothing.
 std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
                                           const TablasUnidades& unidades, char separadorDecimal);
+
+// What a printed or exported sheet carries around its page, so that a sheet on its own says
+// what it is: the program, the page's title and the case's description at its head, its
+// number at its foot.
+struct MembretePagina {
+  std::string programa;             // the application's title
+  std::string titulo;               // TituloPaginaReporte
+  std::vector<std::string> campos;  // "Proyecto: …", "Caso: …", "Usuario: …", "Fecha: …"
+  std::string pie;                  // "Página 2 de 3"
+  bool operator==(const MembretePagina&) const = default;
+};
+
+// The heading and foot of report page `pagina` of `total`; the fields are the case's
+// description as typed (the date is the description's, the day of the run).
+MembretePagina MembreteReporte(int pagina, int total, const ModeloCaso& caso);
 
 }  // namespace velumbra

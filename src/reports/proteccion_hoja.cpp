@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "model/utf8.h"
 #include "reports/sha512.h"
 
 namespace velumbra {
@@ -17,23 +18,7 @@ std::vector<uint8_t> Utf16le(const std::string& s) {
     r.push_back(static_cast<uint8_t>(u >> 8));
   };
   for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<uint8_t>(s[i]);
-    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1f) : n == 2 ? (c & 0x0f) : (c & 0x07);
-    bool valido = n >= 0 && i + n < s.size();
-    for (int k = 1; valido && k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<uint8_t>(s[i + k]) & 0xc0) != 0x80) {
-        valido = false;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3f);
-    }
-    if (!valido || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
-      unidad(0xfffd);
-      ++i;
-      continue;
-    }
-    i += n + 1;
+    uint32_t cp = SiguienteCodigo(s, i);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       unidad(0xd800 + (cp >> 10));

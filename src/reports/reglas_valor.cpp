@@ -40,7 +40,7 @@ const std::string& ValorReporte::Texto() const {
 }
 
 std::string TextoImpreso(const ValorReporte& valor, char separadorDecimal) {
-  if (valor.EsNumero()) return FormatoGeneral(valor.Numero(), Precision::Simple, separadorDecimal);
+  if (valor.EsNumero()) return TextoSieteCifras(valor.Numero(), separadorDecimal);
   return valor.Texto();
 }
 

@@ -22,6 +22,8 @@ namespace velumbra {
 
 inline constexpr std::string_view kTextoVacio = "-";
 inline constexpr std::string_view kTextoError = "Error";
+// The unit of the molecular weight, which has no unit category (the template's D20 too).
+inline constexpr std::string_view kUnidadPesoMolecular = "kg/kmol";
 
 struct ValorReporte {
   std::variant<float, std::string> contenido;
@@ -36,8 +38,8 @@ struct ValorReporte {
   bool operator==(const ValorReporte&) const = default;
 };
 
-// What a printed page shows for a value: the text, or the number in general format
-// (at most 7 significant digits) with the given decimal separator.
+// What a printed page shows for a value: the text, or the number to seven significant
+// digits as the workbook's cell shows it (TextoSieteCifras) with the given decimal separator.
 std::string TextoImpreso(const ValorReporte& valor, char separadorDecimal);
 
 // How a stored value reaches the chosen unit.

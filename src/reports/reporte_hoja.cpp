@@ -38,8 +38,4 @@ std::string MensajeSinPrograma(const std::filesystem::path& archivo) {
   return "No hay un programa para abrir el reporte.\rEl archivo se guardó en " + archivo.string();
 }
 
-std::string MensajeReporteGuardado(const std::filesystem::path& archivo) {
-  return "El reporte se guardó en " + archivo.string();
-}
-
 }  // namespace velumbra

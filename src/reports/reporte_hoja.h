@@ -16,15 +16,14 @@ namespace velumbra {
 // protected with the settings' password "ClaveLibro".
 //
 // How the print command and the case window's "Reportes" button use it:
-//   1. show kAvisoReporteHoja (OK only, the application title);
+//   1. show kAvisoReporteHoja (OK only, no icon, the application title);
 //   2. ask for an .xlsx file, proposing NombreArchivoReporte(caso.DescCaso); a cancelled
 //      dialog ends the command quietly;
 //   3. r = GenerarReporteHoja(contexto, listas, QLocale().decimalPoint() as char, file),
 //      where listas holds the six correlation lists' indices (nothing without a case window);
 //      when !r.Correcto(), show r.mensaje and stop;
-//   4. open the file with the desktop's program; when that fails show
-//      MensajeSinPrograma(file). (The program's command opens none and shows
-//      MensajeReporteGuardado(file) instead.)
+//   4. show each of r.avisos; open the file with the desktop's program; when that fails
+//      show MensajeSinPrograma(file).
 
 inline constexpr std::string_view kAvisoReporteHoja =
     "Se va a generar un reporte de la simulación realizada. Durante este proceso no se "
@@ -39,11 +38,18 @@ enum class FalloReporteHoja {
   kPlantillaIlegible,  // not a readable workbook archive, or a part that is not XML
   kHojaFaltante,       // the template has no first sheet part xl/worksheets/sheet1.xml
   kArchivoNoEscrito,   // the target (or its temporary file) could not be written
+  kHojaInvalida,       // a part as written would not be well-formed XML (never expected:
+                       // every text is made valid first; checked before the file is written)
 };
 
 struct ResultadoReporteHoja {
   FalloReporteHoja fallo = FalloReporteHoja::kNinguno;
-  std::string mensaje;  // lines joined by "\r"; empty when written
+  // Lines joined by "\r"; empty when written. Where a library's or the system's own
+  // (English) text is given, it follows a sentence that says what failed.
+  std::string mensaje;
+  // A written report: what the user should know, one message each (a text cut to what a
+  // cell holds).
+  std::vector<std::string> avisos;
   bool Correcto() const { return fallo == FalloReporteHoja::kNinguno; }
 };
 
@@ -58,11 +64,13 @@ ResultadoReporteHoja GenerarReporteHoja(const ContextoAplicacion& contexto,
                                         const std::filesystem::path& destino);
 
 // The writer: copies the template, writes the cells into its first sheet keeping each
-// cell's style (numbers as the shortest decimal that reads back as the float, texts as
-// inline strings, an empty text as an empty cell), sets the password of the sheet's
-// protection element as a SHA-512 hash of `clave` (the element's other switches stay as the
-// template has them; a template without the element stays unprotected), drops the
-// calculation chain, and declares the workbook a workbook rather than a template.
+// cell's style (numbers as the shortest decimal that reads back as the float, in a copy of
+// the cell's style with the number format of FormatoNumeroCelda; texts made valid by
+// TextoParaCelda as inline strings, a cut one with a notice in `avisos`; an empty text as
+// an empty cell), checks that the sheet and styles parts it wrote are well-formed XML, sets the
+// password of the sheet's protection element as a SHA-512 hash of `clave` (the element's other
+// switches stay as the template has them; a template without the element stays unprotected), drops
+// the calculation chain, and declares the workbook a workbook rather than a template.
 ResultadoReporteHoja EscribirLibroReporte(const std::filesystem::path& plantilla,
                                           const std::filesystem::path& destino,
                                           const std::vector<CeldaHoja>& celdas,
@@ -75,8 +83,5 @@ std::string NombreArchivoReporte(const std::string& nombreCaso);
 
 // The message when no program opens the saved report; it says where the file is.
 std::string MensajeSinPrograma(const std::filesystem::path& archivo);
-
-// The message after a report is written, when the command opens no program: where it is.
-std::string MensajeReporteGuardado(const std::filesystem::path& archivo);
 
 }  // namespace velumbra

@@ -1,8 +1,10 @@
 #include "widgets/dialogos.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QUrl>
 
 namespace velumbra {
 
@@ -52,6 +54,10 @@ class DialogosQt : public Dialogos {
     dialogo.setWindowTitle(titulo);
     return dialogo.exec() == QDialog::Accepted;
   }
+
+  bool AbrirConPrograma(const QString& archivo) override {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(archivo));
+  }
 };
 
 DialogosQt& DialogosDelPrograma() {
@@ -94,6 +100,10 @@ bool ElegirImpresora(QWidget* propietario, QPrinter& impresora) {
 
 bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora, const QString& titulo) {
   return DialogosActuales().ConfigurarPagina(propietario, impresora, titulo);
+}
+
+bool AbrirConPrograma(const QString& archivo) {
+  return DialogosActuales().AbrirConPrograma(archivo);
 }
 
 }  // namespace velumbra

@@ -29,8 +29,9 @@ struct EleccionArchivo {
   QString sufijo;
 };
 
-// Every message box, question, file choice and printer dialog of the windows goes through here, so
-// that window tests answer them from a script. The program installs the Qt boxes; a test installs
+// Every message box, question, file choice and printer dialog of the windows, and every file
+// handed to a desktop program, goes through here, so that window tests answer them from a
+// script (and no test starts a desktop program). The program installs the Qt boxes; a test installs
 // its script (tests/widgets/dialogos_guion.h). Texts may break their lines with a carriage
 // return, as the program's messages do; the Qt boxes show it as a line break. A save dialog
 // asks before replacing a file; an open dialog takes existing files only.
@@ -46,6 +47,9 @@ class Dialogos {
   // printer then holds the chosen paper, orientation and margins.
   virtual bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora,
                                 const QString& titulo) = 0;
+  // Opens a file with the desktop's program for its kind (a workbook in the spreadsheet
+  // program); false when none is registered or it cannot be started.
+  virtual bool AbrirConPrograma(const QString& archivo) = 0;
 };
 
 // The boxes in use: the Qt ones unless a test installed others.
@@ -68,5 +72,7 @@ QString ElegirArchivo(QWidget* propietario, const EleccionArchivo& eleccion);
 bool ElegirImpresora(QWidget* propietario, QPrinter& impresora);
 // The page setup dialog; false when cancelled.
 bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora, const QString& titulo);
+// The file opened with the desktop's program for its kind; false when none opened it.
+bool AbrirConPrograma(const QString& archivo);
 
 }  // namespace velumbra

@@ -8,14 +8,18 @@ namespace velumbra {
 // typed or pasted (a paste holding any other character is refused whole). A refused
 // character is told at once beside the box (TextoCaracterRechazado), so "1/2" never becomes
 // "12" without a word. Order and count are not checked here: leaving the box checks the
-// number (LeerNumeroRegional).
+// number (LeerNumeroRegional). The keypad's decimal key types the locale's decimal separator
+// in the box the validator belongs to, whatever the keyboard layout sends for it.
 class ValidadorNumero : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit ValidadorNumero(QObject* parent);
   State validate(QString& texto, int& posicion) const override;
   static bool CaracterAdmitido(QChar c);
   // What the notice beside the box says of a refused character.
   static QString TextoCaracterRechazado(QChar c);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 }  // namespace velumbra

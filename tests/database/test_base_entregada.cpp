@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "database/base_prueba.h"
 #include "database/cargar_componentes.h"
@@ -9,6 +10,9 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "packings/arbol_empaques.h"
+#include "packings/imagen_empaque.h"
+#include "packings/lista_empaques.h"
 #include "packings/tablas_empaques.h"
 #include "substances/tablas_sustancias.h"
 
@@ -60,6 +64,62 @@ TEST_F(BaseEntregada, CadaEmpaqueCarga) {
         EXPECT_FALSE(r[i].EsVacio()) << "code " << codigo << " slot " << i;
         EXPECT_TRUE(Finito(r[i])) << "code " << codigo << " slot " << i;
       }
+    }
+  }
+}
+
+// In the explorer every type node lists packings, every shipped packing is listed under its
+// material, and the packings whose maker the gathered data names (30 random, 30 structured)
+// are listed under that maker.
+TEST_F(BaseEntregada, ExploradorListaCadaEmpaque) {
+  auto arbol = GenerarArbolEmpaques(*base_, FamiliaEmpaques::Entregada);
+  ASSERT_TRUE(arbol);
+  std::set<int> porGrupo[2][3];
+  for (std::size_t r = 0; r < arbol.valor().raices.size(); ++r) {
+    const NodoEmpaques& raiz = arbol.valor().raices[r];
+    for (std::size_t g = 0; g < raiz.hijos.size(); ++g)
+      for (const NodoEmpaques& elemento : raiz.hijos[g].hijos)
+        for (const NodoEmpaques& tipo : elemento.hijos) {
+          auto lista =
+              LlenarListaEmpaques(*base_, ConsultaDeNodo(tipo, FamiliaEmpaques::Entregada), '.');
+          ASSERT_TRUE(lista);
+          EXPECT_FALSE(lista.valor().filas.empty())
+              << raiz.texto << " > " << raiz.hijos[g].texto << " > " << elemento.texto << " > "
+              << tipo.texto;
+          for (const auto& fila : lista.valor().filas) porGrupo[r][g].insert(fila.codigo);
+        }
+  }
+  auto cuenta = [this](const char* sql) {
+    auto rs = base_->AbrirRecordset(sql);
+    return rs ? static_cast<std::size_t>(*rs.valor().Campo("n").valor().Numero()) : 0u;
+  };
+  const std::size_t azar = cuenta("select count(*) as n from Random");
+  const std::size_t estructurados = cuenta("select count(*) as n from Structured");
+  EXPECT_EQ(porGrupo[0][0].size(), azar);
+  EXPECT_EQ(porGrupo[1][0].size(), estructurados);
+  // By generation: those that have one.
+  EXPECT_EQ(porGrupo[0][2].size(),
+            cuenta("select count(*) as n from Random where GenerationID is not null"));
+  EXPECT_EQ(porGrupo[1][2].size(),
+            cuenta("select count(*) as n from Structured where GenerationID is not null"));
+  EXPECT_EQ(porGrupo[0][1].size(), 30u);
+  EXPECT_EQ(porGrupo[1][1].size(), 30u);
+}
+
+// Every shipped packing names a picture of its kind, and the build has drawn it beside the
+// program.
+TEST_F(BaseEntregada, CadaEmpaqueTieneSuImagen) {
+  const auto imagenes =
+      std::filesystem::path(VELUMBRA_BASE_ENTREGADA).parent_path().parent_path() / "Support" /
+      "img";
+  for (const char* tabla : {"Random", "Structured"}) {
+    auto filas = base_->AbrirRecordset(std::string("select Name, ImageID from ") + tabla);
+    ASSERT_TRUE(filas);
+    for (Recordset& rs = filas.valor(); !rs.Fin(); rs.MoveNext()) {
+      const Variante imagen = rs.Campo("ImageID").valor();
+      const std::string nombre = rs.Campo("Name").valor().Texto();
+      ASSERT_TRUE(imagen.EsTexto()) << nombre;
+      EXPECT_TRUE(BuscarImagenEmpaque(imagenes, imagen.Texto())) << nombre << ": " << imagen.Texto();
     }
   }
 }

@@ -178,6 +178,31 @@ TEST(EstimarDifusividad, TresLiquidos) {
   EXPECT_EQ(r.DifusividadesBinariasEst.size(), 6u);
 }
 
+// A solvent above its critical temperature (methane at 298 K) has no liquid viscosity: the
+// notice and "Error". A dissolved gas as the solute at infinite dilution is estimated; in a
+// liquid mixture every present component enters the mixture viscosity and is checked.
+TEST(EstimarDifusividad, SolventeSobreSuTemperaturaCritica) {
+  const FilaComponente metano =
+      Liquido("Metano", 16.043, 190.6, 46.0, 0.0992, 0.011, 114.14, 57.60);
+  const auto aviso = TextoSobreTemperaturaCritica("Metano", "su viscosidad como líquido");
+  NotificadorRegistro notificador;
+  auto r = EstimarDifusividad(Entrada({kBenceno, metano}, Fase::kLiquido), notificador);
+  EXPECT_EQ(r.estado, EstadoEstimacion::kDetenida);
+  EXPECT_EQ(r.DifusividadBinariaEst.estado, EstadoValor::kError);
+  EXPECT_EQ(r.avisos, std::vector<std::string>{aviso});
+  r = EstimarDifusividad(Entrada({metano, kBenceno}, Fase::kLiquido), notificador);
+  EXPECT_TRUE(r.DifusividadBinariaEst.EsValor());
+  for (int16_t regla : {0, 1}) {
+    auto e = Entrada({kBenceno, metano, kTolueno}, Fase::kLiquido);
+    e.metodoLiquidoMezcla = regla;
+    r = EstimarDifusividad(e, notificador);
+    EXPECT_EQ(r.avisos, std::vector<std::string>{aviso}) << regla;
+    for (const auto& c : r.DifusividadesMezclaEst)
+      EXPECT_EQ(TextoEstimado(c.valor), "Error") << regla;
+  }
+  EXPECT_TRUE(notificador.avisos.empty());
+}
+
 // The notes of the liquid methods, with their exact texts; the methods 1 to 3 have none.
 TEST(EstimarDifusividad, NotasDeLosMetodos) {
   const std::string wilkeChang =

@@ -196,10 +196,10 @@ TEST(ListaEmpaques, Variantes) {
        TitulosAleatorio("Proveedor"),
        {{{"Intalox plástico", "Koch", "2 in", "108", "0.93"}, 3},
         {{"Intalox plástico", "", "2 in", "108", "0.93"}, 3}}},
-      {"random by material: packings without links are not listed",
+      {"random by material: a packing without links is listed once, with no vendor",
        {kAzar, G::Material, 1, 1, kEnt},
        TitulosAleatorio("Proveedor"),
-       {}},
+       {{{"", "", "", "310", "0.71"}, 8}, {{"Sin vínculo", "", "", "150", "0.9"}, 4}}},
       {"random by vendor: only the links to that vendor, by key",
        {kAzar, G::Proveedor, 1, 1, kEnt},
        TitulosAleatorio("Material"),
@@ -288,6 +288,38 @@ TEST(ListaEmpaques, ErrorDelMotorSeDevuelve) {
   ASSERT_FALSE(lista);
   EXPECT_NE(lista.error().descripcion.find("VendorsType"), std::string::npos);
   EXPECT_FALSE(GenerarArbolEmpaques(bd.base(), kEnt));
+}
+
+// A packing without its own picture takes the one a packing of its kind and type carries,
+// shipped first; a type no packing pictures leaves the default (null).
+TEST(ImagenDeTipo, LaPropiaLuegoLaDeSuTipo) {
+  BasePrueba bd(prueba::kFilasExplorador);
+  ASSERT_FALSE(bd.base().Ejecutar(
+      "insert into UserRandom (RandomID, Name, TypeID, ImageID) values (2, 'Pall propio', 1, "
+      "'MIO'), (3, 'Intalox de usuario', 3, NULL)"));
+  ASSERT_FALSE(bd.base().Ejecutar("update UserRandom set ImageID = 'U3' where RandomID = 1"));
+  struct Caso {
+    const char* que;
+    int16_t tipo;
+    Variante imagen, typeId, esperada;
+  } casos[] = {
+      {"own picture kept", kAzar, Variante("X50"), Variante(int16_t{1}), Variante("X50")},
+      {"shipped packing of the type, lowest key", kAzar, Variante::Null(), Variante(int16_t{1}),
+       Variante("P12")},
+      {"empty text counts as none", kAzar, Variante(""), Variante(int16_t{1}), Variante("P12")},
+      {"structured: the structured table", kEstr, Variante::Null(), Variante(int16_t{2}),
+       Variante("B0007")},
+      {"no shipped picture: a user packing's", kAzar, Variante::Null(), Variante(int16_t{10001}),
+       Variante("U3")},
+      {"a type no packing pictures", kAzar, Variante::Null(), Variante(int16_t{3}),
+       Variante::Null()},
+      {"no type", kAzar, Variante::Null(), Variante::Null(), Variante::Null()},
+  };
+  for (const Caso& c : casos) {
+    auto imagen = ImagenEmpaque(bd.base(), c.tipo, c.imagen, c.typeId);
+    ASSERT_TRUE(imagen) << c.que;
+    EXPECT_EQ(imagen.valor(), c.esperada) << c.que;
+  }
 }
 
 // The tree and the record loader name types through one lookup: Types, then UserTypes.

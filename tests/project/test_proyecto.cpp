@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "project/bytes_archivo.h"
 #include "project/proyecto.h"
 
 namespace velumbra {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<char>;
+using prueba::Bytes;
+using prueba::EscribirBytes;
+using prueba::LeerBytes;
 
 // A folder of its own per test, removed afterwards.
 class CarpetaTemporal {
@@ -45,15 +48,6 @@ class CarpetaTemporal {
  private:
   fs::path ruta_;
 };
-
-Bytes LeerBytes(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void EscribirBytes(const fs::path& ruta, const Bytes& b) {
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  f.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
 
 // A case with every saved field set to a distinct value, a packing record holding every
 // tagged type and component names outside ASCII.
@@ -332,23 +326,9 @@ TEST(Proyecto, CasoQueElFormatoNoAdmiteNoEscribeNada) {
     EXPECT_EQ(GuardarProyecto(nuevo, c.caso, {}).estado, c.esperado) << c.nombre;
     EXPECT_EQ(LeerBytes(existente), antes) << c.nombre;
     EXPECT_FALSE(fs::exists(nuevo)) << c.nombre;
-    EXPECT_FALSE(DescripcionEstado({c.esperado, {}}).empty());
+    EXPECT_FALSE(DescripcionEstado({c.esperado, {}, {}}).empty());
   }
   EXPECT_EQ(carpeta.Archivos().size(), 1u);
-}
-
-// A write that fails leaves the file that was there: here the temporary name beside the
-// target is taken by a folder, so the new record cannot be written at all.
-TEST(Proyecto, EscrituraFallidaConservaElArchivoAnterior) {
-  CarpetaTemporal carpeta;
-  const fs::path ruta = carpeta / "caso.vmb";
-  ASSERT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(2), {}).estado, EstadoGuardado::kCorrecto);
-  const Bytes antes = LeerBytes(ruta);
-  fs::path temporal = ruta;
-  temporal += ".tmp";
-  fs::create_directory(temporal);
-  EXPECT_EQ(GuardarProyecto(ruta, CasoDeEjemplo(21), {}).estado, EstadoGuardado::kErrorEscritura);
-  EXPECT_EQ(LeerBytes(ruta), antes);
 }
 
 TEST(Proyecto, CarpetaInexistenteEsErrorDeEscritura) {
@@ -427,7 +407,7 @@ TEST(Proyecto, LecturaFallidaNoCambiaNada) {
 }
 
 // A named pipe nobody writes to would hold a reader for ever; a device never ends. Each is
-// refused at once with the unrecognised-format message. Should the reader block, a helper
+// refused at once as a file that cannot be read. Should the reader block, a helper
 // opens the pipe's writing end after a while to release it, and the test fails.
 TEST(Proyecto, SoloSeLeenArchivosRegulares) {
   CarpetaTemporal carpeta;
@@ -457,8 +437,8 @@ TEST(Proyecto, SoloSeLeenArchivosRegulares) {
   EXPECT_FALSE(liberado) << "the reader waited on the pipe";
   EXPECT_FALSE(abierto);
   ASSERT_EQ(notificador.avisos.size(), 1u);
-  EXPECT_EQ(notificador.avisos[0].texto,
-            "Formato de Archivo no reconocido.\rPuede que el archivo este dañado");
+  EXPECT_EQ(notificador.avisos[0].texto, "No se puede leer el archivo.\r" + tuberia.string() +
+                                             ": la ruta no es un archivo normal");
 
   for (const fs::path& ruta : {fs::path("/dev/zero"), fs::path("/dev/urandom"), carpeta / ""})
     EXPECT_EQ(LeerProyecto(ruta).estado, EstadoLectura::kNoSeAbre) << ruta;

@@ -108,23 +108,51 @@ TEST(ViscosidadLiquido, PrzezdzieckiFueraDeDominioDaFallo) {
   }
 }
 
+// The references are the present pair whose acentric factors differ most, whatever their
+// mole fractions.
 TEST(ViscosidadLiquidoMezcla, SeleccionDeReferencias) {
   struct Caso {
-    std::vector<double> x;
+    std::vector<double> x, omega;
     int r1, r2;
   };
   const Caso casos[] = {
-      {{0.4, 0.6}, 1, 0},           {{0.5, 0.5}, 0, 1},  // a tie keeps the lower index first
-      {{0.5, 0.1, 0.4}, 0, 1},   // not the second-largest: nothing displaced component 1
-      {{0.2, 0.1, 0.5}, 2, 0},   // the last component displaced from first place
-      {{0.0, 0.0, 1.0}, 2, -1},  // absent components cannot be references
-      {{0.0, 0.3, 0.0, 0.7}, 3, 1},
+      {{0.4, 0.6}, {0.2, 0.3}, 0, 1},
+      {{0.3, 0.3, 0.4}, {0.211, 0.2657, 0.2096}, 1, 2},  // benzene, toluene, cyclohexane
+      {{0.5, 0.1, 0.4}, {0.1, 0.5, 0.3}, 0, 1},
+      {{0.2, 0.0, 0.8}, {0.1, 0.9, 0.3}, 0, 2},  // an absent component cannot be a reference
+      {{0.0, 0.0, 1.0}, {0.1, 0.2, 0.3}, 2, -1},
+      {{0.3, 0.3, 0.4}, {0.2, 0.2, 0.2}, 0, 1},  // all equal: the first pair (refused later)
+      {{0.0, 0.0}, {0.1, 0.2}, -1, -1},
   };
   for (const auto& c : casos) {
-    const auto r = SeleccionarReferenciasTejaRice(c.x);
-    EXPECT_EQ(r.referencia1, c.r1) << c.x.size() << " " << c.x[0];
-    EXPECT_EQ(r.referencia2, c.r2) << c.x.size() << " " << c.x[0];
+    const auto r = SeleccionarReferenciasTejaRice(c.x, c.omega);
+    EXPECT_EQ(r.referencia1, c.r1) << c.x.size() << " " << c.x[0] << " " << c.omega[0];
+    EXPECT_EQ(r.referencia2, c.r2) << c.x.size() << " " << c.x[0] << " " << c.omega[0];
   }
+}
+
+// Benzene/toluene/cyclohexane 0.3/0.3/0.4 at 25 °C with the shipped database constants
+// (Tc, Pc, Vc, ω, M and the viscosity constants LVB, LVC of the substance table). Measured pure
+// viscosities at 25 °C (CRC Handbook of Chemistry and Physics, "Viscosity of liquids"): benzene
+// 0.604, toluene 0.560, cyclohexane 0.894 mPa·s; the mixture must lie between them (it gives
+// 0.823 mPa·s with toluene and cyclohexane as references). No measured value of this ternary
+// could be cited here; the Arrhenius (Kendall) log-mean of the measured pure values is
+// 0.691 mPa·s, 19 % below: ω hardly tells benzene from cyclohexane, so the method weighs the
+// mixture towards cyclohexane. Benzene's and cyclohexane's ω differ by 0.0014: a reference pair
+// chosen by mole fraction divided by it and gave 8.7e-7 Pa·s.
+TEST(ViscosidadLiquidoMezcla, TernarioBencenoToluenoCiclohexano) {
+  const std::vector<double> Tc{562.05, 591.75, 553.8}, Pc{48.3099, 40.5428, 40.2665},
+      Vc{0.256, 0.316, 0.308}, x{0.3, 0.3, 0.4}, omega{0.211, 0.2657, 0.2096},
+      M{78.1118, 92.1384, 84.1595}, Tf{278.688, 178.15, 279.85},
+      Vref{78.1118 / 872.35, 92.1384 / 862.6, 84.1595 / 774.03}, Tref{298.15, 298.15, 298.15},
+      LVB{508.48, 457.18, 625.44}, LVC{263.63, 255.59, 291.36};
+  NotificadorRegistro avisos;
+  const double eta = CalcularViscosidadLiquidoMezcla(298.15, Tc, Pc, Vc, x, omega, M, Tf, Vref,
+                                                     Tref, LVB, LVC, kViscosidadLiquidoBaseDatos,
+                                                     kViscosidadLiquidoMezclaTejaRice, avisos);
+  EXPECT_GT(eta, 0.560e-3);
+  EXPECT_LT(eta, 0.894e-3);
+  EXPECT_TRUE(avisos.avisos.empty());
 }
 
 // Two liquids with database constants: component 0 like benzene, component 1 like toluene

@@ -3,8 +3,10 @@
 // cell map's addresses. Each test runs one conversion with a profile of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "caso_reporte.h"
 #include "libro_prueba.h"
 #include "reports/celdas_hoja.h"
+#include "reports/numeros_reporte.h"
 #include "reports/reporte_hoja.h"
 
 namespace velumbra {
@@ -22,28 +25,41 @@ using prueba::CarpetaTemporal;
 
 const std::filesystem::path kPlantilla = VELUMBRA_PLANTILLA;
 
-// Runs soffice headless to convert `archivo` into the folder; the converted file.
-std::filesystem::path Convertir(const std::filesystem::path& archivo, const std::string& filtro,
-                                const std::string& extension) {
-  const auto carpeta = archivo.parent_path();
-  const std::string orden = "timeout 300 soffice -env:UserInstallation=file://" +
-                            (carpeta / "perfil").string() +
-                            " --headless --norestore --nolockcheck --convert-to '" + filtro +
-                            "' --outdir '" + carpeta.string() + "' '" + archivo.string() + "' > '" +
-                            (carpeta / "soffice.log").string() + "' 2>&1";
-  const int r = std::system(orden.c_str());
-  EXPECT_EQ(r, 0) << orden;
-  auto salida = archivo;
-  salida.replace_extension(extension);
-  EXPECT_TRUE(std::filesystem::exists(salida)) << orden;
-  return salida;
-}
-
 std::string Leer(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// Runs soffice headless to convert `archivo` into the folder; the converted file. Each
+// attempt starts LibreOffice on a fresh profile of its own. A start that fails, as one did
+// now and then beside a parallel suite, is tried once more; the first attempt's log is kept
+// in the test's output.
+std::filesystem::path Convertir(const std::filesystem::path& archivo, const std::string& filtro,
+                                const std::string& extension) {
+  const auto carpeta = archivo.parent_path();
+  auto salida = archivo;
+  salida.replace_extension(extension);
+  std::string registros;
+  for (int intento = 1; intento <= 2; ++intento) {
+    const auto perfil = carpeta / ("perfil" + std::to_string(intento));
+    const auto registro = carpeta / ("soffice" + std::to_string(intento) + ".log");
+    const std::string orden =
+        "timeout 300 soffice -env:UserInstallation=file://" + perfil.string() +
+        " --headless --norestore --nolockcheck --convert-to '" + filtro + "' --outdir '" +
+        carpeta.string() + "' '" + archivo.string() + "' > '" + registro.string() + "' 2>&1";
+    const int r = std::system(orden.c_str());
+    registros += orden + " -> " + std::to_string(r) + "\n" + Leer(registro);
+    if (r == 0 && std::filesystem::exists(salida) && std::filesystem::file_size(salida) > 0) {
+      if (intento > 1) std::cout << "soffice failed once:\n" << registros;
+      return salida;
+    }
+    std::error_code ec;
+    std::filesystem::remove(salida, ec);
+  }
+  ADD_FAILURE() << "soffice did not convert " << archivo << "\n" << registros;
+  return salida;
 }
 
 // Comma-separated fields with '"' quoting, one record per line.
@@ -192,6 +208,11 @@ TEST_F(ReporteEnLibreOffice, OdsConNumerosYHojaProtegida) {
     ASSERT_TRUE(tabla.count(dir)) << dir;
     EXPECT_EQ(tabla.at(dir).tipo, "float") << dir;
     EXPECT_EQ(std::strtof(tabla.at(dir).valor.c_str(), nullptr), c.valor.Numero()) << dir;
+    // Shown with its number format as the pages show it (whatever separator the program's
+    // locale gives).
+    std::string mostrado = tabla.at(dir).texto;
+    std::replace(mostrado.begin(), mostrado.end(), ',', '.');
+    EXPECT_EQ(mostrado, TextoSieteCifras(c.valor.Numero(), '.')) << dir;
   }
   EXPECT_EQ(tabla.at("E42").tipo, "string");
 }

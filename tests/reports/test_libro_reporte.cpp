@@ -2,11 +2,17 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <pugixml.hpp>
 
 #include "libro_prueba.h"
+#include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
+#include "model/utf8.h"
+#include "reports/texto_hoja.h"
 
 namespace velumbra {
 namespace {
@@ -41,10 +47,13 @@ TEST(LibroReporte, CeldasConSuEstilo) {
   const auto despues = CeldasPrimeraHoja(destino);
   for (const auto& c : kCeldas) {
     const std::string d = DireccionCelda(c.fila, c.columna);
-    EXPECT_EQ(despues.at(d).estilo, antes.at(d).estilo) << d;
+    if (!c.valor.EsNumero()) {
+      EXPECT_EQ(despues.at(d).estilo, antes.at(d).estilo) << d;
+    }
   }
   EXPECT_EQ(despues.at("E15").tipo, "");
   EXPECT_EQ(despues.at("E15").valor, "26.85");
+  EXPECT_NE(despues.at("E15").estilo, antes.at("E15").estilo);  // with its number format
   float leido = 0;
   const std::string& v = despues.at("E16").valor;
   std::from_chars(v.data(), v.data() + v.size(), leido);
@@ -64,6 +73,205 @@ TEST(LibroReporte, CeldasConSuEstilo) {
     EXPECT_EQ(despues.at(d).valor, c.valor) << d;
     EXPECT_EQ(despues.at(d).estilo, c.estilo) << d;
   }
+}
+
+// Each number cell has a copy of its template style (font, border, alignment kept) with the
+// number format that shows it as the pages do; equal formats share one entry.
+TEST(LibroReporte, FormatosDeNumero) {
+  CarpetaTemporal carpeta;
+  const auto destino = carpeta.ruta / "r.xlsx";
+  const std::vector<CeldaHoja> celdas = {
+      {15, 5, ValorReporte::Numero(26.85f)},      {16, 5, ValorReporte::Numero(1.8597917e-05f)},
+      {31, 5, ValorReporte::Numero(0.19634955f)}, {15, 6, ValorReporte::Numero(25.05f)},
+      {30, 4, ValorReporte::Numero(1234567.0f)},  {15, 4, ValorReporte::Texto("°C")},
+  };
+  ASSERT_TRUE(EscribirLibroReporte(kPlantilla, destino, celdas, kClave).Correcto());
+  pugi::xml_document estilos, plantilla;
+  ASSERT_TRUE(estilos.load_string(LeerParte(destino, "xl/styles.xml")->c_str()));
+  ASSERT_TRUE(plantilla.load_string(LeerParte(kPlantilla, "xl/styles.xml")->c_str()));
+  auto xfs = [](const pugi::xml_document& d) {
+    std::vector<pugi::xml_node> r;
+    for (auto xf : d.child("styleSheet").child("cellXfs").children("xf")) r.push_back(xf);
+    return r;
+  };
+  const auto nuevos = xfs(estilos), viejos = xfs(plantilla);
+  EXPECT_EQ(estilos.child("styleSheet").child("cellXfs").attribute("count").as_int(),
+            static_cast<int>(nuevos.size()));
+  std::map<int, std::string> codigos;
+  const auto numFmts = estilos.child("styleSheet").child("numFmts");
+  ASSERT_EQ(estilos.child("styleSheet").first_child(), numFmts);  // first, as the schema asks
+  for (auto f : numFmts.children("numFmt"))
+    codigos[f.attribute("numFmtId").as_int()] = f.attribute("formatCode").value();
+  EXPECT_EQ(numFmts.attribute("count").as_int(), static_cast<int>(codigos.size()));
+  EXPECT_EQ(codigos.size(), 4u);  // 26.85 and 25.05 share "0.00"
+
+  const auto antes = CeldasPrimeraHoja(kPlantilla), despues = CeldasPrimeraHoja(destino);
+  for (const auto& c : celdas) {
+    const std::string d = DireccionCelda(c.fila, c.columna);
+    if (!c.valor.EsNumero()) {
+      EXPECT_EQ(despues.at(d).estilo, antes.at(d).estilo) << d;
+      continue;
+    }
+    const int s = std::stoi(despues.at(d).estilo);
+    ASSERT_LT(s, static_cast<int>(nuevos.size())) << d;
+    const pugi::xml_node xf = nuevos[s];
+    EXPECT_EQ(codigos[xf.attribute("numFmtId").as_int()], FormatoNumeroCelda(c.valor.Numero()))
+        << d;
+    EXPECT_STREQ(xf.attribute("applyNumberFormat").value(), "1") << d;
+    const pugi::xml_node base = viejos[std::stoi(antes.at(d).estilo)];
+    for (const char* a : {"fontId", "fillId", "borderId", "xfId"})
+      EXPECT_STREQ(xf.attribute(a).value(), base.attribute(a).value()) << d << " " << a;
+    EXPECT_STREQ(xf.child("alignment").attribute("horizontal").value(),
+                 base.child("alignment").attribute("horizontal").value())
+        << d;
+  }
+}
+
+// Texts as hostile as a project file or the database can hand over, each written into a
+// cell of one workbook: the sheet must pass a strict XML 1.0 parser (xmllint of libxml2,
+// which refuses control characters, raw or as references, and invalid UTF-8), and each cell
+// must hold the text made valid.
+TEST(LibroReporte, TextosHostilesDanUnaHojaBienFormada) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  struct Caso {
+    std::string nombre, texto, esperado;
+  };
+  std::vector<Caso> casos;
+  for (int c = 0; c < 32; ++c) {
+    const std::string t = std::string("a") + static_cast<char>(c) + "b";
+    std::string esperado = "a" + r + "b";
+    if (c == '\t' || c == '\n') esperado = t;
+    if (c == '\r') esperado = "a\nb";  // a reader takes a raw CR as a line end
+    if (c == 0x0B || c == 0x0C) esperado = "a\nb";
+    casos.push_back({"U+" + std::to_string(c), t, esperado});
+  }
+  const std::string largo(40000, 'x');
+  std::string enies;
+  for (int i = 0; i < 40000; ++i) enies += "\xC3\xB1";
+  std::string enie32767;
+  for (int i = 0; i < 32767; ++i) enie32767 += "\xC3\xB1";
+  const std::vector<Caso> otros = {
+      {"vertical tab of an old project", "Linea 1\x0bLinea 2", "Linea 1\nLinea 2"},
+      {"NUL inside", std::string("antes\0despues", 13), "antes" + r + "despues"},
+      {"DEL and C1 are allowed", "a\x7f\xC2\x85z", "a\x7f\xC2\x85z"},
+      {"lone byte", "a\xFFz", "a" + r + "z"},
+      {"stray continuation", "a\x80z", "a" + r + "z"},
+      {"truncated at the end", "a\xE2\x82", "a" + r},
+      {"truncated inside", "a\xC3z", "a" + r + "z"},
+      {"overlong slash", "a\xC0\xAFz", "a" + r + r + "z"},
+      {"surrogate", "a\xED\xA0\x80z", "a" + r + r + r + "z"},
+      {"beyond U+10FFFF", "a\xF4\x90\x80\x80z", "a" + r + r + r + r + "z"},
+      {"U+FFFE and U+FFFF", "a\xEF\xBF\xBE\xEF\xBF\xBFz", "a" + r + r + "z"},
+      {"valid astral", "a\xF0\x9F\x98\x80z", "a\xF0\x9F\x98\x80z"},
+      {"markup", "<b>&amp;</b> ]]> \"'", "<b>&amp;</b> ]]> \"'"},
+      {"blanks at the ends", " \t a \n", " \t a \n"},
+      {"40000 characters", largo, std::string(32767, 'x')},
+      {"40000 two-byte characters", enies, enie32767},
+      {"astral across the limit", std::string(32766, 'x') + "\xF0\x9F\x98\x80",
+       std::string(32766, 'x')},
+  };
+  casos.insert(casos.end(), otros.begin(), otros.end());
+
+  std::vector<CeldaHoja> celdas;
+  for (std::size_t i = 0; i < casos.size(); ++i)
+    celdas.push_back({static_cast<int>(100 + i), 2, ValorReporte::Texto(casos[i].texto)});
+  CarpetaTemporal carpeta;
+  const auto destino = carpeta.ruta / "r.xlsx";
+  const auto resultado = EscribirLibroReporte(kPlantilla, destino, celdas, kClave);
+  ASSERT_TRUE(resultado.Correcto()) << resultado.mensaje;
+  // One notice per cut text, naming its cell.
+  ASSERT_EQ(resultado.avisos.size(), 3u);
+  for (const auto& aviso : resultado.avisos) EXPECT_NE(aviso.find("32767"), std::string::npos);
+  EXPECT_NE(resultado.avisos[0].find("B" + std::to_string(100 + casos.size() - 3)),
+            std::string::npos)
+      << resultado.avisos[0];
+
+  const auto hoja = LeerParte(destino, "xl/worksheets/sheet1.xml");
+  ASSERT_TRUE(hoja);
+  const auto archivoHoja = carpeta.ruta / "sheet1.xml";
+  std::ofstream(archivoHoja, std::ios::binary) << *hoja;
+  const std::string orden = "xmllint --noout '" + archivoHoja.string() + "' > '" +
+                            (carpeta.ruta / "xmllint.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(orden.c_str()), 0) << [&] {
+    std::ifstream f(carpeta.ruta / "xmllint.txt");
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }();
+
+  const auto leidas = CeldasPrimeraHoja(destino);
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    const std::string d = DireccionCelda(static_cast<int>(100 + i), 2);
+    ASSERT_TRUE(leidas.count(d)) << casos[i].nombre;
+    EXPECT_EQ(leidas.at(d).valor, casos[i].esperado) << casos[i].nombre;
+  }
+}
+
+// The check the writer makes of what it wrote, on its own.
+TEST(LibroReporte, XmlValidoComoUnLectorEstricto) {
+  const std::pair<std::string, bool> casos[] = {
+      {"<a>bien &amp; &#233; &#x1F600;</a>", true},
+      {"<a>&#9;&#10;&#13;</a>", true},
+      {"<a>\xEF\xBF\xBD</a>", true},
+      {"<a>&#1;</a>", false},
+      {"<a>&#x1F;</a>", false},
+      {"<a>&#xD800;</a>", false},
+      {"<a>&#xFFFE;</a>", false},
+      {"<a>&#1114112;</a>", false},
+      {"<a>\x01</a>", false},
+      {"<a>\xFF</a>", false},
+      {"<a b=\"\x0B\"/>", false},
+      {"<a>", false},
+  };
+  for (const auto& [xml, valido] : casos) {
+    std::string razon;
+    EXPECT_EQ(XmlValido(xml, razon), valido) << xml << ": " << razon;
+    EXPECT_EQ(razon.empty(), valido) << xml;
+  }
+}
+
+// Every caption of the template fits its cell (merged cells together): its characters at
+// most the columns' width in characters, less one for the cell's padding. Titles (styles 1
+// and 2) stand on rows of their own and may run on; the description's captions (style 8,
+// right-aligned) run into the empty cells on their left.
+TEST(LibroReporte, LasColumnasDeLaPlantillaCabenSusTitulos) {
+  pugi::xml_document hoja;
+  ASSERT_TRUE(hoja.load_string(LeerParte(kPlantilla, "xl/worksheets/sheet1.xml")->c_str()));
+  const auto raiz = hoja.child("worksheet");
+  std::map<int, double> ancho;
+  for (auto col : raiz.child("cols").children("col"))
+    for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c)
+      ancho[c] = col.attribute("width").as_double();
+  auto columna = [](std::string_view ref) {
+    int c = 0;
+    for (char ch : ref) {
+      if (ch < 'A' || ch > 'Z') break;
+      c = c * 26 + (ch - 'A' + 1);
+    }
+    return c;
+  };
+  std::map<std::string, int> ultimaColumna;  // a merged range's first cell: its last column
+  for (auto m : raiz.child("mergeCells").children("mergeCell")) {
+    const std::string ref = m.attribute("ref").value();
+    const auto dos = ref.find(':');
+    ultimaColumna[ref.substr(0, dos)] = columna(ref.substr(dos + 1));
+  }
+  int revisadas = 0;
+  for (auto fila : raiz.child("sheetData").children("row"))
+    for (auto c : fila.children("c")) {
+      const std::string estilo = c.attribute("s").value(), ref = c.attribute("r").value();
+      if (estilo == "1" || estilo == "2" || estilo == "8" ||
+          std::string(c.attribute("t").value()) != "inlineStr")
+        continue;
+      const std::string texto = c.child("is").child("t").text().get();
+      std::size_t caracteres = 0;
+      for (std::size_t i = 0; i < texto.size();) SiguienteCodigo(texto, i), ++caracteres;
+      const int desde = columna(ref);
+      const int hasta = ultimaColumna.count(ref) ? ultimaColumna[ref] : desde;
+      double disponible = 0;
+      for (int k = desde; k <= hasta; ++k) disponible += ancho[k];
+      EXPECT_LE(caracteres + 1, disponible) << ref << " \"" << texto << "\"";
+      ++revisadas;
+    }
+  EXPECT_GT(revisadas, 50);
 }
 
 TEST(LibroReporte, LibroNoPlantillaYProtegido) {
@@ -179,6 +387,10 @@ TEST(LibroReporte, FallosConMensajeYSinArchivo) {
   r = EscribirLibroReporte(carpeta.ruta / "texto.xltx", destino, kCeldas, kClave);
   EXPECT_EQ(r.fallo, FalloReporteHoja::kPlantillaIlegible);
   EXPECT_NE(r.mensaje.find("texto.xltx"), std::string::npos) << r.mensaje;
+  // The zip library's own English text only after a sentence that says what failed.
+  const auto frase = r.mensaje.find("El archivo no es un libro de hoja de cálculo");
+  EXPECT_NE(frase, std::string::npos) << r.mensaje;
+  EXPECT_GT(r.mensaje.find("(zip: "), frase) << r.mensaje;
   sinArchivos("not an archive");
 
   auto partes = *prueba::LeerPartes(kPlantilla);
@@ -194,7 +406,8 @@ TEST(LibroReporte, FallosConMensajeYSinArchivo) {
   prueba::CrearArchivo(carpeta.ruta / "rota.xltx", partes);
   r = EscribirLibroReporte(carpeta.ruta / "rota.xltx", destino, kCeldas, kClave);
   EXPECT_EQ(r.fallo, FalloReporteHoja::kPlantillaIlegible);
-  EXPECT_NE(r.mensaje.find("sheet1.xml"), std::string::npos) << r.mensaje;
+  EXPECT_NE(r.mensaje.find("sheet1.xml no es XML bien formado (pugixml: "), std::string::npos)
+      << r.mensaje;
   sinArchivos("broken sheet");
 
   // A folder that cannot be written to: here a path through a file.

@@ -73,7 +73,7 @@ TEST_F(PaginasReporte, FilasEnPosicionesAbsolutas) {
   const auto p3 = Pagina(3);
   EXPECT_EQ(FilaDe(p3, "Máxima Caída de Presión"), 300);
   EXPECT_EQ(FilaDe(p3, "Aproximación a la MOC"), 900);
-  EXPECT_EQ(FilaDe(p3, "Regimen de Flujo"), 1600);
+  EXPECT_EQ(FilaDe(p3, "Régimen de Flujo"), 1600);
   EXPECT_EQ(FilaDe(p3, "Retención de líquido"), 1600 + 8 * 300);
   // Every text line (about 200 twips high) ends inside the frame.
   for (const auto* p : {&p1, &p2, &p3})
@@ -116,7 +116,7 @@ TEST_F(PaginasReporte, ValoresEnLaUnidadElegida) {
   EXPECT_EQ(En(p1, 3300, 600), "-");
   EXPECT_EQ(En(p1, 4300, 600), "36,85");
   EXPECT_EQ(En(p1, 5300, 600), "46,85");
-  EXPECT_EQ(En(p1, 1600, 2100), "-");  // molecular weight has no unit
+  EXPECT_EQ(En(p1, 1600, 2100), "kg/kmol");  // as the workbook has it
   // Stream k in column 2300 + 1000·k: the top liquid in the last.
   caso.DensidadCorriente = {1, 2, 3, 4};
   p1 = Pagina(1);
@@ -229,7 +229,7 @@ TEST_F(PaginasReporte, EmpaqueTalComoSeGuarda) {
 TEST_F(PaginasReporte, FilasSoloConEtiqueta) {
   LlenarCorrida();
   const auto p3 = Pagina(3);
-  for (const char* etiqueta : {"Caída Total de Presíon", "Caída de Presíon en Inundación"}) {
+  for (const char* etiqueta : {"Caída Total de Presión", "Caída de Presión en Inundación"}) {
     const int y = FilaDe(p3, etiqueta);
     int textos = 0;
     for (const auto& e : p3) textos += e.tipo == Tipo::kTexto && e.y1 == y;

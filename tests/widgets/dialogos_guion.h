@@ -27,6 +27,8 @@ class DialogosGuion : public Dialogos {
       ADD_FAILURE() << "Expected file choice never asked (answer " << r.toStdString() << ")";
     for (const RespuestaImpresora& r : impresorasEsperadas_)
       ADD_FAILURE() << "Expected printer dialog never shown: " << r.titulo.toStdString();
+    for (bool r : aperturasEsperadas_)
+      ADD_FAILURE() << "Expected a file opened with a desktop program (answer " << r << ")";
   }
   DialogosGuion(const DialogosGuion&) = delete;
   DialogosGuion& operator=(const DialogosGuion&) = delete;
@@ -91,13 +93,31 @@ class DialogosGuion : public Dialogos {
     return Responder(titulo.isEmpty() ? QStringLiteral("(sin título)") : titulo, impresora);
   }
 
-  bool Agotado() const {
-    return cajasEsperadas_.empty() && archivosEsperados_.empty() && impresorasEsperadas_.empty();
+  // The next file handed to a desktop program: `abre` says whether a program takes it.
+  DialogosGuion& Apertura(bool abre) {
+    aperturasEsperadas_.push_back(abre);
+    return *this;
+  }
+  bool AbrirConPrograma(const QString& archivo) override {
+    abiertos.push_back(archivo);
+    if (aperturasEsperadas_.empty()) {
+      ADD_FAILURE() << "Unexpected opening with a desktop program: " << archivo.toStdString();
+      return false;
+    }
+    const bool r = aperturasEsperadas_.front();
+    aperturasEsperadas_.pop_front();
+    return r;
   }
 
-  // Every box and file choice shown, in order.
+  bool Agotado() const {
+    return cajasEsperadas_.empty() && archivosEsperados_.empty() && impresorasEsperadas_.empty() &&
+           aperturasEsperadas_.empty();
+  }
+
+  // Every box and file choice shown, and every file handed to a desktop program, in order.
   std::vector<velumbra::Caja> mostradas;
   std::vector<EleccionArchivo> elecciones;
+  std::vector<QString> abiertos;
 
  private:
   struct Respuesta {
@@ -113,6 +133,7 @@ class DialogosGuion : public Dialogos {
     EleccionImpresora eleccion;
   };
   std::deque<RespuestaImpresora> impresorasEsperadas_;
+  std::deque<bool> aperturasEsperadas_;
 
   bool Responder(const QString& titulo, QPrinter& impresora) {
     const QString cual = titulo.isEmpty() ? QStringLiteral("print dialog") : titulo;

@@ -153,16 +153,15 @@ ResultadoGuardar ComandosProyecto::GuardarEn(frmDocument& ventana, const QString
       GuardarProyecto(Ruta(ruta), caso, contexto_.unidades.UnidadActual);
   if (guardado.estado != EstadoGuardado::kCorrecto) {
     QWidget* propietario = marco_.VentanaMarco();
+    const QString descripcion = QString::fromStdString(DescripcionEstado(guardado));
     if (aviso == nullptr) {
-      Informar(propietario, QStringLiteral("Error inesperado al guardar"), Titulo(),
-               QMessageBox::Critical);
+      Informar(propietario, QStringLiteral("Error inesperado al guardar\r%1").arg(descripcion),
+               Titulo(), QMessageBox::Critical);
       return ResultadoGuardar::kFallido;
     }
     Informar(propietario, QString::fromUtf8(aviso), Titulo());
     Informar(propietario,
-             QStringLiteral("%1---%2")
-                 .arg(static_cast<int>(guardado.estado))
-                 .arg(QString::fromStdString(DescripcionEstado(guardado))),
+             QStringLiteral("%1---%2").arg(static_cast<int>(guardado.estado)).arg(descripcion),
              Titulo(), QMessageBox::Critical);
     return ResultadoGuardar::kFallido;
   }

@@ -40,8 +40,8 @@ class ComandosProyecto : public QObject {
   ResultadoGuardar Guardar();
   // Save As: always asks.
   ResultadoGuardar GuardarComo();
-  // The case window's close prompt: as Save, but a failed write says only "Error inesperado
-  // al guardar".
+  // The case window's close prompt: as Save, but a failed write says in one box "Error
+  // inesperado al guardar" and the reason.
   ResultadoGuardar GuardarAlCerrar();
 
  private:

@@ -49,6 +49,11 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
     return resultado;
   }
 
+  if (conexion.soloLectura) {
+    Informar(nullptr, QString::fromStdString(MensajeBaseSoloLectura(conexion.ruta)),
+             QString::fromUtf8(kTituloAplicacion), QMessageBox::Information);
+  }
+
   splash->EstablecerInicio(QStringLiteral("*-----1"));
   InicializarContexto(contexto, almacen);
   splash->EstablecerInicio(QStringLiteral("*-----2"));

@@ -22,7 +22,8 @@ struct ResultadoInicio {
 // `rutaAplicacion` through `abrir`, fills the unit tables, the catalogue and the settings,
 // then builds and shows the main window. When the database cannot be opened it shows the
 // error's number and description in an error box and returns no window and a non-zero exit
-// code; nothing has been written by then.
+// code; nothing has been written by then. A database that can only be read is said so (its
+// path in an information box) and the program goes on with it read-only.
 ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
                                   const std::string& rutaAplicacion, const FuncionAbrirBase& abrir);
 

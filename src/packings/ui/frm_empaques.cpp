@@ -65,24 +65,37 @@ char SeparadorDecimal() {
   return punto.isEmpty() ? '.' : punto.at(0).toLatin1();
 }
 
-QIcon IconoNodo(const QStyle& estilo, ClaseNodo clase) {
-  switch (clase) {
-    case ClaseNodo::Raiz:
-      return estilo.standardIcon(QStyle::SP_DriveHDIcon);
-    case ClaseNodo::Grupo:
-      return estilo.standardIcon(QStyle::SP_DirIcon);
-    case ClaseNodo::Elemento:
-      return estilo.standardIcon(QStyle::SP_DirOpenIcon);
-    default:
-      return estilo.standardIcon(QStyle::SP_FileIcon);
+// The tree's four pictures, looked up once per build rather than once per node.
+struct IconosNodo {
+  explicit IconosNodo(const QStyle& estilo)
+      : raiz(estilo.standardIcon(QStyle::SP_DriveHDIcon)),
+        grupo(estilo.standardIcon(QStyle::SP_DirIcon)),
+        elemento(estilo.standardIcon(QStyle::SP_DirOpenIcon)),
+        tipo(estilo.standardIcon(QStyle::SP_FileIcon)) {}
+  const QIcon& De(ClaseNodo clase) const {
+    switch (clase) {
+      case ClaseNodo::Raiz:
+        return raiz;
+      case ClaseNodo::Grupo:
+        return grupo;
+      case ClaseNodo::Elemento:
+        return elemento;
+      default:
+        return tipo;
+    }
   }
-}
+  QIcon raiz, grupo, elemento, tipo;
+};
 
-// The items of a node and its children; `encontrado` gets the item made for `buscado`.
-QTreeWidgetItem* NuevoNodo(const NodoEmpaques& nodo, FamiliaEmpaques familia, const QStyle& estilo,
-                           const NodoEmpaques* buscado, QTreeWidgetItem*& encontrado) {
-  auto* item = new QTreeWidgetItem(QStringList{Texto(nodo.texto)});
-  item->setIcon(0, IconoNodo(estilo, nodo.clase));
+// The items of a node and its children; `encontrado` gets the item made for `buscado`. The
+// full text is also the tool tip, for names wider than the tree.
+QTreeWidgetItem* NuevoNodo(const NodoEmpaques& nodo, FamiliaEmpaques familia,
+                           const IconosNodo& iconos, const NodoEmpaques* buscado,
+                           QTreeWidgetItem*& encontrado) {
+  const QString texto = Texto(nodo.texto);
+  auto* item = new QTreeWidgetItem(QStringList{texto});
+  item->setIcon(0, iconos.De(nodo.clase));
+  item->setToolTip(0, texto);
   item->setData(0, kDatoClase, static_cast<int>(nodo.clase));
   item->setData(0, kDatoEmpaque, static_cast<int>(nodo.empaque));
   item->setData(0, kDatoGrupo, static_cast<int>(nodo.grupo));
@@ -90,8 +103,11 @@ QTreeWidgetItem* NuevoNodo(const NodoEmpaques& nodo, FamiliaEmpaques familia, co
   item->setData(0, kDatoIdElemento, nodo.idElemento);
   item->setData(0, kDatoFamilia, static_cast<int>(familia));
   if (&nodo == buscado) encontrado = item;
+  QList<QTreeWidgetItem*> hijos;
+  hijos.reserve(static_cast<qsizetype>(nodo.hijos.size()));
   for (const NodoEmpaques& hijo : nodo.hijos)
-    item->addChild(NuevoNodo(hijo, familia, estilo, buscado, encontrado));
+    hijos.append(NuevoNodo(hijo, familia, iconos, buscado, encontrado));
+  item->addChildren(hijos);
   return item;
 }
 
@@ -104,9 +120,13 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, frmMain& principal)
       ui_(std::make_unique<Ui::frmEmpaques>()) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
-  // Long type names scroll sideways instead of being cut.
-  ui_->tvwDBP->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  ui_->tvwDBP->header()->setStretchLastSection(false);
+  // The column takes the tree's width: a name wider than that is cut with an ellipsis and
+  // read whole in its tool tip, with no sideways scrolling (measuring every node's text to
+  // fit the column would cost more than the tree itself with thousands of user packings).
+  ui_->tvwDBP->header()->setSectionResizeMode(QHeaderView::Stretch);
+  ui_->tvwDBP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_->tvwDBP->setUniformRowHeights(true);
+  ui_->ListView1->setUniformRowHeights(true);
   ui_->ListView1->header()->setStretchLastSection(false);
 
   // The list's pop-up menu, shown on a right-button release anywhere in the list.
@@ -205,8 +225,9 @@ bool frmEmpaques::GenerarNodos() {
   ui_->tvwDBP->clear();
   primerTipo_ = nullptr;
   const NodoEmpaques* primero = PrimerNodoTipo(arbol.valor());
+  const IconosNodo iconos(*style());
   for (const NodoEmpaques& raiz : arbol.valor().raices) {
-    QTreeWidgetItem* item = NuevoNodo(raiz, familia, *style(), primero, primerTipo_);
+    QTreeWidgetItem* item = NuevoNodo(raiz, familia, iconos, primero, primerTipo_);
     ui_->tvwDBP->addTopLevelItem(item);
     item->setExpanded(true);
   }
@@ -318,8 +339,17 @@ void frmEmpaques::FilaElegida(QTreeWidgetItem* fila) {
     return;
   }
   if (filas.valor().Fin()) return;  // nothing to show; the choice stays
-  auto imagen = filas.valor().Campo("ImageID");
-  MostrarImagen(imagen ? imagen.valor() : Variante::Null());
+  auto campo = [&filas](const char* nombre) {
+    auto v = filas.valor().Campo(nombre);
+    return v ? std::move(v.valor()) : Variante::Null();
+  };
+  auto imagen = ImagenEmpaque(*contexto_.baseDatos, DecodificarCodigo(codigo)->tipo,
+                              campo("ImageID"), campo("TypeID"));
+  if (!imagen) {
+    MostrarError(imagen.error());
+    return;
+  }
+  MostrarImagen(imagen.valor());
 }
 
 void frmEmpaques::MostrarImagen(const Variante& imageId) {

@@ -13,6 +13,7 @@
 #include "packings/tablas_empaques.h"
 #include "packings/ui/avisos_empaques.h"
 #include "ui_frm_nvo_empaque.h"
+#include "widgets/aviso_solo_lectura.h"
 #include "widgets/apariencia_caja.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
@@ -329,6 +330,8 @@ frmNvoEmpaque* AbrirNuevoEmpaque(ContextoAplicacion& contexto, frmMain& principa
     abierta->activateWindow();
     return abierta;
   }
+  // Said before the user types a whole packing that could not be stored.
+  if (AvisarBaseSoloLectura(&principal, contexto.baseDatos.get())) return nullptr;
   auto* ventana = new frmNvoEmpaque(contexto, principal);
   if (!ventana->Iniciar()) {
     delete ventana;

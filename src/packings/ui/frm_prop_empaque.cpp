@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,6 +24,7 @@
 #include "packings/ui/mostrar_imagen.h"
 #include "substances/ui/ventana_sustancias.h"
 #include "ui_frm_prop_empaque.h"
+#include "widgets/aviso_solo_lectura.h"
 #include "widgets/apariencia_caja.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
@@ -57,6 +60,9 @@ T* Control(QWidget* ventana, const QString& nombre) {
   return ventana->findChild<T*>(nombre);
 }
 
+// Characters the packing combo is wide enough for: the longest shipped name.
+constexpr int kCaracteresCombo = 48;
+
 // The random page's boxes rewritten on leaving the edit mode, with their decimals.
 constexpr std::pair<int, int> kDecimalesAleatorio[] = {{0, 3}, {2, 2}, {4, 5}, {5, 3}, {6, 1}};
 
@@ -70,8 +76,16 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  // A title and a close box only: no minimise, maximise or help button. The size follows
+  // the contents, so a window manager that keeps its own buttons offers no maximise either.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   ui_->Combo1->setInsertPolicy(QComboBox::NoInsert);
+  // Sized for the shipped names, not measured over every row: with thousands of user
+  // packings measuring them all would hold up the opening.
+  ui_->Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ui_->Combo1->setMinimumContentsLength(kCaracteresCombo);
 
   // Value boxes: numbers in the case's current units, locked outside the edit mode, the unit
   // labels standing where the edit mode shows the combos.
@@ -179,13 +193,18 @@ bool frmPropEmpaque::LlenarListaEmpaques() {
   {
     const QSignalBlocker bloqueo(ui_->Combo1);
     ui_->Combo1->clear();
+    // The rows are made whole and appended in one insertion: one by one, each row and each
+    // of its data would be a change the combo and its completer answer.
+    QList<QStandardItem*> filas;
+    filas.reserve(static_cast<qsizetype>(lista.valor().size()));
     for (const EntradaListaEmpaques& e : lista.valor()) {
-      ui_->Combo1->addItem(Texto(e.texto));
-      const int i = ui_->Combo1->count() - 1;
-      ui_->Combo1->setItemData(i, e.tipo, kDatoTipo);
-      ui_->Combo1->setItemData(i, e.id, kDatoId);
-      ui_->Combo1->setItemData(i, static_cast<int>(e.familia), kDatoFamilia);
+      auto* fila = new QStandardItem(Texto(e.texto));
+      fila->setData(e.tipo, kDatoTipo);
+      fila->setData(e.id, kDatoId);
+      fila->setData(static_cast<int>(e.familia), kDatoFamilia);
+      filas.append(fila);
     }
+    static_cast<QStandardItemModel*>(ui_->Combo1->model())->invisibleRootItem()->appendRows(filas);
     ui_->Combo1->setCurrentIndex(-1);
     ui_->Combo1->setEditText(QString());
   }
@@ -260,7 +279,14 @@ void frmPropEmpaque::CargarPropiedades() {
     ui_->Combo2->setCurrentIndex(0);
     MostrarProveedor(0);
   }
-  MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, empaqueMostrado_[kEmpImagen]);
+  // A packing without its own picture shows its type's.
+  Variante imagen = empaqueMostrado_[kEmpImagen];
+  if (const auto tipo = empaqueMostrado_[kEmpTipo].Numero(); tipo && contexto_.baseDatos) {
+    auto deTipo = ImagenEmpaque(*contexto_.baseDatos, static_cast<int16_t>(*tipo), imagen,
+                                empaqueMostrado_[kEmpTipoId]);
+    if (deTipo) imagen = std::move(deTipo.valor());
+  }
+  MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, imagen);
 }
 
 // One label per reference code, the panel back at its top.
@@ -378,6 +404,8 @@ void frmPropEmpaque::MarcarCambio() {
 // user copy when a value was changed.
 void frmPropEmpaque::CambiarModo() {
   if (!modoEdicion_) {
+    // Said before any typing: the changes could not be stored.
+    if (AvisarBaseSoloLectura(this, contexto_.baseDatos.get())) return;
     PonerModoEdicion(true);
     return;
   }

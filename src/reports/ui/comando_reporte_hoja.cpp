@@ -14,7 +14,7 @@ void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto
                         const std::optional<IndicesCorrelacion>& listas) {
   const QString titulo = QString::fromUtf8(kTituloAplicacion);
   Informar(propietario, QString::fromUtf8(kAvisoReporteHoja.data(), kAvisoReporteHoja.size()),
-           titulo);
+           titulo, QMessageBox::NoIcon);
 
   EleccionArchivo eleccion;
   eleccion.modo = EleccionArchivo::Modo::Guardar;
@@ -32,10 +32,14 @@ void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto
     Informar(propietario, QString::fromStdString(r.mensaje), titulo, QMessageBox::Critical);
     return;
   }
-  Informar(propietario,
-           QString::fromStdString(
-               MensajeReporteGuardado(QDir::toNativeSeparators(archivo).toStdString())),
-           titulo);
+  for (const std::string& aviso : r.avisos)
+    Informar(propietario, QString::fromStdString(aviso), titulo, QMessageBox::Warning);
+  // The workbook is shown as the spreadsheet program shows it; without one, where it is.
+  if (!AbrirConPrograma(archivo))
+    Informar(
+        propietario,
+        QString::fromStdString(MensajeSinPrograma(QDir::toNativeSeparators(archivo).toStdString())),
+        titulo);
 }
 
 }  // namespace velumbra

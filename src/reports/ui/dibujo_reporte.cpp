@@ -79,14 +79,14 @@ QSizeF TamanoPaginaReporte(const QPaintDevice& dispositivo) {
 }
 
 void DibujarPaginaReporte(QPainter& pintor, const std::vector<ElementoPagina>& elementos,
-                          QPointF origen) {
+                          QPointF origen, double escala) {
   const QPaintDevice* dispositivo = pintor.device();
   pintor.save();
   // Everything in twips, texts included: a text then takes the same share of the page on
   // every device, whatever its resolution and font hinting.
   pintor.translate(origen);
-  pintor.scale(dispositivo->logicalDpiX() / kTwipsPorPulgada,
-               dispositivo->logicalDpiY() / kTwipsPorPulgada);
+  pintor.scale(escala * dispositivo->logicalDpiX() / kTwipsPorPulgada,
+               escala * dispositivo->logicalDpiY() / kTwipsPorPulgada);
   const QFont letra = LetraReporte();
   pintor.setFont(letra);
   const QFontMetricsF metricas(letra);

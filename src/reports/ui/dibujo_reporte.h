@@ -33,11 +33,11 @@ QSizeF TamanoPaginaReporte(const QPaintDevice& dispositivo);
 std::vector<QRectF> CajasDeTexto(const std::vector<ElementoPagina>& elementos);
 
 // Draws `elementos` on the painter's device with the page's top left corner at `origen`
-// (device pixels): twips scaled by the device's logical dpi / 1440, texts as well, so a
-// page lays out alike on the screen and on paper; lines and rectangle outlines in the pen's
-// colour 1/96 inch wide, rectangles unfilled, each text one line in its box of
-// CajasDeTexto. The painter's state is restored afterwards.
+// (device pixels): twips scaled by the device's logical dpi / 1440 and by `escala`, texts
+// as well, so a page lays out alike on the screen and on paper; lines and rectangle outlines in the
+// pen's colour 1/96 inch wide, rectangles unfilled, each text one line in its box of CajasDeTexto.
+// The painter's state is restored afterwards.
 void DibujarPaginaReporte(QPainter& pintor, const std::vector<ElementoPagina>& elementos,
-                          QPointF origen = {});
+                          QPointF origen = {}, double escala = 1.0);
 
 }  // namespace velumbra

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QUuid>
@@ -21,12 +23,75 @@ namespace {
 
 QString Titulo() { return QString::fromUtf8(kTituloAplicacion); }
 
+// The heading's and foot's face, sized in points of the device.
+QFont LetraMembrete(const QPaintDevice& dispositivo, double puntos, bool negrita) {
+  QFont letra(QStringLiteral("DejaVu Sans"));
+  letra.setStyleHint(QFont::SansSerif);
+  letra.setPixelSize(qRound(puntos * dispositivo.logicalDpiY() / 72.0));
+  letra.setBold(negrita);
+  // As on the page: no ligatures, so that a PDF's text reads as typed.
+  letra.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
+  return letra;
+}
+
+// One line of two texts, the first at the left, the second at the right, each cut short
+// with "…" where it would take more than half the width. The line's height.
+double LineaDoble(QPainter& pintor, const QRectF& area, double y, const QString& izquierda,
+                  const QString& derecha) {
+  const QFontMetricsF metricas(pintor.font(), pintor.device());
+  const double mitad = area.width() / 2 - metricas.averageCharWidth();
+  const QRectF linea(area.left(), y, area.width(), metricas.height());
+  pintor.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter,
+                  metricas.elidedText(izquierda, Qt::ElideRight, mitad));
+  pintor.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
+                  metricas.elidedText(derecha, Qt::ElideRight, mitad));
+  return metricas.height();
+}
+
+// Draws the heading at the top of `area`; the y just below its rule.
+double DibujarEncabezado(QPainter& pintor, const QRectF& area, const MembretePagina& m, double mm) {
+  const QPaintDevice& d = *pintor.device();
+  double y = area.top();
+  pintor.setFont(LetraMembrete(d, 11, true));
+  y += LineaDoble(pintor, area, y, QString::fromStdString(m.programa),
+                  QString::fromStdString(m.titulo));
+  y += 1.5 * mm;
+  pintor.setFont(LetraMembrete(d, 9, false));
+  const auto campo = [&](std::size_t i) {
+    return i < m.campos.size() ? QString::fromStdString(m.campos[i]) : QString();
+  };
+  // Project and user, then case and date.
+  y += LineaDoble(pintor, area, y, campo(0), campo(2));
+  y += LineaDoble(pintor, area, y, campo(1), campo(3));
+  y += 1.5 * mm;
+  pintor.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+  return y;
+}
+
+// Draws the foot at the bottom of `area`; the y of its rule.
+double DibujarPie(QPainter& pintor, const QRectF& area, const MembretePagina& m, double mm) {
+  pintor.setFont(LetraMembrete(*pintor.device(), 9, false));
+  const QFontMetricsF metricas(pintor.font(), pintor.device());
+  const QRectF linea(area.left(), area.bottom() - metricas.height(), area.width(),
+                     metricas.height());
+  pintor.drawText(linea, Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(m.pie));
+  const double y = linea.top() - 1.5 * mm;
+  pintor.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+  return y;
+}
+
 }  // namespace
 
 QPrinter& ImpresoraPrograma() {
   // Never deleted: a printer outliving the application object would be torn down after the
   // platform it talks to.
-  static QPrinter* impresora = new QPrinter(QPrinter::HighResolution);
+  static QPrinter* impresora = [] {
+    auto* p = new QPrinter(QPrinter::HighResolution);
+    p->setPageMargins(
+        QMarginsF(kMargenImpresionMm, kMargenImpresionMm, kMargenImpresionMm, kMargenImpresionMm),
+        QPageLayout::Millimeter);
+    return p;
+  }();
   return *impresora;
 }
 
@@ -34,19 +99,34 @@ PaginasReporte PaginasDelCaso(const ContextoAplicacion& contexto) {
   const char separador = QLocale().decimalPoint().at(0).toLatin1();
   PaginasReporte paginas;
   for (int p = 1; p <= kPaginasReporte; ++p)
-    paginas.push_back(PaginaReporte(p, contexto.caso, contexto.unidades, separador));
+    paginas.push_back({PaginaReporte(p, contexto.caso, contexto.unidades, separador),
+                       MembreteReporte(p, kPaginasReporte, contexto.caso)});
   return paginas;
 }
 
 bool DibujarPaginas(QPagedPaintDevice& dispositivo, const PaginasReporte& paginas) {
   QPainter pintor;
   if (!pintor.begin(&dispositivo)) return false;
-  pintor.setPen(Qt::black);
+  const double mm = dispositivo.logicalDpiX() / 25.4;
+  // The painter's origin is the corner inside the margins; the device's size is the area
+  // inside them.
+  const QRectF area(0, 0, dispositivo.width(), dispositivo.height());
+  QPen regla(Qt::black);
+  regla.setWidthF(0.25 * mm);
   bool primera = true;
-  for (const auto& pagina : paginas) {
+  for (const auto& hoja : paginas) {
     if (!primera && !dispositivo.newPage()) return false;
     primera = false;
-    DibujarPaginaReporte(pintor, pagina);
+    pintor.setPen(regla);
+    const double arriba = DibujarEncabezado(pintor, area, hoja.membrete, mm) + 5 * mm;
+    const double abajo = DibujarPie(pintor, area, hoja.membrete, mm) - 5 * mm;
+    // Half a millimetre kept at each side for the frame lines' own width.
+    const QRectF espacio(area.left() + 0.5 * mm, arriba, area.width() - mm, abajo - arriba);
+    const QSizeF tabla = TamanoPaginaReporte(dispositivo);
+    const double escala =
+        std::max(0.0, std::min(espacio.width() / tabla.width(), espacio.height() / tabla.height()));
+    pintor.setPen(Qt::black);
+    DibujarPaginaReporte(pintor, hoja.elementos, espacio.topLeft(), escala);
   }
   return pintor.end();
 }

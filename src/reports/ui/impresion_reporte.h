@@ -13,21 +13,32 @@ class QWidget;
 namespace velumbra {
 
 // Printing and PDF export of the drawn report pages: the same items as on the results
-// panel, at true size (1440 twips per inch), one report page per sheet, inside the sheet's
-// margins.
+// panel, one report page per sheet, inside the sheet's margins, with a heading that says
+// whose case and which page it is and "Página n de m" at the foot.
 
-using PaginasReporte = std::vector<std::vector<ElementoPagina>>;
+struct HojaImpresa {
+  std::vector<ElementoPagina> elementos;
+  MembretePagina membrete;
+};
+using PaginasReporte = std::vector<HojaImpresa>;
+
+// The margins of the program's printer until the page setup changes them, in millimetres:
+// wide enough for what most printers can reach, so that no frame line is clipped.
+inline constexpr double kMargenImpresionMm = 15;
 
 // The program's printer settings, kept for the whole run: the page setup command edits
-// them and the print command starts from them. Made on first use (after the application).
+// them and the print command starts from them. Made on first use (after the application),
+// with margins of kMargenImpresionMm.
 QPrinter& ImpresoraPrograma();
 
 // Pages 1 to 3 of the case as it stands, numbers with the locale's decimal separator.
 PaginasReporte PaginasDelCaso(const ContextoAplicacion& contexto);
 
-// Draws the pages on the device, one per sheet, from the top left corner of the area inside
-// its margins. False when the device cannot be painted on (a printer that will not start, a
-// file that cannot be written).
+// Draws the pages on the device, one per sheet, inside its margins: the heading at the top
+// (program and page title, then project and user, case and date, over a rule), the page's
+// table below it, scaled to the width inside the margins (or less, where the height is what
+// limits it), and under a rule the page number at the foot. False when the device cannot be
+// painted on (a printer that will not start, a file that cannot be written).
 bool DibujarPaginas(QPagedPaintDevice& dispositivo, const PaginasReporte& paginas);
 
 // "Imprimir reporte...": the print dialog on the program's printer (pages 1 to 3 offered as

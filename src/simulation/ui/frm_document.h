@@ -27,7 +27,7 @@ class MarcoCaso {
   // The one save path of Save and of the close prompt: writes to the remembered file when the
   // project has a name, otherwise asks for one; on a save under a new name it remembers the
   // path and re-captions the case window. Shows its own failure boxes.
-  // A failed write on this path says only "Error inesperado al guardar".
+  // A failed write on this path says "Error inesperado al guardar" and the reason.
   virtual ResultadoGuardar GuardarCaso() = 0;
   // The single-instance description and units dialogs, shown without blocking (the case
   // window's toolbar keys "Proyecto" and "Unidades"; the caller sets CasoNuevo false first).

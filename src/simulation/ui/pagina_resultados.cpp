@@ -19,8 +19,8 @@ PaginaResultados::PaginaResultados(const ContextoAplicacion& contexto, QWidget* 
     : QWidget(parent), contexto_(contexto), pestanas_(new QTabBar(this)), panel_(new PanelReporte) {
   setObjectName(QStringLiteral("picBox_3"));
   pestanas_->setObjectName(QStringLiteral("TabStrip2"));
-  for (const char* t : {"Corrientes de Proceso", "Lecho Empacado", "Hidráulica"})
-    pestanas_->addTab(QString::fromUtf8(t));
+  for (int p = 1; p <= kPaginasReporte; ++p)
+    pestanas_->addTab(QString::fromStdString(TituloPaginaReporte(p)));
   pestanas_->setExpanding(false);
   auto* desplazable = new QScrollArea(this);
   desplazable->setWidget(panel_);

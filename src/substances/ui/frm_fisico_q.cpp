@@ -10,6 +10,7 @@
 #include "app/contexto_aplicacion.h"
 #include "substances/textos_sustancias.h"
 #include "substances/ui/paginas_sustancia.h"
+#include "widgets/aviso_solo_lectura.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -74,6 +75,8 @@ void frmFisicoQ::MostrarPropiedades(int k) {
 }
 
 void frmFisicoQ::cmdModificar_Click() {
+  // Said before any typing: the changes could not be stored.
+  if (!edicion_ && AvisarBaseSoloLectura(this, contexto_.baseDatos.get())) return;
   edicion_ = !edicion_;
   paginas_->PermitirEdicion(edicion_);
   paginas_->MostrarListas(edicion_);

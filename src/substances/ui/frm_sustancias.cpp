@@ -18,6 +18,7 @@
 #include "substances/ui/frm_fisico_q.h"
 #include "substances/ui/frm_nvo_comp.h"
 #include "ui_frm_sustancias.h"
+#include "widgets/aviso_solo_lectura.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
 
@@ -257,7 +258,10 @@ void frmSustancias::VerParametros(int IdSeleccion, bool modificar) {
 void frmSustancias::VerFiltros() { AbrirFiltros(contexto_, *this, *this); }
 
 // The new substance goes into the user table; this window's list shows it from its next fill.
-void frmSustancias::NuevaSustancia() { MostrarModal(new frmNvoComp(contexto_, this)); }
+void frmSustancias::NuevaSustancia() {
+  if (AvisarBaseSoloLectura(this, contexto_.baseDatos.get())) return;
+  MostrarModal(new frmNvoComp(contexto_, this));
+}
 
 void frmSustancias::Cancelar() {
   if (!entorno_.CasoNuevo()) {

@@ -283,23 +283,39 @@ TEST_F(ComandosProyectoTest, GuardadoFallidoLoDiceYNoCierra) {
     DialogosGuion guion;
     guion.Archivo(imposible)
         .Caja("Puede que no se haya guardado completamente el archivo")
-        .Caja("---No se pudo escribir el archivo");
+        .Caja("5---No se pudo escribir el archivo: no existe el archivo o la carpeta");
     Orden("mnuFileSave");
   }
   {
     DialogosGuion guion;
     guion.Archivo(imposible)
         .Caja("mientras se guardaba el archivo, reintente de nuevo")
-        .Caja("No se pudo escribir");
+        .Caja("No se pudo escribir el archivo: no existe el archivo o la carpeta");
     Orden("mnuFileSaveAs");
   }
   {
     DialogosGuion guion;
-    // The close prompt's save says only that it failed.
+    // The close prompt's save says in one box that it failed, and why.
     guion.Caja(kGuardarCambios, QMessageBox::Yes)
         .Archivo(imposible)
-        .Caja("Error inesperado al guardar");
+        .Caja("Error inesperado al guardar\rNo se pudo escribir el archivo: no existe el archivo");
     Orden("mnuFileExit");
+  }
+  {
+    // A file marked read-only is left as it is, and the box says why.
+    const QString fijo = Ruta("fijo.vmb");
+    QFile f(fijo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("del usuario");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    DialogosGuion guion;
+    guion.Archivo(fijo)
+        .Caja("mientras se guardaba el archivo, reintente de nuevo")
+        .Caja("5---No se pudo escribir el archivo: el archivo es de solo lectura");
+    Orden("mnuFileSaveAs");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "del usuario");
   }
   EXPECT_EQ(marco->VentanaCaso(), v);
   EXPECT_TRUE(marco->isVisible());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "app/contexto_aplicacion.h"
@@ -131,31 +133,67 @@ TEST_F(InicioTest, ConBaseDeDatosLlenaElContextoYMuestraLaVentana) {
             QString::fromStdString(rutaAplicacion) + "/Support/ayuda");
 }
 
-// An empty file, or one with a damaged page, opens in the engine; start-up checks it and
-// stops as it does without a file: the message names the folder and the reason, exit 1.
+// A file that is empty, damaged or lacks what the loaders read is refused at start-up as it
+// is without a file: the message names the folder and says in Spanish what failed, the
+// engine's words after it; exit 1. The check only reads: the file keeps every byte.
 TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
   ASSERT_TRUE(QDir(carpeta.path()).mkpath("Support"));
   const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
+  const auto sql = [&](const char* texto) {
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    const int rc = sqlite3_exec(db, texto, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+  };
   struct Caso {
     const char* nombre;
+    std::function<void()> preparar;
     const char* enMensaje;
   };
-  for (const Caso& c :
-       {Caso{"vacía", "no tiene la tabla Types"}, Caso{"página dañada", "malformed"}}) {
+  const Caso casos[] = {
+      {"vacía",
+       [&] {
+         QFile f(QString::fromStdString(ruta));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // 0 bytes
+       },
+       "La base de datos está vacía (0 bytes)"},
+      {"página dañada",
+       [&] {
+         CrearBaseVacia(ruta);
+         // The second page (a table's root) overwritten with noise.
+         QFile f(QString::fromStdString(ruta));
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         ASSERT_GE(f.size(), 3 * 4096);
+         f.seek(4096);
+         f.write(QByteArray(4096, '\xA5'));
+       },
+       "La base de datos está dañada: "},
+      {"índice huérfano",
+       [&] {
+         CrearBaseVacia(ruta);
+         ASSERT_TRUE(sql("create table t (x); create index i on t (x); "
+                         "pragma writable_schema = on; delete from sqlite_master where name = 't'"));
+       },
+       "La base de datos está dañada: malformed database schema (i)"},
+      {"sin tabla",
+       [&] {
+         CrearBaseVacia(ruta);
+         ASSERT_TRUE(sql("drop table Types"));
+       },
+       "La base de datos no tiene la tabla Types."},
+      {"sin columna",
+       [&] {
+         CrearBaseVacia(ruta);
+         ASSERT_TRUE(sql("alter table PhysProp drop column AntoineB"));
+       },
+       "La tabla PhysProp de la base de datos no tiene la columna AntoineB."},
+  };
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     QFile::remove(QString::fromStdString(ruta));
-    if (std::string(c.nombre) == "vacía") {
-      QFile f(QString::fromStdString(ruta));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // 0 bytes
-    } else {
-      CrearBaseVacia(ruta);
-      // The second page (a table's root) overwritten with noise.
-      QFile f(QString::fromStdString(ruta));
-      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-      ASSERT_GE(f.size(), 3 * 4096);
-      f.seek(4096);
-      f.write(QByteArray(4096, '\xA5'));
-    }
+    c.preparar();
+    const QByteArray antes = ContenidoBase();
     DialogosGuion guion;
     guion.Caja(QString::fromStdString(rutaAplicacion + "/Support"));
     NotificadorRegistro avisos;
@@ -175,7 +213,36 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
     const std::string texto = guion.mostradas[0].texto.toStdString();
     EXPECT_NE(texto.find(c.enMensaje), std::string::npos) << texto;
     EXPECT_EQ(base.Tomar(), nullptr);
+    EXPECT_EQ(ContenidoBase(), antes);
   }
+}
+
+// A database that can only be read: start-up says so with its path and goes on, the
+// program then running read-only.
+TEST_F(InicioTest, BaseDeSoloLecturaSeAnunciaYElProgramaSigue) {
+  CrearBase();
+  const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
+  DialogosGuion guion;
+  guion.Caja(QStringLiteral("La base de datos es de solo lectura:\n%1\nVelumbra funcionará sin "
+                            "poder guardar empaques ni sustancias en ella.")
+                 .arg(QString::fromStdString(ruta)));
+  const ResultadoInicio r =
+      IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& p) {
+        // Opened as a read-only file opens: the engine cannot write it.
+        OpcionesApertura opciones;
+        opciones.soloLectura = true;
+        opciones.revisar = RevisarBaseDatos;
+        AperturaBaseDatos a = AbrirBaseDatos(p, opciones);
+        EXPECT_EQ(a.resultado, ResultadoApertura::kAbierta) << a.error.descripcion;
+        if (!a.base) return ResultadoAbrirBase{};
+        contexto.baseDatos = std::move(a.base);
+        return ResultadoAbrirBase{Estado::Abierta, 0, {}, contexto.baseDatos->SoloLectura()};
+      });
+  ASSERT_NE(r.VentanaPrincipal, nullptr);
+  EXPECT_EQ(r.codigoSalida, 0);
+  ASSERT_EQ(guion.mostradas.size(), 1u);
+  EXPECT_EQ(guion.mostradas[0].icono, QMessageBox::Information);
+  EXPECT_TRUE(contexto.baseDatos->SoloLectura());
 }
 
 // Counts the paint events of the splash window and its pictures and labels.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -198,16 +201,23 @@ TEST_F(ExploradorTest, Imagenes) {
   }
   EXPECT_EQ(Control<QLabel>("Image1")->pixmap().cacheKey(), antes);
 
-  // Raschig 7 has no ImageID and there is no A0045.jpg: drawn, without a message.
-  Clic(Lista(), Lista()->topLevelItem(4));
+  // Intalox plástico has no ImageID, nor has any packing of its type, and there is no
+  // A0045.jpg: drawn, without a message.
+  const QStringList intalox{"Empaques al Azar", "Material", "Plástico", "Sillas Intalox"};
+  Clic(Arbol(), Nodo(intalox));
   EXPECT_EQ(Archivo(), QString());
   EXPECT_FALSE(Control<QLabel>("Image1")->pixmap().isNull());
   Dibujo("A0045.jpg");
   Dibujo("P12.jpeg");
-  Clic(Lista(), Lista()->topLevelItem(0));
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
   EXPECT_EQ(Archivo(), QStringLiteral("P12.jpeg"));
-  Clic(Lista(), Lista()->topLevelItem(4));
+  Clic(Arbol(), Nodo(intalox));
   EXPECT_EQ(Archivo(), QStringLiteral("A0045.jpg"));
+  // Raschig 7 has no ImageID: it shows its type's picture, that of Pall 25 metal.
+  Clic(Arbol(), Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
+  Clic(Lista(), Lista()->topLevelItem(4));
+  ASSERT_EQ(Lista()->currentItem()->text(0), QStringLiteral("Raschig 7"));
+  EXPECT_EQ(Archivo(), QStringLiteral("P12.jpeg"));
 }
 
 // "&Aceptar" outside a new case loads the choice into the case packing and closes.
@@ -382,20 +392,10 @@ TEST_F(ExploradorTest, FamiliaDeUsuarioVacia) {
   for (QTreeWidgetItemIterator it(Arbol()); *it; ++it) ++nodos;
   EXPECT_EQ(nodos, 8);
   EXPECT_EQ(Lista()->topLevelItemCount(), 0);
-}
-
-// Random packings without vendor links leave the first type's list empty: nothing is
-// chosen, no message claims the family has no packings, and a choice another window left
-// in the hand-over is not taken for a packing.
-TEST_F(ExploradorTest, PrimeraListaVacia) {
-  ASSERT_FALSE(contexto.baseDatos->Ejecutar("delete from VendorsType"));
-  contexto.seleccion.IdSeleccion = 3;  // a substance id, say
+  // A choice another window left in the hand-over (a substance id, say) is not taken for a
+  // packing.
+  contexto.seleccion.IdSeleccion = 3;
   contexto.seleccion.EstadoSeleccion = 1;
-  Abrir();
-  EXPECT_EQ(Arbol()->currentItem(),
-            Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
-  EXPECT_EQ(Lista()->topLevelItemCount(), 0);
-  EXPECT_EQ(Lista()->columnCount(), 5);
   {
     DialogosGuion guion;
     guion.Caja(QStringLiteral("Para continuar debes seleccionar un empaque"));
@@ -403,6 +403,38 @@ TEST_F(ExploradorTest, PrimeraListaVacia) {
   }
   EXPECT_TRUE(contexto.caso.Empaque[kEmpTipo].EsVacio());
   EXPECT_NE(Explorador(), nullptr);
+}
+
+// Names wider than the tree: the column keeps the tree's width (no sideways scrolling) and
+// each node's tool tip holds its whole name.
+TEST_F(ExploradorTest, NombresLargosEnLaInformacionEmergente) {
+  const QString largo = QStringLiteral("Anillos de nombre muy largo que no cabe en el árbol (ANMLQNCEA)");
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar("update Types set Type = ? where TypeID = 1",
+                                            {Variante(largo.toStdString())}));
+  Abrir();
+  QTreeWidgetItem* nodo = Nodo({"Empaques al Azar", "Material", "Metal", largo});
+  ASSERT_NE(nodo, nullptr);
+  EXPECT_EQ(nodo->toolTip(0), largo);
+  Arbol()->expandAll();
+  QApplication::processEvents();
+  EXPECT_LE(Arbol()->header()->sectionSize(0), Arbol()->viewport()->width());
+  EXPECT_FALSE(Arbol()->horizontalScrollBar()->isVisible());
+}
+
+
+
+// Random packings without vendor links are listed under their material with an empty
+// vendor, so the explorer still opens on a list and chooses its first packing.
+TEST_F(ExploradorTest, SinVinculosSeListanBajoSuMaterial) {
+  ASSERT_FALSE(contexto.baseDatos->Ejecutar("delete from VendorsType"));
+  Abrir();
+  EXPECT_EQ(Arbol()->currentItem(),
+            Nodo({"Empaques al Azar", "Material", "Metal", "Anillos Pall"}));
+  ASSERT_EQ(Lista()->topLevelItemCount(), 3);
+  EXPECT_EQ(Fila(0), (QStringList{"Pall 25 metal", "", "1 in", "223.5", "0.954"}));
+  EXPECT_EQ(contexto.seleccion.IdSeleccion, 1);
+  // No vendor group is left for random packings.
+  EXPECT_EQ(Nodo({"Empaques al Azar", "Proveedor"})->childCount(), 0);
 }
 
 TEST_F(ExploradorTest, Cancelar) {

@@ -47,6 +47,22 @@ TEST_F(PropiedadesTest, SinEmpaqueDelCaso) {
   EXPECT_EQ(Ventana(), nullptr);
 }
 
+// The frame: a title and a close box, no minimise, maximise or help button.
+TEST_F(PropiedadesTest, MarcoSinMinimizarNiMaximizar) {
+  QWidget* v = Abrir();
+  ASSERT_NE(v, nullptr);
+  const Qt::WindowFlags f = v->windowFlags();
+  EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+  EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(f.testFlag(Qt::WindowContextHelpButtonHint));
+  // Its size is its contents': nothing to maximise.
+  EXPECT_EQ(v->minimumSize(), v->maximumSize());
+}
+
 // The case packing in the current units: WetPF 76 1/ft as 249.3438 1/m, a stored 0 as "0",
 // labels naming the units, the references in order, the vendor panel on the first vendor.
 TEST_F(PropiedadesTest, MuestraElEmpaqueDelCaso) {

@@ -10,6 +10,7 @@
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/frm_main.h"
 #include "model/notificador.h"
+#include "model/texto_numero.h"
 #include "reports/caso_reporte.h"
 #include "reports/libro_prueba.h"
 #include "reports/reporte_hoja.h"
@@ -50,29 +51,55 @@ struct ComandoReporteHojaTest : ::testing::Test {
   }
 };
 
-// Notice, save dialog proposing the case's name, the workbook written, and where it went.
-TEST_F(ComandoReporteHojaTest, NotaGuardarYDondeQuedo) {
+// Notice (no icon), save dialog proposing the case's name, the workbook written and opened
+// with the desktop's program; where no program opens it, a box says where it is.
+TEST_F(ComandoReporteHojaTest, NotaGuardarYAbrir) {
   const QString libro = Ruta("reporte.xlsx");
-  DialogosGuion guion;
-  guion.Caja(kAviso).Archivo(libro).Caja(QString::fromUtf8("El reporte se guardó en"));
-  IndicesCorrelacion listas{5, 5, 12, 0, 0, 1};
-  ComandoReporteHoja(nullptr, contexto, listas);
+  {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(libro).Apertura(true);
+    IndicesCorrelacion listas{5, 5, 12, 0, 0, 1};
+    ComandoReporteHoja(nullptr, contexto, listas);
 
-  ASSERT_EQ(guion.mostradas.size(), 2u);
-  EXPECT_EQ(guion.mostradas[0].texto, kAviso);
-  EXPECT_EQ(guion.mostradas[0].botones, QMessageBox::Ok);
-  EXPECT_TRUE(guion.mostradas[1].texto.contains(libro)) << guion.mostradas[1].texto.toStdString();
-  ASSERT_EQ(guion.elecciones.size(), 1u);
-  EXPECT_EQ(guion.elecciones[0].modo, EleccionArchivo::Modo::Guardar);
-  EXPECT_EQ(guion.elecciones[0].ruta, "Torre_ 1_2.xlsx");
-  EXPECT_EQ(guion.elecciones[0].sufijo, "xlsx");
-  EXPECT_TRUE(guion.elecciones[0].filtro.contains("*.xlsx"));
-
+    ASSERT_EQ(guion.mostradas.size(), 1u);
+    EXPECT_EQ(guion.mostradas[0].texto, kAviso);
+    EXPECT_EQ(guion.mostradas[0].botones, QMessageBox::Ok);
+    EXPECT_EQ(guion.mostradas[0].icono, QMessageBox::NoIcon);
+    ASSERT_EQ(guion.elecciones.size(), 1u);
+    EXPECT_EQ(guion.elecciones[0].modo, EleccionArchivo::Modo::Guardar);
+    EXPECT_EQ(guion.elecciones[0].ruta, "Torre_ 1_2.xlsx");
+    EXPECT_EQ(guion.elecciones[0].sufijo, "xlsx");
+    EXPECT_TRUE(guion.elecciones[0].filtro.contains("*.xlsx"));
+    // Opened once it is complete, under its own name.
+    EXPECT_EQ(guion.abiertos, std::vector<QString>{libro});
+  }
   EXPECT_EQ(Archivos(), QStringList{"reporte.xlsx"});
   const auto celdas = Celdas(libro);
-  EXPECT_EQ(std::strtof(celdas.at("E30").valor.c_str(), nullptr), 0.5f);
+  EXPECT_EQ(LeerNumeroRegional(celdas.at("E30").valor, '.'), 0.5);
   EXPECT_EQ(celdas.at("G2").valor, "/Torre: 1/2");
   EXPECT_EQ(celdas.at("I59").valor, contexto.catalogo.NombreCorrelacion[3][12]);
+
+  const QString otro = Ruta("otro.xlsx");
+  DialogosGuion guion;
+  guion.Caja(kAviso).Archivo(otro).Apertura(false).Caja("No hay un programa para abrir el reporte");
+  ComandoReporteHoja(nullptr, contexto, std::nullopt);
+  ASSERT_EQ(guion.mostradas.size(), 2u);
+  EXPECT_TRUE(guion.mostradas[1].texto.contains(otro)) << guion.mostradas[1].texto.toStdString();
+  EXPECT_EQ(guion.abiertos, std::vector<QString>{otro});
+  EXPECT_TRUE(QFile::exists(otro));
+}
+
+// A text longer than a cell holds is cut, and the user is told which cell, before the
+// workbook opens.
+TEST_F(ComandoReporteHojaTest, TextoRecortadoConAviso) {
+  contexto.caso.DescUsuario = std::string(40000, 'u');
+  const QString libro = Ruta("largo.xlsx");
+  DialogosGuion guion;
+  guion.Caja(kAviso).Archivo(libro).Caja("El texto de la celda G4 pasa de 32767").Apertura(true);
+  ComandoReporteHoja(nullptr, contexto, std::nullopt);
+  ASSERT_EQ(guion.mostradas.size(), 2u);
+  EXPECT_EQ(guion.mostradas[1].icono, QMessageBox::Warning);
+  EXPECT_EQ(Celdas(libro).at("G4").valor, std::string(32767, 'u'));
 }
 
 // Each failure names the file and what failed, and leaves no file; a cancelled dialog ends
@@ -124,7 +151,7 @@ TEST_F(ComandoReporteHojaTest, DesdeElMarcoYLaVentanaDelCaso) {
   marco.show();
   auto informe = [&](const QString& nombre, QAction* orden) {
     DialogosGuion guion;
-    guion.Caja(kAviso).Archivo(Ruta(nombre)).Caja(QString::fromUtf8("se guardó"));
+    guion.Caja(kAviso).Archivo(Ruta(nombre)).Apertura(true);
     orden->trigger();
   };
   informe("uno.xlsx", marco.Accion("mnuFilePrint"));

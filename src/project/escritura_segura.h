@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velumbra {
+
+struct ResultadoEscritura {
+  enum class Estado {
+    kCorrecto,
+    kSoloLectura,   // the file exists and is marked read-only: it is left as it is
+    kNoEsArchivo,   // the path names a pipe, a device or the like
+    kErrorSistema,  // the system refused; `codigo` says why
+  };
+  Estado estado = Estado::kCorrecto;
+  int codigo = 0;  // the errno of kErrorSistema
+
+  bool Correcto() const { return estado == Estado::kCorrecto; }
+  // Why the file was not written, in words for the user; empty when it was.
+  std::string Motivo() const;
+};
+
+// Replaces the contents of the file at `ruta` as a careful desktop program does, so that a
+// failure at any point leaves the old contents whole:
+// - a symbolic link is followed to the file it names, which is written (the link stays);
+// - the new bytes go to a temporary file with a unique name beside that file, reach the
+//   disk, take the old file's permissions, owner and group (as far as the system lets us)
+//   and then replace it in one rename; a new file gets the permissions the umask allows;
+// - where the folder allows no new file but the file itself may be written, and where the
+//   file has other hard links that must keep seeing it, the file is written in place, its
+//   old bytes kept in memory and put back should the write fail;
+// - a file marked read-only is not replaced.
+ResultadoEscritura EscribirArchivoSeguro(const std::filesystem::path& ruta,
+                                         const std::vector<uint8_t>& bytes);
+
+}  // namespace velumbra
