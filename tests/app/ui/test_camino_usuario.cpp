@@ -413,6 +413,15 @@ void CaminoUsuario::Paso7Resultados() {
     for (int k = 0; k < kNumCorrientes; ++k)
       EXPECT_EQ(TextoEn(pagina1_, 2300 + 1000 * k, f.y), Local(f.valores[k])) << f.y << " " << k;
   }
+  // The water streams (second and fourth columns) show water's own surface tension at 25 °C,
+  // 71.97 mN/m (IAPWS R1-76 table; half a unit of its last digit).
+  for (int k : {1, 3}) {
+    const auto texto = TextoEn(pagina1_, 2300 + 1000 * k, 3300);
+    ASSERT_TRUE(texto) << k;
+    const auto sigma = LeerNumeroRegional(*texto, separador_);
+    ASSERT_TRUE(sigma) << *texto;
+    EXPECT_NEAR(*sigma, 0.07197, 0.005e-3) << *texto;
+  }
 
   pagina3_ = Pagina(3);
   Captura("resultados-hidraulica", Marco());
