@@ -173,6 +173,14 @@ class DespachoCaidaPresion : public ::testing::Test {
     return CalcularCaidaPresion(p.contexto, escala * 1.0 * 1.2 * A, escala * 0.005 * 1000 * A,
                                 escala * 1.2, escala * 1000, 1000, 0.001, 1.8e-5, 1.0, indice);
   }
+  // The case's packing made structured: corrugation side 18 mm at 45°, C5 0.5.
+  void EmpaqueEstructurado() {
+    auto& e = p.contexto.caso.Empaque;
+    e[kEmpTipo] = int16_t{2};
+    e[kEmpAnguloCorr] = int16_t{45};
+    e[kEmpLadoCorr] = 0.018;
+    e[kEmpC5] = 0.5;
+  }
   ContextoPrueba p;
 };
 
@@ -287,11 +295,8 @@ TEST_F(DespachoCaidaPresion, BravoSoloParaEmpaquesEstructurados) {
 }
 
 TEST_F(DespachoCaidaPresion, BravoEstructuradoConAnguloEnGrados) {
+  EmpaqueEstructurado();
   auto& e = p.contexto.caso.Empaque;
-  e[kEmpTipo] = int16_t{2};
-  e[kEmpAnguloCorr] = int16_t{45};
-  e[kEmpLadoCorr] = 0.018;
-  e[kEmpC5] = 0.5;
   const double A = p.contexto.caso.AreaTransversal;
   const double dp = CalcularCaidaPresion(p.contexto, 1.5 * 1.2 * A, 0.005 * 1000 * A, 1.2, 1000,
                                          1000, 0.001, 1.8e-5, 1, kDpBravo);
@@ -330,11 +335,7 @@ TEST_F(DespachoCaidaPresion, BarridoFinitoYPositivo) {
 // (the factor 1/(1 − C5 Fr_L^0.5)^5 exceeds 1); rising with the gas load (ξ·u_G² grows with
 // u_G); −1 once C5 Fr_L^0.5 reaches 1, never a negative or infinite drop.
 TEST_F(DespachoCaidaPresion, BravoBarridoEnEstructurado) {
-  auto& e = p.contexto.caso.Empaque;
-  e[kEmpTipo] = int16_t{2};
-  e[kEmpAnguloCorr] = int16_t{45};
-  e[kEmpLadoCorr] = 0.018;
-  e[kEmpC5] = 0.5;
+  EmpaqueEstructurado();
   const double A = p.contexto.caso.AreaTransversal;
   auto bravo = [&](double ug, double ul) {
     return CalcularCaidaPresion(p.contexto, ug * 1.2 * A, ul * 1000 * A, 1.2, 1000, 1000, 0.001,

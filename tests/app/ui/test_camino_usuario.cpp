@@ -46,6 +46,7 @@
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -177,7 +178,13 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   }
   frmMain* Marco() const { return programa->Marco(); }
   ContextoAplicacion& Contexto() const { return programa->contexto; }
-  void Captura(const char* nombre, QWidget* ventana) { capturas_.Tomar(nombre, ventana, Marco()); }
+  // Each window of the road, as the user sees it: a screenshot when asked for, and every input
+  // control named for a screen reader, no two alike among siblings.
+  void Captura(const char* nombre, QWidget* ventana) {
+    capturas_.Tomar(nombre, ventana, Marco());
+    const QStringList faltas = FaltasNombresAccesibles(ventana->window());
+    EXPECT_TRUE(faltas.isEmpty()) << nombre << ": " << faltas.join(QStringLiteral("; ")).toStdString();
+  }
 
   VistaCaso* Vista() const {
     frmDocument* caso = Marco()->VentanaCaso();
@@ -412,6 +419,15 @@ void CaminoUsuario::Paso7Resultados() {
     EXPECT_EQ(TextoEn(pagina1_, 1600, f.y), f.unidad) << f.y;
     for (int k = 0; k < kNumCorrientes; ++k)
       EXPECT_EQ(TextoEn(pagina1_, 2300 + 1000 * k, f.y), Local(f.valores[k])) << f.y << " " << k;
+  }
+  // The water streams (second and fourth columns) show water's own surface tension at 25 °C,
+  // 71.97 mN/m (IAPWS R1-76 table; half a unit of its last digit).
+  for (int k : {1, 3}) {
+    const auto texto = TextoEn(pagina1_, 2300 + 1000 * k, 3300);
+    ASSERT_TRUE(texto) << k;
+    const auto sigma = LeerNumeroRegional(*texto, separador_);
+    ASSERT_TRUE(sigma) << *texto;
+    EXPECT_NEAR(*sigma, 0.07197, 0.005e-3) << *texto;
   }
 
   pagina3_ = Pagina(3);
