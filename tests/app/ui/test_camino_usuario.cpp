@@ -134,7 +134,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     // The process locale too, as the program's QApplication sets it on the user's desktop:
     // every number read or written must ignore it.
     localC_ = std::make_unique<prueba::LocalC>((std::string(GetParam()) + ".UTF-8").c_str());
-    ASSERT_TRUE(localC_->Activo()) << GetParam() << ".UTF-8 missing: ./test.sh generates it";
+    ASSERT_TRUE(localC_->Activo()) << localC_->Falta();
     localeAnterior_ = QLocale();
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
     separador_ = QLocale().decimalPoint().at(0).toLatin1();
