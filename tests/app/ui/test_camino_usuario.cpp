@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -447,6 +448,27 @@ void CaminoUsuario::Paso7Resultados() {
   EXPECT_GE(filas, 6);
   EXPECT_GT(numeros, 0);
   EntradasDeLaCorrida(3);
+
+  // A screen reader reads the page's rows through the accessibility interface: caption, unit
+  // and value of a row as one text, as the page draws them.
+  QAccessibleInterface* pagina =
+      QAccessible::queryAccessibleInterface(Vista()->Resultados()->Panel());
+  ASSERT_NE(pagina, nullptr);
+  QStringList leidas;
+  for (int i = 0; i < pagina->childCount(); ++i)
+    leidas << pagina->child(i)->text(QAccessible::Name);
+  const QStringList caida = leidas.filter(QStringLiteral("Caída de Presión/Altura, "));
+  ASSERT_EQ(caida.size(), 1) << leidas.join(QLatin1Char('|')).toStdString();
+  const QStringList partes = caida[0].split(QStringLiteral(", "));
+  ASSERT_EQ(partes.size(), 3) << caida[0].toStdString();
+  std::string unidad, valor;
+  for (const TextoPagina& t : pagina3_)
+    if (t.texto == "Caída de Presión/Altura")
+      for (const TextoPagina& u : pagina3_)
+        if (u.y == t.y && u.x > t.x) (u.x == 3800 ? valor : unidad) = u.texto;
+  EXPECT_EQ(partes[1].toStdString(), unidad);
+  EXPECT_EQ(partes[2].toStdString(), valor);
+  EXPECT_TRUE(LeerNumeroRegional(valor, separador_).has_value()) << valor;
 }
 
 // What the run read from the boxes, in internal units: the flows as typed, 25 °C as
