@@ -19,6 +19,7 @@ QTreeWidgetItem* NuevoNodo(QTreeWidgetItem* padre, const char* texto, int indice
 
 ArbolCaso::ArbolCaso(QWidget* parent) : QTreeWidget(parent) {
   setObjectName(QStringLiteral("TreeView1"));
+  setAccessibleName(QStringLiteral("Caso"));
   setColumnCount(1);
   setHeaderHidden(true);
   setSortingEnabled(false);

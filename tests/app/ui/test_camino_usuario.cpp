@@ -46,6 +46,7 @@
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -132,7 +133,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     // The process locale too, as the program's QApplication sets it on the user's desktop:
     // every number read or written must ignore it.
     localC_ = std::make_unique<prueba::LocalC>((std::string(GetParam()) + ".UTF-8").c_str());
-    ASSERT_TRUE(localC_->Activo()) << GetParam() << ".UTF-8 missing: ./test.sh generates it";
+    ASSERT_TRUE(localC_->Activo()) << localC_->Falta();
     localeAnterior_ = QLocale();
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
     separador_ = QLocale().decimalPoint().at(0).toLatin1();
@@ -177,7 +178,13 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   }
   frmMain* Marco() const { return programa->Marco(); }
   ContextoAplicacion& Contexto() const { return programa->contexto; }
-  void Captura(const char* nombre, QWidget* ventana) { capturas_.Tomar(nombre, ventana, Marco()); }
+  // Each window of the road, as the user sees it: a screenshot when asked for, and every input
+  // control named for a screen reader, no two alike among siblings.
+  void Captura(const char* nombre, QWidget* ventana) {
+    capturas_.Tomar(nombre, ventana, Marco());
+    const QStringList faltas = FaltasNombresAccesibles(ventana->window());
+    EXPECT_TRUE(faltas.isEmpty()) << nombre << ": " << faltas.join(QStringLiteral("; ")).toStdString();
+  }
 
   VistaCaso* Vista() const {
     frmDocument* caso = Marco()->VentanaCaso();

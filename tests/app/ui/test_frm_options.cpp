@@ -147,7 +147,7 @@ TEST_F(FrmOptionsTest, ValoresQueNoSirvenNoSeGuardan) {
 // iteration limit as they were; the store keeps the point.
 TEST_F(FrmOptionsTest, PuntoDecimalEnElAlmacenBajoComaDecimal) {
   prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_TRUE(local.Activo()) << local.Falta();
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   Abrir();
   Boton("cmdOK")->click();

@@ -202,6 +202,7 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
     const char* rechazo;   // fragment of the refusal; nullptr: stored
     const char* columna;   // stored column of the first box
     double guardado;
+    const char* alSalir = nullptr;  // the box's own refusal when it is left
   };
   const Caso casos[] = {
       {"Tc -300 K",
@@ -230,10 +231,11 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
       {"TMN igual a TMX", {{19, "300"}, {20, "300"}}, "300.000", "debe ser menor que", "", 0},
       {"Pc más allá de 32 bits",
        {{4, "1.7e308"}},
-       nullptr,
+       "1.7e308",
        "\"Presión\" (Propiedades Críticas) tiene un valor fuera del rango",
        "",
-       0},
+       0,
+       "El valor de \"Presión\" está fuera del rango que admite el campo"},
       {"peso molecular 18.015", {{2, "18.015"}}, "18.015", nullptr, "MoleW", 18.015},
       {"Tc 647.3 K", {{3, "647.3"}}, "647.3", nullptr, "Tc", 647.3},
       {"TMN bajo TMX", {{19, "300"}, {20, "400"}}, "300.000", nullptr, "TMN", 300},
@@ -247,9 +249,13 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
     Mostrar(&v);
     PaginasSustancia* p = v.Paginas();
     Escribir(p, 0, QString::fromStdString(nombre));
-    for (const auto& [caja, texto] : c.tecleado) {
-      Escribir(p, caja, QString::fromUtf8(texto));
-      Salir();
+    {
+      DialogosGuion guion;
+      if (c.alSalir) guion.Caja(QString::fromUtf8(c.alSalir));
+      for (const auto& [caja, texto] : c.tecleado) {
+        Escribir(p, caja, QString::fromUtf8(texto));
+        Salir();
+      }
     }
     if (c.mostrado) EXPECT_EQ(p->Caja(c.tecleado.front().first)->text(), c.mostrado) << c.que;
     {
