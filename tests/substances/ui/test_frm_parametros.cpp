@@ -279,8 +279,8 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
   }
 }
 
-// "1e999" in Tc: message 1149 on leaving; OK then refuses the row rather than storing it with
-// Tc empty.
+// "1e999" in Tc: message 1149 once on leaving; OK then refuses the row rather than storing it
+// with Tc empty.
 TEST_F(ParametrosTest, NuevaTextoSinNumeroNoSeGuarda) {
   const int antes = FilasUsuario();
   frmNvoComp v(contexto, nullptr);
@@ -288,6 +288,12 @@ TEST_F(ParametrosTest, NuevaTextoSinNumeroNoSeGuarda) {
   PaginasSustancia* p = v.Paginas();
   Escribir(p, 0, "Con Tc ilegible");
   Escribir(p, 3, "1e999");
+  {
+    DialogosGuion guion;  // once, the focus given back
+    guion.Caja("No se reconoce el formato de número");
+    Salir();
+  }
+  EXPECT_TRUE(p->Caja(3)->hasFocus());
   DialogosGuion guion;
   guion.Caja("El campo \"Temperatura\" (Propiedades Críticas) no contiene un número válido.");
   v.findChild<QPushButton*>("cmdOK")->click();
