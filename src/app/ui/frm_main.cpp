@@ -430,11 +430,18 @@ void frmMain::IntercambiarBases() {
 
 void frmMain::RestaurarColocacion() {
   const ColocacionVentana c = LeerColocacion(almacen_);
+  const QList<QRect> areas = AreasDePantallas();
+  if (!c.Guardada && !areas.isEmpty()) {
+    const QRect inicial = ColocacionPrimerInicio(areas.front());
+    move(inicial.topLeft());
+    resize(inicial.size());
+    return;
+  }
   const double tpp = TwipsPorPixel(*this);
   const QRect guardada(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000),
                        Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
   // Stored on other screens maybe: brought back where the user can see and reach it.
-  const QRect colocacion = AjustarAPantallas(guardada, AreasDePantallas());
+  const QRect colocacion = AjustarAPantallas(guardada, areas);
   move(colocacion.topLeft());
   resize(colocacion.size());
 }

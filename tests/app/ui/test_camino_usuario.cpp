@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -46,6 +48,7 @@
 #include "simulation/ui/vista_caso.h"
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/faltas_accesibles.h"
 
@@ -384,11 +387,10 @@ void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componenteProp
 // 6. The streams, the column's diameter and height; the default correlations.
 void CaminoUsuario::Paso6Entradas() {
   ASSERT_NE(Vista(), nullptr);
-  // The frame opens at its first-start placement (6500 twips square); the user maximises it
-  // to work in the case window.
-  const int anchoInicial = Marco()->width();
-  Marco()->showMaximized();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Marco()->width() > anchoInicial; }, 2000));
+  // The frame opens at its first-start placement, large enough for the case window: no
+  // need to maximise it.
+  EXPECT_EQ(QRect(Marco()->pos(), Marco()->size()),
+            ColocacionPrimerInicio(QGuiApplication::primaryScreen()->availableGeometry()));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima2, "2", 1));
@@ -404,7 +406,8 @@ void CaminoUsuario::Paso6Entradas() {
 void CaminoUsuario::Paso7Resultados() {
   ClicNodo(kNodoResultados);
   EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
-  EXPECT_FALSE(Marco()->PanelResultados()->text().trimmed().isEmpty());
+  // Air and water on Pall rings with the first-run correlations: results without errors.
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed(), "Resultados disponibles");
 
   pagina1_ = Pagina(1);
   Captura("resultados-corrientes", Marco());
@@ -433,14 +436,14 @@ void CaminoUsuario::Paso7Resultados() {
 
   pagina3_ = Pagina(3);
   Captura("resultados-hidraulica", Marco());
-  // The results block: the regime, then a number, "Error" or "-" on every row.
+  // The results block: the regime, then a number or "-" on every row.
   int numeros = 0, filas = 0;
   for (const TextoPagina& t : pagina3_) {
     if (t.x != 3800 || t.y <= 1600) continue;
     ++filas;
     const bool numero = LeerNumeroRegional(t.texto, separador_).has_value();
     numeros += numero ? 1 : 0;
-    EXPECT_TRUE(numero || t.texto == "Error" || t.texto == "-") << t.y << ": " << t.texto;
+    EXPECT_TRUE(numero || t.texto == "-") << t.y << ": " << t.texto;
   }
   EXPECT_GE(filas, 6);
   EXPECT_GT(numeros, 0);

@@ -176,10 +176,18 @@ TEST_F(FrmMainTest, LineaDeEstadoListo) {
   EXPECT_EQ(v->TextoEstado(), "Listo");
 }
 
+// First start: centred on the primary screen at 80 % of it, at least 1024 x 700 where it
+// allows (the offscreen screen is smaller: then the whole of it).
 TEST_F(FrmMainTest, ColocacionPorDefectoConAlmacenVacio) {
   auto v = Abrir();
-  EXPECT_EQ(v->pos(), QPoint(Px(*v, 1000), Px(*v, 1000)));
-  EXPECT_EQ(v->size(), QSize(Px(*v, 6500), Px(*v, 6500)));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize esperado =
+      QSize(std::max(area.width() * 4 / 5, 1024), std::max(area.height() * 4 / 5, 700))
+          .boundedTo(area.size());
+  EXPECT_EQ(v->size(), esperado);
+  EXPECT_LE(std::abs(QRect(v->pos(), v->size()).center().x() - area.center().x()), 1);
+  EXPECT_LE(std::abs(QRect(v->pos(), v->size()).center().y() - area.center().y()), 1);
+  EXPECT_GT(v->width(), Px(*v, 6500));
 }
 
 TEST_F(FrmMainTest, ColocacionGuardadaYRestaurada) {
