@@ -63,7 +63,7 @@ constexpr BotonBarraDef kBotones[] = {
     {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true, true},
     {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false, false},
     {"Sustancias", "1042", "", "sustancias", "mnuToolsPropFisicas", false, false},
-    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", false, true},
+    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", true, true},
     {"Ayuda ¿Qué es esto?", "1043", "help-contextual", "ayuda_contexto", "", true, false},
 };
 
@@ -266,6 +266,8 @@ void frmMain::CrearBarra() {
     if (b.separadorDespues) tbToolBar_->addSeparator();
   }
   connect(BotonBarra(QStringLiteral("Imprimir")), &QAction::triggered, this, &frmMain::ReporteHoja);
+  connect(BotonBarra(QStringLiteral("Administrador")), &QAction::triggered,
+          Accion(QStringLiteral("mnuToolDataW")), &QAction::trigger);
   connect(BotonBarra(QStringLiteral("Copiar")), &QAction::triggered, this, &frmMain::EditarCopiar);
   connect(BotonBarra(QStringLiteral("Pegar")), &QAction::triggered, this, &frmMain::EditarPegar);
   connect(BotonBarra(QStringLiteral("Ayuda ¿Qué es esto?")), &QAction::triggered, this,
@@ -423,9 +425,12 @@ void frmMain::IntercambiarBases() {
     contexto_.UsarBaseOriginal[2] = !contexto_.UsarBaseOriginal[2];
     return;
   }
-  Avisar(
+  const Caja aviso{
       QStringLiteral("La opción Intercambiar entre base de datos se encuentra desactivada\n"
-                     "Activela desde el Administrador de Bases de Datos"));
+                     "Activela desde el Administrador de Bases de Datos"),
+      QString::fromUtf8(kTituloAplicacion), QMessageBox::Information,
+      QMessageBox::Ok | QMessageBox::Help, QMessageBox::Ok};
+  if (DialogosActuales().Mostrar(this, aviso) == QMessageBox::Help) MostrarAyuda(this);
 }
 
 void frmMain::RestaurarColocacion() {
