@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
-# Builds Velumbra (installing what it needs) and runs every test.
+# Builds Velumbra (installing what it needs) and runs every test: the core tests once, the
+# window tests under each locale users have (a Spanish desktop, an English one, and C), since a
+# window program reads and writes in the user's locale. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/build.sh
+scripts/locales.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"${JOBS:-$(nproc)}"
+jobs="${JOBS:-$(nproc)}"
+
+fallos=0
+# Core tests never consult the locale; those that need one set it themselves.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs" -L nucleo ||
+  fallos=1
+for loc in es_ES.UTF-8 en_US.UTF-8 C.UTF-8; do
+  echo "== Window tests under $loc"
+  LANG=$loc LC_ALL=$loc ctest --test-dir build --output-on-failure -j"$jobs" -L ventanas ||
+    fallos=1
+done
+exit $fallos

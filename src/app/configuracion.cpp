@@ -39,8 +39,11 @@ void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& 
   contexto.UsarBaseOriginal = {true, true, true};
   Configuracion& c = contexto.configuracion;
   const Configuracion defecto;
-  c.MaxIteraciones = LeerEntero<int32_t>(almacen, "MaxItera", defecto.MaxIteraciones, 0);
+  c.MaxIteraciones = LeerEntero<int32_t>(almacen, "MaxItera", defecto.MaxIteraciones, 1);
+  // A tolerance of 0 or less (a faulty earlier build stored 0) would never let an iteration
+  // converge.
   c.ToleranciaMaxima = LeerReal(almacen, "MaxError", defecto.ToleranciaMaxima);
+  if (!(c.ToleranciaMaxima > 0)) c.ToleranciaMaxima = defecto.ToleranciaMaxima;
   c.NumeroPasos = LeerEntero<int16_t>(almacen, "NumPasos", defecto.NumeroPasos, 1);
   c.TipoDiferencia = LeerEntero<int16_t>(almacen, "Diferenc", defecto.TipoDiferencia, 0);
   if (c.TipoDiferencia > kCentradas) c.TipoDiferencia = defecto.TipoDiferencia;

@@ -36,10 +36,9 @@ struct ContextoAplicacion;
 
 // Reads the solver settings, the default entries and the workbook password from the store,
 // sets the database switches to true and copies the defaults into the case's choices. A
-// stored value that is not a number, does not fit its type, or cannot work (NumeroPasos ≤ 0,
-// TipoDiferencia outside 0–2, MaxIteraciones < 0, an entry outside its catalogue row, an
-// empty password) falls back to its
-// default.
+// stored value that is not a number, does not fit its type, or cannot work (NumeroPasos < 1,
+// MaxIteraciones < 1, ToleranciaMaxima ≤ 0, TipoDiferencia outside 0–2, an entry outside its
+// catalogue row, an empty password) falls back to its default.
 void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& contexto);
 // Writes what the options dialog changes: the solver settings and "Correlacion1" to "20".
 void GuardarConfiguracion(const Configuracion& configuracion, AlmacenConfiguracion& almacen);

@@ -161,8 +161,8 @@ constexpr auto kTablaRecursos = std::to_array<EntradaRecurso>({
     {1147, "Velocidad Másica", nullptr},
     {1148, "Energía", nullptr},
     {1149,
-     "No se reconoce el formato de número. Verifique en la configuración regional de Windows los "
-     "formatos validos.",
+     "No se reconoce el formato de número. Verifique en la configuración regional del sistema "
+     "los formatos validos.",
      nullptr},
     {1150, "Descripción de la Simulación", nullptr},
     {1151, "Explorador de Empaques", nullptr},

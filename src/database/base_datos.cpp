@@ -289,18 +289,34 @@ AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo,
 
   int rc = SQLITE_OK;
   sqlite3* conexion = nullptr;
-  if (opciones.revisar) {
+  for (bool recuperada = false; opciones.revisar;) {
     std::unique_ptr<BaseDatos> lectura =
         BaseDatos::Conectar(archivo, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, rc, conexion);
     if (rc != SQLITE_OK) {
-      apertura.error = {kErrMotor, "No se pudo abrir la base de datos: " + lectura->ErrorDelMotor().descripcion};
+      apertura.error = {kErrMotor, "No se pudo abrir la base de datos: " +
+                                       lectura->ErrorDelMotor().descripcion};
       return apertura;
     }
-    if (auto fallo = opciones.revisar(*lectura)) {
-      if (Bloqueada(sqlite3_errcode(conexion))) return EnUso(archivo);
-      apertura.error = {kErrMotor, *fallo};
-      return apertura;
+    const std::optional<std::string> fallo = opciones.revisar(*lectura);
+    if (!fallo) break;
+    const int codigo = sqlite3_extended_errcode(conexion);
+    if (Bloqueada(codigo)) return EnUso(archivo);
+    lectura.reset();
+    // A write cut short (a crash, a power cut) left its journal beside the file, which only a
+    // connection that may write can play back. The engine's own recovery puts back the last
+    // whole state; then the check runs again.
+    if (codigo == SQLITE_READONLY_ROLLBACK && !recuperada && !opciones.soloLectura) {
+      recuperada = true;
+      std::unique_ptr<BaseDatos> recuperacion = BaseDatos::Conectar(
+          archivo, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, rc, conexion);
+      if (rc == SQLITE_OK && !recuperacion->Ejecutar("select count(*) from sqlite_master")) continue;
     }
+    apertura.error = {kErrMotor, *fallo};
+    if (codigo == SQLITE_READONLY_ROLLBACK)
+      apertura.error.descripcion =
+          "Una escritura interrumpida dejó su diario junto a la base de datos y no se puede "
+          "deshacer sin permiso de escritura. (" + std::string(sqlite3_errstr(codigo)) + ")";
+    return apertura;
   }
 
   // Read-write where the file allows it (the engine falls back to reading only otherwise);
@@ -330,6 +346,7 @@ AperturaBaseDatos AbrirBaseDatos(const std::filesystem::path& archivo,
   if (estado) {
     if (Bloqueada(sqlite3_errcode(conexion))) return EnUso(archivo);
     apertura.error = *estado;
+    apertura.error.descripcion = "No se pudo abrir la base de datos: " + apertura.error.descripcion;
     return apertura;
   }
   base->bloqueo_ = bloqueo;

@@ -6,6 +6,7 @@
 
 #include "database/nombre_tipo.h"
 #include "database/valor_danado.h"
+#include "model/texto_numero.h"
 
 namespace velumbra {
 namespace {
@@ -101,7 +102,7 @@ constexpr Busqueda kBusquedas[] = {
 std::string TextoClave(const Variante& clave) {
   if (auto x = clave.Numero()) {
     if (std::floor(*x) == *x) return std::to_string(static_cast<long long>(*x));
-    return std::to_string(*x);
+    return TextoExacto(*x, '.');
   }
   return clave.Texto();
 }

@@ -13,4 +13,10 @@ namespace velumbra {
 // Appends a notice for LVB and for LVC of component i when missing, zero or negative.
 void RevisarConstantesViscosidad(const DatosEstimacion& d, int i, std::vector<std::string>& avisos);
 
+// Appends a notice when T is at or above the critical temperature of component i: no liquid
+// there, so no liquid viscosity (the surface-tension estimate refuses the same state). A
+// missing Tc is left to the method.
+void RevisarLiquidoBajoCritico(const DatosEstimacion& d, int i, double T,
+                               std::vector<std::string>& avisos);
+
 }  // namespace velumbra

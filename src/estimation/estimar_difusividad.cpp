@@ -37,6 +37,7 @@ void PrepararGrillas(const DatosEstimacion& d, ResultadoDifusividad& r) {
 void BinariaLiquido(const DatosEstimacion& d, const EntradaDifusividad& e, double T,
                     ResultadoDifusividad& r, Notificador& notificador) {
   constexpr int kSolvente = 1;
+  RevisarLiquidoBajoCritico(d, kSolvente, T, r.avisos);
   RevisarConstantesViscosidad(d, kSolvente, r.avisos);
   if (!r.avisos.empty()) {
     r.estado = EstadoEstimacion::kDetenida;
@@ -72,6 +73,10 @@ void MezclaLiquido(const DatosEstimacion& d, const EntradaDifusividad& e, double
   const int16_t regla = e.metodoLiquidoMezcla;
   if (regla != kPerkinsGeankoplis && regla != kWilkeChangPG) return;  // computes nothing
 
+  // Every present component enters the mixture viscosity, which needs a liquid (a solute at
+  // infinite dilution in a binary may be a dissolved gas above its critical temperature).
+  for (int i = 0; i < n; ++i)
+    if (d.x[i] > 0) RevisarLiquidoBajoCritico(d, i, T, r.avisos);
   // Perkins-Geankoplis puts every component in the solvent's place; the mixture viscosity
   // (Teja-Rice) reads its two reference components.
   if (regla == kPerkinsGeankoplis) {

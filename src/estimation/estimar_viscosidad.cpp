@@ -35,12 +35,15 @@ ResultadoViscosidad EstimarViscosidad(const EntradaViscosidad& entrada, Notifica
                                            p.kappa, p.Q, entrada.metodoGas, entrada.metodoGasMezcla,
                                            notificador);
   } else if (n == 1) {
+    RevisarLiquidoBajoCritico(d, 0, T, r.avisos);
     if (baseDatos) RevisarConstantesViscosidad(d, 0, r.avisos);
     if (r.avisos.empty())
       mu = CalcularViscosidadLiquidoPuro(T, p.Tc[0], p.Pc[0], p.Vc[0], p.M[0], p.Tf[0], p.w[0],
                                          p.VRef[0], p.TRef[0], p.LVB[0], p.LVC[0],
                                          entrada.metodoLiquido, notificador);
   } else {
+    for (int i = 0; i < n; ++i)
+      if (d.x[i] > 0) RevisarLiquidoBajoCritico(d, i, T, r.avisos);
     // Teja-Rice takes the pure-liquid viscosities of its two reference components only.
     if (baseDatos && entrada.metodoLiquidoMezcla == kViscosidadLiquidoMezclaTejaRice) {
       const auto ref = SeleccionarReferenciasTejaRice(d.x, d.p.w);

@@ -46,9 +46,11 @@ inline std::string TextoFaltaDato(const std::string& nombre, const std::string& 
          ", necesario para estimar " + propiedad;
 }
 
-inline std::string TextoSobreTemperaturaCritica(const std::string& nombre) {
+// A liquid property asked about a component at or above its critical temperature.
+inline std::string TextoSobreTemperaturaCritica(
+    const std::string& nombre, const std::string& propiedad = "su tensión superficial") {
   return "La temperatura indicada no es menor que la temperatura crítica de " + nombre +
-         ": no se puede estimar su tensión superficial";
+         ": no se puede estimar " + propiedad;
 }
 
 // Notes of the liquid diffusivity methods ("Advertencias" tab), by method group.

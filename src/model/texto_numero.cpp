@@ -1,9 +1,10 @@
 #include "model/texto_numero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace velumbra {
 
@@ -12,47 +13,80 @@ namespace {
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
-// The text in the C locale's form for strtod ("-1.5e3"), so the reading never depends on the
-// process locale; nothing when the text is not a number in the regional form.
-std::optional<std::string> FormaC(const std::string& texto, char separador) {
-  std::size_t i = 0, fin = texto.size();
-  while (i < fin && EsBlanco(texto[i])) ++i;
-  while (fin > i && EsBlanco(texto[fin - 1])) --fin;
-
-  std::string numero;
-  if (i < fin && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
-  int digitos = 0;
-  while (i < fin && EsDigito(texto[i])) numero += texto[i++], ++digitos;
-  if (i < fin && texto[i] == separador) {
-    ++i;
-    numero += '.';
-    while (i < fin && EsDigito(texto[i])) numero += texto[i++], ++digitos;
+// The decimal order of magnitude of a number in the C form ("0.02e5" is 3); asked only of a
+// number from_chars finds out of range, to tell one too large from one too small.
+long Orden(std::string_view c) {
+  long orden = 0, ceros = 0;
+  bool significativo = false, fraccion = false;
+  std::size_t i = c.front() == '-' ? 1 : 0;
+  for (; i < c.size() && c[i] != 'e'; ++i) {
+    if (c[i] == '.') {
+      fraccion = true;
+    } else if (significativo) {
+      if (!fraccion) ++orden;
+    } else if (c[i] != '0') {
+      significativo = true;
+      orden = fraccion ? -(ceros + 1) : 0;
+    } else if (fraccion) {
+      ++ceros;
+    }
   }
-  if (digitos == 0) return std::nullopt;
-  if (i < fin && (texto[i] == 'e' || texto[i] == 'E')) {
-    ++i;
-    numero += 'e';
-    if (i < fin && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
-    int exponente = 0;
-    while (i < fin && EsDigito(texto[i])) numero += texto[i++], ++exponente;
-    if (exponente == 0) return std::nullopt;
-  }
-  if (i != fin) return std::nullopt;
-  return numero;
+  long exponente = 0;
+  bool negativo = false;
+  if (i < c.size()) ++i;
+  if (i < c.size() && (c[i] == '-' || c[i] == '+')) negativo = c[i++] == '-';
+  for (; i < c.size(); ++i) exponente = std::min(exponente * 10 + (c[i] - '0'), 1000000L);
+  return orden + (negativo ? -exponente : exponente);
 }
 
 }  // namespace
 
-std::optional<double> LeerNumeroRegional(const std::string& texto, char separador) {
-  const std::optional<std::string> numero = FormaC(texto, separador);
-  if (!numero) return std::nullopt;
-  const double v = std::strtod(numero->c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
-}
+NumeroLeido AnalizarNumero(std::string_view texto, char separador) {
+  std::size_t i = 0, fin = texto.size();
+  while (i < fin && EsBlanco(texto[i])) ++i;
+  while (fin > i && EsBlanco(texto[fin - 1])) --fin;
 
-bool EsFormaNumero(const std::string& texto, char separador) {
-  return FormaC(texto, separador).has_value();
+  // The number in the C form from_chars takes ("-1.5e3": no '+', the point as separator).
+  // Kept on the stack for what a box holds; a longer text goes to the heap.
+  char corto[64];
+  std::string largo;
+  char* numero = corto;
+  if (fin - i >= sizeof corto) {
+    largo.resize(fin - i + 1);
+    numero = largo.data();
+  }
+  std::size_t n = 0;
+
+  if (i < fin && (texto[i] == '+' || texto[i] == '-')) {
+    if (texto[i] == '-') numero[n++] = '-';
+    ++i;
+  }
+  int digitos = 0;
+  while (i < fin && EsDigito(texto[i])) numero[n++] = texto[i++], ++digitos;
+  if (i < fin && texto[i] == separador) {
+    ++i;
+    numero[n++] = '.';
+    while (i < fin && EsDigito(texto[i])) numero[n++] = texto[i++], ++digitos;
+  }
+  if (digitos == 0) return {};
+  if (i < fin && (texto[i] == 'e' || texto[i] == 'E')) {
+    ++i;
+    numero[n++] = 'e';
+    if (i < fin && (texto[i] == '+' || texto[i] == '-')) numero[n++] = texto[i++];
+    int exponente = 0;
+    while (i < fin && EsDigito(texto[i])) numero[n++] = texto[i++], ++exponente;
+    if (exponente == 0) return {};
+  }
+  if (i != fin) return {};
+
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(numero, numero + n, v, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    if (Orden(std::string_view(numero, n)) > 0) return {NumeroLeido::Forma::Desbordado, 0};
+    return {NumeroLeido::Forma::Numero, numero[0] == '-' ? -0.0 : 0.0};
+  }
+  if (ec != std::errc() || ptr != numero + n || !std::isfinite(v)) return {};
+  return {NumeroLeido::Forma::Numero, v};
 }
 
 std::string FormatoGeneral(double valor, Precision precision, char separador) {
@@ -73,6 +107,16 @@ std::string FormatoGeneral(double valor, Precision precision, char separador) {
     if (c == '.') c = separador;
     if (c == 'e') c = 'E';
   }
+  return s;
+}
+
+std::string TextoExacto(double valor, char separador) {
+  if (!std::isfinite(valor)) return {};
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, valor == 0 ? 0.0 : valor);
+  std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == '.') c = separador;
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velumbra {
 
@@ -9,21 +10,48 @@ namespace velumbra {
 // (seven digits, the stream and design boxes) or a 64-bit one (fifteen, the grid cells).
 enum class Precision { Simple, Doble };
 
-// The number a typed text stands for, in the user's regional format: blanks around, an
-// optional sign, digits with `separador` as the only decimal separator (digits on at least one
-// side of it), an optional exponent after e or E with an optional sign. No group separators:
-// with "," as separator "1.5" is not a number, so nothing is silently read as 15 or 1.
-// Nothing for an empty text, a text that is not a number, or one beyond a 64-bit float.
-std::optional<double> LeerNumeroRegional(const std::string& texto, char separador);
+// What a text holds as a number: no number, the form of one too large for a 64-bit float
+// ("1e999"), or a number.
+struct NumeroLeido {
+  enum class Forma { NoNumero, Desbordado, Numero };
+  Forma forma = Forma::NoNumero;
+  double valor = 0;
+
+  bool TieneForma() const { return forma != Forma::NoNumero; }
+  std::optional<double> Valor() const {
+    return forma == Forma::Numero ? std::optional<double>(valor) : std::nullopt;
+  }
+};
+
+// The one reader of numbers in text, in the user's regional format: blanks around, an
+// optional sign, digits with `separador` as the only decimal separator (digits on at least
+// one side of it), an optional exponent after e or E with an optional sign. No group
+// separators: with "," as separator "1.5" is not a number, so nothing is silently read as 15
+// or 1. A number below the smallest 64-bit float reads as 0. The C library's locale is never
+// consulted (a window program's is the user's), so "0,75" is 0.75 under ',' whatever it is.
+NumeroLeido AnalizarNumero(std::string_view texto, char separador);
+
+// The number a typed text stands for; nothing for an empty text, a text that is not a number,
+// or one beyond a 64-bit float.
+inline std::optional<double> LeerNumeroRegional(std::string_view texto, char separador) {
+  return AnalizarNumero(texto, separador).Valor();
+}
 
 // Whether the text has the form of a number that LeerNumeroRegional reads, whatever its size
 // ("1e999" has the form but no value).
-bool EsFormaNumero(const std::string& texto, char separador);
+inline bool EsFormaNumero(std::string_view texto, char separador) {
+  return AnalizarNumero(texto, separador).TieneForma();
+}
 
 // The general text form of a number after rounding it to `precision`: at most 7 (Simple) or
 // 15 (Doble) significant digits, no trailing zeros, the exponent form from 1E-05 down and from
 // 1E+07 (Simple) / 1E+15 (Doble) up ("1E-05", "1.234568E+08"), `separador` as the decimal
 // separator. A value that does not fit the precision (or is not finite) gives an empty text.
 std::string FormatoGeneral(double valor, Precision precision, char separador);
+
+// The shortest text that reads back as exactly `valor` ("0.001", "1e-05"), with `separador`
+// as the decimal separator: what files and settings keep. Empty for a value that is not
+// finite.
+std::string TextoExacto(double valor, char separador);
 
 }  // namespace velumbra

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <vector>
+
+#include "model/texto_numero.h"
 
 namespace velumbra {
 namespace {
@@ -81,11 +82,11 @@ std::optional<std::vector<double>> LeerNumeros(const std::filesystem::path& arch
     const auto inicio = linea.find_first_not_of(" \t\r");
     if (inicio == std::string::npos) continue;
     const auto fin = linea.find_last_not_of(" \t\r");
-    const std::string texto = linea.substr(inicio, fin - inicio + 1);
-    char* resto = nullptr;
-    const double v = std::strtod(texto.c_str(), &resto);
-    if (resto != texto.c_str() + texto.size() || !std::isfinite(v)) return std::nullopt;
-    numeros.push_back(v);
+    // The point whatever the process locale: a window program runs in the user's.
+    const auto v =
+        LeerNumeroRegional(std::string_view(linea).substr(inicio, fin - inicio + 1), '.');
+    if (!v) return std::nullopt;
+    numeros.push_back(*v);
   }
   return numeros;
 }

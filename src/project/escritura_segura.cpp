@@ -120,7 +120,8 @@ void SincronizarCarpeta(const fs::path& carpeta) {
 }
 
 // Writes a temporary file beside `destino` and renames it over. `creable` is false when the
-// folder refuses a new file, so that the caller may write in place instead.
+// folder refuses a new file or the copy could not keep the file's owner and group, so that
+// the caller may write in place instead.
 ResultadoEscritura EscribirPorTemporal(const fs::path& destino, const std::vector<uint8_t>& bytes,
                                        const struct stat* anterior, bool& creable) {
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
@@ -139,6 +140,14 @@ ResultadoEscritura EscribirPorTemporal(const fs::path& destino, const std::vecto
     // Owner and group first: changing them may clear the set-id bits the mode restores.
     if (::fchown(fd, anterior->st_uid, anterior->st_gid) != 0)
       (void)::fchown(fd, static_cast<uid_t>(-1), anterior->st_gid);
+    // A copy that cannot keep the file's owner or group would hand the file to this user:
+    // the caller writes in place instead, as it does where the folder takes no new file.
+    struct stat copia {};
+    if (::fstat(fd, &copia) != 0 || copia.st_uid != anterior->st_uid ||
+        copia.st_gid != anterior->st_gid) {
+      creable = false;
+      return fallar(EPERM);
+    }
     if (::fchmod(fd, anterior->st_mode & 07777) != 0) return fallar(errno);
   } else {
     // Read back, not changed: umask has no read-only query.

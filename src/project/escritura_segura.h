@@ -26,11 +26,12 @@ struct ResultadoEscritura {
 // failure at any point leaves the old contents whole:
 // - a symbolic link is followed to the file it names, which is written (the link stays);
 // - the new bytes go to a temporary file with a unique name beside that file, reach the
-//   disk, take the old file's permissions, owner and group (as far as the system lets us)
-//   and then replace it in one rename; a new file gets the permissions the umask allows;
-// - where the folder allows no new file but the file itself may be written, and where the
-//   file has other hard links that must keep seeing it, the file is written in place, its
-//   old bytes kept in memory and put back should the write fail;
+//   disk, take the old file's permissions, owner and group and then replace it in one
+//   rename; a new file gets the permissions the umask allows;
+// - where the folder allows no new file but the file itself may be written, where the file
+//   has other hard links that must keep seeing it, and where a copy could not keep its owner
+//   or group (a file of another user's that this one may write), the file is written in
+//   place, its old bytes kept in memory and put back should the write fail;
 // - a file marked read-only is not replaced.
 ResultadoEscritura EscribirArchivoSeguro(const std::filesystem::path& ruta,
                                          const std::vector<uint8_t>& bytes);

@@ -28,7 +28,9 @@ std::optional<double> DifusividadWilkeChang(double T, double muB, double VA, dou
 std::optional<double> DifusividadScheibel(double T, double muB, double VA, double VB);
 
 // Reddy & Doraiswamy, Ind. Eng. Chem. Fundam. 6 (1967) 77-79:
-// D = K·M_B^½·T / (η_B·(V_A·V_B)^⅓), K = 1e-7 when V_B/V_A ≤ 1.5, else 8.5e-8.
+// D = K·M_B^½·T / (η_B·(V_A·V_B)^⅓), K = 1e-7 when V_B/V_A ≤ 1.5, else 8.5e-8: the switch is on
+// the solvent-to-solute ratio as the authors publish it, not on V_A/V_B (that reading takes the
+// other constant for most pairs: benzene in toluene 1.9514e-9 instead of 2.2957e-9 m²/s).
 std::optional<double> DifusividadReddyDoraiswamy(double T, double muB, double VA, double VB,
                                                  double MB);
 

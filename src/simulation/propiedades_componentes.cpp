@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "properties/agua.h"
 #include "properties/densidad.h"
 #include "properties/densidad_liquido.h"
 #include "properties/tension_superficial.h"
@@ -19,6 +20,22 @@ double Celda(const PropComponentes& tabla, int fila, int columna) {
   if (fila >= static_cast<int>(tabla.size())) return 0;
   auto v = tabla[fila][columna].Numero();
   return v && std::isfinite(*v) ? *v : 0;
+}
+
+// Liquid stream i as water: density, viscosity and surface tension of saturated liquid water at
+// T (IAPWS). False, with nothing written, outside the range of the water routines (−1, −2): the
+// general methods then estimate the stream.
+bool AguaPura(double T, double pesoMolecular, ModeloCaso& caso, int i) {
+  const double rho = DensidadAguaSaturada(T);
+  if (!Valido(rho) || !Valido(pesoMolecular)) return false;
+  const double mu = ViscosidadAguaSaturada(T, rho);
+  const double sigma = TensionSuperficialAgua(T);
+  if (!Valido(mu) || !Valido(sigma)) return false;
+  caso.DensidadCorriente[i] = rho;
+  caso.VolMolarCorriente[i] = pesoMolecular / rho;
+  caso.ViscosidadCorriente[i] = mu;
+  caso.TensionCorriente[i] = sigma;
+  return true;
 }
 
 }  // namespace
@@ -50,6 +67,12 @@ PropiedadesComponentes ExtraerPropiedadesComponentes(const PropComponentes& tabl
   columna(p.LVC, kCompLVC);
   columna(p.kappa, kCompKappa);
   columna(p.Q, kCompQ);
+  for (int k = 0; k < n && k < static_cast<int>(tabla.size()); ++k) {
+    if (tabla[k][kCompFormula].Texto() == "H2O") {
+      p.agua = k;
+      break;
+    }
+  }
   p.VRef.assign(n, 0.0);
   for (int k = 0; k < n; ++k)
     if (p.rhoRef[k] > 0) p.VRef[k] = p.M[k] / p.rhoRef[k];
@@ -99,6 +122,9 @@ void EstimarPropiedadesCorriente(ContextoAplicacion& contexto, const Propiedades
           caso.ViscosidadCorriente[i], "la viscosidad");
     return;
   }
+
+  if (p.agua >= 0 && t.x[p.agua] >= kFraccionAguaPura && AguaPura(T, pesoMolecular, caso, i))
+    return;
 
   // Liquid: the component densities at T give the component molar volumes V = M/ρ; the
   // stream's molar volume is Σx·V and its density Σx·M / Σx·V, consistent with its molar mass.

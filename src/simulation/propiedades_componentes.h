@@ -15,12 +15,15 @@ struct PropiedadesComponentes {
   std::vector<double> M, Tc, Pc, Vc, Zc, w, dipolo, Tf, Tb, TRef, rhoRef, VRef;
   std::vector<double> A, B, C, Tmin, Tmax;  // Antoine: ln P[mmHg] = A − B/(T + C), T in K
   std::vector<double> LVB, LVC, kappa, Q;
+  int agua = -1;  // the first component whose formula is H2O, −1 without one
   int Numero() const { return static_cast<int>(M.size()); }
 };
 
 // Unpacks rows 0 to n − 1 of the component table; rows the table lacks count as missing.
 // VRef = M/ρRef only where both are present.
 PropiedadesComponentes ExtraerPropiedadesComponentes(const PropComponentes& tabla, int n);
+
+inline constexpr double kFraccionAguaPura = 0.999;
 
 // Working arrays of one run, kept from stream to stream: the vapour pressures (bar) of a
 // component outside its Antoine range keep the value of the last stream that had one.
@@ -31,8 +34,11 @@ struct TrabajoEstimacion {
 // Estimates the molecular weight, density, molar volume, compressibility (gas) and viscosity
 // of stream i, and the surface tension of a liquid stream, from its temperature, pressure and
 // composition in the case, with the default methods of the settings (catalogue rows 10, 11,
-// 16 to 20). A property a model cannot give (its failure value, 0 or nothing finite) is not
-// taken: it stays 0 and the message list names it.
+// 16 to 20). A liquid stream of pure water (its mole fraction at least kFraccionAguaPura)
+// takes density, viscosity and surface tension from the water properties (IAPWS, saturated
+// liquid at T) instead, whatever the settings choose: the general methods miss water's surface
+// tension by 31 to 48 %. A property a model cannot give (its failure value, 0 or nothing finite)
+// is not taken: it stays 0 and the message list names it.
 void EstimarPropiedadesCorriente(ContextoAplicacion& contexto, const PropiedadesComponentes& p,
                                  TrabajoEstimacion& trabajo, int i);
 

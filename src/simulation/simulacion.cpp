@@ -1,6 +1,7 @@
 #include "simulation/simulacion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -33,7 +34,13 @@ class Corrida {
  public:
   Corrida(ContextoAplicacion& contexto, const EntradaCaso& entrada,
           const CorrelacionesHidraulicas& correlaciones)
-      : ctx_(contexto), caso_(contexto.caso), in_(entrada), hid_(correlaciones) {}
+      : ctx_(contexto), caso_(contexto.caso), in_(entrada), hid_(correlaciones) {
+    // Each box's text is read once: its form and its number come from the same reading.
+    for (std::size_t k = 0; k < in_.txtDatoCorr.size(); ++k)
+      datos_[k] = AnalizarNumero(in_.txtDatoCorr[k], in_.separador);
+    for (std::size_t k = 0; k < in_.TxtDis.size(); ++k)
+      diseno_[k] = AnalizarNumero(in_.TxtDis[k], in_.separador);
+  }
 
   ResultadoSimulacion Ejecutar();
   // The reading stage alone, every box read whatever it holds: what a save keeps.
@@ -43,11 +50,11 @@ class Corrida {
   // Reads the inputs into the case; with `detenerse`, stops at the first check that fails
   // and gives the run's end.
   std::optional<EstadoSimulacion> Lectura(bool detenerse);
-  // The number a box holds, in the regional form it was written in (nothing when it does not
-  // fit a double; text that is not a number never gets here, TextosNoNumericos stops it).
-  std::optional<double> Numero(const std::string& texto) const {
-    return LeerNumeroRegional(texto, in_.separador);
+  // What a stream box (quantity, stream) or a design box holds, read once.
+  const NumeroLeido& Dato(int cantidad, int corriente) const {
+    return datos_[cantidad * kNumCorrientes + corriente];
   }
+  const NumeroLeido& Diseno(int caja) const { return diseno_[caja]; }
   double Factor(int categoria) const {
     const auto& u = ctx_.unidades;
     return static_cast<double>(u.FactorUnidad[categoria][u.UnidadActual[categoria]]);
@@ -65,8 +72,7 @@ class Corrida {
   }
   void Caja(const std::string& texto) { ctx_.notificador.Mostrar(texto, kTituloAplicacion); }
 
-  std::optional<double> Convertido(const std::string& texto, double factor, const char* dato,
-                                   int corriente);
+  std::optional<double> Convertido(int cantidad, int corriente, double factor, const char* dato);
   bool Desbordes();
   bool TextosNoNumericos();
   void LeerCorrientes();
@@ -94,6 +100,8 @@ class Corrida {
   const EntradaCaso& in_;
   const CorrelacionesHidraulicas& hid_;
   ExtremoDiseno e_;
+  std::array<NumeroLeido, kNumDatosCorriente * kNumCorrientes> datos_;
+  std::array<NumeroLeido, 3> diseno_;
   int cajas_ = 0;                       // message boxes shown during the run
   std::vector<std::string> desbordes_;  // values that do not fit a double, named
 };
@@ -101,10 +109,10 @@ class Corrida {
 // The typed number in internal units (factor), or nothing when the box is empty. A number
 // that does not fit a double, before or after the conversion, is recorded by its stream and
 // quantity and gives nothing: the target keeps its value.
-std::optional<double> Corrida::Convertido(const std::string& texto, double factor, const char* dato,
-                                          int corriente) {
-  if (!EstaLleno(texto)) return std::nullopt;
-  const auto v = Numero(texto);
+std::optional<double> Corrida::Convertido(int cantidad, int corriente, double factor,
+                                          const char* dato) {
+  if (!EstaLleno(in_.Dato(cantidad, corriente))) return std::nullopt;
+  const auto v = Dato(cantidad, corriente).Valor();
   const double x = v ? *v * factor : 0;
   if (!v || !Finito(x)) {
     desbordes_.push_back(TextoValorDesbordado(dato, corriente));
@@ -151,12 +159,13 @@ bool Corrida::TextosNoNumericos() {
       "el flujo",      "la temperatura",         "la presión",       "la densidad",
       "la viscosidad", "la tensión superficial", "el peso molecular"};
   std::vector<std::string> faltas;
-  auto revisar = [&](const std::string& texto) {
-    return !EstaLleno(texto) || EsFormaNumero(texto, in_.separador);
+  auto revisar = [&](const std::string& texto, const NumeroLeido& leido) {
+    return !EstaLleno(texto) || leido.TieneForma();
   };
   for (int i = 0; i < kNumCorrientes; ++i)
     for (int q = 0; q < kNumDatosCorriente; ++q)
-      if (!revisar(in_.Dato(q, i))) faltas.push_back(TextoNoNumero(kDatos[q], i, in_.Dato(q, i)));
+      if (!revisar(in_.Dato(q, i), Dato(q, i)))
+        faltas.push_back(TextoNoNumero(kDatos[q], i, in_.Dato(q, i)));
   const std::pair<int, const char*> diseno[] = {{kDisCriterio, "el criterio de diseño"},
                                                 {kDisDiametro, "el diámetro"},
                                                 {kDisAltura, "la altura del empaque"}};
@@ -165,7 +174,8 @@ bool Corrida::TextosNoNumericos() {
     if ((caja == kDisCriterio && in_.ModoCalculo != 1) ||
         (caja == kDisDiametro && in_.ModoCalculo != 2))
       continue;
-    if (!revisar(in_.TxtDis[caja])) faltas.push_back(TextoNoNumeroDiseno(dato, in_.TxtDis[caja]));
+    if (!revisar(in_.TxtDis[caja], Diseno(caja)))
+      faltas.push_back(TextoNoNumeroDiseno(dato, in_.TxtDis[caja]));
   }
   if (faltas.empty()) return false;
   // One box for the first; the message list names them all.
@@ -176,9 +186,9 @@ bool Corrida::TextosNoNumericos() {
 
 void Corrida::LeerCorrientes() {
   for (int i = 0; i < kNumCorrientes; ++i) {
-    if (auto p = Convertido(in_.Dato(kDatoPresion, i), Factor(kCatPresion), "la presión", i))
+    if (auto p = Convertido(kDatoPresion, i, Factor(kCatPresion), "la presión"))
       caso_.PresionCorriente[i] = *p;
-    if (auto v = Convertido(in_.Dato(kDatoTemperatura, i), 1.0, "la temperatura", i))
+    if (auto v = Convertido(kDatoTemperatura, i, 1.0, "la temperatura"))
       caso_.TemperaturaCorriente[i] =
           ConvertirTemperatura(*v, ctx_.unidades.UnidadActual[kCatTemperatura], 0);
   }
@@ -213,7 +223,7 @@ void Corrida::LeerFlujos() {
     const int base = in_.cmbFB[i];
     if (!EstaLleno(t) || base < kFlujoMolar || base > kFlujoVolumetrico) continue;
     const int categorias[] = {kCatFlujoMolar, kCatFlujoMasico, kCatFlujoVolumen};
-    const auto F = Convertido(t, Factor(categorias[base]), "el flujo", i);
+    const auto F = Convertido(kDatoFlujo, i, Factor(categorias[base]), "el flujo");
     if (!F) continue;
     const double rho = caso_.DensidadCorriente[i];
     const double M = caso_.PesoMolecCorriente[i];
@@ -243,7 +253,7 @@ void Corrida::LeerFlujos() {
 std::optional<EstadoSimulacion> Corrida::LeerDiseno() {
   // A number that does not fit a double reads as infinite, so the checks below refuse it.
   auto numero = [&](int caja) {
-    return Numero(in_.TxtDis[caja]).value_or(std::numeric_limits<double>::infinity());
+    return Diseno(caja).Valor().value_or(std::numeric_limits<double>::infinity());
   };
   // The value as the message shows it: the number, or the text as typed when it has none.
   auto comoTexto = [&](double valor, int caja) {
@@ -501,7 +511,7 @@ EstadoSimulacion Corrida::Hidraulica() {
 // Packed height, volume and the velocities at the final area.
 void Corrida::Terminar() {
   if (const auto& t = in_.TxtDis[kDisAltura]; EstaLleno(t)) {
-    const auto v = Numero(t);
+    const auto v = Diseno(kDisAltura).Valor();
     const double H = v ? *v * Factor(kCatLongitud) : 0;
     if (!v || !Finito(H) || !Finito(H * caso_.AreaTransversal))
       Mensaje(kTextoAlturaDesbordada);
@@ -581,7 +591,7 @@ std::optional<EstadoSimulacion> Corrida::Lectura(bool detenerse) {
     }
     auto leer = [&](int dato, int categoria, const char* nombre, double& destino) {
       const double factor = categoria < 0 ? 1.0 : Factor(categoria);
-      if (auto v = Convertido(in_.Dato(dato, i), factor, nombre, i)) destino = *v;
+      if (auto v = Convertido(dato, i, factor, nombre)) destino = *v;
     };
     leer(kDatoDensidad, kCatDensidad, "la densidad", caso_.DensidadCorriente[i]);
     leer(kDatoViscosidad, kCatViscosidad, "la viscosidad", caso_.ViscosidadCorriente[i]);

@@ -6,12 +6,17 @@ namespace velumbra {
 
 // The key filter of every numeric box: only the characters of "123456.7890, eE-+" get in,
 // typed or pasted (a paste holding any other character is refused whole). Order and count are
-// not checked here: leaving the box checks the number (LeerNumeroRegional).
+// not checked here: leaving the box checks the number (LeerNumeroRegional). The keypad's
+// decimal key types the locale's decimal separator in the box the validator belongs to,
+// whatever the keyboard layout sends for it.
 class ValidadorNumero : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit ValidadorNumero(QObject* parent);
   State validate(QString& texto, int& posicion) const override;
   static bool CaracterAdmitido(QChar c);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 }  // namespace velumbra

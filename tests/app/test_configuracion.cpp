@@ -54,10 +54,23 @@ TEST(LeerConfiguracion, ValoresInservibleVuelvenAlDefecto) {
   };
   const double no_numero = std::nan("");
   const Caso casos[] = {
-      {"MaxItera", no_numero}, {"MaxItera", -1},        {"MaxItera", 3e9},     {"NumPasos", 0},
-      {"NumPasos", -3},        {"NumPasos", 4e4},       {"Diferenc", 3},       {"Diferenc", -1},
-      {"Diferenc", no_numero}, {"MaxError", no_numero}, {"Correlacion5", 1e6},
-      {"Correlacion5", 1},   {"Correlacion5", -1},
+      {"MaxItera", no_numero},
+      {"MaxItera", -1},
+      {"MaxItera", 3e9},
+      {"NumPasos", 0},
+      {"NumPasos", -3},
+      {"NumPasos", 4e4},
+      {"Diferenc", 3},
+      {"Diferenc", -1},
+      {"Diferenc", no_numero},
+      {"MaxError", no_numero},
+      {"Correlacion5", 1e6},
+      {"Correlacion5", 1},
+      {"Correlacion5", -1},
+      // A faulty earlier build stored these under a decimal comma; none lets an iteration run.
+      {"MaxItera", 0},
+      {"MaxError", 0},
+      {"MaxError", -0.001},
   };
   for (const auto& caso : casos) {
     Fixture f;
@@ -74,13 +87,6 @@ TEST(LeerConfiguracion, ValoresInservibleVuelvenAlDefecto) {
     EXPECT_EQ(c.ToleranciaMaxima, d.ToleranciaMaxima) << caso.clave << " " << caso.valor;
     EXPECT_EQ(c.CorrelacionDefecto[5], 0) << caso.clave << " " << caso.valor;
   }
-}
-
-TEST(LeerConfiguracion, CeroIteracionesSeRespeta) {
-  Fixture f;
-  f.almacen.EscribirNumero("MaxItera", 0);
-  LeerConfiguracion(f.almacen, f.contexto);
-  EXPECT_EQ(f.contexto.configuracion.MaxIteraciones, 0);
 }
 
 TEST(LeerConfiguracion, ClaveDelLibroDesdeElAlmacen) {

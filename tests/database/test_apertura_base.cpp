@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +113,50 @@ TEST_F(AperturaExclusivaTest, UnaSegundaInstanciaQuedaFueraSinTocarElArchivo) {
   EXPECT_EQ(Contenido(), original);
   primera.reset();  // the first instance ends
   EXPECT_EQ(segunda.Abrir(archivo).estado, Estado::Abierta);
+}
+
+// Another program holding a write lock keeps start-up out as another instance would, and
+// the file is left as it was.
+TEST_F(AperturaExclusivaTest, OtroProgramaConElArchivoBloqueado) {
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(archivo.c_str(), &otro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+  AperturaExclusiva base;
+  const ResultadoAbrirBase r = base.Abrir(archivo);
+  EXPECT_EQ(r.estado, Estado::EnUso) << r.detalle;
+  EXPECT_EQ(r.numero, 3045);
+  sqlite3_exec(otro, "rollback", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+  EXPECT_EQ(Contenido(), original);
+  EXPECT_EQ(base.Abrir(archivo).estado, Estado::Abierta);
+}
+
+// A program that died in the middle of a write leaves its journal beside the file: start-up
+// plays it back (the engine's recovery) and opens the file as it was before that write.
+TEST_F(AperturaExclusivaTest, EscrituraInterrumpidaSeRecuperaAlAbrir) {
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A tiny cache sends changed pages to the file before the commit that never comes.
+    sqlite3_exec(db, "pragma cache_size = 1; begin", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 2000; ++i)
+      sqlite3_exec(db, "insert into UserPhysProp (Nombre) values (printf('%.200c', 'x'))", nullptr,
+                   nullptr, nullptr);
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(std::filesystem::exists(archivo + "-journal"));
+  ASSERT_NE(Contenido(), original);
+
+  AperturaExclusiva base;
+  const ResultadoAbrirBase r = base.Abrir(archivo);
+  ASSERT_EQ(r.estado, Estado::Abierta) << r.detalle;
+  EXPECT_FALSE(std::filesystem::exists(archivo + "-journal"));
+  auto filas = base.Tomar()->AbrirRecordset("select count(*) as n from UserPhysProp");
+  ASSERT_TRUE(filas);
+  EXPECT_EQ(filas.valor().Campo("n").valor().Numero(), 0.0);
 }
 
 TEST_F(AperturaExclusivaTest, AusenteODirectorio) {

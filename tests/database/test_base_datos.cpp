@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,10 +14,11 @@ namespace {
 
 using prueba::BasePrueba;
 
-// Runs the opener in a process of its own and returns its exit code.
-int AbrirEnOtroProceso(const std::filesystem::path& ruta) {
-  const std::string orden =
-      std::string("'") + VELUMBRA_ABRIR_BASE_PRUEBA + "' '" + ruta.string() + "' 2>/dev/null";
+// Runs the opener in a process of its own, under `como` (a command that runs it as another
+// user) when given, and returns its exit code.
+int AbrirEnOtroProceso(const std::filesystem::path& ruta, const std::string& como = "") {
+  const std::string orden = como + " '" + VELUMBRA_ABRIR_BASE_PRUEBA + "' '" + ruta.string() +
+                            "' 2>/dev/null";
   const int estado = std::system(orden.c_str());
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
@@ -71,7 +73,9 @@ TEST(AbrirBaseDatos, ArchivoQueNoEsBaseDatosEsOtroError) {
                                       "...............................................";
   auto apertura = AbrirBaseDatos(carpeta / "x.MDB");
   EXPECT_EQ(apertura.resultado, ResultadoApertura::kError);
-  EXPECT_FALSE(apertura.error.descripcion.empty());
+  // The engine's words after a sentence of the program's.
+  EXPECT_EQ(apertura.error.descripcion,
+            "No se pudo abrir la base de datos: file is not a database");
   // A folder in place of the file is another error, not "not found".
   EXPECT_EQ(AbrirBaseDatos(carpeta).resultado, ResultadoApertura::kError);
   std::filesystem::remove_all(carpeta);
@@ -90,6 +94,59 @@ TEST(AbrirBaseDatos, SegundaAperturaFallaMientrasLaPrimeraSigueAbierta) {
   bd.Cerrar();
   EXPECT_EQ(AbrirEnOtroProceso(bd.ruta()), 0);
   EXPECT_EQ(AbrirBaseDatos(bd.ruta()).resultado, ResultadoApertura::kAbierta);
+}
+
+// A database that can only be read opens read-only, and the one-instance rule still holds:
+// the lock needs no write permission. Root may write any file, so the file's own reader is
+// `nobody` (setpriv); as another user the file's mode alone makes it read-only.
+TEST(AbrirBaseDatos, ArchivoDeSoloLecturaSeAbreSoloParaLeerYUnaSolaVez) {
+  BasePrueba bd(prueba::kFilasSustancias);
+  bd.Cerrar();
+  std::filesystem::permissions(bd.ruta().parent_path(), std::filesystem::perms(0755));
+  std::filesystem::permissions(bd.ruta(), std::filesystem::perms(0444));
+  const std::string como = ::geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
+  if (::geteuid() == 0 && std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true") != 0)
+    GTEST_SKIP() << "setpriv cannot run a process as nobody here";
+  const auto antes = std::filesystem::last_write_time(bd.ruta());
+  EXPECT_EQ(AbrirEnOtroProceso(bd.ruta(), como), 5);
+
+  // Held read-only here: another process is kept out, whatever its rights.
+  OpcionesApertura soloLectura;
+  soloLectura.soloLectura = true;
+  auto primera = AbrirBaseDatos(bd.ruta(), soloLectura);
+  ASSERT_EQ(primera.resultado, ResultadoApertura::kAbierta) << primera.error.descripcion;
+  EXPECT_TRUE(primera.base->SoloLectura());
+  EXPECT_EQ(AbrirEnOtroProceso(bd.ruta(), como), 2);
+  EXPECT_EQ(AbrirEnOtroProceso(bd.ruta()), 2);
+  EXPECT_EQ(AbrirBaseDatos(bd.ruta(), soloLectura).resultado, ResultadoApertura::kEnUso);
+
+  // A write says, in Spanish first, that the database is read-only; nothing is stored.
+  auto fila = primera.base->AgregarFila("UserPhysProp", {{"Nombre", Variante("Nueva")}});
+  ASSERT_FALSE(fila);
+  EXPECT_EQ(fila.error().numero, kErrSoloLectura);
+  EXPECT_EQ(fila.error().descripcion,
+            "La base de datos es de solo lectura; no se ha guardado nada. "
+            "(attempt to write a readonly database)");
+  auto n = primera.base->AbrirRecordset("select count(*) as n from UserPhysProp");
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n.valor().Campo("n").valor().Numero(), 1.0);
+  primera.base.reset();
+  EXPECT_EQ(std::filesystem::last_write_time(bd.ruta()), antes);
+  std::filesystem::permissions(bd.ruta(), std::filesystem::perms(0644));
+}
+
+// An empty file is refused as empty and stays empty: the engine would have made it a new
+// database.
+TEST(AbrirBaseDatos, ArchivoVacioSeRechazaSinEscribirlo) {
+  const auto carpeta = prueba::CarpetaTemporal();
+  std::ofstream(carpeta / "vacia.MDB").flush();
+  auto apertura = AbrirBaseDatos(carpeta / "vacia.MDB");
+  EXPECT_EQ(apertura.resultado, ResultadoApertura::kError);
+  EXPECT_NE(apertura.error.descripcion.find("La base de datos está vacía (0 bytes)"),
+            std::string::npos)
+      << apertura.error.descripcion;
+  EXPECT_EQ(std::filesystem::file_size(carpeta / "vacia.MDB"), 0u);
+  std::filesystem::remove_all(carpeta);
 }
 
 TEST(Recordset, CamposPorNombreConElTipoDeclarado) {

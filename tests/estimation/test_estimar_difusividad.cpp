@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "estimation/componentes_prueba.h"
@@ -176,6 +177,61 @@ TEST(EstimarDifusividad, TresLiquidos) {
                           TextoFaltaDato("n-Hexano", "LVC", "su viscosidad como líquido")});
   for (const auto& par : r.DifusividadesBinariasEst) EXPECT_EQ(TextoEstimado(par.valor), "Error");
   EXPECT_EQ(r.DifusividadesBinariasEst.size(), 6u);
+}
+
+// A solvent above its critical temperature (methane at 298 K) has no liquid viscosity: the
+// notice and "Error". A dissolved gas as the solute at infinite dilution is estimated; in a
+// liquid mixture every present component enters the mixture viscosity and is checked.
+TEST(EstimarDifusividad, SolventeSobreSuTemperaturaCritica) {
+  const FilaComponente metano =
+      Liquido("Metano", 16.043, 190.6, 46.0, 0.0992, 0.011, 114.14, 57.60);
+  const auto aviso = TextoSobreTemperaturaCritica("Metano", "su viscosidad como líquido");
+  NotificadorRegistro notificador;
+  auto r = EstimarDifusividad(Entrada({kBenceno, metano}, Fase::kLiquido), notificador);
+  EXPECT_EQ(r.estado, EstadoEstimacion::kDetenida);
+  EXPECT_EQ(r.DifusividadBinariaEst.estado, EstadoValor::kError);
+  EXPECT_EQ(r.avisos, std::vector<std::string>{aviso});
+  r = EstimarDifusividad(Entrada({metano, kBenceno}, Fase::kLiquido), notificador);
+  EXPECT_TRUE(r.DifusividadBinariaEst.EsValor());
+  for (int16_t regla : {0, 1}) {
+    auto e = Entrada({kBenceno, metano, kTolueno}, Fase::kLiquido);
+    e.metodoLiquidoMezcla = regla;
+    r = EstimarDifusividad(e, notificador);
+    EXPECT_EQ(r.avisos, std::vector<std::string>{aviso}) << regla;
+    for (const auto& c : r.DifusividadesMezclaEst)
+      EXPECT_EQ(TextoEstimado(c.valor), "Error") << regla;
+  }
+  EXPECT_TRUE(notificador.avisos.empty());
+}
+
+// Benzene/toluene/cyclohexane, whose benzene and cyclohexane acentric factors differ by only
+// 0.0014 (shipped data): the mixture diffusivities rest on the Teja-Rice mixture viscosity and
+// must stay with the pair values: Perkins-Geankoplis sums x_j·D_ij·(μ_j/μ_m)^0.8 over the other
+// components (fractions 1 − x_i in all) and the viscosities lie within a factor 1.6, so D_im
+// lies between (1 − x_i)·min/2 and 2·max of its pairs; it was 100 times above them when the
+// references were picked by mole fraction.
+TEST(EstimarDifusividad, TernarioConFactoresAcentricosCasiIguales) {
+  const FilaComponente ciclohexano =
+      Liquido("Ciclohexano", 84.1595, 553.8, 40.2665, 0.308, 0.2096, 625.44, 291.36);
+  auto benceno = Liquido("Benceno", 78.1118, 562.05, 48.3099, 0.256, 0.211, 508.48, 263.63);
+  NotificadorRegistro notificador;
+  auto e = Entrada({benceno, kTolueno, ciclohexano}, Fase::kLiquido);
+  e.x = {0.3, 0.3, 0.4};
+  const auto r = EstimarDifusividad(e, notificador);
+  ASSERT_EQ(r.DifusividadesMezclaEst.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    double menor = INFINITY, mayor = 0;
+    for (const auto& par : r.DifusividadesBinariasEst) {
+      if (par.i != i) continue;
+      ASSERT_TRUE(par.valor.EsValor());
+      menor = std::min(menor, par.valor.valor);
+      mayor = std::max(mayor, par.valor.valor);
+    }
+    ASSERT_TRUE(r.DifusividadesMezclaEst[i].valor.EsValor()) << i;
+    EXPECT_GT(r.DifusividadesMezclaEst[i].valor.valor, (1 - e.x[i]) * menor / 2) << i;
+    EXPECT_LT(r.DifusividadesMezclaEst[i].valor.valor, 2 * mayor) << i;
+  }
+  EXPECT_TRUE(notificador.avisos.empty());
 }
 
 // The notes of the liquid methods, with their exact texts; the methods 1 to 3 have none.

@@ -5,6 +5,7 @@
 #include "estimation/estimar_viscosidad.h"
 #include "estimation/textos_estimacion.h"
 #include "properties/viscosidad_gas_mezcla.h"
+#include "properties/viscosidad_liquido.h"
 #include "properties/viscosidad_liquido_mezcla.h"
 
 namespace velumbra {
@@ -172,6 +173,44 @@ TEST(EstimarViscosidad, SinConstantesDeViscosidad) {
   EXPECT_EQ(r.avisos, (std::vector<std::string>{
                           TextoFaltaDato("Benceno", "LVB", "su viscosidad como líquido"),
                           TextoFaltaDato("Tolueno", "LVC", "su viscosidad como líquido")}));
+  EXPECT_TRUE(notificador.avisos.empty());
+}
+
+// Methane as a liquid at 298 K (Tc 190.6 K) has no liquid viscosity: "Error" and the notice the
+// surface-tension estimate gives, for each pure method and for a mixture that holds it; it used
+// to show 2.5e-5 Pa·s. As a gas it is estimated.
+TEST(EstimarViscosidad, LiquidoSobreSuTemperaturaCritica) {
+  const FilaComponente metano = Fila("Metano", {{kCompPesoMolec, 16.043},
+                                                {kCompTc, 190.6},
+                                                {kCompPc, 46.0},
+                                                {kCompVc, 0.0992},
+                                                {kCompZc, 0.288},
+                                                {kCompAcentrico, 0.011},
+                                                {kCompDipolo, 0.0},
+                                                {kCompFusion, 90.7},
+                                                {kCompTRef, 111.7},
+                                                {kCompDensidadLiq, 422.6},
+                                                {kCompLVB, 114.14},
+                                                {kCompLVC, 57.60}});
+  const auto aviso = TextoSobreTemperaturaCritica("Metano", "su viscosidad como líquido");
+  NotificadorRegistro notificador;
+  for (int16_t metodo : {kViscosidadLiquidoBaseDatos, kViscosidadLiquidoPrzezdziecki}) {
+    auto e = Entrada({metano}, {1}, Fase::kLiquido);
+    e.T = 298.0;
+    e.metodoLiquido = metodo;
+    const auto r = EstimarViscosidad(e, notificador);
+    EXPECT_EQ(r.estado, EstadoEstimacion::kDetenida) << metodo;
+    EXPECT_EQ(TextoEstimado(r.ViscosidadEst, 0.001f), "Error") << metodo;
+    EXPECT_EQ(r.avisos, std::vector<std::string>{aviso}) << metodo;
+  }
+  auto e = Entrada({kBenceno, metano, kTolueno}, {0.5, 0.1, 0.4}, Fase::kLiquido);
+  auto r = EstimarViscosidad(e, notificador);
+  EXPECT_EQ(TextoEstimado(r.ViscosidadEst, 0.001f), "Error");
+  EXPECT_EQ(r.avisos, std::vector<std::string>{aviso});
+  e.x = {0.5, 0.0, 0.5};  // absent, it takes no part
+  EXPECT_TRUE(EstimarViscosidad(e, notificador).ViscosidadEst.EsValor());
+  EXPECT_TRUE(
+      EstimarViscosidad(Entrada({metano}, {1}, Fase::kGas), notificador).ViscosidadEst.EsValor());
   EXPECT_TRUE(notificador.avisos.empty());
 }
 

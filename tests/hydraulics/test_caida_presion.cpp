@@ -102,42 +102,38 @@ TEST(CaidaPresion, EckertParaEnDosActualizacionesYFallaEnCaja) {
   EXPECT_EQ(q.Cajas().size(), 1u);
 }
 
-TEST(CaidaPresion, PrahlSinLiquidoYFueraDeLaCarta) {
-  const double ug = 1.0, rg = 1.2, rl = 1000, fp = 100;
-  const double Y = std::pow(3.280839895 * ug * 0.06242796058 * rg, 2) * fp /
-                   (0.06242796058 * rg * 0.06242796058 * rl * 32.2);
-  EXPECT_NEAR(CaidaPresionPrahl(0, ug, rl, rg, rl, 0.001, fp),
-              6 * Y / (1 - 3 * Y) * kBarMPorPulgadaPie, 1e-15);
-  // Past the chart the rational fit turns negative; it is returned as computed.
-  EXPECT_LT(CaidaPresionPrahl(0.005, 5.0, rl, rg, rl, 0.001, fp), 0);
+// Without liquid the chart fits still give the dry bed's drop: Prahl's and Strigle's fits of
+// the generalized pressure-drop chart and Robbins' correlation (an independent fit of measured
+// dry and irrigated drops) agree for air at 1.2 kg/m³, Fp 100 1/ft, u_G 0.5 and 1 m/s (they
+// give 0.062, 0.067, 0.073 and 0.274, 0.258, 0.290 inches of water per foot). Tolerance 20 %
+// of their mean: the spread of three independent fits; a wrong unit or constant (3.28 ft/m,
+// 62.4 lb/ft³, 32.2 ft/s²) moves one by a factor. The dry drop lies below the irrigated one.
+TEST(CaidaPresion, SinLiquidoLosAjustesConcuerdan) {
+  for (double ug : {0.5, 1.0}) {
+    const double prahl = CaidaPresionPrahl(0, ug, 1000, 1.2, 1000, 0.001, 100);
+    const double strigle = CaidaPresionStrigle(0, ug, 1000, 1.2, 1000, 0.001, 100);
+    const double robbins = CaidaPresionRobbins(100, ug * 1.2, 0, 1.2, 1000, 0.001, 1.0, 1.0);
+    const double media = (prahl + strigle + robbins) / 3;
+    for (double dp : {prahl, strigle, robbins}) EXPECT_NEAR(dp, media, 0.2 * media) << ug;
+    EXPECT_LT(prahl, CaidaPresionPrahl(0.005, ug, 1000, 1.2, 1000, 0.001, 100));
+    EXPECT_LT(strigle, CaidaPresionStrigle(0.005, ug, 1000, 1.2, 1000, 0.001, 100));
+  }
+  // Past the chart Prahl's rational fit turns negative; it is returned as computed.
+  EXPECT_LT(CaidaPresionPrahl(0.005, 5.0, 1000, 1.2, 1000, 0.001, 100), 0);
 }
 
 TEST(CaidaPresion, RobbinsRamas) {
-  auto robbins = [](double fp, double P) {
-    return CaidaPresionRobbins(fp, 1.2, 5, 1.2, 1000, 0.001, P, 1.0);
+  auto robbins = [](double fp, double P, double L) {
+    return CaidaPresionRobbins(fp, 1.2, L, 1.2, 1000, 0.001, P, 1.0);
   };
   // P = Pref keeps the low-pressure form.
-  EXPECT_EQ(robbins(100, 1.0), robbins(100, 0.0));
-  // Above Pref, Fp 61 takes (20/Fp)^0.5 μ'^0.1 and Fp 61.5 takes (Fp/20)^0.5 μ'^0.2; with
-  // μ' = 1 cP the viscosity factor is 1, so the two differ by the packing-factor term.
-  const double L = 5 * 0.09290304 / 0.000126 * 62.4 / (1000 / 16.01846337);
-  auto esperado = [&](double fp, double lf) {
-    const double Gf = 986 * (1.2 * 0.09290304 / 0.000126) / (std::sqrt(1.2 / 16.01846337) * 3600) *
-                      std::sqrt(fp / 20) * std::pow(10.0, 0.3) * (1.2 / 16.01846337);
-    const double A = 7.4e-8 * Gf * Gf * std::pow(10.0, 2.7e-5 * lf);
-    return (A + 0.4 * std::pow(lf / 20000, 0.1) * std::pow(A, 4)) * kBarMPorPulgadaPie;
-  };
-  EXPECT_NEAR(robbins(61, 1.5), esperado(61, L * std::sqrt(20 / 61.0)), 1e-15);
-  EXPECT_NEAR(robbins(61.5, 1.5), esperado(61.5, L * std::sqrt(61.5 / 20)), 1e-15);
-}
-
-TEST(CaidaPresion, StrigleSinLiquido) {
-  const auto& c = kCoeficientesStrigle;
-  const double Y = 3.280839895 * 1.0 * std::sqrt(1.2 / (1000 - 1.2)) * 10.0;
-  const double p = c[0] + c[4] * Y + c[8] * Y * Y + c[12] * std::exp(c[15] * Y) +
-                   c[18] * std::pow(std::exp(c[20] * Y), 2);
-  EXPECT_NEAR(CaidaPresionStrigle(0, 1.0, 1000, 1.2, 1000, 0.001, 100), p * kBarMPorPulgadaPie,
-              1e-15);
+  EXPECT_EQ(robbins(100, 1.0, 5), robbins(100, 0.0, 5));
+  // Above Pref the packing factor decides only the liquid-load factor, (20/Fp)^0.5 below
+  // Fp 61 and (Fp/20)^0.5 above: dry, the drop crosses Fp 61 as the gas term G_f² ∝ Fp does
+  // (the quartic term is below 1e-6 of it here); irrigated, the liquid's share jumps up.
+  EXPECT_NEAR(robbins(61.5, 1.5, 0) / robbins(61, 1.5, 0), 61.5 / 61, 1e-6);
+  EXPECT_GT(robbins(61.5, 1.5, 5) / robbins(61.5, 1.5, 0),
+            1.01 * robbins(61, 1.5, 5) / robbins(61, 1.5, 0));
 }
 
 TEST(CaidaPresion, BravoSinLiquidoEsLaCaidaSeca) {
@@ -176,6 +172,14 @@ class DespachoCaidaPresion : public ::testing::Test {
     const double A = p.contexto.caso.AreaTransversal;
     return CalcularCaidaPresion(p.contexto, escala * 1.0 * 1.2 * A, escala * 0.005 * 1000 * A,
                                 escala * 1.2, escala * 1000, 1000, 0.001, 1.8e-5, 1.0, indice);
+  }
+  // The case's packing made structured: corrugation side 18 mm at 45°, C5 0.5.
+  void EmpaqueEstructurado() {
+    auto& e = p.contexto.caso.Empaque;
+    e[kEmpTipo] = int16_t{2};
+    e[kEmpAnguloCorr] = int16_t{45};
+    e[kEmpLadoCorr] = 0.018;
+    e[kEmpC5] = 0.5;
   }
   ContextoPrueba p;
 };
@@ -291,11 +295,8 @@ TEST_F(DespachoCaidaPresion, BravoSoloParaEmpaquesEstructurados) {
 }
 
 TEST_F(DespachoCaidaPresion, BravoEstructuradoConAnguloEnGrados) {
+  EmpaqueEstructurado();
   auto& e = p.contexto.caso.Empaque;
-  e[kEmpTipo] = int16_t{2};
-  e[kEmpAnguloCorr] = int16_t{45};
-  e[kEmpLadoCorr] = 0.018;
-  e[kEmpC5] = 0.5;
   const double A = p.contexto.caso.AreaTransversal;
   const double dp = CalcularCaidaPresion(p.contexto, 1.5 * 1.2 * A, 0.005 * 1000 * A, 1.2, 1000,
                                          1000, 0.001, 1.8e-5, 1, kDpBravo);
@@ -324,9 +325,36 @@ TEST_F(DespachoCaidaPresion, BarridoFinitoYPositivo) {
       const double dp = CalcularCaidaPresion(p.contexto, ug * 1.2 * A, 0.005 * 1000 * A, 1.2, 1000,
                                              1000, 0.001, 1.8e-5, 1, i);
       EXPECT_TRUE(std::isfinite(dp));
-      EXPECT_TRUE(dp == -1.0 || dp > 0 || i == kDpBravo) << i << " u_G " << ug << " " << dp;
+      EXPECT_TRUE(dp == -1.0 || dp > 0) << i << " u_G " << ug << " " << dp;
     }
   }
+}
+
+// Bravo-Rocha-Fair across its range on a structured packing (corrugation side 18 mm, 45°,
+// C5 0.5): finite and positive; above the dry bed's drop and rising with the liquid load
+// (the factor 1/(1 − C5 Fr_L^0.5)^5 exceeds 1); rising with the gas load (ξ·u_G² grows with
+// u_G); −1 once C5 Fr_L^0.5 reaches 1, never a negative or infinite drop.
+TEST_F(DespachoCaidaPresion, BravoBarridoEnEstructurado) {
+  EmpaqueEstructurado();
+  const double A = p.contexto.caso.AreaTransversal;
+  auto bravo = [&](double ug, double ul) {
+    return CalcularCaidaPresion(p.contexto, ug * 1.2 * A, ul * 1000 * A, 1.2, 1000, 1000, 0.001,
+                                1.8e-5, 1, kDpBravo);
+  };
+  for (double ul : {0.001, 0.005, 0.02}) {
+    double anterior = 0;
+    for (double ug = 0.2; ug <= 3.0; ug += 0.2) {
+      SCOPED_TRACE(testing::Message() << "u_G " << ug << ", u_L " << ul);
+      const double dp = bravo(ug, ul);
+      ASSERT_TRUE(std::isfinite(dp) && dp > 0);
+      EXPECT_GT(dp, anterior);
+      EXPECT_GT(dp, CaidaPresionBravo(ug, 0, 1.8e-5, 1.2, 0.018, 0.95, 0.7853981635, 0.5));
+      EXPECT_GT(bravo(ug, 1.5 * ul), dp);
+      anterior = dp;
+    }
+  }
+  // With Fr_L = u_L²/(S g), C5 Fr_L^0.5 reaches 1 at u_L = (S g)^0.5 / C5 = 0.84 m/s here.
+  for (double ul : {0.9, 2.0, 50.0}) EXPECT_EQ(bravo(1.0, ul), -1.0) << ul;
 }
 
 // The chart fits go negative below their lowest curve. In the driver tests' reference

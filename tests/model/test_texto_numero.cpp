@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "local_c.h"
 #include "model/texto_numero.h"
 
 namespace velumbra {
 namespace {
 
 TEST(LeerNumeroRegional, CasosDeLaTabla) {
+  // Longer than any box holds: read whole all the same.
+  static const std::string kCienUnos(100, '1');
   struct Caso {
     const char* texto;
     char separador;
@@ -40,17 +44,63 @@ TEST(LeerNumeroRegional, CasosDeLaTabla) {
       {"1e+3", ',', 1000},
       {"--1", '.', std::nullopt},
       {"1.2.3", '.', std::nullopt},
+      {"1e-400", '.', 0.0},
+      {"-0,000001e-399", ',', 0.0},
+      {"0.00001e310", '.', 1e305},
+      {kCienUnos.c_str(), '.', 1.1111111111111111e99},
   };
   for (const auto& c : casos) {
     const auto leido = LeerNumeroRegional(c.texto, c.separador);
     ASSERT_EQ(leido.has_value(), c.esperado.has_value())
         << '"' << c.texto << "\" sep " << c.separador;
-    if (c.esperado) EXPECT_DOUBLE_EQ(*leido, *c.esperado) << c.texto;
+    if (c.esperado) {
+      EXPECT_DOUBLE_EQ(*leido, *c.esperado) << c.texto;
+    }
     // The form alone: only a number too large for a double has it without a value.
     EXPECT_EQ(EsFormaNumero(c.texto, c.separador),
               c.esperado.has_value() || std::string(c.texto) == "1e400")
         << c.texto;
   }
+}
+
+// The form and the value come from one reading: a number too large has the form and no
+// value, one too small reads as 0.
+TEST(AnalizarNumero, FormaYValorDeUnaLectura) {
+  EXPECT_EQ(AnalizarNumero("1e400", '.').forma, NumeroLeido::Forma::Desbordado);
+  EXPECT_EQ(AnalizarNumero("-1,5e309", ',').forma, NumeroLeido::Forma::Desbordado);
+  EXPECT_EQ(AnalizarNumero("1,5", '.').forma, NumeroLeido::Forma::NoNumero);
+  const NumeroLeido pequeno = AnalizarNumero("-1e-400", '.');
+  EXPECT_EQ(pequeno.forma, NumeroLeido::Forma::Numero);
+  EXPECT_EQ(pequeno.valor, 0.0);
+}
+
+// Under a Spanish desktop the C library's decimal point is the comma. Reading and writing
+// must not follow it: with strtod or printf back in the reader or writer "0,75" reads as 0
+// (strtod stops at the point it is handed) and 0.75 is written "0,75" under '.'.
+TEST(NumerosBajoElLocalDelSistema, LaBibliotecaCNoDecideElSeparador) {
+  prueba::LocalC local(prueba::kLocalEspanol);
+  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  EXPECT_EQ(LeerNumeroRegional("0,75", ','), 0.75);
+  EXPECT_EQ(LeerNumeroRegional("0.75", '.'), 0.75);
+  EXPECT_EQ(LeerNumeroRegional("2,5E-3", ','), 0.0025);
+  EXPECT_FALSE(LeerNumeroRegional("0,75", '.'));
+  EXPECT_EQ(FormatoGeneral(0.75, Precision::Simple, ','), "0,75");
+  EXPECT_EQ(FormatoGeneral(0.75, Precision::Doble, '.'), "0.75");
+  EXPECT_EQ(FormatoGeneral(298.15, Precision::Simple, ','), "298,15");
+  EXPECT_EQ(TextoExacto(0.75, '.'), "0.75");
+  EXPECT_EQ(TextoExacto(1e-5, ','), "1e-05");
+}
+
+// What files and settings keep reads back as exactly the value written.
+TEST(TextoExacto, IdaYVueltaSinPerdida) {
+  for (double v : {0.001, 0.1 + 0.2, 1.0 / 3, -6.02214076e23, 5e-324, 1.7976931348623157e308}) {
+    const std::string texto = TextoExacto(v, '.');
+    EXPECT_EQ(LeerNumeroRegional(texto, '.'), v) << texto;
+  }
+  EXPECT_EQ(TextoExacto(12345, '.'), "12345");
+  EXPECT_EQ(TextoExacto(-0.0, '.'), "0");
+  EXPECT_EQ(TextoExacto(NAN, '.'), "");
 }
 
 TEST(FormatoGeneral, CasosDeLaTabla) {

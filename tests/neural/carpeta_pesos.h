@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/texto_numero.h"
+
 namespace velumbra::prueba {
 
 // A temporary folder of weight files, removed with the object.
@@ -31,7 +33,7 @@ class CarpetaPesos {
   }
   void EscribirPesos(const std::string& red, const std::vector<double>& pesos) const {
     std::string texto = "# weights of " + red + "\n\n";
-    for (double p : pesos) texto += std::to_string(p) + "\n";
+    for (double p : pesos) texto += TextoExacto(p, '.') + "\n";
     Escribir(red, texto);
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "carpeta_pesos.h"
+#include "local_c.h"
 #include "neural/pesos_red.h"
 #include "neural/red_neuronal.h"
 
@@ -134,7 +135,7 @@ TEST(CargarPesos, CadaPesoEnSuPosicion) {
       if (std::string(red.nombre) == e.red) total = red.pesos;
     std::string texto = "# example weights\n";
     for (int k = 0; k < total; ++k)
-      texto += (k == e.posicion ? std::to_string(e.valor) : std::string("0")) + "  # line\n";
+      texto += (k == e.posicion ? TextoExacto(e.valor, '.') : std::string("0")) + "  # line\n";
     carpeta.Escribir(e.red, texto);
     RedNeuronal r;
     ASSERT_EQ(CargarPesos(r, e.red, carpeta.ruta()), EstadoPesos::kCargados);
@@ -187,6 +188,24 @@ TEST(CargarPesos, ArchivosQueNoSirven) {
     EXPECT_EQ(CargarPesos(r, kRedCarga, carpeta.ruta()), EstadoPesos::kNoDisponibles) << c.nombre;
     EXPECT_EQ(r.Pesos[1][1][1], 0.0) << c.nombre;
   }
+}
+
+// Weight files write the point whatever the desktop's language; under a Spanish locale a
+// reader that follows the C library would stop at it.
+TEST(CargarPesos, ElPuntoBajoElLocalDelSistema) {
+  prueba::LocalC local(prueba::kLocalEspanol);
+  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  CarpetaPesos carpeta;
+  std::string texto = "-12.625e-1\n";
+  for (int k = 1; k < prueba::kPesosCarga; ++k) texto += "0.5\n";
+  carpeta.Escribir(kRedCarga, texto);
+  RedNeuronal r;
+  ASSERT_EQ(CargarPesos(r, kRedCarga, carpeta.ruta()), EstadoPesos::kCargados);
+  EXPECT_EQ(r.Pesos[1][1][1], -1.2625);
+  EXPECT_EQ(r.Pesos[1][2][1], 0.5);
+  // The comma is no separator of these files.
+  carpeta.Escribir(kRedCarga, "0,5\n" + texto.substr(texto.find('\n') + 1));
+  EXPECT_EQ(CargarPesos(r, kRedCarga, carpeta.ruta()), EstadoPesos::kNoDisponibles);
 }
 
 TEST(CargarPesos, NombreExacto) {

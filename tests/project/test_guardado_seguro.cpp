@@ -20,22 +20,16 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "project/bytes_archivo.h"
 #include "project/proyecto.h"
 
 namespace velumbra {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<char>;
-
-Bytes LeerBytes(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void EscribirBytes(const fs::path& ruta, const Bytes& b) {
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  f.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
+using prueba::Bytes;
+using prueba::EscribirBytes;
+using prueba::LeerBytes;
 const Bytes kAnteriores = {'c', 'o', 'n', 't', 'e', 'n', 'i', 'd', 'o', ' ', 'v', 'i', 'e', 'j', 'o'};
 
 // A small valid case: what is saved in every row.
@@ -151,11 +145,12 @@ struct Estado {
   mode_t modo = 0;
   gid_t grupo = 0;
   nlink_t enlaces = 0;
+  uid_t dueno = 0;
 };
 Estado EstadoDe(const fs::path& ruta) {
   struct stat info {};
   if (::stat(ruta.c_str(), &info) != 0) return {};
-  return {LeerBytes(ruta), info.st_mode & 07777, info.st_gid, info.st_nlink};
+  return {LeerBytes(ruta), info.st_mode & 07777, info.st_gid, info.st_nlink, info.st_uid};
 }
 std::set<std::string> Nombres(const fs::path& carpeta) {
   std::set<std::string> n;
@@ -216,6 +211,14 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
          return std::pair{r, r};
        },
        "", 0644, true},
+      {"archivo ajeno que el grupo puede escribir",
+       [&](const fs::path& c) {
+         const fs::path r = Archivo(c / "caso.vmb", 0664);
+         // Another user's where the tests run as root; the test user's own otherwise.
+         if (usuario.cambiar && ::chown(r.c_str(), 0, usuario.otroGrupo) != 0) ADD_FAILURE();
+         return std::pair{r, r};
+       },
+       "", 0664, true},
       {"ya existe nombre.vmb.tmp",
        [&](const fs::path& c) {
          EscribirBytes(c / "caso.vmb.tmp", {'m', 'i', 'o'});
@@ -246,7 +249,10 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.nombre);
     const fs::path c = Carpeta("fila" + std::to_string(n++));
-    const auto [ruta, real] = f.preparar(c);
+    const auto destino = f.preparar(c);
+    // Named copies: a lambda below may not capture a structured binding in every compiler.
+    const fs::path ruta = destino.first;
+    const fs::path real = destino.second;
     const Estado antes = real.empty() ? Estado{} : EstadoDe(real);
     const std::set<std::string> nombresAntes = Nombres(c);
 
@@ -260,8 +266,10 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
     if (f.mismoGrupo) {
       EXPECT_EQ(despues.grupo, usuario.otroGrupo);
     }
+
     if (antes.enlaces > 0) {
       EXPECT_EQ(despues.enlaces, antes.enlaces);
+      EXPECT_EQ(despues.dueno, antes.dueno);
     }
     // No temporary file left, no file of the user's touched.
     std::set<std::string> esperados = nombresAntes;

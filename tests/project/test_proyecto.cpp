@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "project/bytes_archivo.h"
 #include "project/proyecto.h"
 
 namespace velumbra {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<char>;
+using prueba::Bytes;
+using prueba::EscribirBytes;
+using prueba::LeerBytes;
 
 // A folder of its own per test, removed afterwards.
 class CarpetaTemporal {
@@ -45,15 +48,6 @@ class CarpetaTemporal {
  private:
   fs::path ruta_;
 };
-
-Bytes LeerBytes(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void EscribirBytes(const fs::path& ruta, const Bytes& b) {
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  f.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
 
 // A case with every saved field set to a distinct value, a packing record holding every
 // tagged type and component names outside ASCII.

@@ -103,8 +103,11 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
     int entrada;
     double dadas, estimadas;
   };
-  const Caso casos[] = {{kDpEckert, 0.50431592369272493, 0.50515061374492698},
-                        {kDpBilletSchultes, 0.46745865726157626, 0.46638117282604158}};
+  // The estimated water streams take water's IAPWS properties, close to the given ones: the
+  // estimated designs lie within 1e-4 of the given (they were 0.50515061374492698 and
+  // 0.46638117282604158 with the general liquid methods).
+  const Caso casos[] = {{kDpEckert, 0.50431592369272493, 0.50431943457737882},
+                        {kDpBilletSchultes, 0.46745865726157626, 0.46750466971589694}};
   for (const auto& c : casos) {
     prueba::PrepararContexto(p.contexto, Referencia(), GetParam());
     in.ModoCalculo = 1;
@@ -114,6 +117,24 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
     ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa()) << c.entrada;
     const double D = GetParam() ? c.estimadas : c.dadas;
     EXPECT_NEAR(caso.DiametroCalculo, D, 1e-12 * D) << c.entrada;
+  }
+}
+
+// The README's first case with estimated properties: its water streams (25 °C) carry water's
+// surface tension 71.97 mN/m (IAPWS R1-76 table), density 997.00 kg/m³ and viscosity
+// 890.0 µPa·s (the sources and tolerances of the water reference test), not the 0.1074505 N/m of
+// the default surface-tension method.
+TEST_P(CasoReferencia, CorrientesDeAguaConPropiedadesDelAgua) {
+  ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa())
+      << ::testing::PrintToString(p.Mensajes());
+  for (int i : {kLiquidoFondo, kLiquidoCima}) {
+    if (!GetParam()) {  // given: what the user typed stands
+      EXPECT_EQ(caso.TensionCorriente[i], 0.0720) << i;
+      continue;
+    }
+    EXPECT_NEAR(caso.TensionCorriente[i], 0.07197, 0.005e-3) << i;
+    EXPECT_NEAR(caso.DensidadCorriente[i], 997.00, 0.01) << i;
+    EXPECT_NEAR(caso.ViscosidadCorriente[i], 890.0e-6, 0.5e-6) << i;
   }
 }
 

@@ -93,6 +93,52 @@ TEST(Estimacion, DensidadDeMezclaLiquida) {
   EXPECT_DOUBLE_EQ(caso.PesoMolecCorriente[kLiquidoFondo], 32);
 }
 
+// A liquid stream of pure water takes IAPWS water's properties whatever the settings choose:
+// at 298.15 K ρ 997.00 kg/m³, μ 890.0 µPa·s, σ 71.97 mN/m (the sources of AguaA298K, same
+// tolerances). The surface-tension methods gave 31 to 48 % above it, the database viscosity
+// +3.6 %. At x = 0.9995 it is still water; at 0.99 the general methods estimate it.
+TEST(Estimacion, AguaPuraTomaLasPropiedadesDelAgua) {
+  FilaComponente agua = Componente(18.0153, 997.27, 298.15);
+  agua[kCompFormula] = std::string("H2O");
+  agua[kCompTc] = 647.096;
+  agua[kCompPc] = 217.7547;
+  agua[kCompVc] = 0.05595;
+  agua[kCompZc] = 0.2294;
+  agua[kCompAcentrico] = 0.3443;
+  agua[kCompEbullicion] = 373.124;
+  agua[kCompFusion] = 273.15;
+  agua[kCompLVB] = 797.05;
+  agua[kCompLVC] = 294.27;
+  FilaComponente otro = Componente(46, 800, 298.15);
+  otro[kCompLVB] = 686.64;
+  otro[kCompLVC] = 300.88;
+  for (int16_t metodo = 0; metodo < 5; ++metodo) {
+    ContextoPrueba p;
+    p.contexto.configuracion.CorrelacionDefecto[20] = metodo;
+    ModeloCaso& caso = p.contexto.caso;
+    caso.Componentes = {otro, agua};
+    caso.NumComponentes = 2;
+    caso.TemperaturaCorriente[kLiquidoFondo] = 298.15;
+    caso.PresionCorriente[kLiquidoFondo] = 1.01325;
+    const auto comp = ExtraerPropiedadesComponentes(caso.Componentes, 2);
+    ASSERT_EQ(comp.agua, 1);
+    TrabajoEstimacion t;
+    for (double x : {1.0, 0.9995}) {
+      caso.Composicion[kLiquidoFondo] = {1 - x, x};
+      EstimarPropiedadesCorriente(p.contexto, comp, t, kLiquidoFondo);
+      EXPECT_NEAR(caso.TensionCorriente[kLiquidoFondo], 0.07197, 0.005e-3) << metodo << " " << x;
+      EXPECT_NEAR(caso.DensidadCorriente[kLiquidoFondo], 997.00, 0.01) << x;
+      EXPECT_NEAR(caso.ViscosidadCorriente[kLiquidoFondo], 890.0e-6, 0.5e-6) << x;
+      EXPECT_NEAR(caso.VolMolarCorriente[kLiquidoFondo],
+                  caso.PesoMolecCorriente[kLiquidoFondo] / caso.DensidadCorriente[kLiquidoFondo],
+                  1e-15);
+    }
+    caso.Composicion[kLiquidoFondo] = {0.01, 0.99};
+    EstimarPropiedadesCorriente(p.contexto, comp, t, kLiquidoFondo);
+    EXPECT_GT(std::fabs(caso.TensionCorriente[kLiquidoFondo] - 0.07197), 0.001) << metodo;
+  }
+}
+
 // A present component whose liquid density fails (above its critical temperature) gives the
 // stream no density: 0 and a message, never a partial sum. An absent one (x = 0) cannot fail it.
 TEST(Estimacion, DensidadFallidaNoSeUsa) {

@@ -5,6 +5,7 @@
 
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "local_c.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
@@ -245,9 +246,18 @@ TEST_F(Corrida, SeparadorRegionalYTextosQueNoSonNumeros) {
          t != fin; ++t)
       std::replace(t->begin(), t->end(), '.', ',');
   std::swap(in, coma);
-  ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+  {
+    // A Spanish desktop's C library takes the comma and stops at a point: the run's reading
+    // must not depend on it.
+    prueba::LocalC local(prueba::kLocalEspanol);
+    ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+    ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+  }
   EXPECT_EQ(caso.PresionCorriente, conPunto.PresionCorriente);
+  EXPECT_EQ(caso.TemperaturaCorriente, conPunto.TemperaturaCorriente);
   EXPECT_EQ(caso.DensidadCorriente, conPunto.DensidadCorriente);
+  EXPECT_EQ(caso.FlujoMasicoCorriente, conPunto.FlujoMasicoCorriente);
+  EXPECT_EQ(caso.DiametroCalculo, conPunto.DiametroCalculo);
   EXPECT_EQ(caso.ResCaidaPresion, conPunto.ResCaidaPresion);
 
   struct Caso {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "local_c.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
 
@@ -108,6 +109,48 @@ TEST(CajaNumero, LeeConElSeparadorDelLocal) {
     v.Escribir("1.5");
     DialogosGuion guion;
     guion.Caja("No se reconoce");
+    v.Salir();
+  }
+  QLocale::setDefault(anterior);
+}
+
+// A Spanish desktop: the C library's locale too takes the comma (a window program runs in the
+// user's). The box reads "0,75" as 0.75 and writes 0.75 as "0,75"; the keypad's decimal key
+// types the comma whatever the layout sends, and the point under a point locale.
+TEST(CajaNumero, EscritorioEspanol) {
+  prueba::LocalC local(prueba::kLocalEspanol);
+  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  const QLocale anterior;
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  {
+    Ventana v;
+    v.Escribir("0,75");
+    EXPECT_EQ(v.caja->Valor(), 0.75);
+    v.Salir();
+    EXPECT_EQ(v.caja->text(), "0,75");
+    v.caja->EstablecerValor(298.15);
+    EXPECT_EQ(v.caja->text(), "298,15");
+    v.caja->setFocus();
+    v.caja->clear();
+    QTest::keyClick(v.caja, Qt::Key_0, Qt::KeypadModifier);
+    QTest::keyClick(v.caja, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(v.caja, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(v.caja, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(v.caja->text(), "0,,5");
+    v.caja->clear();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTest::keyClick(v.caja, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(v.caja, Qt::Key_5);
+    EXPECT_EQ(v.caja->text(), ".5");
+    v.Salir();
+    EXPECT_EQ(v.caja->Valor(), 0.5);
+    // The message of a text that is not a number sends the user to this system's settings.
+    v.caja->setFocus();
+    v.Escribir("1,5");
+    DialogosGuion guion;
+    guion.Caja(
+        "No se reconoce el formato de número. Verifique en la configuración regional del "
+        "sistema los formatos validos.");
     v.Salir();
   }
   QLocale::setDefault(anterior);

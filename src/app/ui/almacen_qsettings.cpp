@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "model/texto_numero.h"
+
 namespace velumbra {
 
 namespace {
@@ -12,20 +14,10 @@ QString Clave(const std::string& clave) {
   return kGrupo + QLatin1Char('/') + QString::fromStdString(clave);
 }
 
-// Numbers are stored with the point whatever the user's locale, so a store moved to (or
-// read under) another locale keeps its values. Group separators are never taken: under the
-// point form "1,5" is not 15.
-QLocale Punto() {
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-  return c;
-}
-
 // Stores written before the point form hold the locale's separator.
-QLocale Regional() {
-  QLocale local;
-  local.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-  return local;
+char SeparadorRegional() {
+  const QString punto = QLocale().decimalPoint();
+  return punto.size() == 1 && punto.at(0).unicode() < 128 ? punto.at(0).toLatin1() : '.';
 }
 
 }  // namespace
@@ -40,16 +32,17 @@ AlmacenQSettings::AlmacenQSettings(const QString& archivoIni)
 LecturaNumero AlmacenQSettings::LeerNumero(const std::string& clave) const {
   const QVariant valor = settings_->value(Clave(clave));
   if (!valor.isValid()) return {};
-  bool ok = false;
-  const QString texto = valor.toString().trimmed();
-  double numero = Punto().toDouble(texto, &ok);
-  if (!ok) numero = Regional().toDouble(texto, &ok);
-  if (!ok) return {LecturaNumero::Estado::NoNumero, 0};
-  return {LecturaNumero::Estado::Valor, numero};
+  // Numbers are stored with the point whatever the user's locale, so a store moved to (or
+  // read under) another locale keeps its values; group separators are never taken.
+  const std::string texto = valor.toString().toStdString();
+  std::optional<double> numero = LeerNumeroRegional(texto, '.');
+  if (!numero) numero = LeerNumeroRegional(texto, SeparadorRegional());
+  if (!numero) return {LecturaNumero::Estado::NoNumero, 0};
+  return {LecturaNumero::Estado::Valor, *numero};
 }
 
 void AlmacenQSettings::EscribirNumero(const std::string& clave, double valor) {
-  settings_->setValue(Clave(clave), Punto().toString(valor, 'g', QLocale::FloatingPointShortest));
+  settings_->setValue(Clave(clave), QString::fromStdString(TextoExacto(valor, '.')));
   settings_->sync();
 }
 

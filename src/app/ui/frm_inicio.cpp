@@ -18,6 +18,7 @@
 #include "ui_frm_inicio.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
+#include "widgets/teclas_lista.h"
 
 namespace velumbra {
 
@@ -100,6 +101,13 @@ frmInicio::frmInicio(ContextoAplicacion& contexto, frmMain& marco, const QString
   tipo->setData(Qt::UserRole, kTipoHidraulica);
   connect(ui_->ListView1, &QListWidget::itemClicked, this, &frmInicio::TipoPulsado);
   connect(ui_->ListView1, &QListWidget::itemDoubleClicked, this, &frmInicio::TipoDobleClic);
+  // A type picked by key (arrows, Home, Space) is chosen as a click chooses it; Return then
+  // reaches the default button, which opens it.
+  connect(ui_->ListView1, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> elegidos = ui_->ListView1->selectedItems();
+    if (!elegidos.isEmpty()) TipoPulsado(elegidos.first());
+  });
+  ActuarConTeclas(*ui_->ListView1);
 
   modelo_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
   modelo_->setNameFilterDisables(false);
@@ -121,6 +129,11 @@ frmInicio::frmInicio(ContextoAplicacion& contexto, frmMain& marco, const QString
   });
   connect(ui_->File1, &QListView::clicked, this, &frmInicio::ArchivoPulsado);
   connect(ui_->File1, &QListView::doubleClicked, this, &frmInicio::ArchivoDobleClic);
+  connect(ui_->File1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndex actual = ui_->File1->currentIndex();
+    if (ui_->File1->selectionModel()->isSelected(actual)) ArchivoPulsado(actual);
+  });
+  ActuarConTeclas(*ui_->File1);
 
   for (const TipoArchivo& t : kTiposArchivo)
     ui_->Combo1->addItem(TextoRecursoQt(t.recurso), QString::fromLatin1(t.patron));
@@ -255,7 +268,19 @@ void frmInicio::ArchivoDobleClic(const QModelIndex&) {
   contexto_.seleccion.EstadoSeleccion = kNada;
 }
 
+// The item selected in the tab shown, when nothing was chosen since the last press.
+void frmInicio::ElegirSeleccionVisible() {
+  if (ui_->TabStrip1->currentIndex() == 0) {
+    const QList<QListWidgetItem*> elegidos = ui_->ListView1->selectedItems();
+    if (!elegidos.isEmpty()) TipoPulsado(elegidos.first());
+    return;
+  }
+  const QModelIndex actual = ui_->File1->currentIndex();
+  if (actual.isValid() && ui_->File1->selectionModel()->isSelected(actual)) ArchivoPulsado(actual);
+}
+
 void frmInicio::Aceptar() {
+  if (contexto_.seleccion.EstadoSeleccion == kNada) ElegirSeleccionVisible();
   switch (contexto_.seleccion.EstadoSeleccion) {
     case kTipoProyecto:
       AbrirNuevo();

@@ -56,6 +56,7 @@ class frmInicio : public QDialog {
   void TipoDobleClic(QListWidgetItem* item);
   void ArchivoPulsado(const QModelIndex& indice);
   void ArchivoDobleClic(const QModelIndex& indice);
+  void ElegirSeleccionVisible();
   void Aceptar();
   void AbrirNuevo();
   void AbrirExistente();

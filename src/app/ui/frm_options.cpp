@@ -19,9 +19,10 @@ constexpr int kListas = 17;
 int FilaDeLista(int k) { return k <= 10 ? k + 10 : k - 10; }
 
 // A whole number typed in a box, rounded to the nearest (halves to even), within
-// [minimo, maximo]; nothing otherwise.
+// [minimo, maximo]; nothing otherwise. The number as typed, not its rounded text: 123456789
+// shows as 1.234568E+08 and is kept as typed.
 std::optional<long long> Entero(const CajaNumero& caja, long long minimo, long long maximo) {
-  const std::optional<double> v = caja.Valor();
+  const std::optional<double> v = caja.ValorCompleto();
   if (!v) return std::nullopt;
   const double r = std::nearbyint(*v);
   if (r < static_cast<double>(minimo) || r > static_cast<double>(maximo)) return std::nullopt;
@@ -93,17 +94,18 @@ bool frmOptions::GuardarOpciones() {
     Text1(caja)->setFocus();
     return false;
   };
-  const std::optional<double> tolerancia = Text1(0)->Valor();
-  if (!tolerancia)
-    return rechazar(0, QStringLiteral("Indique en \"Error Máximo (%):\" un número."));
+  // A tolerance of 0 or less would reach every Newton iteration of the next runs.
+  const std::optional<double> tolerancia = Text1(0)->ValorCompleto();
+  if (!tolerancia || *tolerancia <= 0)
+    return rechazar(0, QStringLiteral("Indique en \"Error Máximo (%):\" un número mayor que 0."));
   const auto pasos = Entero(*Text1(1), 1, std::numeric_limits<int16_t>::max());
   if (!pasos)
     return rechazar(1, QStringLiteral("\"Número de Pasos:\" debe ser un número entero entre 1 y "
                                       "32767."));
-  const auto iteraciones = Entero(*Text1(2), 0, std::numeric_limits<int32_t>::max());
+  const auto iteraciones = Entero(*Text1(2), 1, std::numeric_limits<int32_t>::max());
   if (!iteraciones)
     return rechazar(2, QStringLiteral("\"Límite de Iteraciones:\" debe ser un número entero "
-                                      "entre 0 y 2147483647."));
+                                      "entre 1 y 2147483647."));
 
   Configuracion& c = contexto_.configuracion;
   if (ui_->Option1_0->isChecked()) c.TipoDiferencia = kProgresivas;

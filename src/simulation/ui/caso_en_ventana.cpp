@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTableWidget>
 #include <algorithm>
 #include <variant>
@@ -15,6 +14,7 @@
 #include "simulation/ui/panel_corriente.h"
 #include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/vista_caso.h"
+#include "widgets/caja_numero.h"
 
 namespace velumbra {
 
@@ -24,10 +24,8 @@ namespace {
 constexpr int kColumnaFase[kNumCorrientes] = {kCompFaseLiviana, kCompFasePesada, kCompFaseLiviana,
                                               kCompFasePesada};
 
-char Separador() { return QLocale().decimalPoint().at(0).toLatin1(); }
-
 QString Texto(double valor, Precision precision = Precision::Simple) {
-  return QString::fromStdString(FormatoGeneral(valor, precision, Separador()));
+  return QString::fromStdString(FormatoGeneral(valor, precision, SeparadorDecimal()));
 }
 
 // A stored value of 0 leaves its box empty.

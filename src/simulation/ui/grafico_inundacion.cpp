@@ -7,6 +7,7 @@
 
 #include "hydraulics/curvas_inundacion.h"
 #include "model/texto_numero.h"
+#include "widgets/caja_numero.h"
 
 namespace velumbra {
 
@@ -16,14 +17,14 @@ QLogValueAxis* EjeLogaritmico(const QString& titulo) {
   auto* eje = new QLogValueAxis;
   eje->setBase(10);
   eje->setTitleText(titulo);
-  eje->setLabelFormat(QStringLiteral("%g"));
+  // A precision is needed for the localized form ("%g" alone gives empty labels there).
+  eje->setLabelFormat(QStringLiteral("%.6g"));
   eje->setMinorTickCount(-1);
   return eje;
 }
 
 QString Texto(double valor) {
-  const char separador = QLocale().decimalPoint().at(0).toLatin1();
-  return QString::fromStdString(FormatoGeneral(valor, Precision::Simple, separador));
+  return QString::fromStdString(FormatoGeneral(valor, Precision::Simple, SeparadorDecimal()));
 }
 
 }  // namespace
@@ -37,6 +38,9 @@ GraficoInundacion::GraficoInundacion(QWidget* parent)
       ejeY_(EjeLogaritmico(QStringLiteral("Y"))) {
   setObjectName(QStringLiteral("MSChFl"));
   QChart* grafico = chart();
+  // Axis numbers in the user's format ("0,1" under a decimal comma), not the C form.
+  grafico->setLocale(QLocale());
+  grafico->setLocalizeNumbers(true);
   grafico->legend()->hide();
   grafico->addSeries(serie_);
   grafico->addAxis(ejeX_, Qt::AlignBottom);

@@ -7,6 +7,7 @@
 
 #include "app/configuracion.h"
 #include "app/ui/almacen_qsettings.h"
+#include "local_c.h"
 
 namespace velumbra {
 namespace {
@@ -47,6 +48,8 @@ TEST_F(AlmacenQSettingsTest, TextoNoNumericoYMedioEnteroRegional) {
 // Numbers are written with the point under any locale; a store written before in the
 // locale's form still reads.
 TEST_F(AlmacenQSettingsTest, PuntoDecimalBajoCualquierLocal) {
+  prueba::LocalC local(prueba::kLocalEspanol);
+  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   AlmacenQSettings almacen(Archivo());
   almacen.EscribirNumero("MaxError", 0.001);
@@ -88,6 +91,8 @@ TEST_F(AlmacenQSettingsTest, TextoGuardadoTalCual) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // Qt's formats start from the C locale whatever the machine's language.
+  QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

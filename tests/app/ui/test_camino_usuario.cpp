@@ -32,6 +32,7 @@
 #include "app/ui/inicio_aplicacion.h"
 #include "app/ui/notificador_qt.h"
 #include "database/apertura_exclusiva.h"
+#include "local_c.h"
 #include "model/texto_numero.h"
 #include "packings/ui/frm_empaques.h"
 #include "reports/paginas_reporte.h"
@@ -128,6 +129,10 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     fs::copy(fs::path(VELUMBRA_CARPETA_PROGRAMA) / "Support", programa_ / "Support",
              fs::copy_options::recursive);
     ini_ = QString::fromStdString((raiz / "velumbra.ini").string());
+    // The process locale too, as the program's QApplication sets it on the user's desktop:
+    // every number read or written must ignore it.
+    localC_ = std::make_unique<prueba::LocalC>((std::string(GetParam()) + ".UTF-8").c_str());
+    ASSERT_TRUE(localC_->Activo()) << GetParam() << ".UTF-8 missing: ./test.sh generates it";
     localeAnterior_ = QLocale();
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
     separador_ = QLocale().decimalPoint().at(0).toLatin1();
@@ -139,6 +144,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     programa.reset();
     QDir::setCurrent(carpetaAnterior_);
     QLocale::setDefault(localeAnterior_);
+    localC_.reset();
   }
 
   // A number as the user of this locale types it.
@@ -203,6 +209,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   void Paso6Entradas();
   void LlenarCorriente(int corriente, const char* flujo, int componentePropio);
   void Paso7Resultados();
+  void EntradasDeLaCorrida(double altura);
   void Paso8GuardarYVolver();
 
   std::unique_ptr<Programa> programa;
@@ -212,6 +219,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   QTemporaryDir temporal_;
   fs::path programa_, proyectos_;
   QString ini_;
+  std::unique_ptr<prueba::LocalC> localC_;
   QLocale localeAnterior_;
   QString carpetaAnterior_;
   char separador_ = '.';
@@ -405,6 +413,15 @@ void CaminoUsuario::Paso7Resultados() {
     for (int k = 0; k < kNumCorrientes; ++k)
       EXPECT_EQ(TextoEn(pagina1_, 2300 + 1000 * k, f.y), Local(f.valores[k])) << f.y << " " << k;
   }
+  // The water streams (second and fourth columns) show water's own surface tension at 25 °C,
+  // 71.97 mN/m (IAPWS R1-76 table; half a unit of its last digit).
+  for (int k : {1, 3}) {
+    const auto texto = TextoEn(pagina1_, 2300 + 1000 * k, 3300);
+    ASSERT_TRUE(texto) << k;
+    const auto sigma = LeerNumeroRegional(*texto, separador_);
+    ASSERT_TRUE(sigma) << *texto;
+    EXPECT_NEAR(*sigma, 0.07197, 0.005e-3) << *texto;
+  }
 
   pagina3_ = Pagina(3);
   Captura("resultados-hidraulica", Marco());
@@ -419,6 +436,22 @@ void CaminoUsuario::Paso7Resultados() {
   }
   EXPECT_GE(filas, 6);
   EXPECT_GT(numeros, 0);
+  EntradasDeLaCorrida(3);
+}
+
+// What the run read from the boxes, in internal units: the flows as typed, 25 °C as
+// 298.15 K, 1.01325 bar, the diameter and the height. The boxes hold 32-bit floats' digits,
+// so the tolerance is a float's (1e-6 relative).
+void CaminoUsuario::EntradasDeLaCorrida(double altura) {
+  const ModeloCaso& caso = Contexto().caso;
+  const double flujos[kNumCorrientes] = {0.25, 2, 0.25, 2};  // kg/s, in tab order
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    EXPECT_NEAR(caso.FlujoMasicoCorriente[s], flujos[s], 1e-6 * flujos[s]) << s;
+    EXPECT_NEAR(caso.TemperaturaCorriente[s], 298.15, 1e-6 * 298.15) << s;
+    EXPECT_NEAR(caso.PresionCorriente[s], 1.01325, 1e-6) << s;
+  }
+  EXPECT_NEAR(caso.DiametroCalculo, 0.5, 1e-6);
+  EXPECT_NEAR(caso.AlturaEmpaque, altura, 1e-6 * altura);
 }
 
 // 8. The height changed to 4 m and saved under a new name; the case window closed without
@@ -494,6 +527,7 @@ TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
   Captura("reabierto", Marco());
   EXPECT_EQ(TextoEn(pagina2, 2600, 900), "m");
   EXPECT_EQ(TextoEn(pagina2, 3600, 900), "4");
+  EntradasDeLaCorrida(4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CaminoUsuario, ::testing::Values("en_US", "es_ES"),

@@ -301,6 +301,22 @@ TEST_F(ComandosProyectoTest, GuardadoFallidoLoDiceYNoCierra) {
         .Caja("Error inesperado al guardar\rNo se pudo escribir el archivo: no existe el archivo");
     Orden("mnuFileExit");
   }
+  {
+    // A file marked read-only is left as it is, and the box says why.
+    const QString fijo = Ruta("fijo.vmb");
+    QFile f(fijo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("del usuario");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    DialogosGuion guion;
+    guion.Archivo(fijo)
+        .Caja("mientras se guardaba el archivo, reintente de nuevo")
+        .Caja("5---No se pudo escribir el archivo: el archivo es de solo lectura");
+    Orden("mnuFileSaveAs");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "del usuario");
+  }
   EXPECT_EQ(marco->VentanaCaso(), v);
   EXPECT_TRUE(marco->isVisible());
   EXPECT_EQ(v->windowTitle(), "Sin Titulo:1");

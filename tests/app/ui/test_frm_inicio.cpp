@@ -96,6 +96,12 @@ class FrmInicioTest : public ::testing::Test {
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
     if (doble) QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
   }
+  // Tab until `control` has the focus, as a user without a mouse gets to it.
+  void TabHasta(QWidget* control) {
+    for (int i = 0; i < 12 && !control->hasFocus(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+  }
   QFileSystemModel* Modelo() {
     auto* proxy = static_cast<QSortFilterProxyModel*>(Control<QListView>("File1")->model());
     return static_cast<QFileSystemModel*>(proxy->sourceModel());
@@ -205,6 +211,40 @@ TEST_F(FrmInicioTest, DobleClicEnElTipo) {
   PulsarTipo(true);
   EXPECT_FALSE(inicio->isVisible());
   ASSERT_NE(marco->VentanaCaso(), nullptr);
+}
+
+// Keys alone: Tab into the type list, an arrow key, Home or Space picks the type, Return
+// presses the default button, which opens it.
+class FrmInicioTeclaTest : public FrmInicioTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(FrmInicioTeclaTest, TipoDeProyectoConTeclas) {
+  auto* lista = Control<QListWidget>("ListView1");
+  TabHasta(lista);
+  QTest::keyClick(lista, GetParam());
+  QTest::keyClick(lista, Qt::Key_Return);
+  EXPECT_FALSE(inicio->isVisible());
+  ASSERT_NE(marco->VentanaCaso(), nullptr);
+  EXPECT_EQ(marco->VentanaCaso()->windowTitle(), "Sin Titulo:1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, FrmInicioTeclaTest,
+                         ::testing::Values(Qt::Key_Down, Qt::Key_Home, Qt::Key_Space));
+
+// The "Existente" tab by keys: Tab to the tabs, Right, Tab to the file list, an arrow picks the
+// file, Return opens it.
+TEST_F(FrmInicioTest, ArchivoConTeclas) {
+  auto* pestanas = Control<QTabWidget>("TabStrip1");
+  TabHasta(pestanas->tabBar());
+  QTest::keyClick(pestanas->tabBar(), Qt::Key_Right);
+  ASSERT_EQ(pestanas->currentIndex(), 1);
+  Archivos(1);
+  auto* lista = Control<QListView>("File1");
+  TabHasta(lista);
+  QTest::keyClick(lista, Qt::Key_Down);
+  QTest::keyClick(lista, Qt::Key_Return);
+  EXPECT_FALSE(inicio->isVisible());
+  ASSERT_NE(marco->VentanaCaso(), nullptr);
+  EXPECT_EQ(contexto.caso.DescProyecto.rfind("de la carpeta inicial", 0), 0u);
 }
 
 TEST_F(FrmInicioTest, TiposDeArchivo) {

@@ -15,6 +15,7 @@
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_options.h"
+#include "local_c.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
 
@@ -104,8 +105,8 @@ TEST_F(FrmOptionsTest, CajasNumericasYRedondeoDeEnteros) {
   EXPECT_EQ(iteraciones->text(), "1.234568E+08");
   Escribir(1, "2.5");
   Boton("cmdApply")->click();
-  EXPECT_EQ(contexto.configuracion.MaxIteraciones, 123456800);
-  EXPECT_EQ(Guardado("MaxItera"), "123456800");
+  EXPECT_EQ(contexto.configuracion.MaxIteraciones, 123456789);
+  EXPECT_EQ(Guardado("MaxItera"), "123456789");
   EXPECT_EQ(contexto.configuracion.NumeroPasos, 2);
   Escribir(1, "3.5");
   Boton("cmdOK")->click();
@@ -121,11 +122,10 @@ TEST_F(FrmOptionsTest, ValoresQueNoSirvenNoSeGuardan) {
     const char* texto;
     const char* campo;
   };
-  const Caso casos[] = {{1, "0", "Número de Pasos:"},
-                        {1, "40000", "Número de Pasos:"},
-                        {2, "-1", "Límite de Iteraciones:"},
-                        {2, "3e9", "Límite de Iteraciones:"},
-                        {0, "", "Error Máximo (%):"}};
+  const Caso casos[] = {{1, "0", "Número de Pasos:"},         {1, "40000", "Número de Pasos:"},
+                        {2, "-1", "Límite de Iteraciones:"},  {2, "0", "Límite de Iteraciones:"},
+                        {2, "3e9", "Límite de Iteraciones:"}, {0, "", "Error Máximo (%):"},
+                        {0, "0", "Error Máximo (%):"},        {0, "-0.5", "Error Máximo (%):"}};
   for (const Caso& c : casos) {
     Abrir();
     Escribir(c.caja, c.texto);
@@ -137,16 +137,30 @@ TEST_F(FrmOptionsTest, ValoresQueNoSirvenNoSeGuardan) {
     EXPECT_TRUE(dialogo->Text1(c.caja)->hasFocus()) << c.texto;
     EXPECT_EQ(contexto.configuracion.NumeroPasos, 10) << c.texto;
     EXPECT_EQ(contexto.configuracion.MaxIteraciones, 1000) << c.texto;
+    EXPECT_EQ(contexto.configuracion.ToleranciaMaxima, 0.001) << c.texto;
     EXPECT_EQ(Guardado("NumPasos"), "") << c.texto;
     delete dialogo.data();
   }
 }
 
+// A Spanish desktop (the C library's locale too): OK without changes keeps 0.001 and the
+// iteration limit as they were; the store keeps the point.
 TEST_F(FrmOptionsTest, PuntoDecimalEnElAlmacenBajoComaDecimal) {
+  prueba::LocalC local(prueba::kLocalEspanol);
+  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   Abrir();
   Boton("cmdOK")->click();
+  EXPECT_EQ(contexto.configuracion.ToleranciaMaxima, 0.001);
   EXPECT_EQ(Guardado("MaxError"), "0.001");
+  EXPECT_EQ(Guardado("MaxItera"), "1000");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed on OK
+  Abrir();
+  Escribir(2, "123456789");
+  Escribir(0, "0,25");
+  Boton("cmdOK")->click();
+  EXPECT_EQ(Guardado("MaxItera"), "123456789");
+  EXPECT_EQ(Guardado("MaxError"), "0.25");
   QSettings(dir.filePath("velumbra.ini"), QSettings::IniFormat)
       .setValue("Settings/MaxError", "0,001");
   ContextoAplicacion otro(notificador);

@@ -217,6 +217,34 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
   }
 }
 
+// A database that can only be read: start-up says so with its path and goes on, the
+// program then running read-only.
+TEST_F(InicioTest, BaseDeSoloLecturaSeAnunciaYElProgramaSigue) {
+  CrearBase();
+  const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
+  DialogosGuion guion;
+  guion.Caja(QStringLiteral("La base de datos es de solo lectura:\n%1\nVelumbra funcionará sin "
+                            "poder guardar empaques ni sustancias en ella.")
+                 .arg(QString::fromStdString(ruta)));
+  const ResultadoInicio r =
+      IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& p) {
+        // Opened as a read-only file opens: the engine cannot write it.
+        OpcionesApertura opciones;
+        opciones.soloLectura = true;
+        opciones.revisar = RevisarBaseDatos;
+        AperturaBaseDatos a = AbrirBaseDatos(p, opciones);
+        EXPECT_EQ(a.resultado, ResultadoApertura::kAbierta) << a.error.descripcion;
+        if (!a.base) return ResultadoAbrirBase{};
+        contexto.baseDatos = std::move(a.base);
+        return ResultadoAbrirBase{Estado::Abierta, 0, {}, contexto.baseDatos->SoloLectura()};
+      });
+  ASSERT_NE(r.VentanaPrincipal, nullptr);
+  EXPECT_EQ(r.codigoSalida, 0);
+  ASSERT_EQ(guion.mostradas.size(), 1u);
+  EXPECT_EQ(guion.mostradas[0].icono, QMessageBox::Information);
+  EXPECT_TRUE(contexto.baseDatos->SoloLectura());
+}
+
 // Counts the paint events of the splash window and its pictures and labels.
 class PinturasSplash : public QObject {
  public:

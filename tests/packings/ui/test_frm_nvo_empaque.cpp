@@ -485,6 +485,38 @@ TEST_F(NuevoEmpaqueTest, NombreRepetidoPregunta) {
   EXPECT_EQ(Contar("UserRandom where Name = 'Anillo doble'"), 2);
 }
 
+// A database that can only be read: the new-packing window does not open, so nothing is
+// typed in vain; the properties window stays on view.
+TEST_F(NuevoEmpaqueTest, BaseDeSoloLecturaLoDiceAntesDeTeclear) {
+  contexto.baseDatos.reset();
+  OpcionesApertura opciones;
+  opciones.soloLectura = true;
+  contexto.baseDatos = AbrirBaseDatos(bd->ruta(), opciones).base;
+  ASSERT_NE(contexto.baseDatos, nullptr);
+  const char* aviso = "La base de datos es de solo lectura: no se pueden guardar en ella";
+  {
+    DialogosGuion guion;
+    guion.Caja(aviso);
+    EXPECT_EQ(AbrirNuevoEmpaque(contexto, *principal), nullptr);
+  }
+  EXPECT_EQ(Ventana(), nullptr);
+
+  ASSERT_FALSE(CargarEmpaquePorCodigo(*contexto.baseDatos, 1, FamiliaEmpaques::Entregada,
+                                      contexto.caso.Empaque));
+  contexto.caso.FamiliaEmpaque = FamiliaEmpaques::Entregada;
+  frmPropEmpaque* propiedades = AbrirPropiedadesEmpaque(contexto, *principal);
+  ASSERT_NE(propiedades, nullptr);
+  auto* modificar = propiedades->findChild<QPushButton*>("cmdModificar");
+  {
+    DialogosGuion guion;
+    guion.Caja(aviso);
+    QTest::mouseClick(modificar, Qt::LeftButton);
+  }
+  EXPECT_EQ(modificar->text(), "&Modificar");
+  EXPECT_TRUE(propiedades->findChild<QLineEdit*>("Text1_2")->isReadOnly());
+  propiedades->close();
+}
+
 // A database refusal shows "Error: ...", stores nothing and keeps the window open.
 TEST_F(NuevoEmpaqueTest, FalloDelMotorNoGuardaNada) {
   ASSERT_FALSE(

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,26 @@ inline QString TextoPdf(const QString& archivo, int pagina) {
   return SalidaDe(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
                    archivo, QStringLiteral("-")});
+}
+
+// A page of a PDF rendered at `dpi` (pdftoppm) into `prefijo`.png; a null image when it
+// cannot be.
+inline QImage PaginaComoImagen(const QString& pdf, int pagina, int dpi, const QString& prefijo) {
+  const QString n = QString::number(pagina);
+  SalidaDe(
+      QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefijo});
+  return QImage(prefijo + QStringLiteral(".png"));
+}
+
+// The box of every pixel of an image that is not white.
+inline QRect Dibujado(const QImage& imagen) {
+  QRect caja;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (qGray(imagen.pixel(x, y)) < 250) caja |= QRect(x, y, 1, 1);
+  return caja;
 }
 
 }  // namespace velumbra::prueba

@@ -10,6 +10,7 @@
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/frm_main.h"
 #include "model/notificador.h"
+#include "model/texto_numero.h"
 #include "reports/caso_reporte.h"
 #include "reports/libro_prueba.h"
 #include "reports/reporte_hoja.h"
@@ -74,7 +75,7 @@ TEST_F(ComandoReporteHojaTest, NotaGuardarYAbrir) {
   }
   EXPECT_EQ(Archivos(), QStringList{"reporte.xlsx"});
   const auto celdas = Celdas(libro);
-  EXPECT_EQ(std::strtof(celdas.at("E30").valor.c_str(), nullptr), 0.5f);
+  EXPECT_EQ(LeerNumeroRegional(celdas.at("E30").valor, '.'), 0.5);
   EXPECT_EQ(celdas.at("G2").valor, "/Torre: 1/2");
   EXPECT_EQ(celdas.at("I59").valor, contexto.catalogo.NombreCorrelacion[3][12]);
 

@@ -111,6 +111,8 @@ TEST_F(ImpresionReporteTest, ImprimirElRangoElegido) {
   }
   ASSERT_EQ(prueba::PaginasPdf(hoja), 2);
   EXPECT_TRUE(prueba::TextoPdf(hoja, 1).contains("Cuerpo de Relleno"));
+  // Sheets keep the report's page numbers.
+  EXPECT_TRUE(prueba::TextoPdf(hoja, 1).contains(QString::fromUtf8("Página 2 de 3")));
   EXPECT_TRUE(prueba::TextoPdf(hoja, 2).contains(QString::fromUtf8("Factores de Diseño")));
 
   QFile::remove(hoja);
@@ -181,6 +183,19 @@ TEST_F(ImpresionReporteTest, ConfigurarPagina) {
       QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+))").match(info);
   ASSERT_TRUE(m.hasMatch()) << info.toStdString();
   EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+  // On the wide sheet the height limits the table: it is scaled down to fit above the foot,
+  // and nothing is drawn within the 15 mm margins.
+  constexpr int kDpi = 100;
+  const double margen = kMargenImpresionMm / 25.4 * kDpi;
+  const QImage imagen = prueba::PaginaComoImagen(Ruta("apaisado.pdf"), 3, kDpi, Ruta("p3"));
+  ASSERT_FALSE(imagen.isNull());
+  const QRect caja = prueba::Dibujado(imagen);
+  EXPECT_GE(caja.left(), margen - 1);
+  EXPECT_GE(caja.top(), margen - 1);
+  EXPECT_LE(caja.right(), imagen.width() - margen + 1);
+  EXPECT_LE(caja.bottom(), imagen.height() - margen + 1);
+  EXPECT_TRUE(
+      prueba::TextoPdf(Ruta("apaisado.pdf"), 3).contains(QString::fromUtf8("Página 3 de 3")));
 }
 
 // No text of a page runs into another text of its row nor across a frame line, and every

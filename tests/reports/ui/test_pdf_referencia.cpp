@@ -3,7 +3,6 @@
 // is drawn within the margins.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 
 #include "hydraulics/contexto_prueba.h"
@@ -17,25 +16,6 @@
 
 namespace velumbra {
 namespace {
-
-// A page rendered at `dpi` (pdftoppm); a null image when it cannot be.
-QImage PaginaComoImagen(const QString& pdf, int pagina, int dpi, const QString& prefijo) {
-  const QString n = QString::number(pagina);
-  prueba::SalidaDe(
-      QStringLiteral("pdftoppm"),
-      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefijo});
-  return QImage(prefijo + QStringLiteral(".png"));
-}
-
-// The box of every pixel that is not white.
-QRect Dibujado(const QImage& imagen) {
-  QRect caja;
-  for (int y = 0; y < imagen.height(); ++y)
-    for (int x = 0; x < imagen.width(); ++x)
-      if (qGray(imagen.pixel(x, y)) < 250) caja |= QRect(x, y, 1, 1);
-  return caja;
-}
 
 TEST(PdfReferencia, EncabezadoPieMargenesYCadaValor) {
   std::string error;
@@ -107,9 +87,10 @@ TEST(PdfReferencia, EncabezadoPieMargenesYCadaValor) {
   constexpr int kDpi = 100;
   const double margen = kMargenImpresionMm / 25.4 * kDpi;
   for (int n = 1; n <= 3; ++n) {
-    const QImage imagen = PaginaComoImagen(pdf, n, kDpi, carpeta.filePath(QString::number(n)));
+    const QImage imagen =
+        prueba::PaginaComoImagen(pdf, n, kDpi, carpeta.filePath(QString::number(n)));
     ASSERT_FALSE(imagen.isNull()) << n;
-    const QRect caja = Dibujado(imagen);
+    const QRect caja = prueba::Dibujado(imagen);
     const std::string donde = "page " + std::to_string(n);
     EXPECT_GE(caja.left(), margen - 1) << donde;
     EXPECT_GE(caja.top(), margen - 1) << donde;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "local_c.h"
 #include "simulation/ui/grafico_inundacion.h"
 #include "simulation/ui/pagina_correlaciones.h"
 
@@ -100,6 +103,34 @@ TEST_F(PaginaCorrelacionesTest, LaPuntaMuestraLasCoordenadas) {
   EXPECT_NEAR(partes[1].toDouble(), 0.01, 0.0005);
   mover(QPointF(1, 1));
   EXPECT_TRUE(g.toolTip().isEmpty());
+}
+
+// On a Spanish desktop (Qt's and the C library's locale) the axes write the decimal comma:
+// "0,1", not "0.1".
+TEST(GraficoInundacion, EjesEnElFormatoDelUsuario) {
+  prueba::LocalC local(prueba::kLocalEspanol);
+  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  const QLocale anterior;
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  QStringList rotulos;
+  {
+    Catalogo catalogo;
+    InicializarCorrelaciones(catalogo);
+    std::array<int16_t, kNumFilasCatalogo + 1> defecto{};
+    PaginaCorrelaciones pagina;
+    pagina.LlenarListas(catalogo, defecto);
+    pagina.resize(900, 450);
+    pagina.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&pagina));
+    QTest::qWait(50);  // the chart lays out its axes after the first show
+    for (const QGraphicsItem* item : pagina.Grafico()->scene()->items())
+      if (const auto* texto = dynamic_cast<const QGraphicsTextItem*>(item);
+          texto && texto->isVisible())
+        rotulos << texto->toPlainText();
+  }
+  QLocale::setDefault(anterior);
+  EXPECT_TRUE(rotulos.contains(QStringLiteral("0,1"))) << rotulos.join(' ').toStdString();
+  for (const QString& r : rotulos) EXPECT_FALSE(r.contains('.')) << r.toStdString();
 }
 
 }  // namespace

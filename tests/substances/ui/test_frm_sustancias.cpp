@@ -388,6 +388,45 @@ TEST_F(FrmSustanciasTest, AbreParametrosYNuevaSustancia) {
   nueva->close();
 }
 
+// A database that can only be read: a new substance and a change of parameters are refused
+// with the reason before anything is typed; the parameters stay on view.
+TEST_F(FrmSustanciasTest, BaseDeSoloLecturaLoDiceAntesDeTeclear) {
+  InicializarUnidades(contexto.unidades);
+  InicializarFactores(contexto.unidades);
+  contexto.baseDatos.reset();
+  OpcionesApertura opciones;
+  opciones.soloLectura = true;
+  contexto.baseDatos = AbrirBaseDatos(datos.bd.ruta(), opciones).base;
+  ASSERT_NE(contexto.baseDatos, nullptr);
+  frmSustancias* v = Abrir();
+  const char* aviso = "La base de datos es de solo lectura: no se pueden guardar en ella";
+  {
+    DialogosGuion guion;
+    guion.Caja(aviso);
+    v->findChild<QMenu*>("mnuSustancias")->findChild<QAction*>("munNuevo")->trigger();
+  }
+  EXPECT_EQ(v->findChild<frmNvoComp*>(), nullptr);
+
+  Elegir(v, {0});
+  Clic(Elegidas(v), 0);
+  {
+    DialogosGuion guion;
+    guion.Caja(aviso);
+    v->findChild<QMenu*>("mnuSustancias")->findChild<QAction*>("mnuModificar")->trigger();
+  }
+  auto* parametros = v->findChild<frmFisicoQ*>();
+  ASSERT_NE(parametros, nullptr);
+  EXPECT_EQ(parametros->findChild<QPushButton*>("cmdModificar")->text(), "&Modificar");
+  EXPECT_TRUE(parametros->Paginas()->Caja(3)->isReadOnly());
+  {
+    DialogosGuion guion;
+    guion.Caja(aviso);
+    QTest::mouseClick(parametros->findChild<QPushButton*>("cmdModificar"), Qt::LeftButton);
+  }
+  EXPECT_EQ(parametros->findChild<QPushButton*>("cmdModificar")->text(), "&Modificar");
+  parametros->close();
+}
+
 TEST_F(FrmSustanciasTest, SeisComponentesDesplazanLasFilas) {
   frmSustancias* v = Abrir();
   Elegir(v, {0, 1, 2, 3, 4});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QModelIndex>
+#include <functional>
+
+class QAbstractItemView;
+
+namespace velumbra {
+
+// Makes a list, tree or icon view act on keys as it acts on the mouse:
+// - an arrow key, Home, End or Page key pressed while the current item is not selected selects
+//   it first, so that a list of one item, or the item the view made current when it got the
+//   focus, can be chosen without a click (the view alone would move nowhere and select nothing);
+// - when `alActivar` is given, Return or Enter on the current item calls it (what a double click
+//   does) and the key goes no further; otherwise the key goes on to the dialog's default button,
+//   for which the selected item counts as chosen.
+void ActuarConTeclas(QAbstractItemView& vista,
+                     std::function<void(const QModelIndex&)> alActivar = {});
+
+}  // namespace velumbra
