@@ -10,7 +10,8 @@ namespace velumbra::prueba {
 // reader or writer of numbers that consults it reads "0.75" as 0 under es_ES.
 class LocalC {
  public:
-  explicit LocalC(const char* nombre) : anterior_(std::setlocale(LC_ALL, nullptr)) {
+  explicit LocalC(const char* nombre)
+      : nombre_(nombre), anterior_(std::setlocale(LC_ALL, nullptr)) {
     activo_ = std::setlocale(LC_ALL, nombre) != nullptr;
   }
   ~LocalC() { std::setlocale(LC_ALL, anterior_.c_str()); }
@@ -19,8 +20,11 @@ class LocalC {
 
   // Whether the machine has the locale (./test.sh generates es_ES.UTF-8 and en_US.UTF-8).
   bool Activo() const { return activo_; }
+  // Why a test cannot run without it.
+  std::string Falta() const { return "the machine lacks " + nombre_ + ": ./test.sh generates it"; }
 
  private:
+  std::string nombre_;
   std::string anterior_;
   bool activo_ = false;
 };

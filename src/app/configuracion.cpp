@@ -51,9 +51,10 @@ void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& 
   // entries pass through unchanged.
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) {
     int16_t& entrada = c.CorrelacionDefecto[fila];
-    entrada = LeerEntero<int16_t>(almacen, ClaveCorrelacion(fila), 0);
+    const int16_t primera = defecto.CorrelacionDefecto[fila];
+    entrada = LeerEntero<int16_t>(almacen, ClaveCorrelacion(fila), primera);
     const auto entradas = static_cast<int16_t>(EntradasCatalogo(fila).size());
-    if (entradas > 0 && (entrada < 0 || entrada >= entradas)) entrada = 0;
+    if (entradas > 0 && (entrada < 0 || entrada >= entradas)) entrada = primera;
   }
   contexto.caso.CorrelacionCaso = c.CorrelacionDefecto;
   const std::optional<std::string> clave = almacen.LeerTexto("ClaveLibro");
@@ -76,8 +77,12 @@ ColocacionVentana LeerColocacion(const AlmacenConfiguracion& almacen) {
     const double v = LeerReal(almacen, clave, defecto);
     return std::abs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : defecto;
   };
+  auto guardado = [&](const std::string& clave) {
+    const LecturaNumero l = almacen.LeerNumero(clave);
+    return l.estado == LecturaNumero::Estado::Valor && std::isfinite(l.valor);
+  };
   return {leer("MainLeft", d.MainLeft), leer("MainTop", d.MainTop), leer("MainWidth", d.MainWidth),
-          leer("MainHeight", d.MainHeight)};
+          leer("MainHeight", d.MainHeight), guardado("MainWidth") && guardado("MainHeight")};
 }
 
 void GuardarColocacion(const ColocacionVentana& p, AlmacenConfiguracion& almacen) {

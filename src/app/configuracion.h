@@ -10,13 +10,25 @@
 
 namespace velumbra {
 
+// The first-run entry of each catalogue row, for a settings store that holds none: the
+// row's first entry, except in the holdup row, where the first (Mersmann-Deixler) reports
+// its range notice for water and the common liquids and so fails every first case; "Billet"
+// (entry 5), whose constants the shipped packings carry, holds for them.
+inline constexpr int16_t kRetencionPorDefecto = 5;
+constexpr std::array<int16_t, kNumFilasCatalogo + 1> CorrelacionesPorDefecto() {
+  std::array<int16_t, kNumFilasCatalogo + 1> entradas{};
+  entradas[kFilaRetencion] = kRetencionPorDefecto;
+  return entradas;
+}
+
 // Solver settings of every Newton iteration and the default catalogue entries.
 struct Configuracion {
   int32_t MaxIteraciones = 1000;
   double ToleranciaMaxima = 0.001;  // relative
   int16_t NumeroPasos = 10;         // divisor of the derivative step
   int16_t TipoDiferencia = 2;       // 0 forward, 1 backward, 2 central
-  std::array<int16_t, kNumFilasCatalogo + 1> CorrelacionDefecto{};  // rows 1 to 20
+  std::array<int16_t, kNumFilasCatalogo + 1> CorrelacionDefecto =
+      CorrelacionesPorDefecto();  // rows 1 to 20
   // Password of the external workbooks ("ClaveLibro"): the Iliuta-Larachi workbook and the
   // worksheet protection of the spreadsheet report.
   std::string ClaveLibro = "580361";
@@ -30,6 +42,9 @@ enum TipoDiferencia : int16_t { kProgresivas = 0, kRegresivas = 1, kCentradas = 
 // Main-window placement, in twips.
 struct ColocacionVentana {
   float MainLeft = 1000, MainTop = 1000, MainWidth = 6500, MainHeight = 6500;
+  // The store held a size: false on the first start, when the window takes a size of its own
+  // screen rather than this 6500 twips square, too small for the case window.
+  bool Guardada = false;
 };
 
 struct ContextoAplicacion;
@@ -38,7 +53,8 @@ struct ContextoAplicacion;
 // sets the database switches to true and copies the defaults into the case's choices. A
 // stored value that is not a number, does not fit its type, or cannot work (NumeroPasos < 1,
 // MaxIteraciones < 1, ToleranciaMaxima ≤ 0, TipoDiferencia outside 0–2, an entry outside its
-// catalogue row, an empty password) falls back to its default.
+// catalogue row, an empty password) falls back to its default. A stored entry is kept, the
+// first-run one included.
 void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& contexto);
 // Writes what the options dialog changes: the solver settings and "Correlacion1" to "20".
 void GuardarConfiguracion(const Configuracion& configuracion, AlmacenConfiguracion& almacen);

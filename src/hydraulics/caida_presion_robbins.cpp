@@ -30,7 +30,6 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
                            double P, double Pref) {
   if (rhoG < 0 || Fp < 0 || muL < 0) return kFallo;
   constexpr double kFlujo = kM2PorPie2 / kKgSPorLbH;  // kg/(s·m²) to lb/(h·ft²)
-  constexpr double kDiezA0_3 = 1.9952623149688795;    // 10^0.3
   constexpr double kLn10 = 2.302585092994046;
   constexpr double kLbPie3PorKgM3 = 1.0 / kKgM3PorLbPie3;
   const double Fs = G * (kFlujo / 3600.0) / std::sqrt(rhoG * kLbPie3PorKgM3);
@@ -42,7 +41,10 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   if (!(P > Pref)) {
     Lf = L62 * raizFp * mu01;
   } else {
-    Gf *= kDiezA0_3 * (rhoG * kLbPie3PorKgM3);
+    // Robbins' gas-density correction is 10^(0.3·ρG'), ρG' in lb/ft³: about 1.05 for air at
+    // 1 bar, so the high-pressure form meets the low-pressure one at Pref. Read as the
+    // constant 10^0.3 times ρG' it would cut the drop some fifty times at 1.001 bar.
+    Gf *= std::exp(kLn10 * 0.3 * (rhoG * kLbPie3PorKgM3));
     Lf = Fp > 61 ? L62 * raizFp * (mu01 * mu01) : L62 * std::sqrt(20.0 / Fp) * mu01;
   }
   if (Lf < 0) return kFallo;

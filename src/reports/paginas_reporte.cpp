@@ -1,5 +1,7 @@
 #include "reports/paginas_reporte.h"
 
+#include <map>
+
 #include "model/notificador.h"
 #include "reports/reglas_valor.h"
 
@@ -237,6 +239,22 @@ std::string TituloPaginaReporte(int pagina) {
     default:
       return {};
   }
+}
+
+std::vector<std::string> FilasTextoPagina(const std::vector<ElementoPagina>& elementos) {
+  std::map<int, std::map<int, std::string>> filas;  // y, then x
+  for (const ElementoPagina& e : elementos) {
+    if (e.tipo != ElementoPagina::Tipo::kTexto || e.texto.empty()) continue;
+    std::string& celda = filas[e.y1][e.x1];
+    celda += celda.empty() ? e.texto : " " + e.texto;
+  }
+  std::vector<std::string> lineas;
+  for (const auto& [y, textos] : filas) {
+    std::string linea;
+    for (const auto& [x, texto] : textos) linea += (linea.empty() ? "" : ", ") + texto;
+    lineas.push_back(std::move(linea));
+  }
+  return lineas;
 }
 
 MembretePagina MembreteReporte(int pagina, int total, const ModeloCaso& caso) {

@@ -52,6 +52,11 @@ struct ElementoPagina {
 std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
                                           const TablasUnidades& unidades, char separadorDecimal);
 
+// The page's texts as a reader reads them: one line per row (the texts that share a top edge),
+// rows from the top, each row's texts from the left joined by ", " — "Caída de Presión/Altura,
+// Bar/m, 0,003147659". Lines and frames are left out.
+std::vector<std::string> FilasTextoPagina(const std::vector<ElementoPagina>& elementos);
+
 // What a printed or exported sheet carries around its page, so that a sheet on its own says
 // what it is: the program, the page's title and the case's description at its head, its
 // number at its foot.

@@ -1,8 +1,11 @@
 #include "widgets/caja_numero.h"
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QTimer>
+#include <cmath>
+#include <limits>
 
 #include "app/ui/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
@@ -13,6 +16,17 @@ namespace velumbra {
 char SeparadorDecimal() {
   const QString punto = QLocale().decimalPoint();
   return punto.size() == 1 && punto.at(0).unicode() < 128 ? punto.at(0).toLatin1() : '.';
+}
+
+QString NombreCampo(const QWidget* control) {
+  if (!control->accessibleName().isEmpty()) return control->accessibleName();
+  for (const QLabel* l : control->window()->findChildren<QLabel*>()) {
+    if (l->buddy() != control) continue;
+    QString t = l->text().remove(QLatin1Char('&')).trimmed();
+    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t;
+  }
+  return {};
 }
 
 CajaNumero::CajaNumero(QWidget* parent) : QLineEdit(parent) {
@@ -50,6 +64,10 @@ bool CajaNumero::Comprobar() {
   std::optional<double> v = Valor();
   if (!v) v = ValorCompleto();
   if (v) {
+    if (const std::optional<QString> fuera = FueraDeRango(*v)) {
+      Rechazar(*fuera);
+      return false;
+    }
     // The rounded text stands for the value as typed (or as given, when left untouched).
     const std::optional<double> completo = ValorCompleto();
     EstablecerValor(*v);
@@ -57,12 +75,36 @@ bool CajaNumero::Comprobar() {
     Q_EMIT Comprobada();
     return true;
   }
+  Rechazar(TextoRecursoQt(1149));
+  return false;
+}
+
+std::optional<QString> CajaNumero::FueraDeRango(double valor) const {
+  constexpr double kMayor = std::numeric_limits<float>::max();
+  constexpr double kMenor = std::numeric_limits<float>::min();
+  const double a = std::fabs(valor);
+  if (std::isfinite(valor) &&
+      (precision_ != Precision::Simple || (a <= kMayor && (a == 0 || a >= kMenor))))
+    return std::nullopt;
+  const char separador = SeparadorDecimal();
+  const bool simple = precision_ == Precision::Simple;
+  const double menor = simple ? kMenor : std::numeric_limits<double>::min();
+  const double mayor = simple ? kMayor : std::numeric_limits<double>::max();
+  const QString nombre = NombreCampo(this);
+  return QStringLiteral(
+             "El valor %1está fuera del rango que admite el campo: su magnitud debe "
+             "estar entre %2 y %3, o ser 0.")
+      .arg(nombre.isEmpty() ? QString() : QStringLiteral("de \"%1\" ").arg(nombre),
+           QString::fromStdString(FormatoGeneral(menor, precision_, separador)),
+           QString::fromStdString(FormatoGeneral(mayor, precision_, separador)));
+}
+
+void CajaNumero::Rechazar(const QString& mensaje) {
   avisando_ = true;
-  Informar(window(), TextoRecursoQt(1149), QStringLiteral("Velumbra"), QMessageBox::Warning);
+  Informar(window(), mensaje, QStringLiteral("Velumbra"), QMessageBox::Warning);
   avisando_ = false;
   // Queued: the focus is still on its way to the next control.
   QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
-  return false;
 }
 
 void CajaNumero::focusOutEvent(QFocusEvent* evento) {

@@ -10,12 +10,18 @@ namespace velumbra {
 // The locale's decimal separator, as the number reader and writer take it.
 char SeparadorDecimal();
 
+// The name of a control as messages give it: its accessible name, else the caption of the
+// label whose buddy it is (without "&" and a closing ":"); empty when it has neither.
+QString NombreCampo(const QWidget* control);
+
 // A box that takes one number: the key filter, and the check on leaving it. A number in the
 // regional format is written back in the general form of the box's precision (1e3 → 1000,
 // 3.14159265 → 3.141593 with Simple); other text shows message 1149 once and takes the focus
-// back, the text kept as typed; an empty box passes, and so does "-" where it marks a
-// missing value. Focus lost to a message box or a pop-up is not a leave; a read-only box is
-// checked like any other unless the window says otherwise.
+// back, the text kept as typed; so does a number the precision cannot hold (a Simple box:
+// beyond ±3.402823E+38, or so small that it would read 0), with a message that names the
+// box. An empty box passes, and so does "-" where it marks a missing value. Focus lost to a message
+// box or a pop-up is not a leave; a read-only box is checked like any other unless the window says
+// otherwise.
 class CajaNumero : public QLineEdit {
   Q_OBJECT
 
@@ -44,6 +50,9 @@ class CajaNumero : public QLineEdit {
   // and digit-group separators, 50,000.0) and keeps it whole.
   void MostrarFijo(double valor, int decimales);
 
+  // The message that refuses a number the box's precision cannot hold, or nothing.
+  std::optional<QString> FueraDeRango(double valor) const;
+
   // The check of leaving the box, run now: true when the box is empty or holds a number
   // (then rewritten); false after message 1149 (the focus is given back to the box). The
   // text shown for a kept value stands for it, digit groups and all.
@@ -60,6 +69,9 @@ class CajaNumero : public QLineEdit {
   virtual bool AntesDeComprobar() { return true; }
 
  private:
+  // The refusal: the message, then the focus back to the box.
+  void Rechazar(const QString& mensaje);
+
   Precision precision_ = Precision::Simple;
   bool aceptaGuion_ = false;
   bool omitirSoloLectura_ = false;

@@ -103,8 +103,10 @@ std::optional<double> CajaUnidad::ValorInterno() const {
 
 // A value in the current unit, written with 7 digits and kept whole.
 void CajaUnidad::Mostrar(double valor) {
-  caja_->MostrarValor(
-      valor, QString::fromStdString(FormatoGeneral(valor, Precision::Simple, SeparadorDecimal())));
+  std::string texto = FormatoGeneral(valor, Precision::Simple, SeparadorDecimal());
+  // Beyond 32 bits (a 64-bit box): its 15 digits rather than no text at all.
+  if (texto.empty()) texto = FormatoGeneral(valor, Precision::Doble, SeparadorDecimal());
+  caja_->MostrarValor(valor, QString::fromStdString(texto));
 }
 
 void CajaUnidad::PasarAUnidadActual() {
@@ -115,7 +117,12 @@ void CajaUnidad::PasarAUnidadActual() {
 void CajaUnidad::AUnidadActual() {
   const auto x = caja_->ValorCompleto();
   if (!x || !combo_) return;
-  Mostrar(ConvertirUnidad(unidades_, Categoria(), *x, UnidadCombo(), UnidadActual(), Inversa()));
+  const double y =
+      ConvertirUnidad(unidades_, Categoria(), *x, UnidadCombo(), UnidadActual(), Inversa());
+  // A number the box cannot hold, typed or converted, stays as typed in the combo's unit: the
+  // box's own check refuses it, and nothing is written as an empty text.
+  if (caja_->FueraDeRango(*x) || caja_->FueraDeRango(y)) return;
+  Mostrar(y);
   const QSignalBlocker bloqueo(combo_);
   combo_->setCurrentIndex(UnidadActual());
 }

@@ -54,6 +54,13 @@ QRect AjustarAPantallas(const QRect& ventana, const QList<QRect>& areas) {
   return ajustada;
 }
 
+QRect ColocacionPrimerInicio(const QRect& area) {
+  const QSize tamano = QSize(std::max(area.width() * 4 / 5, 1024), std::max(area.height() * 4 / 5, 700))
+                           .boundedTo(area.size());
+  return {area.left() + (area.width() - tamano.width()) / 2,
+          area.top() + (area.height() - tamano.height()) / 2, tamano.width(), tamano.height()};
+}
+
 QList<QRect> AreasDePantallas() {
   QList<QRect> areas;
   const QScreen* primaria = QGuiApplication::primaryScreen();

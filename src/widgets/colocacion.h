@@ -19,6 +19,11 @@ namespace velumbra {
 // placement is returned unchanged.
 QRect AjustarAPantallas(const QRect& ventana, const QList<QRect>& areas);
 
+// The first-start placement on a screen whose available area is `area`: 80 % of it, at least
+// 1024 × 700 where the area allows and never larger than it, centred. Wide enough for the
+// case window's pages and the menus unfolded.
+QRect ColocacionPrimerInicio(const QRect& area);
+
 // The available areas of the screens present, the primary screen first.
 QList<QRect> AreasDePantallas();
 

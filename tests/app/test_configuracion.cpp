@@ -22,11 +22,21 @@ TEST(LeerConfiguracion, AlmacenVacioDaLosValoresPorDefecto) {
   EXPECT_EQ(c.ToleranciaMaxima, 0.001);
   EXPECT_EQ(c.NumeroPasos, 10);
   EXPECT_EQ(c.TipoDiferencia, 2);
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(c.CorrelacionDefecto[r], 0);
+  // The holdup row starts on Billet (valid for water), every other row on its first entry.
+  for (int r = 1; r <= 20; ++r)
+    EXPECT_EQ(c.CorrelacionDefecto[r], r == kFilaRetencion ? kRetencionPorDefecto : 0) << r;
+  EXPECT_EQ(EntradasCatalogo(kFilaRetencion)[c.CorrelacionDefecto[kFilaRetencion]], "Billet");
+  EXPECT_EQ(f.contexto.caso.CorrelacionCaso, c.CorrelacionDefecto);
   EXPECT_EQ(f.contexto.UsarBaseOriginal, (std::array<bool, 3>{true, true, true}));
   const ColocacionVentana p = LeerColocacion(f.almacen);
   EXPECT_EQ(p.MainLeft, 1000);
   EXPECT_EQ(p.MainHeight, 6500);
+  EXPECT_FALSE(p.Guardada);
+  // Once the window was closed, its stored placement is the one read.
+  GuardarColocacion({10, 20, 9000, 7000}, f.almacen);
+  const ColocacionVentana q = LeerColocacion(f.almacen);
+  EXPECT_TRUE(q.Guardada);
+  EXPECT_EQ(q.MainWidth, 9000);
 }
 
 TEST(LeerConfiguracion, EnterosRedondeanAlParYLosCasosSeCopian) {
@@ -44,6 +54,22 @@ TEST(LeerConfiguracion, EnterosRedondeanAlParYLosCasosSeCopian) {
     EXPECT_EQ(f.contexto.configuracion.CorrelacionDefecto[2], caso.leido) << caso.guardado;
     EXPECT_EQ(f.contexto.configuracion.CorrelacionDefecto[8], std::nearbyint(caso.guardado));
     EXPECT_EQ(f.contexto.caso.CorrelacionCaso, f.contexto.configuracion.CorrelacionDefecto);
+  }
+}
+
+TEST(LeerConfiguracion, EntradaDeRetencionGuardadaSeConserva) {
+  struct Caso {
+    double guardado;
+    int16_t leido;
+  };
+  // A user who chose Mersmann-Deixler keeps it; an unusable entry goes to the first-run one.
+  const Caso casos[] = {{0, 0}, {2, 2}, {6, 6}, {7, kRetencionPorDefecto}, {-1, kRetencionPorDefecto}};
+  for (const auto& caso : casos) {
+    Fixture f;
+    f.almacen.EscribirNumero("Correlacion3", caso.guardado);
+    LeerConfiguracion(f.almacen, f.contexto);
+    EXPECT_EQ(f.contexto.configuracion.CorrelacionDefecto[kFilaRetencion], caso.leido)
+        << caso.guardado;
   }
 }
 

@@ -13,7 +13,8 @@ TEST(TextoRecurso, EspanolEInglesParcial) {
     Idioma idioma;
     const char* esperado;  // nullptr: no text
   };
-  // Expected texts: the product's resource table as published for this release.
+  // Expected texts: the product's resource table as published for this release, with its
+  // English misspellings mended.
   const Caso casos[] = {
       {1000, Idioma::Espanol, "&Archivo"},
       {1000, Idioma::Ingles, "&File"},
@@ -23,6 +24,10 @@ TEST(TextoRecurso, EspanolEInglesParcial) {
       {1131, Idioma::Espanol, "Listo"},
       {1131, Idioma::Ingles, "Ready"},
       {1160, Idioma::Espanol, "Unidades..."},
+      // English spelled right and meaning what the Spanish says (the filter is "starts with").
+      {1042, Idioma::Ingles, "Substances"},
+      {1088, Idioma::Ingles, "Light Phase"},
+      {1093, Idioma::Ingles, "Starts With"},
       {1044, Idioma::Espanol, nullptr},
       {1111, Idioma::Ingles, nullptr},
       {999, Idioma::Espanol, nullptr},

@@ -44,11 +44,14 @@ TEST(CaidaPresion, ValoresDeEjemplo) {
       {"Robbins, G 1.2, L 5, Fp 100, P 1 bar",
        [](auto&) { return CaidaPresionRobbins(100, 1.2, 5, 1.2, 1000, 0.001, 1.0, 1.0); }, 0.004116,
        1.3e-4},
-      {"Robbins, same case at P 1.5 bar, 0.0108 inches of water per foot",
+      // Worked from the published form: rho_G' 0.0749136 lb/ft3, 10^(0.3 rho_G') 1.053111,
+      // G_f 2084.94, L_f 8239.86, A 0.536903, p 0.567321 inches of water per foot.
+      // Tolerance: half a unit in the fifth digit worked.
+      {"Robbins, same case at P 1.5 bar, 0.56732 inches of water per foot",
        [](auto&) {
          return CaidaPresionRobbins(100, 1.2, 5, 1.2, 1000, 0.001, 1.5, 1.0) / kBarMPorPulgadaPie;
        },
-       0.0108, 4.7e-3},
+       0.56732, 1e-5},
       // The example of the Python library fluids (packed_tower.Robbins, L 12.2, G 2.03
       // kg/(s·m²), ρG 1.1853, Fpd 24 1/ft): 619.662 Pa over 2 m. Its factors against ours
       // (737.338 against 737.326 lb/(h·ft²) per kg/(s·m²), √0.075 against 986/3600, 817.221
@@ -128,6 +131,13 @@ TEST(CaidaPresion, RobbinsRamas) {
   };
   // P = Pref keeps the low-pressure form.
   EXPECT_EQ(robbins(100, 1.0, 5), robbins(100, 0.0, 5));
+  // Just above Pref the gas-density correction 10^(0.3 rho_G') (1.053 for air at 1.2 kg/m3)
+  // moves the drop by about a tenth, never by a factor: the two forms meet at Pref.
+  for (double L : {0.0, 5.0}) {
+    const double razon = robbins(100, 1.001, L) / robbins(100, 1.0, L);
+    EXPECT_GT(razon, 1.0) << "L " << L;
+    EXPECT_LT(razon, 1.2) << "L " << L;
+  }
   // Above Pref the packing factor decides only the liquid-load factor, (20/Fp)^0.5 below
   // Fp 61 and (Fp/20)^0.5 above: dry, the drop crosses Fp 61 as the gas term G_f² ∝ Fp does
   // (the quartic term is below 1e-6 of it here); irrigated, the liquid's share jumps up.

@@ -79,7 +79,7 @@ TEST(AnalizarNumero, FormaYValorDeUnaLectura) {
 // (strtod stops at the point it is handed) and 0.75 is written "0,75" under '.'.
 TEST(NumerosBajoElLocalDelSistema, LaBibliotecaCNoDecideElSeparador) {
   prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_TRUE(local.Activo()) << local.Falta();
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(LeerNumeroRegional("0,75", ','), 0.75);
   EXPECT_EQ(LeerNumeroRegional("0.75", '.'), 0.75);

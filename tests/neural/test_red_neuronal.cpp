@@ -194,7 +194,7 @@ TEST(CargarPesos, ArchivosQueNoSirven) {
 // reader that follows the C library would stop at it.
 TEST(CargarPesos, ElPuntoBajoElLocalDelSistema) {
   prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_TRUE(local.Activo()) << local.Falta();
   CarpetaPesos carpeta;
   std::string texto = "-12.625e-1\n";
   for (int k = 1; k < prueba::kPesosCarga; ++k) texto += "0.5\n";

@@ -279,3 +279,29 @@ TEST_F(PaginasReporte, UnidadSinFactorNoMueveNada) {
 
 }  // namespace
 }  // namespace velumbra
+
+namespace velumbra {
+namespace {
+
+// Rows as a screen reader reads them: by top edge, then from the left; lines and empty texts
+// are not read. The items come in drawing order, not reading order.
+TEST(FilasTextoPagina, UnaLineaPorFilaDeIzquierdaADerecha) {
+  using T = ElementoPagina::Tipo;
+  const std::vector<ElementoPagina> pagina = {
+      {T::kTexto, 3800, 1900, 0, 0, "0,003147659"},
+      {T::kLinea, 0, 1900, 6220, 1900, ""},
+      {T::kTexto, 150, 1900, 0, 0, "Caída de Presión/Altura"},
+      {T::kTexto, 2600, 1900, 0, 0, "Bar/m"},
+      {T::kRectangulo, 2220, 0, 6220, 250, ""},
+      {T::kTexto, 2720, 50, 0, 0, "RESULTADOS"},
+      {T::kTexto, 150, 2200, 0, 0, ""},
+      {T::kTexto, 150, 2500, 0, 0, "Régimen de Flujo"},
+  };
+  EXPECT_EQ(FilasTextoPagina(pagina),
+            (std::vector<std::string>{"RESULTADOS", "Caída de Presión/Altura, Bar/m, 0,003147659",
+                                      "Régimen de Flujo"}));
+  EXPECT_TRUE(FilasTextoPagina({}).empty());
+}
+
+}  // namespace
+}  // namespace velumbra

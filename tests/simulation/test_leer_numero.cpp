@@ -20,7 +20,7 @@ TEST(LeerNumero, FormatoDeMensajes) {
 // Messages write the point whatever the desktop's language.
 TEST(LeerNumero, FormatoDeMensajesBajoElLocalDelSistema) {
   prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_TRUE(local.Activo()) << local.Falta();
   EXPECT_EQ(FormatoNumeroMensaje(-0.25), "-.25");
   EXPECT_EQ(FormatoNumeroMensaje(298.15), " 298.15");
 }

@@ -250,7 +250,7 @@ TEST_F(Corrida, SeparadorRegionalYTextosQueNoSonNumeros) {
     // A Spanish desktop's C library takes the comma and stops at a point: the run's reading
     // must not depend on it.
     prueba::LocalC local(prueba::kLocalEspanol);
-    ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+    ASSERT_TRUE(local.Activo()) << local.Falta();
     ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
   }
   EXPECT_EQ(caso.PresionCorriente, conPunto.PresionCorriente);

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "local_c.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/escritorio_espanol.h"
 
 namespace velumbra {
 namespace {
@@ -118,10 +118,8 @@ TEST(CajaNumero, LeeConElSeparadorDelLocal) {
 // user's). The box reads "0,75" as 0.75 and writes 0.75 as "0,75"; the keypad's decimal key
 // types the comma whatever the layout sends, and the point under a point locale.
 TEST(CajaNumero, EscritorioEspanol) {
-  prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
-  const QLocale anterior;
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  prueba::EscritorioEspanol escritorio;
+  ASSERT_TRUE(escritorio.Activo()) << escritorio.Falta();
   {
     Ventana v;
     v.Escribir("0,75");
@@ -153,7 +151,6 @@ TEST(CajaNumero, EscritorioEspanol) {
         "sistema los formatos validos.");
     v.Salir();
   }
-  QLocale::setDefault(anterior);
 }
 
 // A value shown with fixed decimals in the locale's form (digit groups included) is kept

@@ -58,5 +58,24 @@ TEST(AjustarAPantallas, SoloSeMueveLoQueNoSeVeONoSeAlcanza) {
   }
 }
 
+TEST(ColocacionPrimerInicio, OchentaPorCientoCentradoConMinimo) {
+  struct Caso {
+    const char* que;
+    QRect area;
+    QRect esperada;
+  };
+  const Caso casos[] = {
+      {"full HD less a panel: 80 %", QRect(0, 0, 1920, 1040), QRect(192, 104, 1536, 832)},
+      {"small screen: at least 1024 x 700", QRect(0, 0, 1280, 760), QRect(128, 30, 1024, 700)},
+      {"smaller than the minimum: the whole area", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+      {"a screen left of the primary", QRect(-1920, 0, 1920, 1040), QRect(-1728, 104, 1536, 832)},
+  };
+  for (const Caso& c : casos) {
+    const QRect r = ColocacionPrimerInicio(c.area);
+    EXPECT_EQ(r, c.esperada) << c.que << ": " << r.x() << "," << r.y() << " " << r.width() << "x"
+                             << r.height();
+  }
+}
+
 }  // namespace
 }  // namespace velumbra

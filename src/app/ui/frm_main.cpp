@@ -63,7 +63,7 @@ constexpr BotonBarraDef kBotones[] = {
     {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true, true},
     {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false, false},
     {"Sustancias", "1042", "", "sustancias", "mnuToolsPropFisicas", false, false},
-    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", false, true},
+    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", true, true},
     {"Ayuda ¿Qué es esto?", "1043", "help-contextual", "ayuda_contexto", "", true, false},
 };
 
@@ -266,6 +266,8 @@ void frmMain::CrearBarra() {
     if (b.separadorDespues) tbToolBar_->addSeparator();
   }
   connect(BotonBarra(QStringLiteral("Imprimir")), &QAction::triggered, this, &frmMain::ReporteHoja);
+  connect(BotonBarra(QStringLiteral("Administrador")), &QAction::triggered,
+          Accion(QStringLiteral("mnuToolDataW")), &QAction::trigger);
   connect(BotonBarra(QStringLiteral("Copiar")), &QAction::triggered, this, &frmMain::EditarCopiar);
   connect(BotonBarra(QStringLiteral("Pegar")), &QAction::triggered, this, &frmMain::EditarPegar);
   connect(BotonBarra(QStringLiteral("Ayuda ¿Qué es esto?")), &QAction::triggered, this,
@@ -425,18 +427,28 @@ void frmMain::IntercambiarBases() {
     contexto_.UsarBaseOriginal[2] = !contexto_.UsarBaseOriginal[2];
     return;
   }
-  Avisar(
+  const Caja aviso{
       QStringLiteral("La opción Intercambiar entre base de datos se encuentra desactivada\n"
-                     "Activela desde el Administrador de Bases de Datos"));
+                     "Activela desde el Administrador de Bases de Datos"),
+      QString::fromUtf8(kTituloAplicacion), QMessageBox::Information,
+      QMessageBox::Ok | QMessageBox::Help, QMessageBox::Ok};
+  if (DialogosActuales().Mostrar(this, aviso) == QMessageBox::Help) MostrarAyuda(this);
 }
 
 void frmMain::RestaurarColocacion() {
   const ColocacionVentana c = LeerColocacion(almacen_);
+  const QList<QRect> areas = AreasDePantallas();
+  if (!c.Guardada && !areas.isEmpty()) {
+    const QRect inicial = ColocacionPrimerInicio(areas.front());
+    move(inicial.topLeft());
+    resize(inicial.size());
+    return;
+  }
   const double tpp = TwipsPorPixel(*this);
   const QRect guardada(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000),
                        Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
   // Stored on other screens maybe: brought back where the user can see and reach it.
-  const QRect colocacion = AjustarAPantallas(guardada, AreasDePantallas());
+  const QRect colocacion = AjustarAPantallas(guardada, areas);
   move(colocacion.topLeft());
   resize(colocacion.size());
 }

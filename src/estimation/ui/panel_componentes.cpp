@@ -11,6 +11,7 @@
 #include "ui_panel_componentes.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos.h"
+#include "widgets/teclas_lista.h"
 
 namespace velumbra {
 namespace {
@@ -39,9 +40,14 @@ PanelComponentes::PanelComponentes(ContextoAplicacion& contexto, QWidget* parent
   PrepararGrilla();
   LlenarLista();
 
-  connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+  const auto agregar = [this](QTreeWidgetItem* item) {
     Agregar({item->data(0, kRolCompId).toInt(), item->data(0, kRolTablaOriginal).toBool()},
             item->text(0), item->data(0, kRolFormula).toString());
+  };
+  connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, agregar);
+  // Return adds the substance, as a double click does.
+  ActuarConTeclas(*ui_->ListView1, [this, agregar](const QModelIndex&) {
+    if (QTreeWidgetItem* item = ui_->ListView1->currentItem()) agregar(item);
   });
   connect(ui_->Command3, &QPushButton::clicked, this, &PanelComponentes::BorrarLista);
   connect(ui_->cmdFiltros, &QPushButton::clicked, this, &PanelComponentes::FiltrosPedidos);

@@ -240,6 +240,12 @@ std::optional<EntradasNuevoEmpaque> frmNvoEmpaque::LeerEntradas() {
       IrA(c->Caja());
       return std::nullopt;
     }
+    // A number its box refused for its range is not stored either.
+    if (const auto fuera = c->Caja()->FueraDeRango(*c->Caja()->ValorCompleto())) {
+      Informar(this, *fuera, kTitulo, QMessageBox::Warning);
+      IrA(c->Caja());
+      return std::nullopt;
+    }
     e.geometria[static_cast<std::size_t>(i)] = valor;
   }
   const char separador = SeparadorDecimal();

@@ -471,6 +471,20 @@ CajasEmpaque frmPropEmpaque::LeerCajas() {
 // False, the user told and the box shown, when a box that feeds the copy holds text that
 // is no number or a changed value no packing can have.
 bool frmPropEmpaque::CajasLegibles(const CajasEmpaque& actuales) {
+  // A number its box refused for its range is not stored either.
+  std::vector<CajaNumero*> cajas;
+  for (QLineEdit* c : cajasGeometria_)
+    if (auto* n = qobject_cast<CajaNumero*>(c)) cajas.push_back(n);
+  for (CajaUnidad* c : parametros_) cajas.push_back(c->Caja());
+  for (CajaNumero* caja : cajas) {
+    const auto valor = caja->ValorCompleto();
+    if (!valor) continue;
+    if (const auto fuera = caja->FueraDeRango(*valor)) {
+      Informar(this, *fuera, kTitulo, QMessageBox::Warning);
+      MostrarCaja(caja);
+      return false;
+    }
+  }
   const auto falta = RevisarCajas(empaqueMostrado_, mostradas_, actuales);
   if (!falta) return true;
   Informar(this, Texto(falta->mensaje), kTitulo, QMessageBox::Warning);

@@ -12,7 +12,8 @@ namespace velumbra {
 // The results panel picBoxRes: shows one drawn report page, black on white, at its true
 // size on the screen (twips scaled by the logical dpi), repainted from its items whenever
 // it is exposed or resized. Its context menu offers "Imprimir reporte..." and "Exportar
-// reporte a PDF..."; what they print is the owner's business (it connects the actions).
+// reporte a PDF..."; what they print is the owner's business (it connects the actions). The
+// menu key or Shift+F10 opens the menu too; screen readers read the page's rows as texts.
 class PanelReporte : public QWidget {
   Q_OBJECT
 
@@ -34,6 +35,7 @@ class PanelReporte : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   std::vector<ElementoPagina> elementos_;

@@ -19,6 +19,7 @@ QTreeWidgetItem* NuevoNodo(QTreeWidgetItem* padre, const char* texto, int indice
 
 ArbolCaso::ArbolCaso(QWidget* parent) : QTreeWidget(parent) {
   setObjectName(QStringLiteral("TreeView1"));
+  setAccessibleName(QStringLiteral("Caso"));
   setColumnCount(1);
   setHeaderHidden(true);
   setSortingEnabled(false);
@@ -34,7 +35,6 @@ ArbolCaso::ArbolCaso(QWidget* parent) : QTreeWidget(parent) {
   for (const char* corriente : {"Fondo 1", "Fondo 2", "Cima 1", "Cima 2"})
     NuevoNodo(corrientes, corriente, n++);
   diseno->setExpanded(true);
-  corrientes->setExpanded(true);
   setCurrentItem(diseno);
 
   connect(this, &QTreeWidget::itemClicked, this,

@@ -13,22 +13,24 @@ struct BotonDef {
   const char* tema;  // icon theme name
   QStyle::StandardPixmap sustituto;
   const char* ayuda;  // tool tip
+  const char* rotulo;  // caption: what a screen reader says, and the tool tip where none is given
   bool activo;
 };
 
 constexpr BotonDef kBotones[] = {
-    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", true},
+    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", "Navegador Web", true},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
-     "Permite cambiar la descripción del proyecto actual", true},
+     "Permite cambiar la descripción del proyecto actual", "Proyecto", true},
     {"Unidades", "preferences-system", QStyle::SP_FileDialogDetailedView,
-     "Define el sistema de unidades", true},
-    {"Empaques", "package-x-generic", QStyle::SP_DirIcon, "Selecciona o cambia el empaque", true},
+     "Define el sistema de unidades", "Unidades", true},
+    {"Empaques", "package-x-generic", QStyle::SP_DirIcon, "Selecciona o cambia el empaque",
+     "Empaques", true},
     {"Sustancias", "applications-science", QStyle::SP_FileDialogContentsView,
-     "Agrega o elimina componentes para la simulación", true},
+     "Agrega o elimina componentes para la simulación", "Sustancias", true},
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
-     "Permite realizar la estimación de propiedades físicas", true},
+     "Permite realizar la estimación de propiedades físicas", "Simulación", true},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,
-     "Genera un reporte de la simulación realizada", true},
+     "Genera un reporte de la simulación realizada", "Reportes", true},
 };
 
 }  // namespace
@@ -41,9 +43,11 @@ BarraCaso::BarraCaso(QWidget* parent) : QToolBar(parent) {
     const QString clave = QString::fromLatin1(b.clave);
     const QIcon icono =
         QIcon::fromTheme(QString::fromLatin1(b.tema), style()->standardIcon(b.sustituto));
-    QAction* boton = addAction(icono, clave);
+    // The key names the button for the code only: users see and hear its caption.
+    const QString rotulo = QString::fromUtf8(b.rotulo);
+    QAction* boton = addAction(icono, rotulo);
     boton->setObjectName(clave);
-    boton->setToolTip(QString::fromUtf8(b.ayuda));
+    boton->setToolTip(*b.ayuda != '\0' ? QString::fromUtf8(b.ayuda) : rotulo);
     boton->setEnabled(b.activo);
     connect(boton, &QAction::triggered, this, [this, clave] { Q_EMIT BotonPulsado(clave); });
   }

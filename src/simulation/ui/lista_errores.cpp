@@ -13,6 +13,7 @@ ListaErrores::ListaErrores(QWidget* parent) : QWidget(parent), lista_(new QListW
   lista_->setSelectionMode(QAbstractItemView::SingleSelection);
   lista_->setSpacing(3);
   auto* titulo = new QLabel(QStringLiteral("Listado de Errores"), this);
+  lista_->setAccessibleName(titulo->text());
   QFont negrita = titulo->font();
   negrita.setBold(true);
   titulo->setFont(negrita);

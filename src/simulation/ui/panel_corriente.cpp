@@ -13,6 +13,7 @@
 
 #include "simulation/ui/editor_celda.h"
 #include "ui_panel_corriente.h"
+#include "widgets/nombres_accesibles.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -57,6 +58,7 @@ bool EsSalida(QEvent* evento) {
 PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::PanelCorriente>()), corriente_(corriente) {
   ui_->setupUi(this);
+  NombrarPorEtiquetas(*this);
   datos_ = {ui_->txtDatoCorr_0,  ui_->txtDatoCorr_4,  ui_->txtDatoCorr_8, ui_->txtDatoCorr_12,
             ui_->txtDatoCorr_16, ui_->txtDatoCorr_20, ui_->txtDatoCorr_24};
   unidades_ = {ui_->cmbCorr_0,  ui_->cmbCorr_4,  ui_->cmbCorr_8, ui_->cmbCorr_12,

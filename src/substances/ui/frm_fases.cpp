@@ -69,6 +69,10 @@ void frmFases::ConstruirFilas() {
     auto* liviana = new QCheckBox(ui_->Picture1);
     liviana->setObjectName(QStringLiteral("Check2_") + sufijo);
     liviana->setChecked(true);
+    // Each box is read as its row and its column: "Agua, <heading>".
+    const auto encabezado = [](const QLabel* l) { return l->text().remove(u'&').simplified(); };
+    pesada->setAccessibleName(nombre->text() + QStringLiteral(", ") + encabezado(ui_->Label2));
+    liviana->setAccessibleName(nombre->text() + QStringLiteral(", ") + encabezado(ui_->Label3));
     filas->addWidget(nombre, i, 0);
     filas->addWidget(pesada, i, 1, Qt::AlignCenter);
     filas->addWidget(liviana, i, 2, Qt::AlignCenter);

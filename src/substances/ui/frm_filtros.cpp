@@ -8,6 +8,7 @@
 #include "app/contexto_aplicacion.h"
 #include "app/ui/cargar_textos_recurso.h"
 #include "ui_frm_filtros.h"
+#include "widgets/teclas_lista.h"
 
 namespace velumbra {
 
@@ -44,6 +45,12 @@ frmFiltros::frmFiltros(ContextoAplicacion& contexto, QWidget& propietario, Desti
           [this](QListWidgetItem* item) { Elegir(ui_->ListView1->row(item)); });
   connect(ui_->ListView1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     Elegir(ui_->ListView1->row(item));
+    AgregarElegida();
+  });
+  // By keys as by the mouse: moving to a row chooses it, Return adds it.
+  connect(ui_->ListView1, &QListWidget::currentRowChanged, this, [this](int fila) { Elegir(fila); });
+  ActuarConTeclas(*ui_->ListView1, [this](const QModelIndex& i) {
+    Elegir(i.row());
     AgregarElegida();
   });
   connect(ui_->Command3, &QPushButton::clicked, this, &frmFiltros::AgregarElegida);

@@ -18,6 +18,7 @@
 #include "substances/ui/frm_fisico_q.h"
 #include "substances/ui/frm_nvo_comp.h"
 #include "ui_frm_sustancias.h"
+#include "widgets/teclas_lista.h"
 #include "widgets/aviso_solo_lectura.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos.h"
@@ -78,6 +79,16 @@ frmSustancias::frmSustancias(ContextoAplicacion& contexto, EntornoSustancias& en
           [this](QTreeWidgetItem* fila) { ElegirDeSeleccion(fila); });
   connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* fila) {
     ElegirDeSeleccion(fila);
+    VerElegida(false);
+  });
+
+  // Return does what a double click does: adds the substance, or shows the chosen one.
+  ActuarConTeclas(*ui_->ListView2, [this](const QModelIndex&) {
+    ElegirDeBase(ui_->ListView2->currentItem());
+    Agregar();
+  });
+  ActuarConTeclas(*ui_->ListView1, [this](const QModelIndex&) {
+    ElegirDeSeleccion(ui_->ListView1->currentItem());
     VerElegida(false);
   });
 

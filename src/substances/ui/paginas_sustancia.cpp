@@ -121,8 +121,10 @@ void PaginasSustancia::ConvertirLista(int lista) {
   CajaNumero* destino = CajaNumerica(caja);
   const int desde = combo->currentIndex();
   const int actual = unidades_.UnidadActual[static_cast<std::size_t>(categoria)];
-  // An empty box stays empty: no value was given, so none is converted.
-  if (const std::optional<double> x = destino->ValorCompleto(); x && desde >= 0) {
+  // An empty box stays empty: no value was given, so none is converted; nor is one the box
+  // refused for its range, which stays as typed.
+  if (const std::optional<double> x = destino->ValorCompleto();
+      x && desde >= 0 && !destino->FueraDeRango(*x)) {
     const double y = ConvertirDeLista(unidades_, categoria, desde, *x);
     destino->MostrarValor(y, QString::fromStdString(FormatoTresDecimales(y, SeparadorDecimal())));
   }

@@ -49,7 +49,7 @@ TEST_F(AlmacenQSettingsTest, TextoNoNumericoYMedioEnteroRegional) {
 // locale's form still reads.
 TEST_F(AlmacenQSettingsTest, PuntoDecimalBajoCualquierLocal) {
   prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_TRUE(local.Activo()) << local.Falta();
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   AlmacenQSettings almacen(Archivo());
   almacen.EscribirNumero("MaxError", 0.001);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -12,6 +14,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -45,7 +48,9 @@
 #include "simulation/ui/vista_caso.h"
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -132,7 +137,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     // The process locale too, as the program's QApplication sets it on the user's desktop:
     // every number read or written must ignore it.
     localC_ = std::make_unique<prueba::LocalC>((std::string(GetParam()) + ".UTF-8").c_str());
-    ASSERT_TRUE(localC_->Activo()) << GetParam() << ".UTF-8 missing: ./test.sh generates it";
+    ASSERT_TRUE(localC_->Activo()) << localC_->Falta();
     localeAnterior_ = QLocale();
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
     separador_ = QLocale().decimalPoint().at(0).toLatin1();
@@ -177,7 +182,13 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   }
   frmMain* Marco() const { return programa->Marco(); }
   ContextoAplicacion& Contexto() const { return programa->contexto; }
-  void Captura(const char* nombre, QWidget* ventana) { capturas_.Tomar(nombre, ventana, Marco()); }
+  // Each window of the road, as the user sees it: a screenshot when asked for, and every input
+  // control named for a screen reader, no two alike among siblings.
+  void Captura(const char* nombre, QWidget* ventana) {
+    capturas_.Tomar(nombre, ventana, Marco());
+    const QStringList faltas = FaltasNombresAccesibles(ventana->window());
+    EXPECT_TRUE(faltas.isEmpty()) << nombre << ": " << faltas.join(QStringLiteral("; ")).toStdString();
+  }
 
   VistaCaso* Vista() const {
     frmDocument* caso = Marco()->VentanaCaso();
@@ -376,11 +387,10 @@ void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componenteProp
 // 6. The streams, the column's diameter and height; the default correlations.
 void CaminoUsuario::Paso6Entradas() {
   ASSERT_NE(Vista(), nullptr);
-  // The frame opens at its first-start placement (6500 twips square); the user maximises it
-  // to work in the case window.
-  const int anchoInicial = Marco()->width();
-  Marco()->showMaximized();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Marco()->width() > anchoInicial; }, 2000));
+  // The frame opens at its first-start placement, large enough for the case window: no
+  // need to maximise it.
+  EXPECT_EQ(QRect(Marco()->pos(), Marco()->size()),
+            ColocacionPrimerInicio(QGuiApplication::primaryScreen()->availableGeometry()));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima1, "0.25", 0));
   ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima2, "2", 1));
@@ -396,7 +406,8 @@ void CaminoUsuario::Paso6Entradas() {
 void CaminoUsuario::Paso7Resultados() {
   ClicNodo(kNodoResultados);
   EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
-  EXPECT_FALSE(Marco()->PanelResultados()->text().trimmed().isEmpty());
+  // Air and water on Pall rings with the first-run correlations: results without errors.
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed(), "Resultados disponibles");
 
   pagina1_ = Pagina(1);
   Captura("resultados-corrientes", Marco());
@@ -425,18 +436,39 @@ void CaminoUsuario::Paso7Resultados() {
 
   pagina3_ = Pagina(3);
   Captura("resultados-hidraulica", Marco());
-  // The results block: the regime, then a number, "Error" or "-" on every row.
+  // The results block: the regime, then a number or "-" on every row.
   int numeros = 0, filas = 0;
   for (const TextoPagina& t : pagina3_) {
     if (t.x != 3800 || t.y <= 1600) continue;
     ++filas;
     const bool numero = LeerNumeroRegional(t.texto, separador_).has_value();
     numeros += numero ? 1 : 0;
-    EXPECT_TRUE(numero || t.texto == "Error" || t.texto == "-") << t.y << ": " << t.texto;
+    EXPECT_TRUE(numero || t.texto == "-") << t.y << ": " << t.texto;
   }
   EXPECT_GE(filas, 6);
   EXPECT_GT(numeros, 0);
   EntradasDeLaCorrida(3);
+
+  // A screen reader reads the page's rows through the accessibility interface: caption, unit
+  // and value of a row as one text, as the page draws them.
+  QAccessibleInterface* pagina =
+      QAccessible::queryAccessibleInterface(Vista()->Resultados()->Panel());
+  ASSERT_NE(pagina, nullptr);
+  QStringList leidas;
+  for (int i = 0; i < pagina->childCount(); ++i)
+    leidas << pagina->child(i)->text(QAccessible::Name);
+  const QStringList caida = leidas.filter(QStringLiteral("Caída de Presión/Altura, "));
+  ASSERT_EQ(caida.size(), 1) << leidas.join(QLatin1Char('|')).toStdString();
+  const QStringList partes = caida[0].split(QStringLiteral(", "));
+  ASSERT_EQ(partes.size(), 3) << caida[0].toStdString();
+  std::string unidad, valor;
+  for (const TextoPagina& t : pagina3_)
+    if (t.texto == "Caída de Presión/Altura")
+      for (const TextoPagina& u : pagina3_)
+        if (u.y == t.y && u.x > t.x) (u.x == 3800 ? valor : unidad) = u.texto;
+  EXPECT_EQ(partes[1].toStdString(), unidad);
+  EXPECT_EQ(partes[2].toStdString(), valor);
+  EXPECT_TRUE(LeerNumeroRegional(valor, separador_).has_value()) << valor;
 }
 
 // What the run read from the boxes, in internal units: the flows as typed, 25 °C as

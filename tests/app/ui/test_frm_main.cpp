@@ -18,6 +18,7 @@
 #include "app/textos_recurso.h"
 #include "app/ui/almacen_qsettings.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_database.h"
 #include "app/ui/frm_main.h"
 #include "widgets/dialogos_guion.h"
 
@@ -161,7 +162,7 @@ TEST_F(FrmMainTest, AtajosYEstadoInicial) {
         "mnuViewRefresh", "mnuFileExit", "mnuEditCopy", "mnuViewToolbar", "mnuHelpAbout",
         "mnuToolDataCActivo", "mnuWindowCascade", "mnuFilePageSetup", "mnuFilePrint"})
     EXPECT_TRUE(v->Accion(activo)->isEnabled()) << activo;
-  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Imprimir", "Copiar"})
+  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Imprimir", "Copiar", "Administrador"})
     EXPECT_TRUE(v->BotonBarra(boton)->isEnabled()) << boton;
 }
 
@@ -176,10 +177,18 @@ TEST_F(FrmMainTest, LineaDeEstadoListo) {
   EXPECT_EQ(v->TextoEstado(), "Listo");
 }
 
+// First start: centred on the primary screen at 80 % of it, at least 1024 x 700 where it
+// allows (the offscreen screen is smaller: then the whole of it).
 TEST_F(FrmMainTest, ColocacionPorDefectoConAlmacenVacio) {
   auto v = Abrir();
-  EXPECT_EQ(v->pos(), QPoint(Px(*v, 1000), Px(*v, 1000)));
-  EXPECT_EQ(v->size(), QSize(Px(*v, 6500), Px(*v, 6500)));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize esperado =
+      QSize(std::max(area.width() * 4 / 5, 1024), std::max(area.height() * 4 / 5, 700))
+          .boundedTo(area.size());
+  EXPECT_EQ(v->size(), esperado);
+  EXPECT_LE(std::abs(QRect(v->pos(), v->size()).center().x() - area.center().x()), 1);
+  EXPECT_LE(std::abs(QRect(v->pos(), v->size()).center().y() - area.center().y()), 1);
+  EXPECT_GT(v->width(), Px(*v, 6500));
 }
 
 TEST_F(FrmMainTest, ColocacionGuardadaYRestaurada) {
@@ -314,14 +323,34 @@ TEST_F(FrmMainTest, F5IntercambiaLasBasesSoloSiEstaPermitido) {
   EXPECT_TRUE(f5->isChecked());  // choosing the item does not move its mark
   EXPECT_TRUE(notificador.avisos.empty());
 
+  // Not allowed: a box with OK and Help; its Help button opens the help (no help window
+  // installed here: its notice).
   v->PermitirIntercambio(false);
+  DialogosGuion guion;
+  guion.Caja("La opción Intercambiar entre base de datos se encuentra desactivada\n"
+             "Activela desde el Administrador de Bases de Datos")
+      .Caja("La opción Intercambiar", QMessageBox::Help)
+      .Caja("Ayuda en construcción");
+  f5->trigger();
   f5->trigger();
   EXPECT_FALSE(f5->isChecked());
   EXPECT_EQ(contexto.UsarBaseOriginal, (std::array<bool, 3>{true, true, true}));
-  ASSERT_EQ(notificador.avisos.size(), 1u);
-  EXPECT_EQ(notificador.avisos[0].texto,
-            "La opción Intercambiar entre base de datos se encuentra desactivada\n"
-            "Activela desde el Administrador de Bases de Datos");
+  ASSERT_EQ(guion.mostradas.size(), 3u);
+  EXPECT_EQ(guion.mostradas[0].botones, QMessageBox::Ok | QMessageBox::Help);
+  EXPECT_EQ(guion.mostradas[0].titulo, "Velumbra");
+}
+
+// The toolbar's "Administrador" opens the database chooser, as Herramientas > "Administrar
+// base de datos" does.
+TEST_F(FrmMainTest, BotonAdministradorAbreElSelectorDeBases) {
+  auto v = Abrir();
+  QAction* boton = v->BotonBarra(QStringLiteral("Administrador"));
+  ASSERT_TRUE(boton->isEnabled());
+  boton->trigger();
+  auto* selector = v->findChild<frmDataBase*>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_TRUE(selector->isVisible());
+  selector->close();
 }
 
 TEST_F(FrmMainTest, BarrasSeOcultanYVuelvenConSuMarca) {

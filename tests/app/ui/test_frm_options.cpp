@@ -70,8 +70,9 @@ TEST_F(FrmOptionsTest, PrimeraAperturaYTeclasDePestana) {
   EXPECT_EQ(dialogo->Text1(1)->text(), "10");
   EXPECT_EQ(dialogo->Text1(2)->text(), "1000");
   EXPECT_TRUE(dialogo->findChild<QRadioButton*>("Option1_2")->isChecked());
+  // Every list on its first entry but the holdup list (Combo1(13)), on Billet.
   for (int k = 0; k < 17; ++k) {
-    EXPECT_EQ(dialogo->Combo1(k)->currentIndex(), 0) << k;
+    EXPECT_EQ(dialogo->Combo1(k)->currentIndex(), k == 13 ? kRetencionPorDefecto : 0) << k;
     EXPECT_GT(dialogo->Combo1(k)->count(), 0) << k;
   }
   EXPECT_EQ(dialogo->Combo1(11)->itemText(0).toStdString(),
@@ -147,7 +148,7 @@ TEST_F(FrmOptionsTest, ValoresQueNoSirvenNoSeGuardan) {
 // iteration limit as they were; the store keeps the point.
 TEST_F(FrmOptionsTest, PuntoDecimalEnElAlmacenBajoComaDecimal) {
   prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
+  ASSERT_TRUE(local.Activo()) << local.Falta();
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   Abrir();
   Boton("cmdOK")->click();

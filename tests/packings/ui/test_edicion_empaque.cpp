@@ -11,6 +11,7 @@
 #include "packings/tablas_empaques.h"
 #include "packings/ui/prueba_propiedades.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/escritorio_espanol.h"
 
 namespace velumbra {
 namespace {
@@ -131,6 +132,20 @@ TEST_F(EdicionTest, CopiaAlSalirDelModoEdicion) {
   EXPECT_EQ(Contar("UserRandom"), 2);
   Pulsar("cmdCancel");
   EXPECT_EQ(Ventana(), nullptr);
+}
+
+// On a Spanish desktop (the C library's locale too) a void fraction typed "0,95" is stored
+// as 0.95 in the copy.
+TEST_F(EdicionTest, CopiaEnEscritorioEspanol) {
+  prueba::EscritorioEspanol escritorio;
+  ASSERT_TRUE(escritorio.Activo()) << escritorio.Falta();
+  EmpaqueDelCaso(1);
+  Abrir();
+  Pulsar("cmdModificar");
+  Escribir("Text1_3", "0,95");
+  Pulsar("cmdModificar");
+  EXPECT_EQ(UltimoNumero("UserRandom", "VoidFraction"), 0.95);
+  EXPECT_EQ(Texto("Text1_3"), "0,95");
 }
 
 // Values are stored from the current units with every digit typed: 100 per m in "Factor

@@ -411,7 +411,8 @@ TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
     const char* rechazo;  // fragment of the refusal; nullptr: stored
     const char* columna;
     double guardado;
-    const char* nominal;  // Size1En; nullptr: not checked
+    const char* nominal;            // Size1En; nullptr: not checked
+    const char* alSalir = nullptr;  // the box's own refusal when it is left
   };
   const Caso casos[] = {
       {"densidad -300", 6, "Text1_4", "-300", "-300",
@@ -428,6 +429,9 @@ TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
       {"2 inch", 3, "Text1_0", "2", "2", nullptr, "Size1IS", 50.8, "50.8 mm"},
       {"espesor 0.6 mm", 6, "Text1_3", "0.6", "0.6", nullptr, "Size2IS", 0.6, nullptr},
       {"densidad 250", 6, "Text1_4", "250", "250", nullptr, "Weight", 250, nullptr},
+      {"densidad 1e40, más de 32 bits", 6, "Text1_4", "1e40", "1e40",
+       "\"Densidad\" está fuera del rango", "", 0, nullptr,
+       "El valor de \"Densidad\" está fuera del rango que admite el campo"},
   };
   int n = 0;
   for (const Caso& c : casos) {
@@ -435,11 +439,17 @@ TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
     contexto.unidades.UnidadActual[kCatLongitud] = c.longitud;
     ASSERT_NE(Abrir(), nullptr) << c.que;
     AleatorioMinimo(nombre);
-    Escribir(c.caja, QString::fromUtf8(c.tecleado));
+    {
+      DialogosGuion guion;
+      if (c.alSalir) guion.Caja(QString::fromUtf8(c.alSalir));
+      Escribir(c.caja, QString::fromUtf8(c.tecleado));
+    }
     EXPECT_EQ(Control<QLineEdit>(c.caja)->text(), QString::fromUtf8(c.mostrado)) << c.que;
     const int antes = FilasUsuario();
     {
       DialogosGuion guion;
+      // The refused box still holds the focus: pressing OK leaves it, and it says so again.
+      if (c.alSalir) guion.Caja(QString::fromUtf8(c.alSalir));
       guion.Caja(c.rechazo ? QString::fromUtf8(c.rechazo) : QStringLiteral("se incluyó"));
       Pulsar("cmdOK");
     }
@@ -448,6 +458,8 @@ TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
       EXPECT_EQ(FilasUsuario(), antes) << c.que;
       EXPECT_EQ(Contar("UserRandom where Name = '" + nombre.toStdString() + "'"), 0) << c.que;
       EXPECT_TRUE(Control<QLineEdit>(c.caja)->hasFocus()) << c.que;
+      DialogosGuion guion;
+      if (c.alSalir) guion.Caja(QString::fromUtf8(c.alSalir));
       Pulsar("cmdCancel");
       continue;
     }

@@ -2,6 +2,8 @@
 // every text against its neighbours in the fixed face.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,6 +11,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <utility>
 
 #include "app/contexto_aplicacion.h"
 #include "model/notificador.h"
@@ -275,6 +280,42 @@ TEST_F(ImpresionReporteTest, LetraPanelYMenu) {
   EXPECT_EQ(panel.actions()[0]->text(), "Imprimir reporte...");
   EXPECT_EQ(panel.actions()[1]->text(), "Exportar reporte a PDF...");
   EXPECT_EQ(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// From the keyboard: the menu key and Shift+F10 open the context menu, which a screen reader
+// sees as a pop-up menu with the two commands; the page's rows read as texts.
+TEST_F(ImpresionReporteTest, MenuYFilasDesdeElTeclado) {
+  PanelReporte panel;
+  panel.Mostrar({{ElementoPagina::Tipo::kTexto, 150, 300, 0, 0, "Caída de Presión/Altura"},
+                 {ElementoPagina::Tipo::kTexto, 2600, 300, 0, 0, "Bar/m"},
+                 {ElementoPagina::Tipo::kTexto, 3800, 300, 0, 0, "0,003147659"}});
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  QAccessibleInterface* pagina = QAccessible::queryAccessibleInterface(&panel);
+  ASSERT_NE(pagina, nullptr);
+  ASSERT_EQ(pagina->childCount(), 1);
+  EXPECT_EQ(pagina->child(0)->text(QAccessible::Name), "Caída de Presión/Altura, Bar/m, 0,003147659");
+  EXPECT_EQ(pagina->child(0)->role(), QAccessible::StaticText);
+  EXPECT_EQ(pagina->indexOfChild(pagina->child(0)), 0);
+  EXPECT_NE(panel.focusPolicy() & Qt::TabFocus, 0);
+
+  for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
+                                           std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    QStringList opciones;
+    QTimer::singleShot(0, [&opciones] {
+      QWidget* menu = QApplication::activePopupWidget();
+      ASSERT_NE(menu, nullptr);
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(menu);
+      ASSERT_NE(i, nullptr);
+      EXPECT_EQ(i->role(), QAccessible::PopupMenu);
+      for (int k = 0; k < i->childCount(); ++k) opciones << i->child(k)->text(QAccessible::Name);
+      menu->close();
+    });
+    QTest::keyClick(&panel, tecla, modificador);
+    EXPECT_EQ(opciones, (QStringList{"Imprimir reporte...", "Exportar reporte a PDF..."})) << tecla;
+  }
+  panel.Mostrar({});
+  EXPECT_EQ(pagina->childCount(), 0);
 }
 
 }  // namespace

@@ -97,6 +97,20 @@ class CasoGuardadoTest : public ::testing::Test {
     marco->Accion(QStringLiteral("mnuFileNew"))->trigger();
     return marco->VentanaCaso();
   }
+  // A new case of these components from the database, its grids prepared, the main window
+  // active so that the focus moves as the user moves it.
+  frmDocument* NuevoCon(std::vector<FilaComponente> componentes) {
+    frmDocument* v = Nuevo();
+    if (v == nullptr) return nullptr;
+    marco->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+    ModeloCaso& caso = contexto.caso;
+    caso.NumComponentes = static_cast<int16_t>(componentes.size());
+    caso.ComponentesDeBase = true;
+    caso.Componentes = std::move(componentes);
+    v->Vista()->PrepararGrillasComposicion();
+    return v;
+  }
   template <typename T>
   T* Control(frmDocument* v, const QString& nombre) {
     T* c = v->findChild<T*>(nombre);
@@ -187,15 +201,9 @@ TEST_F(CasoGuardadoTest, ListasDeUnidades) {
 // cells change nothing; a mass basis lacking a molecular weight names the component and
 // clears the stream's composition. Moving into the grid's own editor is not leaving it.
 TEST_F(CasoGuardadoTest, ComposicionAlDejarLaGrilla) {
-  frmDocument* v = Nuevo();
+  frmDocument* v = NuevoCon({Componente("Agua", 18), Componente("Etanol", 46)});
   ASSERT_NE(v, nullptr);
-  marco->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
   ModeloCaso& caso = contexto.caso;
-  caso.NumComponentes = 2;
-  caso.ComponentesDeBase = true;
-  caso.Componentes = {Componente("Agua", 18), Componente("Etanol", 46)};
-  v->Vista()->PrepararGrillasComposicion();
   const int s = kLiquidoFondo;
   QTableWidget* g = Grilla(v, s);
   auto* base = Control<QComboBox>(v, "cmbBase_1");
@@ -281,15 +289,9 @@ TEST_F(CasoGuardadoTest, ComposicionAlDejarLaGrilla) {
 // what the case keeps, and what a save takes without the grid being left first.
 TEST_F(CasoGuardadoTest, GrillaMuestraLoQueSeGuarda) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  frmDocument* v = Nuevo();
+  frmDocument* v = NuevoCon({Componente("Aire", 29), Componente("Agua", 18)});
   ASSERT_NE(v, nullptr);
-  marco->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
   ModeloCaso& caso = contexto.caso;
-  caso.NumComponentes = 2;
-  caso.ComponentesDeBase = true;
-  caso.Componentes = {Componente("Aire", 29), Componente("Agua", 18)};
-  v->Vista()->PrepararGrillasComposicion();
   const int s = kGasFondo;
   QTableWidget* g = Grilla(v, s);
   v->Vista()->ElegirCorriente(s);

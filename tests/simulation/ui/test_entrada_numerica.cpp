@@ -90,16 +90,38 @@ struct EntradaNumericaTest : ::testing::Test {
   }
 };
 
+// The filter keeps out every other character, typed or pasted, and says so under the box at
+// once: "1/2" does not become "12" without a word. The note goes with the next key taken.
 TEST_F(EntradaNumericaTest, FiltroDeTeclasTecleadoYPegado) {
-  for (QLineEdit* caja : {Dato(kDatoPresion, 0), Caja("TxtDis", 1)}) {
+  const auto aviso = [this]() -> QString {
+    auto* l = vista->window()->findChild<QLabel*>(QStringLiteral("lblAvisoTeclado"));
+    return l && l->isVisible() ? l->text() : QString();
+  };
+  for (int k = 0; k < 2; ++k) {
+    if (k == 1) vista->ElegirNodo(kNodoDiseno);
+    QLineEdit* caja = k == 0 ? Dato(kDatoPresion, 0) : Caja("TxtDis", 1);
     caja->setFocus();
-    QTest::keyClicks(caja, "1a/;b2,x. eE-+Z9");
+    QTest::keyClicks(caja, "1/");
+    QApplication::processEvents();
+    EXPECT_EQ(caja->text(), "1");
+    EXPECT_EQ(aviso(), QString::fromUtf8("\"/\" no se admite en un número: solo cifras, punto, "
+                                         "coma, espacio, e, E, + y -."));
+    QTest::keyClicks(caja, "2");
+    EXPECT_EQ(caja->text(), "12");
+    EXPECT_EQ(aviso(), QString());
+    caja->clear();
+    QTest::keyClicks(caja, "1a/;b2,x. eE-+Z");
+    QApplication::processEvents();
+    EXPECT_TRUE(aviso().startsWith(QStringLiteral("\"Z\""))) << aviso().toStdString();
+    QTest::keyClicks(caja, "9");
     EXPECT_EQ(caja->text(), "12,. eE-+9");
     caja->clear();
     QTest::keyClicks(caja, "7");
     QApplication::clipboard()->setText(QStringLiteral("3/4"));
     caja->paste();
+    QApplication::processEvents();
     EXPECT_EQ(caja->text(), "7");
+    EXPECT_TRUE(aviso().startsWith(QStringLiteral("\"/\""))) << aviso().toStdString();
     caja->clear();
   }
 }
@@ -121,6 +143,49 @@ TEST_F(EntradaNumericaTest, AlSalirLaFormaGeneral) {
   EXPECT_TRUE(caja->hasFocus());
   Escribir(caja, "");  // no box
   EXPECT_FALSE(caja->hasFocus());
+}
+
+// Typed text → shown text → what a run reads, in a stream box (the flow of "Fondo 1") and a
+// design box (the diameter), both 32-bit. A number the box cannot hold (beyond ±3.402823E+38,
+// or so small that it would read 0) is refused with a message naming the box, the text kept
+// and the focus given back, as text that is no number is; never erased or turned into 0.
+// More than seven digits are rounded and the box shows what is kept: that is what runs.
+TEST_F(EntradaNumericaTest, TecleadoMostradoYLeido) {
+  struct Caso {
+    const char* tecleado;
+    const char* mostrado;
+    const char* mensaje;  // nullptr: accepted
+    double leido;         // what a run reads, the flow box only
+  };
+  const Caso casos[] = {
+      {"1e3", "1000", nullptr, 1000},
+      {"3.14159265", "3.141593", nullptr, 3.141593},
+      {"12345678901", "1.234568E+10", nullptr, 1.234568e10},
+      {"1e40", "1e40", "está fuera del rango que admite el campo", 0},
+      {"1e-50", "1e-50", "está fuera del rango que admite el campo", 0},
+      {"1e400", "1e400", k1149, 0},
+  };
+  const std::pair<QLineEdit*, const char*> cajas[] = {{Dato(kDatoFlujo, 0), "\"Flujo\""},
+                                                      {Caja("TxtDis", 1), "\"Diámetro\""}};
+  for (const auto& [caja, nombre] : cajas) {
+    if (caja == Caja("TxtDis", 1)) vista->ElegirNodo(kNodoDiseno);
+    for (const Caso& c : casos) {
+      {
+        DialogosGuion guion;
+        if (c.mensaje) guion.Caja(QString::fromUtf8(c.mensaje));
+        Escribir(caja, QString::fromLatin1(c.tecleado));
+        if (c.mensaje && c.mensaje != std::string(k1149))
+          EXPECT_TRUE(guion.mostradas.at(0).texto.contains(QString::fromUtf8(nombre)))
+              << guion.mostradas.at(0).texto.toStdString();
+      }
+      EXPECT_EQ(caja->text(), c.mostrado) << c.tecleado;
+      EXPECT_EQ(caja->hasFocus(), c.mensaje != nullptr) << c.tecleado;
+      if (c.mensaje || caja != Dato(kDatoFlujo, 0)) continue;
+      Correr();
+      EXPECT_DOUBLE_EQ(contexto.caso.FlujoMolarCorriente[0], c.leido) << c.tecleado;
+    }
+    Escribir(caja, "");
+  }
 }
 
 // Under a decimal comma the box takes "1,5" and the run reads 1.5 bar; "1.5" is no number.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "simulation/ui/vista_caso.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -125,6 +127,24 @@ TEST_F(FrmDocumentTest, NuevoYAbrirMuestranLaVentanaCompleta) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(marco->VentanaCaso(), nullptr);
   }
+}
+
+// The toolbar's buttons are announced and tool-tipped by their captions, never by their keys.
+TEST_F(FrmDocumentTest, BotonesDeLaBarraConRotulo) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  auto* barra = v->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  ASSERT_NE(barra, nullptr);
+  QAction* web = barra->findChild<QAction*>(QStringLiteral("tarlo"));
+  ASSERT_NE(web, nullptr);
+  QWidget* boton = barra->widgetForAction(web);
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(boton);
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(i->text(QAccessible::Name), "Navegador Web");
+  EXPECT_EQ(web->toolTip(), "Navegador Web");
+  EXPECT_EQ(barra->findChild<QAction*>(QStringLiteral("Unidades"))->toolTip(),
+            "Define el sistema de unidades");
+  EXPECT_EQ(FaltasNombresAccesibles(barra), QStringList());
 }
 
 // "tarlo" opens a new browser on every click, unowned, at the configured start address or at

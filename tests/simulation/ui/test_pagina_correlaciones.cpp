@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QtTest>
 
-#include "local_c.h"
 #include "simulation/ui/grafico_inundacion.h"
 #include "simulation/ui/pagina_correlaciones.h"
+#include "widgets/escritorio_espanol.h"
 
 namespace velumbra {
 namespace {
@@ -108,10 +108,8 @@ TEST_F(PaginaCorrelacionesTest, LaPuntaMuestraLasCoordenadas) {
 // On a Spanish desktop (Qt's and the C library's locale) the axes write the decimal comma:
 // "0,1", not "0.1".
 TEST(GraficoInundacion, EjesEnElFormatoDelUsuario) {
-  prueba::LocalC local(prueba::kLocalEspanol);
-  ASSERT_TRUE(local.Activo()) << "the machine lacks es_ES.UTF-8: ./test.sh generates it";
-  const QLocale anterior;
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  prueba::EscritorioEspanol escritorio;
+  ASSERT_TRUE(escritorio.Activo()) << escritorio.Falta();
   QStringList rotulos;
   {
     Catalogo catalogo;
@@ -128,7 +126,6 @@ TEST(GraficoInundacion, EjesEnElFormatoDelUsuario) {
           texto && texto->isVisible())
         rotulos << texto->toPlainText();
   }
-  QLocale::setDefault(anterior);
   EXPECT_TRUE(rotulos.contains(QStringLiteral("0,1"))) << rotulos.join(' ').toStdString();
   for (const QString& r : rotulos) EXPECT_FALSE(r.contains('.')) << r.toStdString();
 }

@@ -153,10 +153,11 @@ struct VistaCasoTest : ::testing::Test {
   }
 };
 
-// A new case: "Diseño" expanded and the design page in view; boxes empty, molar flow and mass
+// A new case: only "Diseño" expanded and the design page in view; boxes empty, molar flow and mass
 // fraction on every stream, each row's default correlation, the placeholder components.
 TEST_F(VistaCasoTest, CasoNuevo) {
   EXPECT_TRUE(vista->Arbol()->Nodo(kNodoDiseno)->isExpanded());
+  EXPECT_FALSE(vista->Arbol()->Nodo(kNodoCorrientes)->isExpanded());
   EXPECT_EQ(vista->Arbol()->NumeroNodos(), 8);
   EXPECT_EQ(vista->PaginaMostrada(), kPagDiseno);
   EXPECT_TRUE(Control<QWidget>("picBox_0")->isVisible());
@@ -188,6 +189,8 @@ TEST_F(VistaCasoTest, CasoNuevo) {
 
 // Tree, sketch and stream tabs lead to the same stream panels.
 TEST_F(VistaCasoTest, Navegacion) {
+  // "Corrientes" opens folded: the user unfolds it first.
+  vista->Arbol()->Nodo(kNodoCorrientes)->setExpanded(true);
   ClicNodo(6);  // "Fondo 2"
   EXPECT_EQ(vista->PaginaMostrada(), kPagCorrientes);
   auto* pestanas = Control<QTabWidget>("TabStrip1");

@@ -229,12 +229,21 @@ TEST_F(FrmFiltrosTest, AlaVentanaDeEstimacion) {
   EXPECT_EQ(estimacion.grilla.item(2, 1), nullptr);
   EXPECT_EQ(estimacion.ids, (std::vector<int16_t>{0, 0, 1, 2}));
 
+  // By keys: an arrow key chooses the row, Return hands it over.
+  l.setFocus();
+  QTest::keyClick(&l, Qt::Key_Home);
+  QTest::keyClick(&l, Qt::Key_Down);
+  QTest::keyClick(&l, Qt::Key_Down);
+  QTest::keyClick(&l, Qt::Key_Return);
+  EXPECT_EQ(estimacion.grilla.rowCount(), 4);
+  EXPECT_EQ(estimacion.grilla.item(3, 0)->text(), l.item(2)->text());
+
   // Already listed: nothing.
   Clic(f, 0);
   Pulsar(f, "Command3");
   Pulsar(f, "Command1");
-  EXPECT_EQ(estimacion.grilla.rowCount(), 3);
-  EXPECT_EQ(estimacion.ids.size(), 4u);
+  EXPECT_EQ(estimacion.grilla.rowCount(), 4);
+  EXPECT_EQ(estimacion.ids.size(), 5u);
 }
 
 }  // namespace

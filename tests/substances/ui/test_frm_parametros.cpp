@@ -202,6 +202,7 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
     const char* rechazo;   // fragment of the refusal; nullptr: stored
     const char* columna;   // stored column of the first box
     double guardado;
+    const char* alSalir = nullptr;  // the box's own refusal when it is left
   };
   const Caso casos[] = {
       {"Tc -300 K",
@@ -230,10 +231,11 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
       {"TMN igual a TMX", {{19, "300"}, {20, "300"}}, "300.000", "debe ser menor que", "", 0},
       {"Pc más allá de 32 bits",
        {{4, "1.7e308"}},
-       nullptr,
+       "1.7e308",
        "\"Presión\" (Propiedades Críticas) tiene un valor fuera del rango",
        "",
-       0},
+       0,
+       "El valor de \"Presión\" está fuera del rango que admite el campo"},
       {"peso molecular 18.015", {{2, "18.015"}}, "18.015", nullptr, "MoleW", 18.015},
       {"Tc 647.3 K", {{3, "647.3"}}, "647.3", nullptr, "Tc", 647.3},
       {"TMN bajo TMX", {{19, "300"}, {20, "400"}}, "300.000", nullptr, "TMN", 300},
@@ -247,9 +249,13 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
     Mostrar(&v);
     PaginasSustancia* p = v.Paginas();
     Escribir(p, 0, QString::fromStdString(nombre));
-    for (const auto& [caja, texto] : c.tecleado) {
-      Escribir(p, caja, QString::fromUtf8(texto));
-      Salir();
+    {
+      DialogosGuion guion;
+      if (c.alSalir) guion.Caja(QString::fromUtf8(c.alSalir));
+      for (const auto& [caja, texto] : c.tecleado) {
+        Escribir(p, caja, QString::fromUtf8(texto));
+        Salir();
+      }
     }
     if (c.mostrado) EXPECT_EQ(p->Caja(c.tecleado.front().first)->text(), c.mostrado) << c.que;
     {
@@ -273,8 +279,8 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
   }
 }
 
-// "1e999" in Tc: message 1149 on leaving; OK then refuses the row rather than storing it with
-// Tc empty.
+// "1e999" in Tc: message 1149 once on leaving; OK then refuses the row rather than storing it
+// with Tc empty.
 TEST_F(ParametrosTest, NuevaTextoSinNumeroNoSeGuarda) {
   const int antes = FilasUsuario();
   frmNvoComp v(contexto, nullptr);
@@ -282,6 +288,12 @@ TEST_F(ParametrosTest, NuevaTextoSinNumeroNoSeGuarda) {
   PaginasSustancia* p = v.Paginas();
   Escribir(p, 0, "Con Tc ilegible");
   Escribir(p, 3, "1e999");
+  {
+    DialogosGuion guion;  // once, the focus given back
+    guion.Caja("No se reconoce el formato de número");
+    Salir();
+  }
+  EXPECT_TRUE(p->Caja(3)->hasFocus());
   DialogosGuion guion;
   guion.Caja("El campo \"Temperatura\" (Propiedades Críticas) no contiene un número válido.");
   v.findChild<QPushButton*>("cmdOK")->click();

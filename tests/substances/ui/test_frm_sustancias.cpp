@@ -110,6 +110,20 @@ TEST_F(FrmSustanciasTest, ListasYReglasDeAgregarYQuitar) {
   EXPECT_EQ(AbrirVentanaSustancias(contexto, entorno), v);
 }
 
+// Keys as the mouse: an arrow key chooses a row of the database list, Return adds it.
+TEST_F(FrmSustanciasTest, AgregarConTeclas) {
+  frmSustancias* v = Abrir();
+  QTreeWidget& base = Base(v);
+  base.setFocus();
+  QTest::keyClick(&base, Qt::Key_Home);
+  QTest::keyClick(&base, Qt::Key_Down);
+  QTest::keyClick(&base, Qt::Key_Return);
+  QTest::keyClick(&base, Qt::Key_Up);
+  QTest::keyClick(&base, Qt::Key_Enter);
+  EXPECT_EQ(Columna(Elegidas(v), 0), (QStringList{"Aire", "Agua"}));
+  EXPECT_TRUE(v->isVisible());
+}
+
 TEST_F(FrmSustanciasTest, AceptarSinSustanciasOConUna) {
   DialogosGuion guion;
   frmSustancias* v = Abrir();
