@@ -60,9 +60,11 @@ TEST_F(VentanasAuxiliaresTest, AdministradorDeDatosAbreConLosInterruptoresActual
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(contexto.UsarBaseOriginal[0]);
   EXPECT_FALSE(principal.IntercambioPermitido());
-  principal.Accion("mnuToolDataCActivo")->trigger();
-  ASSERT_EQ(notificador.avisos.size(), 1u);
-  EXPECT_NE(notificador.avisos[0].texto.find("Activela desde el Administrador"), std::string::npos);
+  {
+    DialogosGuion guion;
+    guion.Caja("Activela desde el Administrador");
+    principal.Accion("mnuToolDataCActivo")->trigger();
+  }
 
   // Cancel and the close box change nothing.
   const auto antes = contexto.UsarBaseOriginal;
