@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
+#include <string>
 
 namespace velumbra {
 
@@ -67,6 +68,15 @@ inline QStringList FaltasNombresAccesibles(QWidget* ventana) {
       hermanos.insert(nombre, id);
   }
   return faltas;
+}
+
+}  // namespace velumbra
+
+namespace velumbra {
+
+// The same, as one line for a test's message: empty when every control is named.
+inline std::string TextoFaltasNombresAccesibles(QWidget* ventana) {
+  return FaltasNombresAccesibles(ventana).join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace velumbra

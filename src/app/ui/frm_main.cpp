@@ -275,8 +275,10 @@ void frmMain::CrearBarra() {
 }
 
 void frmMain::ConectarProyecto() {
-  auto conectar = [this](QAction* accion, auto metodo) {
-    connect(accion, &QAction::triggered, this, [this, metodo] { (proyecto_->*metodo)(); });
+  // The slots hold the commands object itself: g++ 12's undefined-behaviour check sees a null
+  // `this` in a lambda that captures it inside a generic lambda.
+  auto conectar = [this, proyecto = proyecto_](QAction* accion, auto metodo) {
+    connect(accion, &QAction::triggered, this, [proyecto, metodo] { (proyecto->*metodo)(); });
   };
   conectar(Accion(QStringLiteral("mnuFileNew")), &ComandosProyecto::Nuevo);
   conectar(BotonBarra(QStringLiteral("Nuevo")), &ComandosProyecto::Nuevo);

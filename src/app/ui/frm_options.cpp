@@ -9,6 +9,7 @@
 #include "ui_frm_options.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
 
@@ -41,6 +42,8 @@ frmOptions::frmOptions(ContextoAplicacion& contexto, AlmacenConfiguracion& almac
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   CargarTextosRecurso(*this);
+  // Input controls named by their labels, for screen readers.
+  NombrarPorEtiquetas(*this);
 
   const Configuracion& c = contexto_.configuracion;
   for (int k = 0; k < kListas; ++k) {

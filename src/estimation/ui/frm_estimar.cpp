@@ -20,6 +20,7 @@
 #include "ui_panel_transporte.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -78,6 +79,8 @@ frmEstimar::frmEstimar(ContextoAplicacion& contexto, QWidget* propietario)
   });
   ui_->TreeView1->viewport()->installEventFilter(this);
 
+  // Input controls named by their labels, for screen readers.
+  NombrarPorEtiquetas(*this);
   MostrarPanel(kPropiedades);
   resize(sizeHint().expandedTo(kTamanoInicial));
 }

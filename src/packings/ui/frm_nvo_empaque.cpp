@@ -20,6 +20,7 @@
 #include "widgets/caja_unidad.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
 
@@ -136,6 +137,8 @@ frmNvoEmpaque::frmNvoEmpaque(ContextoAplicacion& contexto, frmMain& principal)
   ui_->PilaGeometria->setCurrentWidget(ui_->Geometria_0);
   // Until a parameter node is clicked the parameters page shows the Billet-Schultes frame.
   ui_->PilaParametros->setCurrentWidget(ui_->FramePar_1);
+  // Input controls named by their labels, for screen readers.
+  NombrarPorEtiquetas(*this);
 }
 
 frmNvoEmpaque::~frmNvoEmpaque() = default;

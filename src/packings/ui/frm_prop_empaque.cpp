@@ -31,6 +31,7 @@
 #include "widgets/caja_unidad.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
 
@@ -158,6 +159,8 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, frmMain& principal)
 
   // F5 is seen before any control gets it, whichever has the focus.
   qApp->installEventFilter(this);
+  // Input controls named by their labels, for screen readers.
+  NombrarPorEtiquetas(*this);
 }
 
 frmPropEmpaque::~frmPropEmpaque() { qApp->removeEventFilter(this); }

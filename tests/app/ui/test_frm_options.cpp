@@ -18,6 +18,7 @@
 #include "local_c.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -66,6 +67,8 @@ TEST_F(FrmOptionsTest, PrimeraAperturaYTeclasDePestana) {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   Abrir();
   EXPECT_EQ(dialogo->windowTitle(), "Opciones");
+  // Every control named for a screen reader, no two alike among siblings.
+  EXPECT_EQ(TextoFaltasNombresAccesibles(dialogo), "");
   EXPECT_EQ(dialogo->Text1(0)->text(), "0,001");
   EXPECT_EQ(dialogo->Text1(1)->text(), "10");
   EXPECT_EQ(dialogo->Text1(2)->text(), "1000");

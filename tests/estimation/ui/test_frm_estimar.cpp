@@ -15,6 +15,7 @@
 #include "estimation/ui/ventana_estimar_prueba.h"
 #include "substances/ui/frm_filtros.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -97,6 +98,8 @@ TEST_F(FrmEstimar, AlAbrir) {
   contexto.configuracion.CorrelacionDefecto[kFilaTensionSuperficial] = 2;
   Abrir();
   EXPECT_EQ(v->windowTitle(), "Estimación y Ajuste de Propiedades");
+  // Every control named for a screen reader, no two alike among siblings.
+  EXPECT_EQ(TextoFaltasNombresAccesibles(v), "");
   EXPECT_EQ(PanelVisible(), v->Panel(frmEstimar::kPropiedades));
   EXPECT_EQ(Arbol()->currentItem(), v->NodoArbol(frmEstimar::kPropiedades));
   EXPECT_TRUE(v->NodoArbol(frmEstimar::kPropiedades)->isExpanded());

@@ -21,6 +21,7 @@
 #include "packings/ui/frm_nvo_empaque.h"
 #include "packings/ui/frm_prop_empaque.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -186,6 +187,8 @@ TEST_F(NuevoEmpaqueTest, AbreEnLaPaginaGeneralYElArbolMuestraCadaPagina) {
   contexto.unidades.UnidadActual[kCatLongitud] = 3;  // inch
   ASSERT_NE(Abrir(), nullptr);
   EXPECT_EQ(Ventana()->windowTitle(), QStringLiteral("Nuevo Empaque"));
+  // Every control named for a screen reader, no two alike among siblings.
+  EXPECT_EQ(TextoFaltasNombresAccesibles(Ventana()), "");
   EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_0"));
   EXPECT_EQ(Control<QComboBox>("Combo1_0")->currentText(), QStringLiteral("Al azar"));
   EXPECT_EQ(Control<QComboBox>("Combo1_1")->currentText(), QStringLiteral("Anillos"));

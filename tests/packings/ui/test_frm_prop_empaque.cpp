@@ -26,6 +26,7 @@
 #include "packings/ui/prueba_propiedades.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -68,8 +69,11 @@ TEST_F(PropiedadesTest, MarcoSinMinimizarNiMaximizar) {
 TEST_F(PropiedadesTest, MuestraElEmpaqueDelCaso) {
   contexto.unidades.UnidadActual[kCatVolumen] = 1;  // ft³
   EmpaqueDelCaso(1);
-  ASSERT_NE(Abrir(), nullptr);
+  QWidget* ventana = Abrir();
+  ASSERT_NE(ventana, nullptr);
   EXPECT_EQ(Etiqueta("Label5"), "Pall 25 metal");
+  // Every control named for a screen reader, no two alike among siblings.
+  EXPECT_EQ(TextoFaltasNombresAccesibles(ventana), "");
   EXPECT_TRUE(Control<QGroupBox>("Geometria_0")->isVisible());
   EXPECT_FALSE(Control<QGroupBox>("Geometria_1")->isVisible());
   EXPECT_EQ(Caja("Text1_0"), "0.025");
