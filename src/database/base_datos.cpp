@@ -33,14 +33,15 @@ bool EsIdentificador(std::string_view nombre) {
 
 std::string Citado(std::string_view nombre) { return "\"" + std::string(nombre) + "\""; }
 
-// minusculas(texto) in SQL: see Minusculas. Null stays null.
-void FuncionMinusculas(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+// A text function of SQL over `funcion`. Null stays null.
+template <std::string (*funcion)(std::string_view)>
+void FuncionTexto(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
   if (sqlite3_value_type(argumentos[0]) == SQLITE_NULL) {
     sqlite3_result_null(contexto);
     return;
   }
   const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argumentos[0]));
-  const std::string r = Minusculas(
+  const std::string r = funcion(
       std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(argumentos[0]))));
   sqlite3_result_text(contexto, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
@@ -364,7 +365,9 @@ std::unique_ptr<BaseDatos> BaseDatos::Conectar(const std::filesystem::path& arch
   if (rc != SQLITE_OK) return base;
   sqlite3_extended_result_codes(conexion, 1);
   sqlite3_create_function_v2(conexion, "minusculas", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                             FuncionMinusculas, nullptr, nullptr, nullptr);
+                             FuncionTexto<Minusculas>, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(conexion, "plegado", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             FuncionTexto<Plegado>, nullptr, nullptr, nullptr);
   return base;
 }
 

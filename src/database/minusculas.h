@@ -11,4 +11,10 @@ namespace velumbra {
 // name search ignores case as a Spanish user expects (SQLite's LIKE folds ASCII only).
 std::string Minusculas(std::string_view texto);
 
+// The folded form of a UTF-8 text for searches: its lower case (Minusculas) with the accents
+// of the Latin-1 letters taken off (á, à, â, ä → a; ç → c; ñ → n; ü → u ...), so "eter" finds
+// "Éter dietílico". Letters without a plain form (æ, ð, þ) and other characters pass
+// unchanged. Offered to SQL as plegado(texto).
+std::string Plegado(std::string_view texto);
+
 }  // namespace velumbra

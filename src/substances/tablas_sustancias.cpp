@@ -61,9 +61,14 @@ std::vector<int16_t> FamiliasElegidas(bool usarFiltros,
 Resultado<Recordset> BuscarSustancias(BaseDatos& base, std::string_view texto,
                                       bool coincidenciaExacta,
                                       const std::vector<int16_t>& familias) {
-  // Both sides in lower case, accented capitals included.
-  std::string sql = "select * from PhysProp where minusculas(Nombre) like ? escape '\\'";
-  std::vector<Variante> parametros{Variante(PatronNombre(Minusculas(texto), coincidenciaExacta))};
+  // Both sides folded (case and accents), the blanks around the typed text left out.
+  const std::size_t inicio = texto.find_first_not_of(" \t");
+  const std::string_view limpio =
+      inicio == std::string_view::npos
+          ? std::string_view()
+          : texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
+  std::string sql = "select * from PhysProp where plegado(Nombre) like ? escape '\\'";
+  std::vector<Variante> parametros{Variante(PatronNombre(Plegado(limpio), coincidenciaExacta))};
   if (!familias.empty()) {
     sql += " and (";
     for (std::size_t i = 0; i < familias.size(); ++i) {

@@ -45,7 +45,8 @@ std::vector<int16_t> FamiliasElegidas(bool usarFiltros,
 
 // Search of the shipped table PhysProp by name and, when families are given, by family
 // code (Tipo1 or Tipo2 equal to any of them). The typed text and the codes are bound
-// parameters. Case is ignored, accented capitals included. In CompID order.
+// parameters. Case and accents are ignored ("eter" finds "Éter dietílico"), and so are the
+// blanks around the typed text. In CompID order.
 Resultado<Recordset> BuscarSustancias(BaseDatos& base, std::string_view texto,
                                       bool coincidenciaExacta,
                                       const std::vector<int16_t>& familias);

@@ -8,6 +8,7 @@
 
 #include "database/base_datos.h"
 #include "database/base_prueba.h"
+#include "database/minusculas.h"
 
 namespace velumbra {
 namespace {
@@ -294,6 +295,18 @@ TEST(Transaccion, SinConfirmarSeDeshace) {
   ASSERT_TRUE(b.AgregarFila("UserPhysProp", {{"Nombre", Variante("Deshecha")}}));
   ASSERT_FALSE(b.DeshacerTransaccion());
   EXPECT_EQ(filas(), 2u);
+}
+
+// The folded form a name search compares: lower case without accents; letters without a plain
+// form, other scripts and broken UTF-8 unchanged.
+TEST(Plegado, SinMayusculasNiAcentos) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Éter dietílico", "eter dietilico"}, {"ÁCIDO ACÉTICO", "acido acetico"},
+      {"Ñandú Pingüino", "nandu pinguino"}, {"Çà ÿ Ý Ø", "ca y y o"},
+      {"Æ þ ×", "æ þ ×"},                  {"α-Pineno", "α-pineno"},
+      {"a\xC3", "a\xC3"},                 {"", ""},
+  };
+  for (const auto& [texto, plegado] : casos) EXPECT_EQ(Plegado(texto), plegado) << texto;
 }
 
 }  // namespace

@@ -113,6 +113,15 @@ VALUES (8, 'Éter dietílico', 'C4H10O', 74.12, 36, 280, 0.71, 6),
       {"ÉTER DIETÍLICO", true, {8}},
       {"ÁCIDO", false, {3, 9}},  // 3 is "O'Brien ácido"
       {"ácido a", true, {9}},
+      // Plain spellings, and blanks around the text, find the same.
+      {"eter", false, {8}},
+      {"acido", false, {3, 9}},
+      {"ACIDO ACETICO", true, {9}},
+      {" agua ", false, {1}},
+      {"\tagua", true, {1}},
+      {"solucion", false, {4, 5}},
+      {"   ", false, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"acido*tico", true, {9}},
   };
   for (const Caso& c : casos) {
     auto rs = BuscarSustancias(bd.base(), c.texto, c.exacta, {});
