@@ -51,7 +51,46 @@ class TeclasLista : public QObject {
   std::function<void(const QModelIndex&)> alActivar_;
 };
 
+class SalidaGrilla : public QObject {
+ public:
+  explicit SalidaGrilla(QAbstractItemView& grilla) : QObject(&grilla), grilla_(grilla) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+      return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (!(tecla->modifiers() & Qt::ControlModifier) ||
+        (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab))
+      return false;
+    // Claimed before any shortcut of the window takes it.
+    if (evento->type() == QEvent::ShortcutOverride) {
+      evento->accept();
+      return true;
+    }
+    const bool atras = tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
+    QWidget* w = &grilla_;
+    for (int i = 0; i < 500; ++i) {
+      w = atras ? w->previousInFocusChain() : w->nextInFocusChain();
+      if (w == &grilla_) return true;
+      const bool dentro = grilla_.isAncestorOf(w);
+      if (!dentro && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+        w->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+      }
+    }
+    return true;
+  }
+
+ private:
+  QAbstractItemView& grilla_;
+};
+
 }  // namespace
+
+void SalirConCtrlTab(QAbstractItemView& grilla) {
+  grilla.installEventFilter(new SalidaGrilla(grilla));
+}
 
 void ActuarConTeclas(QAbstractItemView& vista, std::function<void(const QModelIndex&)> alActivar) {
   vista.installEventFilter(new TeclasLista(vista, std::move(alActivar)));

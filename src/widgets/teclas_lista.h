@@ -17,4 +17,8 @@ namespace velumbra {
 void ActuarConTeclas(QAbstractItemView& vista,
                      std::function<void(const QModelIndex&)> alActivar = {});
 
+// A grid whose Tab key moves between its cells is left with Ctrl+Tab (to the next control of
+// the window) and Ctrl+Shift+Tab (to the one before), so that the keyboard is never caught in it.
+void SalirConCtrlTab(QAbstractItemView& grilla);
+
 }  // namespace velumbra

@@ -14,6 +14,7 @@
 #include "simulation/ui/editor_celda.h"
 #include "ui_panel_corriente.h"
 #include "widgets/nombres_accesibles.h"
+#include "widgets/teclas_lista.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -78,6 +79,7 @@ PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
   ui_->cmbCorr_24->setEnabled(false);
   QTableWidget* grilla = ui_->FGProp_0;
   grilla->setItemDelegate(new EditorCelda(grilla));
+  SalirConCtrlTab(*grilla);
   grilla->setColumnWidth(0, 110);
   grilla->setColumnWidth(1, 67);
   grilla->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "simulation/ui/vista_caso.h"
 
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -61,6 +62,10 @@ VistaCaso::VistaCaso(ContextoAplicacion& contexto, QWidget* parent)
   marco_->setStretchFactor(1, 1);
   marco_->setChildrenCollapsible(false);
   marco_->setSizes({190, 700});
+  // F6 brings the keyboard back to the case tree from any page.
+  auto* alArbol = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  alArbol->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(alArbol, &QShortcut::activated, arbol_, [this] { arbol_->setFocus(Qt::ShortcutFocusReason); });
   auto* disposicion = new QVBoxLayout(this);
   disposicion->setContentsMargins(0, 0, 0, 0);
   disposicion->setSpacing(0);

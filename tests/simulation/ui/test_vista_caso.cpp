@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -217,6 +218,46 @@ TEST_F(VistaCasoTest, Navegacion) {
   EXPECT_TRUE(Control<QWidget>("MSChFl")->isVisible());
   ClicNodo(kNodoDiseno);
   EXPECT_EQ(vista->PaginaMostrada(), kPagDiseno);
+}
+
+// Keys alone: the tree's arrows open a stream, Tab moves inside the composition grid and
+// Ctrl+Tab / Ctrl+Shift+Tab leave it; F6 brings the keyboard back to the tree from any page.
+TEST_F(VistaCasoTest, TeclasEntreArbolYGrilla) {
+  vista->activateWindow();
+  ArbolCaso* arbol = vista->Arbol();
+  arbol->setFocus();
+  arbol->setCurrentItem(arbol->Nodo(kNodoCorrientes));
+  QTest::keyClick(arbol, Qt::Key_Right);  // unfolds "Corrientes"
+  QTest::keyClick(arbol, Qt::Key_Down);   // "Fondo 1"
+  ASSERT_EQ(vista->PaginaMostrada(), kPagCorrientes);
+  auto* grilla = Control<QTableWidget>("FGProp_0");
+  ASSERT_TRUE(grilla->isVisible());
+  grilla->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(grilla, Qt::Key_Tab);
+  EXPECT_TRUE(grilla->hasFocus());  // Tab edits inside
+  QTest::keyClick(grilla, Qt::Key_Tab, Qt::ControlModifier);
+  QWidget* despues = QApplication::focusWidget();
+  ASSERT_NE(despues, nullptr);
+  EXPECT_FALSE(despues == grilla || grilla->isAncestorOf(despues));
+  EXPECT_EQ(Control<QTabWidget>("TabStrip1")->currentIndex(), 0);  // not the next stream
+  grilla->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(grilla, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(grilla->hasFocus());
+  EXPECT_NE(QApplication::focusWidget(), despues);
+
+  for (int nodo : {kNodoFondo1, kNodoDiseno, kNodoCorrelaciones}) {
+    ClicNodo(nodo);
+    QWidget* pagina =
+        vista->findChild<QStackedWidget*>(QStringLiteral("paginasCaso"))->currentWidget();
+    QWidget* control = nullptr;
+    for (QWidget* w : pagina->findChildren<QWidget*>())
+      if (control == nullptr && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()) control = w;
+    ASSERT_NE(control, nullptr) << nodo;
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(arbol->hasFocus());
+    QTest::keyClick(control, Qt::Key_F6);
+    EXPECT_TRUE(arbol->hasFocus()) << nodo;
+  }
 }
 
 // The toolbar's seven buttons by key, with their tool tips; only those whose windows exist
