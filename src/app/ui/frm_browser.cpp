@@ -53,7 +53,24 @@ QUrl UrlDe(const QString& direccion) {
     return QUrl(QStringLiteral("http://") + d);
   const QUrl url(d);
   if (!url.scheme().isEmpty() && url.scheme().size() > 1) return url;
+  // A path with an #anchor, as the address box shows a page's anchor.
+  const qsizetype almohadilla = d.lastIndexOf(QLatin1Char('#'));
+  if (almohadilla > 0 && QFileInfo(d.left(almohadilla)).isFile()) {
+    QUrl ancla = QUrl::fromLocalFile(QFileInfo(d.left(almohadilla)).absoluteFilePath());
+    ancla.setFragment(d.mid(almohadilla + 1));
+    return ancla;
+  }
   return QUrl::fromLocalFile(QFileInfo(d).absoluteFilePath());
+}
+
+// An address as the user would type it: a file: address as its path on this machine (its
+// #anchor kept), anything else as it stands.
+QString ComoSeEscribe(const QString& direccion) {
+  const QUrl url(direccion.trimmed());
+  if (!url.isLocalFile()) return direccion.trimmed();
+  QString ruta = QDir::toNativeSeparators(url.toLocalFile());
+  if (url.hasFragment()) ruta += QLatin1Char('#') + url.fragment();
+  return ruta;
 }
 
 }  // namespace
@@ -116,6 +133,13 @@ frmBrowser::frmBrowser(const QString& inicio, const QString& busqueda, QWidget* 
 
   connect(navegador_, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { Navegar(url.toString()); });
+  // Enter on an address in the list activates it; on a newly typed one (the list takes no
+  // typed entries) it activates nothing, so it is opened here.
+  connect(cboAddress_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    const QString texto = cboAddress_->currentText();
+    if (cboAddress_->findText(texto, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+      Navegar(texto);
+  });
   connect(cboAddress_, &QComboBox::activated, this, [this](int) {
     if (!reescribiendo_) Navegar(cboAddress_->currentText());
   });
@@ -136,7 +160,7 @@ void frmBrowser::Navegar(const QString& direccion) {
   if (direccion.trimmed().isEmpty()) return;
   timTimer_->start();
   recorrido_ = recorrido_.mid(0, posicion_ + 1);
-  recorrido_.append(direccion.trimmed());
+  recorrido_.append(ComoSeEscribe(direccion));
   posicion_ = static_cast<int>(recorrido_.size()) - 1;
   Mostrar(recorrido_[posicion_]);
 }

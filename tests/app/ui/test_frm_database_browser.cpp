@@ -114,6 +114,22 @@ TEST_F(VentanasAuxiliaresTest, NavegadorHistorialDireccionesYSinRed) {
   EXPECT_EQ(w->DireccionActual(), p.B());
   EXPECT_EQ(w->Historial().first(), p.B());
 
+  // Enter on an address typed anew, in no list yet, opens it too.
+  p.Escribir("c.html", "<html><head><title>Página C</title></head><body>C</body></html>");
+  const QString c = p.dir.filePath("c.html");
+  w->cboAddress()->lineEdit()->selectAll();
+  QTest::keyClicks(w->cboAddress()->lineEdit(), c);
+  QTest::keyClick(w->cboAddress()->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(w->DireccionActual(), c);
+  EXPECT_EQ(w->windowTitle(), "Página C");
+  EXPECT_EQ(w->Historial(), QStringList({c, p.B(), p.A()}));
+
+  // A file: address is shown as the path the user would type, its anchor kept.
+  w->Navegar(QUrl::fromLocalFile(p.A()).toString() + "#arriba");
+  EXPECT_EQ(w->DireccionActual(), QDir::toNativeSeparators(p.A()) + "#arriba");
+  EXPECT_EQ(w->Historial().first(), QDir::toNativeSeparators(p.A()) + "#arriba");
+  EXPECT_EQ(w->windowTitle(), "Página A");
+
   // A web address is not fetched: the offline page and its button, which hands it on.
   QUrl abierta;
   frmBrowser::EstablecerAbridor([&](const QUrl& u) {
