@@ -4,13 +4,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/ui/cargar_textos_recurso.h"
 #include "version.h"
+#include "widgets/iconos.h"
 
 namespace velumbra {
+
+namespace {
+constexpr int kLadoDibujo = 96;
+constexpr int kLadoIcono = 32;
+}  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
@@ -18,10 +23,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setProperty(kPropiedadTag, QStringLiteral("1060"));
   setWindowTitle(QStringLiteral("1060"));
 
-  const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  // The program's own pictures: the packed column of the splash window and the window icon.
   auto* imagen1 = new QLabel(this);
   imagen1->setObjectName(QStringLiteral("picIcon"));
-  imagen1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(lado, lado));
+  imagen1->setPixmap(DibujoColumna(QSize(kLadoDibujo, kLadoDibujo), devicePixelRatioF()));
   auto* titulo = new QLabel(QStringLiteral("<b>Velumbra</b>"), this);
   titulo->setObjectName(QStringLiteral("lblTitle"));
   auto* version = new QLabel(QStringLiteral("Versión %1").arg(QString::fromUtf8(Version())), this);
@@ -32,7 +37,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   descripcion->setWordWrap(true);
   auto* imagen2 = new QLabel(this);
   imagen2->setObjectName(QStringLiteral("picLogo"));
-  imagen2->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(lado, lado));
+  imagen2->setPixmap(IconoPrograma().pixmap(kLadoIcono, kLadoIcono));
   auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setProperty(kPropiedadTag, QStringLiteral("1059"));

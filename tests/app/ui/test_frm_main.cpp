@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_main.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/iconos.h"
 
 namespace velumbra {
 namespace {
@@ -386,6 +388,11 @@ TEST(FrmAbout, TitulosDeLaTablaDeRecursos) {
   QLocale::setDefault(QLocale::c());
   EXPECT_EQ(acercaDe.windowTitle(), "Acerca de Velumbra");
   EXPECT_EQ(acercaDe.findChild<QPushButton*>("cmdOK")->text(), "&Aceptar");
+  // Its two pictures are the program's own: the splash window's column and the window icon.
+  const QImage columna = DibujoColumna(QSize(96, 96), acercaDe.devicePixelRatioF()).toImage();
+  EXPECT_EQ(acercaDe.findChild<QLabel*>("picIcon")->pixmap().toImage(), columna);
+  EXPECT_EQ(acercaDe.findChild<QLabel*>("picLogo")->pixmap().toImage(),
+            IconoPrograma().pixmap(32, 32).toImage());
 }
 
 }  // namespace
