@@ -37,9 +37,16 @@ void EnForma(QFormLayout& forma) {
 }
 
 void EnGrilla(QGridLayout& grilla) {
+  // A cell holds a control, or a small layout around one (a unit list with its spacing).
   const auto en = [&grilla](int f, int c) -> QWidget* {
     QLayoutItem* i = grilla.itemAtPosition(f, c);
-    return i != nullptr ? i->widget() : nullptr;
+    if (i == nullptr) return nullptr;
+    if (i->widget() != nullptr) return i->widget();
+    if (QLayout* d = i->layout())
+      for (int k = 0; k < d->count(); ++k)
+        if (QWidget* w = d->itemAt(k)->widget(); w != nullptr && w->focusPolicy() != Qt::NoFocus)
+          return w;
+    return nullptr;
   };
   for (int f = 0; f < grilla.rowCount(); ++f)
     for (int c = 0; c + 1 < grilla.columnCount(); ++c) {

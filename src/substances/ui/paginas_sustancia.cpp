@@ -9,6 +9,7 @@
 #include "ui_paginas_sustancia.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
 
@@ -50,6 +51,8 @@ PaginasSustancia::PaginasSustancia(const TablasUnidades& unidades, Precision pre
       precision_(precision),
       ui_(std::make_unique<Ui::PaginasSustancia>()) {
   ui_->setupUi(this);
+  // Input controls named by their labels, for screen readers.
+  NombrarPorEtiquetas(*this);
   for (int i = 0; i < kNumCajasSustancia; ++i) {
     QLineEdit* caja = findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));
     cajas_[static_cast<std::size_t>(i)] = caja;

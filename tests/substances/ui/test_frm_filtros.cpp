@@ -12,6 +12,7 @@
 #include "substances/ui/entorno_prueba.h"
 #include "substances/ui/frm_filtros.h"
 #include "substances/ui/frm_sustancias.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(FrmFiltrosTest, BuscaPorNombreAlEscribir) {
   EstimacionPrueba estimacion;
   frmFiltros* f = Abrir(estimacion.ventana, estimacion);
   EXPECT_EQ(f->windowTitle(), "Filtros");
+  EXPECT_EQ(TextoFaltasNombresAccesibles(f), "");
   EXPECT_EQ(Lista(f).count(), 0);  // not searched on load
 
   struct Caso {

@@ -13,6 +13,7 @@
 #include "substances/ui/paginas_sustancia.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(ParametrosTest, NuevaTeclasYComprobacion) {
   Mostrar(&v);
   PaginasSustancia* p = v.Paginas();
   EXPECT_EQ(v.windowTitle(), "Nuevo Componente");
+  EXPECT_EQ(TextoFaltasNombresAccesibles(&v), "");
   ASSERT_EQ(p->count(), 4);
   EXPECT_EQ(p->tabText(3), "Función(T)");
 
