@@ -505,6 +505,20 @@ TEST_F(FrmEstimar, AgregadoDespuesDelUltimoClicEntraEnLaEstimacion) {
   EXPECT_NEAR(v->Densidad().Resultado().DensidadEst.valor, 50.0 / (kR * 300), 1e-9);
 }
 
+// Keys as the mouse: Home picks the first substance of the list, Return adds it as a double
+// click does.
+TEST_F(FrmEstimar, AgregarConTeclas) {
+  Abrir();
+  VerComponentes();
+  QTreeWidget* lista = Control<QTreeWidget>("ListView1");
+  ASSERT_GT(lista->topLevelItemCount(), 0);
+  lista->setFocus();
+  QTest::keyClick(lista, Qt::Key_Home);
+  QTest::keyClick(lista, Qt::Key_Return);
+  ASSERT_NE(Grilla()->item(0, 0), nullptr);
+  EXPECT_EQ(Grilla()->item(0, 0)->text(), lista->topLevelItem(0)->text(0));
+}
+
 // Each component loads from the table it was listed from: the list follows the substance
 // switch, the filter window hands over shipped substances.
 TEST_F(FrmEstimar, CadaComponenteDeLaTablaDeSuLista) {
