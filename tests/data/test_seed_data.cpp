@@ -11,7 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+
+#include "database/minusculas.h"
 #include <optional>
 #include <regex>
 #include <set>
@@ -557,4 +560,19 @@ TEST_F(SemillasTest, ViscosidadLiquidaDelAgua) {
 }
 
 }  // namespace
+// The help index lists its entries in alphabetical order, as a reader looks them up: accents
+// and case do not count.
+TEST(AyudaIndice, EntradasEnOrdenAlfabetico) {
+  std::ifstream archivo(std::filesystem::path(VELUMBRA_DATA_DIR) / "ayuda" / "indice.html");
+  ASSERT_TRUE(archivo);
+  const std::string html((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
+  std::vector<std::string> entradas;
+  for (std::size_t fin = html.find("</a></li>"); fin != std::string::npos;
+       fin = html.find("</a></li>", fin + 1))
+    entradas.push_back(Plegado(html.substr(html.rfind('>', fin) + 1, fin - html.rfind('>', fin) - 1)));
+  ASSERT_GE(entradas.size(), 10u);
+  for (std::size_t i = 1; i < entradas.size(); ++i)
+    EXPECT_LT(entradas[i - 1], entradas[i]) << i;
+}
+
 }  // namespace velumbra
