@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -140,10 +141,10 @@ frmInicio::frmInicio(ContextoAplicacion& contexto, frmMain& marco, const QString
   connect(ui_->Combo1, &QComboBox::activated, this, &frmInicio::ElegirTipoArchivo);
   ElegirTipoArchivo(0);
 
-  LlenarLugares();
-  connect(ui_->Drive1, &QComboBox::activated, this, &frmInicio::ElegirLugar);
   const QString inicio = QDir::cleanPath(
       QFileInfo(carpeta.isEmpty() ? QDir::currentPath() : carpeta).absoluteFilePath());
+  LlenarLugares(inicio);
+  connect(ui_->Drive1, &QComboBox::activated, this, &frmInicio::ElegirLugar);
   MostrarLugar(LugarDe(inicio), inicio);
 
   connect(ui_->Nuevo, &QPushButton::clicked, this, &frmInicio::Aceptar);
@@ -169,15 +170,28 @@ void frmInicio::Colocar() {
   move(area.left() + area.width() / 2 - width() / 2, marco_.frameGeometry().top() + abajo);
 }
 
-void frmInicio::LlenarLugares() {
+// The places a user keeps projects in: home, documents, the program's projects folder (the
+// one it starts in) and mounted removable media; the system's own mounts are left out.
+void frmInicio::LlenarLugares(const QString& proyectos) {
   AgregarLugar(QDir::homePath(), QDir::homePath());
-  AgregarLugar(QDir::rootPath(), QDir::rootPath());
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documentos.isEmpty() && QFileInfo(documentos).isDir() &&
+      ui_->Drive1->findData(QDir::cleanPath(documentos)) < 0)
+    AgregarLugar(documentos, documentos);
+  if (ui_->Drive1->findData(proyectos) < 0) AgregarLugar(proyectos, proyectos);
   for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes()) {
     const QString ruta = volumen.rootPath();
-    if (ui_->Drive1->findData(ruta) >= 0) continue;
+    if (!EsMedioExtraible(ruta) || ui_->Drive1->findData(ruta) >= 0) continue;
     const QString nombre = volumen.displayName();
     AgregarLugar(nombre == ruta ? ruta : QStringLiteral("%1 (%2)").arg(nombre, ruta), ruta);
   }
+}
+
+bool EsMedioExtraible(const QString& ruta) {
+  // Where the desktop mounts removable media (udisks: /media, /run/media; by hand: /mnt).
+  for (const char* raiz : {"/media/", "/run/media/", "/mnt/", "/Volumes/"})
+    if (ruta.startsWith(QLatin1String(raiz))) return true;
+  return false;
 }
 
 void frmInicio::AgregarLugar(const QString& nombre, const QString& ruta) {

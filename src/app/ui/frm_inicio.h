@@ -13,6 +13,10 @@ class frmInicio;
 
 namespace velumbra {
 
+// Whether a mount point is one of removable media (a USB stick, a card), by where the desktop
+// mounts them.
+bool EsMedioExtraible(const QString& ruta);
+
 struct ContextoAplicacion;
 class frmMain;
 class FiltroArchivos;
@@ -45,7 +49,7 @@ class frmInicio : public QDialog {
 
  private:
   void Colocar();
-  void LlenarLugares();
+  void LlenarLugares(const QString& proyectos);
   int LugarDe(const QString& carpeta) const;
   void ElegirLugar(int indice);
   void MostrarLugar(int indice, const QString& carpeta);

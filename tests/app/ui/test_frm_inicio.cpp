@@ -12,6 +12,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -308,6 +309,27 @@ TEST_F(FrmInicioTest, ArchivoIlegibleDejaElDialogoAbierto) {
   Pulsar("Nuevo");
   EXPECT_FALSE(inicio->isVisible());
   EXPECT_NE(marco->VentanaCaso(), nullptr);
+}
+
+// The places list: home, documents, the folder the program started in, removable media; no
+// system mounts.
+TEST_F(FrmInicioTest, LugaresSinMontajesDelSistema) {
+  auto* lugares = Control<QComboBox>("Drive1");
+  QStringList rutas;
+  for (int i = 0; i < lugares->count(); ++i) rutas << lugares->itemData(i).toString();
+  EXPECT_EQ(rutas.value(0), QDir::homePath());
+  EXPECT_TRUE(rutas.contains(QDir::cleanPath(raiz.path()))) << rutas.join(' ').toStdString();
+  const QString documentos =
+      QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  for (const QString& r : rutas)
+    EXPECT_TRUE(r == QDir::homePath() || r == documentos || r == QDir::cleanPath(raiz.path()) ||
+                EsMedioExtraible(r))
+        << r.toStdString();
+  EXPECT_FALSE(rutas.contains(QDir::rootPath()));
+  for (const char* medio : {"/media/ana/USB", "/run/media/ana/SD", "/mnt/disco"})
+    EXPECT_TRUE(EsMedioExtraible(QString::fromLatin1(medio))) << medio;
+  for (const char* sistema : {"/", "/boot", "/proc", "/sys", "/dev/shm", "/run", "/snap/core/1"})
+    EXPECT_FALSE(EsMedioExtraible(QString::fromLatin1(sistema))) << sistema;
 }
 
 TEST_F(FrmInicioTest, LugarQueNoSePuedeLeerVuelveAlAnterior) {
