@@ -15,6 +15,9 @@ shift $(( $# > 0 ? 1 : 0 ))
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$PWD"
+  # Hash the preprocessed text: checkouts that share the cache can differ in which header an
+  # include finds, and the direct mode has handed back objects built from another one.
+  export CCACHE_NODIRECT=1
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$folder" -G Ninja "${launcher[@]}" "$@"
