@@ -384,8 +384,11 @@ void frmEmpaques::Aceptar() {
   }
   if (!CargarEmpaqueSeleccionado()) return;
   contexto_.seleccion.EstadoSeleccion = 0;
-  if (contexto_.proyecto.CasoNuevo) MostrarVentanaSustancias(contexto_, principal_);
+  // Closed first: closing hands the focus to the main window, and the substance bank that
+  // comes next must keep it for a keyboard user.
+  const bool siguiente = contexto_.proyecto.CasoNuevo;
   close();
+  if (siguiente) MostrarVentanaSustancias(contexto_, principal_);
 }
 
 void frmEmpaques::Seleccionar() {
@@ -395,8 +398,8 @@ void frmEmpaques::Seleccionar() {
   }
   if (!CargarEmpaqueSeleccionado()) return;
   contexto_.seleccion.EstadoSeleccion = 0;
+  close();  // first, as in Aceptar
   MostrarVentanaSustancias(contexto_, principal_);
-  close();
 }
 
 void frmEmpaques::VerPropiedades() {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -189,6 +190,39 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     const QStringList faltas = FaltasNombresAccesibles(ventana->window());
     EXPECT_TRUE(faltas.isEmpty()) << nombre << ": " << faltas.join(QStringLiteral("; ")).toStdString();
   }
+
+  // The keyboard-only road: one key pressed where the focus is, counted as the user presses it.
+  void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, tecla, mod);
+    ++teclas_;
+  }
+  void Teclas(Qt::Key tecla, int veces) {
+    for (int i = 0; i < veces; ++i) ASSERT_NO_FATAL_FAILURE(Tecla(tecla));
+  }
+  // Text typed where the focus is, a key per character.
+  void Teclear(const QString& texto) {
+    for (QChar c : texto) {
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClicks(foco, QString(c));
+      ++teclas_;
+    }
+  }
+  // Arrows in a tree or list until its current row reads `texto`.
+  void BajarHasta(QTreeWidget* vista, const QString& texto) {
+    MoverHasta(vista, texto, Qt::Key_Down);
+  }
+  void MoverHasta(QTreeWidget* vista, const QString& texto, Qt::Key flecha) {
+    for (int i = 0; i < 100 && (vista->currentItem() == nullptr ||
+                                vista->currentItem()->text(0) != texto);
+         ++i)
+      ASSERT_NO_FATAL_FAILURE(Tecla(flecha));
+    ASSERT_NE(vista->currentItem(), nullptr);
+    ASSERT_EQ(vista->currentItem()->text(0), texto);
+  }
+  int teclas_ = 0;
 
   VistaCaso* Vista() const {
     frmDocument* caso = Marco()->VentanaCaso();
@@ -560,6 +594,99 @@ TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
   EXPECT_EQ(TextoEn(pagina2, 2600, 900), "m");
   EXPECT_EQ(TextoEn(pagina2, 3600, 900), "4");
   EntradasDeLaCorrida(4);
+}
+
+// The same new case with the keyboard alone, from the start dialog (the case window opens
+// behind it) through description, units, packing and substances to the phases window.
+TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
+  ASSERT_NO_FATAL_FAILURE(Arrancar());
+  frmInicio* inicio = programa->bienvenida.get();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(inicio));
+  // From the tab "Nuevo" to the list of types; an arrow picks the one type, Return opens it.
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "ListView1");
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
+  ASSERT_NE(Marco()->VentanaCaso(), nullptr);
+  frmDescrip* d = Marco()->Descripcion();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  // Project, user (beside it) and case, the date as it stands, a line of text.
+  ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Torre de lavado")));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Ana Gomez")));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Aire y agua")));
+  ASSERT_NO_FATAL_FAILURE(Teclas(Qt::Key_Tab, 4));  // the date's day, month and year
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "RichTextBox1");
+  ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Primer caso.")));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
+  EXPECT_EQ(Contexto().caso.DescProyecto, "Torre de lavado");
+  EXPECT_EQ(Contexto().caso.DescCaso, "Aire y agua");
+  EXPECT_EQ(Contexto().caso.DescUsuario, "Ana Gomez");
+
+  frmUnidad* u = Marco()->Unidades();
+  ASSERT_NE(u, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+  // The unit system "SI", the list's first entry.
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "Combo1");
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Home));
+  EXPECT_EQ(Control<QComboBox>(u, QStringLiteral("Combo1"))->currentText(), "SI");
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
+  for (int q = 0; q < kNumCategorias; ++q) EXPECT_EQ(Contexto().unidades.UnidadActual[q], 0) << q;
+
+  QWidget* explorador = Marco()->ExploradorEmpaques();
+  ASSERT_NE(explorador, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(explorador));
+  // In the tree, "Empaques al Azar" › "Material" › "Metal" › "Anillos Pall".
+  auto* arbol = Control<QTreeWidget>(explorador, QStringLiteral("tvwDBP"));
+  ASSERT_EQ(QApplication::focusWidget(), arbol);
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Home));
+  ASSERT_NO_FATAL_FAILURE(BajarHasta(arbol, QStringLiteral("Metal")));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Right));
+  ASSERT_NO_FATAL_FAILURE(BajarHasta(arbol, QStringLiteral("Anillos Pall")));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  auto* lista = Control<QTreeWidget>(explorador, QStringLiteral("ListView1"));
+  ASSERT_EQ(QApplication::focusWidget(), lista);
+  ASSERT_NO_FATAL_FAILURE(BajarHasta(lista, QStringLiteral("Anillos Pall de metal 25 mm")));
+  // The explorer is no dialog: its "Aceptar" is reached with Tab and pressed with Space.
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdOK");
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+  EXPECT_EQ(Contexto().caso.Empaque[kEmpNombre].Texto(), "Anillos Pall de metal 25 mm");
+
+  frmSustancias* sustancias = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = qobject_cast<frmSustancias*>(w); s != nullptr && s->isVisible()) sustancias = s;
+    return sustancias != nullptr;
+  }));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sustancias));
+  // "Aire" and "Agua" from the bank, each with Return (the double click).
+  auto* base = Control<QTreeWidget>(sustancias, QStringLiteral("ListView2"));
+  ASSERT_EQ(QApplication::focusWidget(), base);
+  ASSERT_NO_FATAL_FAILURE(MoverHasta(base, QStringLiteral("Aire"), Qt::Key_Down));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
+  ASSERT_NO_FATAL_FAILURE(MoverHasta(base, QStringLiteral("Agua"), Qt::Key_Up));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
+  ASSERT_EQ(Control<QTreeWidget>(sustancias, QStringLiteral("ListView1"))->topLevelItemCount(), 2);
+  ASSERT_NO_FATAL_FAILURE(Teclas(Qt::Key_Tab, 5));
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdOK");
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
+
+  frmFases* fases = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<frmFases*>(w); f != nullptr && f->isVisible()) fases = f;
+    return fases != nullptr;
+  }));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fases));
+  // The walk stops here: the phases window opens with no control focused, and Tab does not
+  // enter it.
+  // Keys pressed from the program's start to the phases window, typed characters included.
+  RecordProperty("teclas", teclas_);
+  std::cout << "Teclas hasta la ventana de fases: " << teclas_ << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CaminoUsuario, ::testing::Values("en_US", "es_ES"),
