@@ -61,7 +61,8 @@ bool EnBarra(const QAction& accion) {
 }
 
 void LocalizarAccion(QAction& accion, Idioma idioma) {
-  if (EnMenu(accion)) {
+  // A toolbar button's text is what a screen reader announces for it.
+  if (EnMenu(accion) || EnBarra(accion)) {
     if (auto t = Texto(NumeroEntero(accion.text()), idioma)) accion.setText(*t);
   }
   if (EnBarra(accion)) {

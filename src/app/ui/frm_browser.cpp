@@ -119,6 +119,7 @@ frmBrowser::frmBrowser(const QString& inicio, const QString& busqueda, QWidget* 
 
   navegador_ = new QTextBrowser(this);
   navegador_->setObjectName(QStringLiteral("brwWebBrowser"));
+  navegador_->setAccessibleName(QStringLiteral("Página"));  // no label names it on screen
   navegador_->setOpenLinks(false);
 
   auto* capas = new QVBoxLayout(this);

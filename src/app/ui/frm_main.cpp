@@ -257,7 +257,9 @@ void frmMain::CrearBarra() {
     const QString clave = QString::fromUtf8(b.clave);
     const QIcon icono = IconoComando(b.tema, b.dibujo);
     if (*b.item != '\0') Accion(QString::fromLatin1(b.item))->setIcon(icono);
-    auto* boton = new QAction(icono, clave, this);
+    // Its caption, the tool tip's text, is also its name for a screen reader; the key only
+    // finds it.
+    auto* boton = new QAction(icono, QString::fromLatin1(b.numero), this);
     boton->setObjectName(QString::fromLatin1(kPrefijoBoton) + clave);
     boton->setData(clave);
     boton->setToolTip(QString::fromLatin1(b.numero));

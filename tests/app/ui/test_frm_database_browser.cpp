@@ -1,24 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "app/contexto_aplicacion.h"
+#include "app/ui/frm_about.h"
 #include "app/ui/frm_ayuda.h"
 #include "app/ui/frm_browser.h"
 #include "app/ui/frm_database.h"
 #include "app/ui/frm_main.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/faltas_accesibles.h"
 
 namespace velumbra {
 namespace {
@@ -186,6 +193,53 @@ TEST_F(VentanasAuxiliaresTest, AyudaEnUnaVentanaYLuegoLaDeResultados) {
   RestablecerAyuda();
   InstalarAyuda({});
   delete ayuda;
+}
+
+// What a screen reader announces in the main window (its toolbar and every menu item), the
+// about box, the database chooser and the web window: each control has a name of its own.
+TEST_F(VentanasAuxiliaresTest, CadaControlConNombreAccesible) {
+  frmMain principal(contexto, almacen, QDir::tempPath());
+  principal.setAttribute(Qt::WA_DontShowOnScreen);
+  principal.show();
+  EXPECT_EQ(TextoFaltasNombresAccesibles(&principal), "");
+  // A toolbar button is announced by its caption, the text of its tool tip.
+  for (QToolButton* boton : principal.tbToolBar()->findChildren<QToolButton*>()) {
+    if (boton->defaultAction() == nullptr) continue;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(boton);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->text(QAccessible::Name), boton->defaultAction()->toolTip());
+  }
+  EXPECT_EQ(principal.BotonBarra("Propiedades")->toolTip(), "Detalles de Empaque");
+  for (QMenu* menu : principal.menuBar()->findChildren<QMenu*>()) {
+    QStringList vistos;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString nombre = QString(a->text()).remove(QLatin1Char('&')).trimmed();
+      EXPECT_FALSE(nombre.isEmpty()) << menu->objectName().toStdString();
+      EXPECT_FALSE(vistos.contains(nombre))
+          << menu->objectName().toStdString() << ": " << nombre.toStdString();
+      vistos << nombre;
+    }
+  }
+
+  {
+    frmAbout acercaDe(&principal);  // the menu item shows it modal
+    EXPECT_EQ(TextoFaltasNombresAccesibles(&acercaDe), "");
+  }
+
+  principal.Accion("mnuToolDataW")->trigger();
+  auto* selector = principal.findChild<frmDataBase*>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(TextoFaltasNombresAccesibles(selector), "");
+  selector->close();
+
+  // A web address, so that the offline notice and its button are shown too.
+  Paginas p;
+  frmBrowser* w = AbrirNavegador(p.A(), p.dir.path());
+  frmBrowser::EstablecerAbridor([](const QUrl&) { return true; });
+  w->Navegar("https://example.org/x");
+  EXPECT_EQ(TextoFaltasNombresAccesibles(w), "");
+  w->close();
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(FrmMainTest, InterfazInglesaConLosHuecosEnEspanol) {
   EXPECT_EQ(v->Accion("mnuFile")->text(), "&File");
   EXPECT_EQ(v->Accion("mnuWindowTileHorizontal")->text(), "Mosaico &horizontal");
   EXPECT_EQ(v->BotonBarra("Nuevo")->toolTip(), "New");
+  EXPECT_EQ(v->BotonBarra("Nuevo")->text(), "New");  // what a screen reader announces
 }
 
 TEST_F(FrmMainTest, AtajosYEstadoInicial) {
