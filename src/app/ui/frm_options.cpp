@@ -1,8 +1,11 @@
 #include "app/ui/frm_options.h"
 
+#include <QGridLayout>
 #include <QPointer>
 #include <QShortcut>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "app/ui/cargar_textos_recurso.h"
@@ -32,6 +35,22 @@ std::optional<long long> Entero(const CajaNumero& caja, long long minimo, long l
 
 QPointer<frmOptions> instancia;
 
+// The frames of one column start their lists at one x: each label column is as wide as the
+// widest label of any of them, in the dialog's font and language, and only the lists grow.
+void IgualarEtiquetas(std::initializer_list<QGridLayout*> rejillas) {
+  int ancho = 0;
+  for (QGridLayout* r : rejillas)
+    for (int f = 0; f < r->rowCount(); ++f)
+      if (QLayoutItem* i = r->itemAtPosition(f, 0)) ancho = std::max(ancho, i->sizeHint().width());
+  for (QGridLayout* r : rejillas) {
+    bool etiquetas = false;
+    for (int f = 0; f < r->rowCount(); ++f) etiquetas = etiquetas || r->itemAtPosition(f, 0);
+    // A grid leaves no spacing after an empty column: a frame without labels adds it itself.
+    r->setColumnMinimumWidth(0, etiquetas ? ancho : ancho + r->horizontalSpacing());
+    r->setColumnStretch(1, 1);
+  }
+}
+
 }  // namespace
 
 frmOptions::frmOptions(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen, QWidget* parent)
@@ -44,6 +63,8 @@ frmOptions::frmOptions(ContextoAplicacion& contexto, AlmacenConfiguracion& almac
   CargarTextosRecurso(*this);
   // Input controls named by their labels, for screen readers.
   NombrarPorEtiquetas(*this);
+  IgualarEtiquetas({ui_->layFrameEstado, ui_->layFrameTension});
+  IgualarEtiquetas({ui_->layFrameDifusividad, ui_->layFrameViscosidad});
 
   const Configuracion& c = contexto_.configuracion;
   for (int k = 0; k < kListas; ++k) {

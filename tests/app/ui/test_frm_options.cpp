@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,10 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/configuracion.h"
 #include "app/contexto_aplicacion.h"
 #include "app/ui/almacen_qsettings.h"
+#include "app/ui/camino_usuario.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_options.h"
 #include "local_c.h"
@@ -88,6 +93,63 @@ TEST_F(FrmOptionsTest, PrimeraAperturaYTeclasDePestana) {
   EXPECT_EQ(Pestanas()->currentIndex(), 0);
   QTest::keyClick(dialogo->focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Pestanas()->currentIndex(), 2);
+}
+
+// "Propiedades Físicas" on one grid: in each column of frames the lists start and end at one x
+// and the labels start at one x; every frame as tall as its rows (no list left mid-box); the
+// lists reached by Tab in their old order. Measured on the laid-out widgets, in pixels.
+TEST_F(FrmOptionsTest, PropiedadesFisicasEnUnaRejilla) {
+  Abrir(AperturaOpciones::Propiedades);
+  dialogo->adjustSize();
+  QCoreApplication::processEvents();
+  const auto x = [this](const QWidget* w) { return w->mapTo(dialogo, QPoint(0, 0)).x(); };
+  const auto etiqueta = [this](int k) {
+    return dialogo->findChild<QLabel*>(QStringLiteral("lblCombo1_%1").arg(k));
+  };
+  const std::vector<std::vector<int>> columnas = {{0, 1, 10}, {2, 3, 4, 5, 6, 7, 8, 9}};
+  for (const std::vector<int>& columna : columnas) {
+    QComboBox* primera = dialogo->Combo1(columna[0]);
+    for (int k : columna) {
+      QComboBox* lista = dialogo->Combo1(k);
+      ASSERT_TRUE(lista->isVisible()) << k;
+      EXPECT_EQ(x(lista), x(primera)) << k;
+      EXPECT_EQ(lista->width(), primera->width()) << k;
+      if (QLabel* e = etiqueta(k)) {
+        EXPECT_EQ(x(e), x(etiqueta(columna[0]))) << k;
+        EXPECT_LT(x(e) + e->width(), x(lista)) << k;
+      }
+    }
+  }
+  EXPECT_GT(x(dialogo->Combo1(2)), x(dialogo->Combo1(0)) + dialogo->Combo1(0)->width());
+  // Each frame: the same margin above its first list and below its last, the same row pitch.
+  const auto margenes = [this](const char* marco, int primera, int ultima) {
+    auto* caja = dialogo->findChild<QGroupBox*>(marco);
+    const QRect a = dialogo->Combo1(primera)->geometry();
+    const QRect b = dialogo->Combo1(ultima)->geometry();
+    return std::pair(a.top(), caja->height() - b.bottom());
+  };
+  const auto referencia = margenes("FrameDifusividad", 2, 5);
+  EXPECT_EQ(margenes("FrameEstado", 0, 1), referencia);
+  EXPECT_EQ(margenes("FrameTension", 10, 10), referencia);
+  EXPECT_EQ(margenes("FrameViscosidad", 6, 9), referencia);
+  const int paso = dialogo->Combo1(3)->y() - dialogo->Combo1(2)->y();
+  EXPECT_EQ(dialogo->Combo1(1)->y() - dialogo->Combo1(0)->y(), paso);
+  EXPECT_EQ(dialogo->Combo1(7)->y() - dialogo->Combo1(6)->y(), paso);
+  // The frames of a column one under the other, top to top.
+  const auto y = [this](const char* marco) {
+    return dialogo->findChild<QWidget*>(marco)->mapTo(dialogo, QPoint(0, 0)).y();
+  };
+  EXPECT_EQ(y("FrameEstado"), y("FrameDifusividad"));
+  EXPECT_LT(y("FrameEstado"), y("FrameTension"));
+  EXPECT_LT(y("FrameDifusividad"), y("FrameViscosidad"));
+
+  std::vector<int> orden;
+  for (QWidget* w = dialogo->Combo1(0); orden.size() < 11; w = w->nextInFocusChain())
+    if (w->objectName().startsWith(QLatin1String("Combo1_")))
+      orden.push_back(w->objectName().mid(7).toInt());
+  EXPECT_EQ(orden, (std::vector<int>{0, 1, 2, 3, 4, 5, 10, 6, 7, 8, 9}));
+  EXPECT_EQ(TextoFaltasNombresAccesibles(dialogo), "");
+  camino::Capturas().Tomar(QStringLiteral("opciones-propiedades"), dialogo, nullptr);
 }
 
 TEST_F(FrmOptionsTest, CajasNumericasYRedondeoDeEnteros) {
