@@ -222,6 +222,13 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
     ASSERT_NE(vista->currentItem(), nullptr);
     ASSERT_EQ(vista->currentItem()->text(0), texto);
   }
+  // The shown top-level window of type `Ventana`, if any.
+  template <typename Ventana>
+  static Ventana* Visible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<Ventana*>(w); v != nullptr && v->isVisible()) return v;
+    return nullptr;
+  }
   int teclas_ = 0;
 
   VistaCaso* Vista() const {
@@ -657,11 +664,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   EXPECT_EQ(Contexto().caso.Empaque[kEmpNombre].Texto(), "Anillos Pall de metal 25 mm");
 
   frmSustancias* sustancias = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* s = qobject_cast<frmSustancias*>(w); s != nullptr && s->isVisible()) sustancias = s;
-    return sustancias != nullptr;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (sustancias = Visible<frmSustancias>()) != nullptr; }));
   ASSERT_TRUE(QTest::qWaitForWindowActive(sustancias));
   // "Aire" and "Agua" from the bank, each with Return (the double click).
   auto* base = Control<QTreeWidget>(sustancias, QStringLiteral("ListView2"));
@@ -676,11 +679,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
 
   frmFases* fases = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<frmFases*>(w); f != nullptr && f->isVisible()) fases = f;
-    return fases != nullptr;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (fases = Visible<frmFases>()) != nullptr; }));
   ASSERT_TRUE(QTest::qWaitForWindowActive(fases));
   // The walk stops here: the phases window opens with no control focused, and Tab does not
   // enter it.
