@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Makes sure the locales the tests run under exist: es_ES.UTF-8 (the program's own language,
-# decimal comma) and en_US.UTF-8 (Debian package "locales", locale-gen). C.UTF-8 is built in.
+# decimal comma), en_US.UTF-8, ar_EG.UTF-8 (a decimal mark that is not ASCII) and tr_TR.UTF-8
+# (a dotless i in its case folding) (Debian package "locales", locale-gen). C.UTF-8 is built in.
 set -euo pipefail
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 missing=()
-for loc in es_ES.UTF-8 en_US.UTF-8; do
+for loc in es_ES.UTF-8 en_US.UTF-8 ar_EG.UTF-8 tr_TR.UTF-8; do
   # locale -a lists "es_ES.utf8".
   locale -a 2>/dev/null | grep -qix "${loc%.UTF-8}.utf8" || missing+=("$loc")
 done
