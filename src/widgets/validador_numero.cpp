@@ -1,7 +1,6 @@
 #include "widgets/validador_numero.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +66,6 @@ class AvisoTeclado : public QLabel {
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
     setMargin(2);
-    setWordWrap(true);
   }
 
   void Mostrar(QWidget* caja, const QString& texto) {
@@ -103,12 +101,16 @@ class AvisoTeclado : public QLabel {
   void Colocar(QWidget* caja) {
     constexpr int kMargen = 4;
     const QWidget* ventana = window();
-    const QMargins bordes = contentsMargins();
-    const int natural = fontMetrics().horizontalAdvance(text()) +
-                        2 * (margin() + frameWidth()) + bordes.left() + bordes.right() + 1;
-    const int ancho = std::max(1, std::min(natural, ventana->width() - 2 * kMargen));
-    const int alto = heightForWidth(ancho);
-    resize(ancho, alto > 0 ? alto : sizeHint().height());
+    // The one line's size, as the label lays it out unwrapped; wrapped only where it must be.
+    setWordWrap(false);
+    const QSize linea = sizeHint();
+    const int disponible = std::max(1, ventana->width() - 2 * kMargen);
+    if (linea.width() <= disponible) {
+      resize(linea);
+    } else {
+      setWordWrap(true);
+      resize(disponible, heightForWidth(disponible));
+    }
     const QPoint bajo = caja->mapTo(ventana, QPoint(0, caja->height()));
     const int x = std::max(kMargen, std::min(bajo.x(), ventana->width() - kMargen - width()));
     int y = bajo.y();

@@ -71,9 +71,15 @@ TEST(ValidadorNumero, AvisoEnteroDentroDeSuVentanaYEnSuIdioma) {
     const QRect donde = nota->geometry();
     EXPECT_TRUE(ventana.rect().contains(donde))
         << donde.x() << "," << donde.y() << " " << donde.width() << "x" << donde.height();
-    EXPECT_GE(donde.height(), nota->heightForWidth(donde.width()));  // every line shown
-    const bool unaLinea = donde.height() < 2 * nota->fontMetrics().height();
-    EXPECT_EQ(unaLinea, c.unaLinea);
+    // Every line shown whole: one line at its full size, or wrapped at the height its width needs.
+    EXPECT_EQ(!nota->wordWrap(), c.unaLinea);
+    if (nota->wordWrap()) {
+      EXPECT_GE(donde.height(), nota->heightForWidth(donde.width()));
+      EXPECT_GE(donde.height(), 2 * nota->fontMetrics().height());
+    } else {
+      EXPECT_GE(donde.width(), nota->sizeHint().width());
+      EXPECT_GE(donde.height(), nota->sizeHint().height());
+    }
     // Beside the box, never over it.
     EXPECT_FALSE(donde.intersects(caja->geometry()));
   }
