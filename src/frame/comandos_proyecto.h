@@ -36,8 +36,8 @@ class ComandosProyecto : public QObject {
   void Nuevo();
   void Abrir();
   void Cerrar();
-  // Each save first asks, when the case holds text the project file's code page lacks,
-  // whether to save it as "?" or go back (then nothing is saved: kCancelado).
+  // Each save first asks, when a description the user typed holds text the project file's
+  // code page lacks, whether to save it as "?" or go back (then nothing is saved: kCancelado).
   // Save: silent to the remembered file once the project has a name, else asks for one.
   ResultadoGuardar Guardar();
   // Save As: always asks.

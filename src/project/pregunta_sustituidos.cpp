@@ -8,24 +8,22 @@ namespace velumbra {
 
 namespace {
 
-// A group of record fields under the caption the user knows them by: the description
-// dialog's labels, the packing, the components. The resource table's text where it has one in
-// both languages, else this program's own.
+// The description texts under the captions the user knows them by (the description dialog's
+// labels): the resource table's text where it has one in both languages, else this program's
+// own.
 struct Grupo {
-  std::string_view prefijo;  // the field name, or how the names of a table's cells begin
-  int recurso;               // 0: the texts below
+  std::string_view campo;
+  int recurso;  // 0: the texts below
   const char* espanol;
   const char* ingles;
 };
 
-constexpr std::array<Grupo, 7> kGrupos = {{
+constexpr std::array<Grupo, 5> kGrupos = {{
     {"DescProyecto", 1081, nullptr, nullptr},
     {"DescCaso", 1082, nullptr, nullptr},
     {"DescUsuario", 1083, nullptr, nullptr},
     {"DescFecha", 1084, nullptr, nullptr},
     {"DescTexto", 0, "Descripción", "Description"},
-    {"DatosEmpaque(", 0, "Empaque", "Packing"},
-    {"PropComponentes(", 0, "Componentes", "Components"},
 }};
 
 std::string Rotulo(const Grupo& g, Idioma idioma) {
@@ -39,14 +37,9 @@ std::string PreguntaTextosSustituidos(const std::vector<CaracteresSustituidos>& 
                                       Idioma idioma) {
   // One line per caption, in the order of the dialog and the record.
   std::vector<std::pair<std::string, int>> lineas;
-  for (const Grupo& g : kGrupos) {
-    int cantidad = 0;
+  for (const Grupo& g : kGrupos)
     for (const CaracteresSustituidos& s : sustituidos)
-      if (s.campo.starts_with(g.prefijo) &&
-          (g.prefijo.ends_with('(') || s.campo.size() == g.prefijo.size()))
-        cantidad += s.cantidad;
-    if (cantidad > 0) lineas.emplace_back(Rotulo(g, idioma), cantidad);
-  }
+      if (s.campo == g.campo) lineas.emplace_back(Rotulo(g, idioma), s.cantidad);
   if (lineas.empty()) return {};
 
   const bool ingles = idioma == Idioma::Ingles;
