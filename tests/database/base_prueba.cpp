@@ -52,6 +52,23 @@ BasePrueba::~BasePrueba() {
   std::filesystem::remove_all(carpeta_, ec);
 }
 
+CopiaBase::CopiaBase(const std::filesystem::path& original) : carpeta_(CarpetaTemporal()) {
+  const auto copia = carpeta_ / original.filename();
+  std::filesystem::copy_file(original, copia);
+  auto apertura = AbrirBaseDatos(copia);
+  if (apertura.resultado != ResultadoApertura::kAbierta) {
+    std::filesystem::remove_all(carpeta_);
+    throw std::runtime_error("copy open: " + apertura.error.descripcion);
+  }
+  base_ = std::move(apertura.base);
+}
+
+CopiaBase::~CopiaBase() {
+  base_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(carpeta_, ec);
+}
+
 // Made-up packings: the numbers only have to be told apart, not be real.
 const char* const kFilasEmpaques = R"sql(
 INSERT INTO Types (TypeID, Type) VALUES (1, 'Anillos Pall'), (2, 'Mellapak');
