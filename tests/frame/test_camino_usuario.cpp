@@ -685,6 +685,7 @@ TEST_P(CaminoUsuario, CasoSinSustancias) {
   for (int s = 0; s < kNumCorrientes; ++s)
     esperados << QString::fromStdString(TextoEstimacionSinComponentes(s));
   EXPECT_EQ(listados.join('|').toStdString(), esperados.join('|').toStdString());
+  Captura("sin-sustancias-errores", Marco());
 
   // Typed properties, "Estimar" cleared first so that no box asks about them.
   struct Propiedades {
