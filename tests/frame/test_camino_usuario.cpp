@@ -29,6 +29,7 @@
 #include "app/contexto_aplicacion.h"
 #include "database/apertura_exclusiva.h"
 #include "frame/almacen_qsettings.h"
+#include "frame/columnas_revisadas.h"
 #include "frame/camino_usuario.h"
 #include "frame/comandos_proyecto.h"
 #include "frame/frm_descrip.h"
@@ -126,7 +127,7 @@ struct Programa {
   NotificadorQt notificador;
   ContextoAplicacion contexto;
   AlmacenQSettings almacen;
-  AperturaExclusiva apertura;
+  AperturaExclusiva apertura{ColumnasRevisadas()};
   ResultadoInicio inicio;
   std::unique_ptr<frmInicio> bienvenida;
 };
