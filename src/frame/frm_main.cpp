@@ -355,7 +355,7 @@ void frmMain::MostrarNavegador() {
   const auto& inicio = contexto_.configuracion.DireccionInicio;
   AbrirNavegador(inicio ? QString::fromStdString(*inicio)
                         : QDir(rutaAyuda_).filePath(QStringLiteral("inicio.html")),
-                 rutaAyuda_);
+                 rutaAyuda_, this);
 }
 
 // The explorer's module connects it to View > "Explorador de empaques" when it is built.
