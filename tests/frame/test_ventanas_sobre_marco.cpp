@@ -53,7 +53,10 @@ class VentanasSobreMarco : public ::testing::Test {
     for (int i = 0; i < 100 && (ventana = Visible(clase)) == nullptr; ++i) QTest::qWait(20);
     EXPECT_NE(ventana, nullptr) << clase;
     if (ventana == nullptr) return nullptr;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << clase;
     EXPECT_TRUE(QTest::qWaitForWindowActive(ventana)) << clase;
+    // Under a window manager the size and the frame arrive after the window shows.
+    (void)QTest::qWaitFor([&] { return ventana->width() > 1 && ventana->height() > 1; }, 1000);
     (void)QTest::qWaitFor(
         [&] {
           const QWidget* foco = QApplication::focusWidget();
@@ -106,14 +109,18 @@ class VentanasSobreMarco : public ::testing::Test {
     ASSERT_NE(Marco(), nullptr);
     programa->bienvenida.reset();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    Marco()->setGeometry(area.left() + area.width() / 5, area.top() + area.height() / 8,
-                         area.width() * 7 / 10, area.height() * 3 / 4);
+    const QRect lugar(area.left() + area.width() / 5, area.top() + area.height() / 8,
+                      area.width() * 7 / 10, area.height() * 3 / 4);
+    Marco()->setGeometry(lugar);
     Marco()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Marco()));
+    // A window manager moves the window when it gets to it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Marco()->geometry() == lugar; }, 2000));
   }
   void TearDown() override { programa.reset(); }
 
   std::unique_ptr<Programa> programa;
+  camino::Capturas capturas;  // when VELUMBRA_CAPTURAS names a folder
 
  private:
   QTemporaryDir temporal_;
@@ -222,15 +229,23 @@ TEST_P(CadaVentana, SobreSuPropietarioConFocoYEsc) {
   ASSERT_NE(propietario, nullptr);
   if (propio != "-") DePropietario(ventana, propietario);
 
+  capturas.Tomar(QString::fromLatin1(v.clase), ventana, Marco());
   const QRect area = ventana->screen()->availableGeometry();
   const QRect marco = ventana->frameGeometry();
   EXPECT_TRUE(area.contains(marco)) << marco.x() << "," << marco.y() << " " << marco.width()
                                     << "x" << marco.height();
   EXPECT_TRUE(marco.intersects(Marco()->frameGeometry()));
   if (v.lugar == Lugar::kCentrada) {
-    // Centred over the owner, along each direction in which the screen's edge left room.
+    // Centred over the owner, along each direction in which the screen's edge left room, to
+    // within a title bar: Qt centres a dialog's inside, and a frame not yet drawn is guessed.
     const QPoint desvio = marco.center() - propietario->frameGeometry().center();
-    const int holgura = ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2 + 2;
+    SCOPED_TRACE(::testing::Message() << "window " << marco.x() << "," << marco.y() << " "
+                                      << marco.width() << "x" << marco.height() << ", owner "
+                                      << propietario->frameGeometry().x() << ","
+                                      << propietario->frameGeometry().y() << " "
+                                      << propietario->frameGeometry().width() << "x"
+                                      << propietario->frameGeometry().height());
+    const int holgura = ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2;
     if (marco.left() > area.left() && marco.right() < area.right()) {
       EXPECT_LE(std::abs(desvio.x()), holgura);
     }
