@@ -154,7 +154,16 @@ bool frmOptions::GuardarOpciones() {
   for (int k = 0; k < kListas; ++k)
     c.CorrelacionDefecto[FilaDeLista(k)] =
         static_cast<int16_t>(ListaCorrelacion(FilaDeLista(k))->currentIndex());
-  GuardarConfiguracion(c, almacen_);
+  // The options hold for this run either way; a store that cannot keep them says so, once.
+  const ResultadoAlmacen guardado = GuardarConfiguracion(c, almacen_);
+  if (!guardado.guardado)
+    Informar(this,
+             QStringLiteral("Las opciones se usarán mientras Velumbra siga abierto, pero no se "
+                            "pudieron guardar para la próxima vez: no se puede escribir el "
+                            "archivo de configuración.\r%1: %2")
+                 .arg(QString::fromStdString(guardado.archivo),
+                      QString::fromStdString(guardado.motivo)),
+             QStringLiteral("Velumbra"), QMessageBox::Warning);
   return true;
 }
 
