@@ -12,6 +12,7 @@
 #include "widgets/caja_numero.h"
 #include "widgets/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
+#include "widgets/foco.h"
 #include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
@@ -171,8 +172,12 @@ frmOptions* MostrarOpciones(ContextoAplicacion& contexto, AlmacenConfiguracion& 
                             QWidget* propietario, AperturaOpciones apertura) {
   const bool nuevo = instancia.isNull();
   if (nuevo) instancia = new frmOptions(contexto, almacen, propietario);
-  if (apertura == AperturaOpciones::Propiedades)
-    instancia->findChild<QTabWidget*>(QStringLiteral("tbsOptions"))->setCurrentIndex(1);
+  auto* pestanas = instancia->findChild<QTabWidget*>(QStringLiteral("tbsOptions"));
+  if (apertura == AperturaOpciones::Propiedades) pestanas->setCurrentIndex(1);
+  // A new dialog, or one turned to another tab, starts at that tab's first field; one left
+  // open keeps the focus where the user left it.
+  if (nuevo || apertura == AperturaOpciones::Propiedades)
+    if (QWidget* campo = PrimerCampo(*pestanas->currentWidget())) campo->setFocus();
   if (apertura == AperturaOpciones::Ver && nuevo) {
     instancia->setModal(true);
     instancia->open();
