@@ -16,11 +16,12 @@ namespace velumbra {
 // protected with the settings' password "ClaveLibro".
 //
 // How the print command and the case window's "Reportes" button use it:
+//   0. with no case window open, show kSinCasoReporteHoja and stop;
 //   1. show kAvisoReporteHoja (OK only, no icon, the application title);
 //   2. ask for an .xlsx file, proposing NombreArchivoReporte(caso.DescCaso); a cancelled
 //      dialog ends the command quietly;
 //   3. r = GenerarReporteHoja(contexto, listas, SeparadorDecimal(), file),
-//      where listas holds the six correlation lists' indices (nothing without a case window);
+//      where listas holds the six correlation lists' indices;
 //      when !r.Correcto(), show r.mensaje and stop;
 //   4. show each of r.avisos; open the file with the desktop's program; when that fails
 //      show MensajeSinPrograma(file).
@@ -28,6 +29,11 @@ namespace velumbra {
 inline constexpr std::string_view kAvisoReporteHoja =
     "Se va a generar un reporte de la simulación realizada. Durante este proceso no se "
     "volverá a calcular la hidráulica";
+
+// What the report command says when no case window is open: the model still holds the case
+// last closed, which is not to be reported.
+inline constexpr std::string_view kSinCasoReporteHoja =
+    "No hay un caso abierto. Abra o cree un caso para generar su reporte.";
 
 // What went wrong; each comes with a message naming the file and what failed. No failure
 // leaves a file behind: the target is written under a temporary name beside it and renamed
