@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/contexto_aplicacion.h"
 #include "frame/almacen_qsettings.h"
@@ -141,6 +144,47 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
     EXPECT_TRUE(guion.mostradas[1].texto.contains("archivo/b.xlsx"));
   }
   EXPECT_EQ(Archivos(), QStringList{"archivo"});
+}
+
+// The file the user picks in the save dialog is written as a project file is: a link is
+// followed and stays a link, the file's mode is kept, a read-only file is refused with the
+// reason and keeps its bytes; nothing is left beside it.
+TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
+  namespace fs = std::filesystem;
+  const fs::path c = carpeta.path().toStdString();
+  const auto viejo = [](const fs::path& ruta, fs::perms modo) {
+    std::ofstream(ruta) << "informe viejo";
+    fs::permissions(ruta, modo);
+  };
+  const auto modo = [](const fs::path& ruta) { return fs::status(ruta).permissions(); };
+  fs::create_directory(c / "real");
+  viejo(c / "real" / "libro.xlsx", fs::perms(0640));
+  fs::create_symlink(c / "real" / "libro.xlsx", c / "enlace.xlsx");
+  viejo(c / "privado.xlsx", fs::perms(0600));
+  viejo(c / "fijo.xlsx", fs::perms(0444));
+
+  for (const char* nombre : {"enlace.xlsx", "privado.xlsx"}) {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta(nombre)).Apertura(true);
+    ComandoReporteHoja(nullptr, contexto, kListas);
+  }
+  EXPECT_TRUE(fs::is_symlink(c / "enlace.xlsx"));
+  EXPECT_EQ(modo(c / "real" / "libro.xlsx"), fs::perms(0640));
+  EXPECT_EQ(Celdas(Ruta("enlace.xlsx")).at("G2").valor, "/Torre: 1/2");
+  EXPECT_EQ(modo(c / "privado.xlsx"), fs::perms(0600));
+  EXPECT_EQ(Celdas(Ruta("privado.xlsx")).at("G2").valor, "/Torre: 1/2");
+  {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta("fijo.xlsx")).Caja("No se pudo escribir el reporte.");
+    ComandoReporteHoja(nullptr, contexto, kListas);
+    ASSERT_EQ(guion.mostradas.size(), 2u);
+    EXPECT_TRUE(guion.mostradas[1].texto.contains(Ruta("fijo.xlsx")));
+    EXPECT_TRUE(guion.mostradas[1].texto.contains("el archivo es de solo lectura"))
+        << guion.mostradas[1].texto.toStdString();
+  }
+  std::ifstream fijo(c / "fijo.xlsx");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fijo), {}), "informe viejo");
+  EXPECT_EQ(Archivos(), (QStringList{"enlace.xlsx", "fijo.xlsx", "privado.xlsx", "real"}));
 }
 
 // The frame's "I&mprimir..." (by its menu and by Ctrl+P) and its toolbar's "Imprimir" as a
