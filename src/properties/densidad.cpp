@@ -86,16 +86,22 @@ constexpr double kResiduoPresionAdmitido = 1e-6;
 // rises above P; so from a volume where r < 0 the scan walks down towards b in steps of 5 %
 // of v − b and the first sign change brackets the root. Nothing where r stays negative down
 // to b (Joffe-Barner-Adler may fall to −∞ at its pole): the equation has no root there.
+// With a subnormal co-volume 1e-12·b is 0: the scan then ends where the gap, down among the
+// subnormals, no longer shrinks (0.95·u rounds back to u), without a root.
 std::optional<double> RaizVapor(const std::function<double(double)>& r, double b, double vIdeal) {
   double u = 2 * vIdeal;
   for (int k = 0; k < 64 && !(r(b + u) < 0); ++k) u *= 2;
   double arriba = b + u, rArriba = r(arriba);
   if (!(rArriba < 0)) return std::nullopt;
-  for (u *= 0.95; u > 1e-12 * b; u *= 0.95) {
+  for (u *= 0.95; u > 1e-12 * b;) {
     const double v = b + u, rv = r(v);
-    if (!std::isfinite(rv)) continue;
-    if (rv >= 0) return RaizAcotada(r, v, arriba, 1e-14);
-    arriba = v;
+    if (std::isfinite(rv)) {
+      if (rv >= 0) return RaizAcotada(r, v, arriba, 1e-14);
+      arriba = v;
+    }
+    const double menor = u * 0.95;
+    if (!(menor < u)) break;
+    u = menor;
   }
   return std::nullopt;
 }

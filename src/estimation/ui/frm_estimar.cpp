@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/contexto_aplicacion.h"
+#include "estimation/textos_estimacion.h"
 #include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/panel_componentes.h"
 #include "estimation/ui/panel_densidad.h"
@@ -183,7 +184,7 @@ void frmEstimar::Enlace(int indice) {
 void frmEstimar::Resultados(PanelPropiedad& panel) {
   panel.ReiniciarUnidades();
   if (!componentes_->HayComponentes()) {
-    Informar(this, QStringLiteral("No se ha seleccionado ningún compuesto"),
+    Informar(this, QString::fromUtf8(kTextoSinCompuestos),
              QString::fromLatin1(kTituloAplicacion), QMessageBox::Warning);
     return;
   }
