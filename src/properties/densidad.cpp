@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "hydraulics/raiz_acotada.h"
+#include "numeric/raiz_acotada.h"
 #include "properties/ecuaciones_estado.h"
 
 namespace velumbra {
@@ -53,7 +53,7 @@ std::optional<double> Derivada(int16_t metodo, double T, double P, double RM, do
 // included: it often comes back to a root above the co-volume. Nothing where it breaks off
 // (the limit, a zero derivative, arithmetic without a value). The settings are usable.
 std::optional<double> IteracionVolumen(int16_t metodo, double T, double P, double RM, double Tc,
-                                       double Pc, double w, const Configuracion& configuracion) {
+                                       double Pc, double w, const AjustesIteracion& configuracion) {
   const bool ideal = metodo == kEcuacionIdeal;
   double v = RM * T / P;  // ideal-gas start
   double e = 100;         // relative change of v
@@ -144,7 +144,7 @@ std::optional<double> VolumenRaiz(int16_t metodo, double T, double P, double RM,
 
 ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, double Pc, double w,
                                              double M, int16_t metodo,
-                                             const Configuracion& configuracion,
+                                             const AjustesIteracion& configuracion,
                                              Notificador& notificador) {
   const ResultadoDensidadGas fallo;
   if (metodo < 0 || metodo >= kNumEcuacionesEstado) return fallo;
@@ -204,7 +204,7 @@ ResultadoDensidadGas CalcularDensidadGasMezcla(
     double T, double P, std::span<const double> Tc, std::span<const double> /*Pc*/,
     std::span<const double> Vc, std::span<const double> Zc, std::span<const double> w,
     std::span<const double> M, std::span<const double> y, int16_t metodo,
-    const Configuracion& configuracion, Notificador& notificador) {
+    const AjustesIteracion& configuracion, Notificador& notificador) {
   const ResultadoDensidadGas fallo;
   if (metodo < 0 || metodo >= kNumEcuacionesEstado) return fallo;
   auto avisar = [&] {

@@ -64,6 +64,7 @@ using camino::ClicFila;
 using camino::Control;
 using camino::Elegir;
 using camino::Escribir;
+using camino::Programa;
 
 constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
 
@@ -98,38 +99,6 @@ std::vector<std::string> NumerosFila(const TextosPagina& textos, int y) {
   for (const TextoPagina& t : fila) numeros.push_back(t.texto);
   return numeros;
 }
-
-// One run of the program as main() runs it: the context, the settings store, the exclusive
-// database connection, the start-up, and the start dialog over the main window.
-struct Programa {
-  Programa(const std::string& rutaAplicacion, const QString& archivoIni)
-      : contexto(notificador), almacen(archivoIni) {
-    const FuncionAbrirBase abrir = [this](const std::string& ruta) {
-      const ResultadoAbrirBase r = apertura.Abrir(ruta);
-      if (r.estado == ResultadoAbrirBase::Estado::Abierta) contexto.baseDatos = apertura.Tomar();
-      return r;
-    };
-    inicio = IniciarAplicacion(contexto, almacen, rutaAplicacion, abrir);
-    if (!inicio.VentanaPrincipal) return;
-    notificador.EstablecerPropietario(inicio.VentanaPrincipal.get());
-    bienvenida = std::make_unique<frmInicio>(contexto, *inicio.VentanaPrincipal);
-    bienvenida->open();
-  }
-  ~Programa() {
-    bienvenida.reset();
-    inicio.VentanaPrincipal.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
-  frmMain* Marco() const { return inicio.VentanaPrincipal.get(); }
-
-  NotificadorQt notificador;
-  ContextoAplicacion contexto;
-  AlmacenQSettings almacen;
-  AperturaExclusiva apertura;
-  ResultadoInicio inicio;
-  std::unique_ptr<frmInicio> bienvenida;
-};
 
 // A new user's main road through the program, only through the windows' own controls: a new
 // case from the start dialog through description, units, packing, substances and phases; the
@@ -721,8 +690,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Arrancar());
   frmInicio* inicio = programa->bienvenida.get();
   ASSERT_TRUE(QTest::qWaitForWindowActive(inicio));
-  // From the tab "Nuevo" to the list of types; an arrow picks the one type, Return opens it.
-  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  // The dialog opens on the list of types; an arrow picks the one type, Return opens it.
   ASSERT_EQ(QApplication::focusWidget()->objectName(), "ListView1");
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));

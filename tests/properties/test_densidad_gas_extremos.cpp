@@ -70,10 +70,10 @@ struct Salida {
 };
 
 using Entrada = std::function<ResultadoDensidadGas(const std::vector<double>&, int16_t,
-                                                   const Configuracion&, Notificador&)>;
+                                                   const AjustesIteracion&, Notificador&)>;
 
 Salida Llamar(const Entrada& entrada, const std::vector<double>& estado, int16_t metodo) {
-  const Configuracion config;  // defaults: 1000 iterations, 0.001, 10 steps, central
+  const AjustesIteracion config;  // defaults: 1000 iterations, 0.001, 10 steps, central
   NotificadorRegistro avisos;
   const ResultadoDensidadGas r = entrada(estado, metodo, config, avisos);
   bool delModelo = false;
@@ -139,14 +139,14 @@ void Barrer(const std::vector<std::vector<double>>& estados, const Entrada& entr
   EXPECT_EQ(faltas, 0) << "calls with an output outside the rule, of " << n;
 }
 
-ResultadoDensidadGas Pura(const std::vector<double>& e, int16_t metodo, const Configuracion& config,
-                          Notificador& avisos) {
+ResultadoDensidadGas Pura(const std::vector<double>& e, int16_t metodo,
+                          const AjustesIteracion& config, Notificador& avisos) {
   return CalcularDensidadGasPuro(e[0], e[1], e[2], e[3], e[4], e[5], metodo, config, avisos);
 }
 
 // One component with mole fraction y: T, P, Tc, Vc, Zc, ω, M, y.
 ResultadoDensidadGas Mezcla(const std::vector<double>& e, int16_t metodo,
-                            const Configuracion& config, Notificador& avisos) {
+                            const AjustesIteracion& config, Notificador& avisos) {
   const double Tc[] = {e[2]}, Vc[] = {e[3]}, Zc[] = {e[4]}, w[] = {e[5]}, M[] = {e[6]},
                y[] = {e[7]};
   return CalcularDensidadGasMezcla(e[0], e[1], Tc, Tc, Vc, Zc, w, M, y, metodo, config, avisos);
