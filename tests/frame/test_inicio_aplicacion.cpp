@@ -12,6 +12,7 @@
 #include "app/contexto_aplicacion.h"
 #include "base_vacia.h"
 #include "database/apertura_exclusiva.h"
+#include "frame/columnas_revisadas.h"
 #include "frame/frm_splash.h"
 #include "frame/inicio_aplicacion.h"
 #include "widgets/dialogos_guion.h"
@@ -67,7 +68,7 @@ TEST_F(InicioTest, SinBaseDeDatosCincoIntentosMensajeYSalidaNoNula) {
   DialogosGuion guion;
   guion.Caja("Imposible conectarse a base de datos");
   int llamadas = 0;
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const FuncionAbrirBase abrir = [&](const std::string& ruta) {
     ++llamadas;
     return base.Abrir(ruta);
@@ -91,13 +92,13 @@ TEST_F(InicioTest, SinBaseDeDatosCincoIntentosMensajeYSalidaNoNula) {
 
 TEST_F(InicioTest, SegundaInstanciaRechazadaSinTocarLaBase) {
   CrearBase();
-  AperturaExclusiva primeraInstancia;
+  AperturaExclusiva primeraInstancia(ColumnasRevisadas());
   ASSERT_EQ(primeraInstancia.Abrir(RutaBaseDatos(rutaAplicacion).string()).estado, Estado::Abierta);
   const QByteArray antes = ContenidoBase();
 
   DialogosGuion guion;
   guion.Caja("otra instancia de Velumbra");
-  AperturaExclusiva segunda;
+  AperturaExclusiva segunda(ColumnasRevisadas());
   const ResultadoInicio r =
       IniciarAplicacion(contexto, almacen, rutaAplicacion,
                         [&](const std::string& ruta) { return segunda.Abrir(ruta); });
@@ -115,7 +116,7 @@ TEST_F(InicioTest, ConBaseDeDatosLlenaElContextoYMuestraLaVentana) {
   almacen.EscribirNumero("MaxItera", 50);
   almacen.EscribirNumero("Correlacion2", 3);
   contexto.UsarBaseOriginal = {false, false, false};
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const ResultadoInicio r = IniciarAplicacion(
       contexto, almacen, rutaAplicacion, [&](const std::string& ruta) { return base.Abrir(ruta); });
   ASSERT_NE(r.VentanaPrincipal, nullptr);
@@ -188,6 +189,13 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
          ASSERT_TRUE(sql("alter table PhysProp drop column AntoineB"));
        },
        "La tabla PhysProp de la base de datos no tiene la columna AntoineB."},
+      // Start-up gathers the columns of both loaders, the packing loader's too.
+      {"sin columna de empaque",
+       [&] {
+         CrearBaseVacia(ruta);
+         ASSERT_TRUE(sql("alter table Random drop column VoidFraction"));
+       },
+       "La tabla Random de la base de datos no tiene la columna VoidFraction."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -198,7 +206,7 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
     guion.Caja(QString::fromStdString(rutaAplicacion + "/Support"));
     NotificadorRegistro avisos;
     ContextoAplicacion ctx(avisos);
-    AperturaExclusiva base;
+    AperturaExclusiva base(ColumnasRevisadas());
     int llamadas = 0;
     const ResultadoInicio r =
         IniciarAplicacion(ctx, almacen, rutaAplicacion, [&](const std::string& p) {
@@ -231,7 +239,9 @@ TEST_F(InicioTest, BaseDeSoloLecturaSeAnunciaYElProgramaSigue) {
         // Opened as a read-only file opens: the engine cannot write it.
         OpcionesApertura opciones;
         opciones.soloLectura = true;
-        opciones.revisar = RevisarBaseDatos;
+        opciones.revisar = [](BaseDatos& base) {
+          return RevisarBaseDatos(base, ColumnasRevisadas());
+        };
         AperturaBaseDatos a = AbrirBaseDatos(p, opciones);
         EXPECT_EQ(a.resultado, ResultadoApertura::kAbierta) << a.error.descripcion;
         if (!a.base) return ResultadoAbrirBase{};
@@ -268,7 +278,7 @@ TEST_F(InicioTest, SplashPintadaAntesDeAbrirLaBase) {
   int pinturasAlAbrir = -1;
   QString textoAlAbrir;
   QPoint centroAlAbrir;
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const ResultadoInicio r =
       IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
         if (frmSplash* splash = Splash()) {
@@ -293,7 +303,7 @@ TEST_F(InicioTest, BaseConOtrasMayusculasSeAbre) {
   ASSERT_TRUE(QDir(carpeta.path()).mkpath("Support"));
   ASSERT_TRUE(CrearBaseVacia(rutaAplicacion + "/Support/Deziz97.mdb"));
   std::string abierta;
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const ResultadoInicio r =
       IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
         abierta = ruta;
