@@ -9,6 +9,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "hydraulics/entradas_hidraulicas.h"
 #include "model/avisos_correlacion.h"
 #include "packings/arbol_empaques.h"
 #include "packings/imagen_empaque.h"
