@@ -10,6 +10,13 @@ export QT_QPA_PLATFORM=offscreen
 jobs="${JOBS:-$(nproc)}"
 
 fallos=0
+# Every test carries the label of one of the passes below; one with neither would never run here.
+sin_etiqueta=$(ctest --test-dir build -N -LE '^(nucleo|ventanas)$' | sed -n 's/^ *Test *#[0-9]*: //p')
+if [ -n "$sin_etiqueta" ]; then
+  echo "Tests without the label nucleo or ventanas (tests/CMakeLists.txt), which this script would not run:"
+  echo "$sin_etiqueta"
+  fallos=1
+fi
 # Core tests never consult the locale; those that need one set it themselves.
 LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs" -L nucleo ||
   fallos=1

@@ -30,7 +30,8 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   wm=$!
   sleep 1
   status=0
-  build/tests/frame/test_camino_usuario --gtest_filter="*/'"$locale"'" || status=$?
+  build/tests/frame/test_camino_usuario \
+    --gtest_filter="*CasoNuevoCorridaGuardadoYReapertura/'"$locale"'" || status=$?
   kill $wm 2>/dev/null || true
   exit $status'
 ls "$carpeta"/*.png

@@ -11,23 +11,9 @@ namespace velumbra {
 namespace {
 
 // A copy of the database the build ships, so the real file is never held.
-struct BaseSembrada {
-  BaseSembrada() : carpeta(prueba::CarpetaTemporal()) {
-    const auto copia = carpeta / "Deziz97.MDB";
-    std::filesystem::copy_file(VELUMBRA_BASE_ENTREGADA, copia);
-    base = std::move(AbrirBaseDatos(copia).base);
-  }
-  ~BaseSembrada() {
-    base.reset();
-    std::filesystem::remove_all(carpeta);
-  }
-  std::filesystem::path carpeta;
-  std::unique_ptr<BaseDatos> base;
-};
-
 BaseDatos& Base() {
-  static BaseSembrada bd;
-  return *bd.base;
+  static prueba::CopiaBase copia(VELUMBRA_BASE_ENTREGADA);
+  return copia.base();
 }
 
 // The type node with the most packings in its list.

@@ -94,9 +94,13 @@ struct Programa {
   std::unique_ptr<frmMain> principal;
 };
 
+// Made by the first benchmark that needs it and destroyed by main while the QApplication
+// still stands: its main window cannot outlive the application.
+std::unique_ptr<Programa> programa;
+
 Programa& Prog() {
-  static Programa programa;
-  return programa;
+  if (!programa) programa = std::make_unique<Programa>();
+  return *programa;
 }
 
 // Up to the first paint of a window.
@@ -231,5 +235,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  velumbra::programa.reset();
   return 0;
 }

@@ -13,7 +13,7 @@ namespace {
 // methane at 300 K and 50 bar, default solver settings.
 void BM_DensidadGasPuro(benchmark::State& state) {
   const auto metodo = static_cast<int16_t>(state.range(0));
-  const Configuracion config;
+  const AjustesIteracion config;
   NotificadorRegistro avisos;
   for (auto _ : state) {
     auto r = CalcularDensidadGasPuro(300, 50, 190.6, 46.0, 0.011, 16.043, metodo, config, avisos);
@@ -26,7 +26,7 @@ BENCHMARK(BM_DensidadGasPuro)->DenseRange(0, 5);
 // A three-component natural gas per equation of state, as the driver calls it per stream.
 void BM_DensidadGasMezcla(benchmark::State& state) {
   const auto metodo = static_cast<int16_t>(state.range(0));
-  const Configuracion config;
+  const AjustesIteracion config;
   NotificadorRegistro avisos;
   const std::array<double, 3> tc{190.6, 305.3, 369.8}, pc{46.0, 48.7, 42.5},
       vc{0.0986, 0.1455, 0.2}, zc{0.286, 0.279, 0.276}, w{0.011, 0.099, 0.152},

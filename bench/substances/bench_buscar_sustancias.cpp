@@ -12,13 +12,8 @@ namespace {
 // The substance search over the shipped PhysProp table, as the filter window runs it while
 // the user types: the name folded (case, accents) on both sides, then every row read.
 BaseDatos& Entregada() {
-  static const std::filesystem::path copia = [] {
-    const auto destino = prueba::CarpetaTemporal() / "Deziz97.MDB";
-    std::filesystem::copy_file(VELUMBRA_BASE_ENTREGADA, destino);
-    return destino;
-  }();
-  static std::unique_ptr<BaseDatos> base = AbrirBaseDatos(copia).base;
-  return *base;
+  static prueba::CopiaBase copia(VELUMBRA_BASE_ENTREGADA);
+  return copia.base();
 }
 
 void BM_BuscarSustancias(benchmark::State& state, const char* texto, bool exacta) {

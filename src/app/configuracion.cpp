@@ -62,13 +62,14 @@ void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& 
   c.DireccionInicio = almacen.LeerTexto("DireccionInicio");
 }
 
-void GuardarConfiguracion(const Configuracion& c, AlmacenConfiguracion& almacen) {
+ResultadoAlmacen GuardarConfiguracion(const Configuracion& c, AlmacenConfiguracion& almacen) {
   almacen.EscribirNumero("MaxError", c.ToleranciaMaxima);
   almacen.EscribirNumero("NumPasos", c.NumeroPasos);
   almacen.EscribirNumero("MaxItera", c.MaxIteraciones);
   almacen.EscribirNumero("Diferenc", c.TipoDiferencia);
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila)
     almacen.EscribirNumero(ClaveCorrelacion(fila), c.CorrelacionDefecto[fila]);
+  return almacen.Guardar();
 }
 
 ColocacionVentana LeerColocacion(const AlmacenConfiguracion& almacen) {

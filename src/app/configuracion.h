@@ -53,7 +53,8 @@ struct ContextoAplicacion;
 // first-run one included.
 void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& contexto);
 // Writes what the options dialog changes: the solver settings and "Correlacion1" to "20".
-void GuardarConfiguracion(const Configuracion& configuracion, AlmacenConfiguracion& almacen);
+ResultadoAlmacen GuardarConfiguracion(const Configuracion& configuracion,
+                                      AlmacenConfiguracion& almacen);
 
 ColocacionVentana LeerColocacion(const AlmacenConfiguracion& almacen);
 void GuardarColocacion(const ColocacionVentana& colocacion, AlmacenConfiguracion& almacen);

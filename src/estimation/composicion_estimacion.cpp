@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "estimation/textos_estimacion.h"
 #include "model/texto_numero.h"
 
 namespace velumbra {
@@ -33,7 +34,7 @@ ResultadoComposicion Error(std::string mensaje) {
 
 ResultadoComposicion CalcularComposicion(const EntradaComposicion& e) {
   const std::size_t nc = e.celdas.size();
-  if (nc == 0) return Error("No se ha seleccionado ningún compuesto");
+  if (nc == 0) return Error(kTextoSinCompuestos);
   std::vector<double> v(nc, 0.0);
   for (std::size_t r = 0; r < nc; ++r) {
     if (EsBlanco(e.celdas[r])) continue;

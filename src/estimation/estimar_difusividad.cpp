@@ -16,6 +16,21 @@ namespace velumbra {
 namespace {
 
 enum ReglaLiquido : int16_t { kPerkinsGeankoplis = 0, kWilkeChangPG = 1 };
+constexpr int16_t kFuller = 1;  // row 12, the method that reads the diffusion volumes
+
+// Passes the property models' boxes on and keeps their texts for the summary of errors.
+class Testigo : public Notificador {
+ public:
+  explicit Testigo(Notificador& destino) : destino_(destino) {}
+  void Mostrar(const std::string& texto, const std::string& titulo) override {
+    textos.push_back(texto);
+    destino_.Mostrar(texto, titulo);
+  }
+  std::vector<std::string> textos;
+
+ private:
+  Notificador& destino_;
+};
 
 // Viscosity (Pa·s) of component i by the database equation, the one the diffusivities use.
 double ViscosidadComponente(const DatosEstimacion& d, int i, double T, Notificador& notificador) {
@@ -112,27 +127,9 @@ void MezclaLiquido(const DatosEstimacion& d, const EntradaDifusividad& e, double
         mezclaValida ? ValorDeModelo(Dm[i]) : ValorEstimado::Error();
 }
 
-}  // namespace
-
-std::vector<std::pair<int, int>> ParesDifusividad(int nc) {
-  std::vector<std::pair<int, int>> pares;
-  for (int i = 0; i < nc; ++i)
-    for (int j = 0; j < nc; ++j)
-      if (j != i) pares.emplace_back(i, j);
-  return pares;
-}
-
-std::optional<std::string> NotaDifusividadLiquido(int16_t metodo) {
-  if (metodo == 0) return kNotaWilkeChang;
-  if (metodo >= 4 && metodo <= 6) return kNotaNoAcuosos;
-  if (metodo >= 7 && metodo <= 9) return kNotaAcuosos;
-  return std::nullopt;
-}
-
-ResultadoDifusividad EstimarDifusividad(const EntradaDifusividad& entrada,
-                                        Notificador& notificador) {
+ResultadoDifusividad Calcular(const DatosEstimacion& d, const EntradaDifusividad& entrada,
+                              Notificador& notificador) {
   ResultadoDifusividad r;
-  const DatosEstimacion d = ExtraerDatosEstimacion(entrada);
   const int n = d.Numero();
   // The layout follows the components even when the conditions stop the estimate, so the
   // grids are emptied in place.
@@ -161,6 +158,73 @@ ResultadoDifusividad EstimarDifusividad(const EntradaDifusividad& entrada,
   } else {
     MezclaLiquido(d, entrada, T, r, notificador);
   }
+  return r;
+}
+
+// Why the pair (i, j) has no value: a diffusion volume Fuller's method lacks, or the methods'
+// data and ranges in general (the models say no more).
+std::string PorQueSinPar(const DatosEstimacion& d, const EntradaDifusividad& e, int i, int j) {
+  if (e.fase == Fase::kGas && e.metodoGas == kFuller)
+    for (int k : {i, j})
+      if (!(d.Sv[k] > 0)) return TextoFaltaDato(d.NombreAviso(k), "VFueller", "la difusividad");
+  return TextoDifusividadNoEstimada(d.NombreAviso(i), d.NombreAviso(j));
+}
+
+// The summary of errors: the notices and the models' boxes, then the reason of every value
+// left "-" or "Error" that they do not give.
+void Explicar(const DatosEstimacion& d, const EntradaDifusividad& e,
+              const std::vector<std::string>& cajas, ResultadoDifusividad& r) {
+  auto& lineas = r.advertencias;
+  const auto agregar = [&lineas](const std::string& t) {
+    if (std::find(lineas.begin(), lineas.end(), t) == lineas.end()) lineas.push_back(t);
+  };
+  for (const auto& t : r.avisos) agregar(t);
+  for (const auto& t : cajas) agregar(t);
+  if (r.estado == EstadoEstimacion::kSinComponentes) return agregar(kTextoSinCompuestos);
+  if (d.Numero() == 1) agregar(TextoDifusividadUnCompuesto(d.NombreAviso(0)));
+  if (r.estado == EstadoEstimacion::kSinCondiciones) return agregar(kTextoDifusividadSinCondiciones);
+  if (r.estado != EstadoEstimacion::kCompleta) return;  // its notices say why
+  if (!r.grillas && d.Numero() == 2 && r.DifusividadBinariaEst.estado == EstadoValor::kError)
+    agregar(PorQueSinPar(d, e, 0, 1));
+  bool paresSinCalcular = false, mezclaCalculada = false;
+  for (const auto& par : r.DifusividadesBinariasEst) {
+    if (par.valor.estado == EstadoValor::kError) agregar(PorQueSinPar(d, e, par.i, par.j));
+    paresSinCalcular = paresSinCalcular || par.valor.estado == EstadoValor::kNoCalculado;
+  }
+  for (std::size_t i = 0; i < r.DifusividadesMezclaEst.size(); ++i) {
+    const ValorEstimado& v = r.DifusividadesMezclaEst[i].valor;
+    mezclaCalculada = mezclaCalculada || v.estado != EstadoValor::kNoCalculado;
+    if (v.estado == EstadoValor::kError)
+      agregar(TextoDifusividadMezclaNoEstimada(d.NombreAviso(static_cast<int>(i))));
+  }
+  if (!r.grillas) return;
+  if (!mezclaCalculada) agregar(kTextoMezclaSinMetodo);
+  else if (paresSinCalcular) agregar(kTextoParesNoEstimados);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> ParesDifusividad(int nc) {
+  std::vector<std::pair<int, int>> pares;
+  for (int i = 0; i < nc; ++i)
+    for (int j = 0; j < nc; ++j)
+      if (j != i) pares.emplace_back(i, j);
+  return pares;
+}
+
+std::optional<std::string> NotaDifusividadLiquido(int16_t metodo) {
+  if (metodo == 0) return kNotaWilkeChang;
+  if (metodo >= 4 && metodo <= 6) return kNotaNoAcuosos;
+  if (metodo >= 7 && metodo <= 9) return kNotaAcuosos;
+  return std::nullopt;
+}
+
+ResultadoDifusividad EstimarDifusividad(const EntradaDifusividad& entrada,
+                                        Notificador& notificador) {
+  const DatosEstimacion d = ExtraerDatosEstimacion(entrada);
+  Testigo testigo(notificador);
+  ResultadoDifusividad r = Calcular(d, entrada, testigo);
+  Explicar(d, entrada, testigo.textos, r);
   return r;
 }
 

@@ -24,6 +24,7 @@
 // through TextoEstimado with the factor of unit category 12: a model's −1 or 0 (both Fuller
 // volumes 0, a failed method) shows "Error", a pair the method does not compute "-".
 // A liquid solvent (or component) without LVB or LVC gives a notice naming it, and "Error".
+// Every "-" and "Error" has its reason in `advertencias`.
 
 #include <array>
 #include <cstdint>
@@ -65,9 +66,14 @@ struct ResultadoDifusividad {
   std::vector<DifusividadEnMezcla> DifusividadesMezclaEst;  // grid rows 1 … Nc
   std::vector<ParDifusividad> DifusividadesBinariasEst;     // grid rows 1 … Nc·(Nc − 1)
   // The note of the "Advertencias" tab (frame "Notas sobre la correlación empleada", label
-  // lblExpDif); nothing hides the frame. The frame "Resumen de Errores" is always hidden.
+  // lblExpDif); nothing hides the frame.
   std::optional<std::string> nota;
   std::vector<std::string> avisos;
+  // The "Advertencias" tab's frame "Resumen de Errores" (label lblWarDif), hidden when empty:
+  // why each value shown as "-" or "Error" is so. The notices of `avisos` and the boxes the
+  // models showed, then a line for each value they leave unexplained (one component, no
+  // conditions, a pair or a mixture value the methods could not give or do not give).
+  std::vector<std::string> advertencias;
 };
 
 ResultadoDifusividad EstimarDifusividad(const EntradaDifusividad& entrada,

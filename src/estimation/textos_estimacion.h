@@ -53,6 +53,30 @@ inline std::string TextoSobreTemperaturaCritica(
          ": no se puede estimar " + propiedad;
 }
 
+// The window's refusal of an estimate with an empty composition grid.
+inline constexpr const char* kTextoSinCompuestos = "No se ha seleccionado ningún compuesto";
+
+// Why a diffusivity shows "-" or "Error" (the "Advertencias" tab's "Resumen de Errores").
+inline constexpr const char* kTextoDifusividadSinCondiciones =
+    "Indique la temperatura y la presión para estimar la difusividad";
+inline std::string TextoDifusividadUnCompuesto(const std::string& nombre) {
+  return "La difusividad se estima entre dos o más compuestos: sólo se ha seleccionado " + nombre;
+}
+inline std::string TextoDifusividadNoEstimada(const std::string& a, const std::string& b) {
+  return "No se puede estimar la difusividad de " + a + " en " + b +
+         " con el método elegido: faltan datos de los compuestos o están fuera del intervalo "
+         "en que vale el método";
+}
+inline std::string TextoDifusividadMezclaNoEstimada(const std::string& nombre) {
+  return "No se puede estimar la difusividad de " + nombre + " en la mezcla con los métodos "
+         "elegidos";
+}
+inline constexpr const char* kTextoParesNoEstimados =
+    "El método de mezcla elegido sólo estima la difusividad de cada compuesto en la mezcla, no "
+    "la de cada par";
+inline constexpr const char* kTextoMezclaSinMetodo =
+    "El método de mezcla elegido no estima la difusividad";
+
 // Notes of the liquid diffusivity methods ("Advertencias" tab), by method group.
 inline constexpr const char* kNotaWilkeChang =
     "La ecuación de Wilke-Chang reporta la difusividad de no electrolitos diluidos.\r"

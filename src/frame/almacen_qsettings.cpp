@@ -1,5 +1,13 @@
 #include "frame/almacen_qsettings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "model/motivo_sistema.h"
 #include "model/texto_numero.h"
 #include "widgets/caja_numero.h"
 
@@ -11,6 +19,20 @@ const QString kGrupo = QStringLiteral("Settings");
 
 QString Clave(const std::string& clave) {
   return kGrupo + QLatin1Char('/') + QString::fromStdString(clave);
+}
+
+// Why a settings file QSettings could not write cannot be written: the file, else its folder.
+std::string MotivoNoEscribible(const QString& archivo) {
+  const QByteArray ruta = QFile::encodeName(archivo);
+  // O_APPEND with no write: nothing of the file changes.
+  const int fd = ::open(ruta.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd >= 0)
+    ::close(fd);
+  else if (errno != ENOENT)
+    return MotivoSistema(errno);
+  const QByteArray carpeta = QFile::encodeName(QFileInfo(archivo).absolutePath());
+  if (::access(carpeta.constData(), W_OK) != 0) return MotivoSistema(errno);
+  return "no se pudo escribir el archivo";
 }
 
 }  // namespace
@@ -49,6 +71,16 @@ std::optional<std::string> AlmacenQSettings::LeerTexto(const std::string& clave)
 void AlmacenQSettings::EscribirTexto(const std::string& clave, const std::string& valor) {
   settings_->setValue(Clave(clave), QString::fromStdString(valor));
   settings_->sync();
+}
+
+ResultadoAlmacen AlmacenQSettings::Guardar() {
+  settings_->sync();
+  if (settings_->status() == QSettings::NoError && settings_->isWritable()) return {};
+  const QString archivo = settings_->fileName();
+  const std::string motivo = settings_->status() == QSettings::FormatError
+                                 ? "el archivo no tiene el formato de un archivo de configuración"
+                                 : MotivoNoEscribible(archivo);
+  return {false, archivo.toStdString(), motivo};
 }
 
 }  // namespace velumbra

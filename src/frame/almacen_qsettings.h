@@ -20,6 +20,9 @@ class AlmacenQSettings : public AlmacenConfiguracion {
   void EscribirNumero(const std::string& clave, double valor) override;
   std::optional<std::string> LeerTexto(const std::string& clave) const override;
   void EscribirTexto(const std::string& clave, const std::string& valor) override;
+  // Writes the file now; not kept when QSettings could not write it (a read-only file, a
+  // folder that cannot be written, a folder where the file should be).
+  ResultadoAlmacen Guardar() override;
 
  private:
   std::unique_ptr<QSettings> settings_;

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "app/contexto_aplicacion.h"
+#include "project/pregunta_sustituidos.h"
 #include "project/proyecto.h"
+#include "widgets/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
@@ -113,9 +115,21 @@ void ComandosProyecto::Cerrar() {
   if (frmDocument* ventana = VentanaCaso()) ventana->CerrarPor(MotivoCierre::kPrograma);
 }
 
+// Before a save that would write characters as "?": which fields, and save so or go back.
+bool ComandosProyecto::AceptaSustituir(frmDocument& ventana) {
+  const std::string pregunta = PreguntaTextosSustituidos(
+      TextosSustituidos(ventana.CasoParaGuardar(), contexto_.unidades.UnidadActual),
+      IdiomaInterfaz());
+  if (pregunta.empty()) return true;
+  return Preguntar(marco_.VentanaMarco(), QString::fromStdString(pregunta), Titulo(),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                   QMessageBox::Warning) == QMessageBox::Yes;
+}
+
 ResultadoGuardar ComandosProyecto::Guardar() {
   frmDocument* ventana = VentanaCaso();
   if (ventana == nullptr) return ResultadoGuardar::kCancelado;
+  if (!AceptaSustituir(*ventana)) return ResultadoGuardar::kCancelado;
   const EstadoProyecto& p = contexto_.proyecto;
   if (p.ProyectoConNombre)
     return GuardarEn(*ventana, QString::fromStdString(p.RutaGuardada), false, kFalloGuardar);
@@ -127,6 +141,7 @@ ResultadoGuardar ComandosProyecto::Guardar() {
 ResultadoGuardar ComandosProyecto::GuardarAlCerrar() {
   frmDocument* ventana = VentanaCaso();
   if (ventana == nullptr) return ResultadoGuardar::kCancelado;
+  if (!AceptaSustituir(*ventana)) return ResultadoGuardar::kCancelado;
   const EstadoProyecto& p = contexto_.proyecto;
   if (p.ProyectoConNombre)
     return GuardarEn(*ventana, QString::fromStdString(p.RutaGuardada), false, nullptr);
@@ -138,6 +153,7 @@ ResultadoGuardar ComandosProyecto::GuardarAlCerrar() {
 ResultadoGuardar ComandosProyecto::GuardarComo() {
   frmDocument* ventana = VentanaCaso();
   if (ventana == nullptr) return ResultadoGuardar::kCancelado;
+  if (!AceptaSustituir(*ventana)) return ResultadoGuardar::kCancelado;
   const QString ruta = ElegirProyecto(true, QStringLiteral("Guardar como ..."));
   if (ruta.isEmpty()) return ResultadoGuardar::kCancelado;
   return GuardarEn(*ventana, ruta, true, kFalloGuardarComo);

@@ -36,6 +36,8 @@ class ComandosProyecto : public QObject {
   void Nuevo();
   void Abrir();
   void Cerrar();
+  // Each save first asks, when a description the user typed holds text the project file's
+  // code page lacks, whether to save it as "?" or go back (then nothing is saved: kCancelado).
   // Save: silent to the remembered file once the project has a name, else asks for one.
   ResultadoGuardar Guardar();
   // Save As: always asks.
@@ -46,6 +48,7 @@ class ComandosProyecto : public QObject {
 
  private:
   bool HayProyectoAbierto();
+  bool AceptaSustituir(frmDocument& ventana);
   ResultadoGuardar GuardarEn(frmDocument& ventana, const QString& ruta, bool nombreNuevo,
                              const char* aviso);
   QString ElegirProyecto(bool guardar, const QString& titulo);

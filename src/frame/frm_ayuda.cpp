@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "widgets/ayuda.h"
+#include "widgets/colocacion.h"
+#include "widgets/tecla_escape.h"
+#include "widgets/ventana_propia.h"
 
 namespace velumbra {
 
@@ -17,7 +20,9 @@ QPointer<frmAyuda> instancia;
 }  // namespace
 
 frmAyuda::frmAyuda(const QString& carpeta, QWidget* parent)
-    : QWidget(parent, Qt::Window), carpeta_(carpeta), navegador_(new QTextBrowser(this)) {
+    : QWidget(parent, parent != nullptr ? kVentanaDePropietario : Qt::WindowFlags(Qt::Window)),
+      carpeta_(carpeta),
+      navegador_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("frmAyuda"));
   setWindowTitle(QStringLiteral("Ayuda de Velumbra"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -29,6 +34,7 @@ frmAyuda::frmAyuda(const QString& carpeta, QWidget* parent)
   capas->setContentsMargins(0, 0, 0, 0);
   capas->addWidget(navegador_);
   resize(720, 560);
+  CancelarConEscape(*this);
 }
 
 void frmAyuda::MostrarPagina(const QString& pagina) {
@@ -46,7 +52,10 @@ void frmAyuda::MostrarPagina(const QString& pagina) {
 void InstalarVentanaAyuda(const QString& carpeta, QWidget* propietario) {
   QPointer<QWidget> dueno = propietario;
   InstalarAyuda([carpeta, dueno](QWidget*, const QString& pagina) {
-    if (instancia.isNull()) instancia = new frmAyuda(carpeta, dueno);
+    if (instancia.isNull()) {
+      instancia = new frmAyuda(carpeta, dueno);
+      if (dueno) CentrarSobre(*instancia, *dueno);
+    }
     instancia->MostrarPagina(pagina);
     instancia->show();
     instancia->raise();

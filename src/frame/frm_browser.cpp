@@ -16,6 +16,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "widgets/colocacion.h"
+#include "widgets/tecla_escape.h"
+
 namespace velumbra {
 
 namespace {
@@ -150,6 +153,7 @@ frmBrowser::frmBrowser(const QString& inicio, const QString& busqueda, QWidget* 
   });
   connect(abrirFuera_, &QPushButton::clicked, this,
           [this] { AbridorActual()(UrlDe(DireccionActual())); });
+  CancelarConEscape(*this);
 }
 
 void frmBrowser::showEvent(QShowEvent* evento) {
@@ -242,11 +246,13 @@ QString frmBrowser::DireccionActual() const {
   return posicion_ >= 0 ? recorrido_[posicion_] : QString();
 }
 
-frmBrowser* AbrirNavegador(const QString& direccion, const QString& carpetaAyuda) {
+frmBrowser* AbrirNavegador(const QString& direccion, const QString& carpetaAyuda,
+                           const QWidget* sobre) {
   const QDir carpeta(carpetaAyuda);
   auto* ventana = new frmBrowser(carpeta.filePath(QStringLiteral("inicio.html")),
                                  carpeta.filePath(QStringLiteral("indice.html")));
   ventana->StartingAddress = direccion;
+  if (sobre != nullptr) CentrarSobre(*ventana, *sobre);
   ventana->show();
   return ventana;
 }

@@ -62,7 +62,9 @@ class frmBrowser : public QWidget {
   QString titulo_;
 };
 
-// A new browser window opened at `direccion`, not owned, shown without blocking.
-frmBrowser* AbrirNavegador(const QString& direccion, const QString& carpetaAyuda);
+// A new browser window opened at `direccion`, not owned, shown without blocking; centred over
+// the window `sobre` when one is given.
+frmBrowser* AbrirNavegador(const QString& direccion, const QString& carpetaAyuda,
+                           const QWidget* sobre = nullptr);
 
 }  // namespace velumbra

@@ -154,6 +154,8 @@ frmInicio::frmInicio(ContextoAplicacion& contexto, frmMain& marco, const QString
           [this] { MostrarPaginaAyuda(this, kPaginaTutorial); });
 
   ui_->TabStrip1->setCurrentIndex(0);
+  // The project types first, not the tabs above them.
+  ui_->ListView1->setFocus();
   Colocar();
 }
 

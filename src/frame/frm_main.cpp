@@ -355,7 +355,7 @@ void frmMain::MostrarNavegador() {
   const auto& inicio = contexto_.configuracion.DireccionInicio;
   AbrirNavegador(inicio ? QString::fromStdString(*inicio)
                         : QDir(rutaAyuda_).filePath(QStringLiteral("inicio.html")),
-                 rutaAyuda_);
+                 rutaAyuda_, this);
 }
 
 // The explorer's module connects it to View > "Explorador de empaques" when it is built.
@@ -454,15 +454,21 @@ void frmMain::IntercambiarBases() {
 void frmMain::RestaurarColocacion() {
   const ColocacionVentana c = LeerColocacion(almacen_);
   const QList<QRect> areas = AreasDePantallas();
-  if (!c.Guardada && !areas.isEmpty()) {
+  const double tpp = TwipsPorPixel(*this);
+  QRect guardada(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000),
+                 Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
+  // A placement without a size, or with no part on any screen, is none: the window takes the
+  // first start's rather than a corner of the screen.
+  const bool enPantalla = std::any_of(areas.begin(), areas.end(),
+                                      [&](const QRect& a) { return a.intersects(guardada); });
+  if (!areas.isEmpty() && (!c.Guardada || c.MainWidth <= 0 || c.MainHeight <= 0 || !enPantalla)) {
     const QRect inicial = ColocacionPrimerInicio(areas.front());
     move(inicial.topLeft());
     resize(inicial.size());
     return;
   }
-  const double tpp = TwipsPorPixel(*this);
-  const QRect guardada(Pixeles(c.MainLeft, tpp, -16000), Pixeles(c.MainTop, tpp, -16000),
-                       Pixeles(c.MainWidth, tpp, 1), Pixeles(c.MainHeight, tpp, 1));
+  // The window grows to its smallest size anyway: fitted at that size, it stays whole.
+  guardada.setSize(guardada.size().expandedTo(minimumSizeHint()));
   // Stored on other screens maybe: brought back where the user can see and reach it.
   const QRect colocacion = AjustarAPantallas(guardada, areas);
   move(colocacion.topLeft());

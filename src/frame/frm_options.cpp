@@ -12,6 +12,7 @@
 #include "widgets/caja_numero.h"
 #include "widgets/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
+#include "widgets/foco.h"
 #include "widgets/nombres_accesibles.h"
 
 namespace velumbra {
@@ -154,7 +155,16 @@ bool frmOptions::GuardarOpciones() {
   for (int k = 0; k < kListas; ++k)
     c.CorrelacionDefecto[FilaDeLista(k)] =
         static_cast<int16_t>(ListaCorrelacion(FilaDeLista(k))->currentIndex());
-  GuardarConfiguracion(c, almacen_);
+  // The options hold for this run either way; a store that cannot keep them says so, once.
+  const ResultadoAlmacen guardado = GuardarConfiguracion(c, almacen_);
+  if (!guardado.guardado)
+    Informar(this,
+             QStringLiteral("Las opciones se usarán mientras Velumbra siga abierto, pero no se "
+                            "pudieron guardar para la próxima vez: no se puede escribir el "
+                            "archivo de configuración.\r%1: %2")
+                 .arg(QString::fromStdString(guardado.archivo),
+                      QString::fromStdString(guardado.motivo)),
+             QStringLiteral("Velumbra"), QMessageBox::Warning);
   return true;
 }
 
@@ -162,8 +172,12 @@ frmOptions* MostrarOpciones(ContextoAplicacion& contexto, AlmacenConfiguracion& 
                             QWidget* propietario, AperturaOpciones apertura) {
   const bool nuevo = instancia.isNull();
   if (nuevo) instancia = new frmOptions(contexto, almacen, propietario);
-  if (apertura == AperturaOpciones::Propiedades)
-    instancia->findChild<QTabWidget*>(QStringLiteral("tbsOptions"))->setCurrentIndex(1);
+  auto* pestanas = instancia->findChild<QTabWidget*>(QStringLiteral("tbsOptions"));
+  if (apertura == AperturaOpciones::Propiedades) pestanas->setCurrentIndex(1);
+  // A new dialog, or one turned to another tab, starts at that tab's first field; one left
+  // open keeps the focus where the user left it.
+  if (nuevo || apertura == AperturaOpciones::Propiedades)
+    if (QWidget* campo = PrimerCampo(*pestanas->currentWidget())) campo->setFocus();
   if (apertura == AperturaOpciones::Ver && nuevo) {
     instancia->setModal(true);
     instancia->open();

@@ -30,7 +30,7 @@ class frmOptions : public QDialog {
 
   // Copies the dialog into the settings and writes them to the store. False, with a message
   // naming the field and the focus on it, when a box holds no usable value: nothing is
-  // stored then.
+  // stored then. A store that cannot keep them is told in one box; they hold for this run.
   bool GuardarOpciones();
 
   // The form's controls by what they are: the three number boxes, the difference-type

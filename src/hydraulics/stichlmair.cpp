@@ -5,8 +5,8 @@
 
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/newton.h"
-#include "hydraulics/raiz_acotada.h"
 #include "model/avisos_correlacion.h"
+#include "numeric/raiz_acotada.h"
 
 namespace velumbra {
 namespace {

@@ -170,8 +170,13 @@ ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const Model
   }
 
   const ResultadoEscritura escritura = EscribirArchivoSeguro(ruta, codificado.bytes);
-  if (!escritura.Correcto()) return {EstadoGuardado::kErrorEscritura, {}, escritura.Motivo()};
-  return {EstadoGuardado::kCorrecto, {}, {}};
+  if (!escritura.Correcto()) return {EstadoGuardado::kErrorEscritura, {}, escritura.Motivo(), {}};
+  return {EstadoGuardado::kCorrecto, {}, {}, codificado.sustituidos};
+}
+
+std::vector<CaracteresSustituidos> TextosSustituidos(const ModeloCaso& caso,
+                                                     const UnidadesCaso& unidades) {
+  return CodificarRegistro(ConstruirRegistro(caso, unidades)).sustituidos;
 }
 
 std::string DescripcionEstado(const ResultadoGuardado& resultado) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/modelo_caso.h"
 #include "model/unidades.h"
@@ -47,14 +48,24 @@ struct ResultadoGuardado {
   EstadoGuardado estado = EstadoGuardado::kCorrecto;
   std::string campo;   // the field that kCampoInvalido names, e.g. "BaseFlujo(2)"
   std::string motivo;  // why kErrorEscritura: "permiso denegado", "el archivo es de solo lectura"
+  // The text fields whose characters outside the code page were written as "?" (kCorrecto).
+  std::vector<CaracteresSustituidos> sustituidos;
 };
 
 // Writes the case to the path. The record is built and checked first, so a case the format
 // cannot hold, or one its reader would refuse, writes nothing; the file is then written as
 // EscribirArchivoSeguro does, so the target holds either its old content or the whole new
-// one, keeps its permissions and links, and a read-only file is not replaced.
+// one, keeps its permissions and links, and a read-only file is not replaced. Text the code
+// page cannot hold is written as "?" and listed in the result: callers ask first
+// (TextosSustituidos).
 ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const ModeloCaso& caso,
                                   const UnidadesCaso& unidades);
+
+// What GuardarProyecto would write as "?": the text fields holding characters the file's code
+// page lacks, with how many. Empty when every text fits, or when the case cannot be saved at
+// all (the save then says why).
+std::vector<CaracteresSustituidos> TextosSustituidos(const ModeloCaso& caso,
+                                                     const UnidadesCaso& unidades);
 
 // A short description of a failed save, naming the field where there is one, for the box
 // the save commands show.

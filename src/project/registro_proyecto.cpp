@@ -1,5 +1,6 @@
 #include "project/registro_proyecto.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -40,15 +41,20 @@ class Escritor {
   void Bytes(std::string_view b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 
   // A description text at its width: Windows-1252, cut or padded with blanks.
-  void TextoFijo(const std::string& utf8, int ancho) {
-    std::string b = AWindows1252(utf8);
-    b.resize(ancho, ' ');
-    Bytes(b);
+  void TextoFijo(const std::string& utf8, int ancho, const char* campo) {
+    Texto1252 t = CodificarWindows1252(utf8);
+    t.bytes.resize(ancho, ' ');
+    const auto cortados = std::ranges::count_if(
+        t.sustituidos, [ancho](std::size_t i) { return i >= static_cast<std::size_t>(ancho); });
+    Anotar(campo, static_cast<int>(t.sustituidos.size() - cortados));
+    Bytes(t.bytes);
   }
 
-  void Valor(const Variante& v) {
+  // A tagged value; `campo` names it should its text lose characters.
+  template <typename Nombre>
+  void Valor(const Variante& v, Nombre campo) {
     std::visit(
-        [this](const auto& x) {
+        [this, &campo](const auto& x) {
           using T = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<T, std::monostate>) {
             Entero16(kVtVacio);
@@ -63,13 +69,14 @@ class Escritor {
           } else if constexpr (std::is_same_v<T, double>) {
             Entero16(kVtReal64), Real64(x);
           } else if constexpr (std::is_same_v<T, std::string>) {
-            const std::string b = AWindows1252(x);
+            const Texto1252 t = CodificarWindows1252(x);
             // Longer than a 16-bit length could say: it cannot fit the record either.
-            if (b.size() > 0xFFFF) {
+            if (t.bytes.size() > 0xFFFF) {
               excedido_ = true;
               return;
             }
-            Entero16(kVtTexto), Sin(b.size(), 2), Bytes(b);
+            if (!t.sustituidos.empty()) Anotar(campo(), static_cast<int>(t.sustituidos.size()));
+            Entero16(kVtTexto), Sin(t.bytes.size(), 2), Bytes(t.bytes);
           } else if constexpr (std::is_same_v<T, bool>) {
             Entero16(kVtBooleano), Entero16(x ? kVerdadero : 0);
           } else if constexpr (std::is_same_v<T, uint8_t>) {
@@ -87,13 +94,18 @@ class Escritor {
 
   bool Excedido() const { return excedido_ || bytes_.size() > kLongitudRegistroProyecto; }
   std::vector<uint8_t>& bytes() { return bytes_; }
+  std::vector<CaracteresSustituidos>& sustituidos() { return sustituidos_; }
 
  private:
+  void Anotar(std::string campo, int cantidad) {
+    if (cantidad > 0) sustituidos_.push_back({std::move(campo), cantidad});
+  }
   void Sin(uint64_t v, int ancho) {
     for (int i = 0; i < ancho; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
   }
 
   std::vector<uint8_t> bytes_;
+  std::vector<CaracteresSustituidos> sustituidos_;
   bool excedido_ = false;
 };
 
@@ -202,6 +214,11 @@ std::string Indexado(const char* campo, int i) {
   return std::string(campo) + "(" + std::to_string(i) + ")";
 }
 
+// A cell of the component table: component, column.
+std::string NombreCelda(int k, int c) {
+  return "PropComponentes(" + std::to_string(k) + ", " + std::to_string(c) + ")";
+}
+
 // The first stored index that names no item of its list; the window that shows the case
 // selects them. −1 is a correlation list with nothing selected, which a run can save.
 std::optional<std::string> IndiceNoValido(const RegistroProyecto& r) {
@@ -240,7 +257,7 @@ std::optional<std::string> NumeroNoFinito(const RegistroProyecto& r) {
   for (int k = 0; k < kMaxComponentesProyecto; ++k)
     for (int c = 0; c < kColumnasComponente; ++c)
       if (!Finito(r.Componentes[k][c]))
-        return "PropComponentes(" + std::to_string(k) + ", " + std::to_string(c) + ")";
+        return NombreCelda(k, c);
   const char* const nombres[] = {"FlujoMasicoCorriente", "FlujoMolarCorriente", "FlujoVolCorriente",
                                  "DensidadCorriente",    "ViscosidadCorriente", "TensionCorriente",
                                  "PresionCorriente",     "TemperaturaCorriente"};
@@ -275,19 +292,21 @@ RegistroCodificado CodificarRegistro(const RegistroProyecto& r) {
 
   Escritor e;
   e.Entero16(r.TipoProyecto);
-  e.TextoFijo(r.DescCaso, kAnchoDescCaso);
-  e.TextoFijo(r.DescProyecto, kAnchoDescProyecto);
-  e.TextoFijo(r.DescUsuario, kAnchoDescUsuario);
-  e.TextoFijo(r.DescFecha, kAnchoDescFecha);
-  e.TextoFijo(r.DescTexto, kAnchoDescTexto);
+  e.TextoFijo(r.DescCaso, kAnchoDescCaso, "DescCaso");
+  e.TextoFijo(r.DescProyecto, kAnchoDescProyecto, "DescProyecto");
+  e.TextoFijo(r.DescUsuario, kAnchoDescUsuario, "DescUsuario");
+  e.TextoFijo(r.DescFecha, kAnchoDescFecha, "DescFecha");
+  e.TextoFijo(r.DescTexto, kAnchoDescTexto, "DescTexto");
   for (int16_t u : r.UnidadActual) e.Entero16(u);
   e.Entero16(r.CampoReservado);
 
-  for (const Variante& v : r.Empaque) e.Valor(v);
+  for (int i = 0; i < kRanurasEmpaque; ++i)
+    e.Valor(r.Empaque[i], [i] { return Indexado("DatosEmpaque", i); });
   e.Entero16(r.NumComponentes);
   // Component index varies fastest.
   for (int col = 0; col < kColumnasComponente; ++col)
-    for (int k = 0; k < kMaxComponentesProyecto; ++k) e.Valor(r.Componentes[k][col]);
+    for (int k = 0; k < kMaxComponentesProyecto; ++k)
+      e.Valor(r.Componentes[k][col], [k, col] { return NombreCelda(k, col); });
 
   for (const PorCorriente* campo : CamposCorriente(r))
     for (double v : *campo) e.Real64(v);
@@ -310,7 +329,7 @@ RegistroCodificado CodificarRegistro(const RegistroProyecto& r) {
 
   if (e.Excedido()) return {EstadoCodificacion::kRegistroExcedido, {}, {}};
   e.bytes().resize(kLongitudRegistroProyecto, 0);
-  return {EstadoCodificacion::kCorrecto, std::move(e.bytes()), {}};
+  return {EstadoCodificacion::kCorrecto, std::move(e.bytes()), {}, std::move(e.sustituidos())};
 }
 
 RegistroDecodificado DecodificarRegistro(std::span<const uint8_t> bytes) {

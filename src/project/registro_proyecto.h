@@ -70,14 +70,29 @@ enum class EstadoCodificacion {
   kNumeroNoFinito,         // a float (stored or in a tagged value) that is NaN or infinite
 };
 
+// A text field that the code page could not hold whole: how many of its characters the file
+// holds as "?".
+struct CaracteresSustituidos {
+  // "DescCaso", "DescProyecto", "DescUsuario", "DescFecha", "DescTexto", "DatosEmpaque(2)",
+  // "PropComponentes(0, 1)" (component, column).
+  std::string campo;
+  int cantidad = 0;
+
+  bool operator==(const CaracteresSustituidos&) const = default;
+};
+
 struct RegistroCodificado {
   EstadoCodificacion estado = EstadoCodificacion::kCorrecto;
   std::vector<uint8_t> bytes;  // exactly kLongitudRegistroProyecto bytes when correct
   std::string campo;           // the field an index or number refusal names, e.g. "BaseFlujo(2)"
+  // Each text field, in record order, that lost characters to the code page (when correct).
+  std::vector<CaracteresSustituidos> sustituidos;
 };
 
 // The record as the file holds it, zero-filled after the data to the record length. A record
 // the reader would refuse (an index off its list, a float that is not finite) is not encoded.
+// Characters the code page lacks are written as "?" and listed in `sustituidos`; a description
+// counts only what its width keeps.
 RegistroCodificado CodificarRegistro(const RegistroProyecto& registro);
 
 enum class EstadoDecodificacion {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/utf8.h"
 
@@ -18,18 +19,24 @@ constexpr std::array<char32_t, 32> kBloque80 = {
 
 constexpr char kSustituto = '?';
 
-char ByteDe(char32_t c) {
+// The byte of a code point, or nothing when the page lacks it.
+std::optional<char> ByteDe(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (std::size_t i = 0; i < kBloque80.size(); ++i)
     if (kBloque80[i] == c) return static_cast<char>(0x80 + i);
-  return kSustituto;
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::string AWindows1252(std::string_view utf8) {
-  std::string salida;
+Texto1252 CodificarWindows1252(std::string_view utf8) {
+  Texto1252 texto;
+  std::string& salida = texto.bytes;
   salida.reserve(utf8.size());
+  const auto sustituir = [&] {
+    texto.sustituidos.push_back(salida.size());
+    salida += kSustituto;
+  };
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto b0 = static_cast<uint8_t>(utf8[i]);
@@ -47,7 +54,7 @@ std::string AWindows1252(std::string_view utf8) {
     } else if ((b0 & 0xF8) == 0xF0) {
       largo = 4, c = b0 & 0x07, minimo = 0x10000;
     } else {
-      salida += kSustituto;  // stray continuation byte or invalid lead byte
+      sustituir();  // stray continuation byte or invalid lead byte
       ++i;
       continue;
     }
@@ -59,15 +66,21 @@ std::string AWindows1252(std::string_view utf8) {
     }
     i += leidos;
     if (leidos < largo) {
-      // A cut sequence: one substitute for the bytes taken, then carry on after them.
-      salida.append(leidos, kSustituto);
+      // A cut sequence: one substitute for each byte taken, then carry on after them.
+      for (int k = 0; k < leidos; ++k) sustituir();
       continue;
     }
     const bool valido = c >= minimo && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-    salida += valido ? ByteDe(c) : kSustituto;
+    const std::optional<char> byte = valido ? ByteDe(c) : std::nullopt;
+    if (byte)
+      salida += *byte;
+    else
+      sustituir();
   }
-  return salida;
+  return texto;
 }
+
+std::string AWindows1252(std::string_view utf8) { return CodificarWindows1252(utf8).bytes; }
 
 std::string DesdeWindows1252(std::string_view bytes) {
   std::string salida;

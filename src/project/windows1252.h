@@ -1,15 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velumbra {
 
 // Windows-1252 (the Western ANSI code page), one byte per character, as project files hold
 // their texts; in memory texts are UTF-8.
 
+// A text in Windows-1252 and what it lost on the way: the position in `bytes` of every '?'
+// that stands for a character the code page lacks or for a malformed UTF-8 sequence (a '?'
+// of the text itself is not listed).
+struct Texto1252 {
+  std::string bytes;
+  std::vector<std::size_t> sustituidos;
+};
+
 // UTF-8 to Windows-1252, one byte per character. A character the code page lacks, and a
-// malformed UTF-8 sequence, becomes '?'.
+// malformed UTF-8 sequence, becomes '?', and its place is listed.
+Texto1252 CodificarWindows1252(std::string_view utf8);
+
+// The bytes of CodificarWindows1252 alone.
 std::string AWindows1252(std::string_view utf8);
 
 // Windows-1252 to UTF-8. The five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F,

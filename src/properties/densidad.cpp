@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "hydraulics/raiz_acotada.h"
+#include "numeric/raiz_acotada.h"
 #include "properties/ecuaciones_estado.h"
 
 namespace velumbra {
@@ -53,7 +53,7 @@ std::optional<double> Derivada(int16_t metodo, double T, double P, double RM, do
 // included: it often comes back to a root above the co-volume. Nothing where it breaks off
 // (the limit, a zero derivative, arithmetic without a value). The settings are usable.
 std::optional<double> IteracionVolumen(int16_t metodo, double T, double P, double RM, double Tc,
-                                       double Pc, double w, const Configuracion& configuracion) {
+                                       double Pc, double w, const AjustesIteracion& configuracion) {
   const bool ideal = metodo == kEcuacionIdeal;
   double v = RM * T / P;  // ideal-gas start
   double e = 100;         // relative change of v
@@ -86,16 +86,22 @@ constexpr double kResiduoPresionAdmitido = 1e-6;
 // rises above P; so from a volume where r < 0 the scan walks down towards b in steps of 5 %
 // of v − b and the first sign change brackets the root. Nothing where r stays negative down
 // to b (Joffe-Barner-Adler may fall to −∞ at its pole): the equation has no root there.
+// With a subnormal co-volume 1e-12·b is 0: the scan then ends where the gap, down among the
+// subnormals, no longer shrinks (0.95·u rounds back to u), without a root.
 std::optional<double> RaizVapor(const std::function<double(double)>& r, double b, double vIdeal) {
   double u = 2 * vIdeal;
   for (int k = 0; k < 64 && !(r(b + u) < 0); ++k) u *= 2;
   double arriba = b + u, rArriba = r(arriba);
   if (!(rArriba < 0)) return std::nullopt;
-  for (u *= 0.95; u > 1e-12 * b; u *= 0.95) {
+  for (u *= 0.95; u > 1e-12 * b;) {
     const double v = b + u, rv = r(v);
-    if (!std::isfinite(rv)) continue;
-    if (rv >= 0) return RaizAcotada(r, v, arriba, 1e-14);
-    arriba = v;
+    if (std::isfinite(rv)) {
+      if (rv >= 0) return RaizAcotada(r, v, arriba, 1e-14);
+      arriba = v;
+    }
+    const double menor = u * 0.95;
+    if (!(menor < u)) break;
+    u = menor;
   }
   return std::nullopt;
 }
@@ -138,7 +144,7 @@ std::optional<double> VolumenRaiz(int16_t metodo, double T, double P, double RM,
 
 ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, double Pc, double w,
                                              double M, int16_t metodo,
-                                             const Configuracion& configuracion,
+                                             const AjustesIteracion& configuracion,
                                              Notificador& notificador) {
   const ResultadoDensidadGas fallo;
   if (metodo < 0 || metodo >= kNumEcuacionesEstado) return fallo;
@@ -198,7 +204,7 @@ ResultadoDensidadGas CalcularDensidadGasMezcla(
     double T, double P, std::span<const double> Tc, std::span<const double> /*Pc*/,
     std::span<const double> Vc, std::span<const double> Zc, std::span<const double> w,
     std::span<const double> M, std::span<const double> y, int16_t metodo,
-    const Configuracion& configuracion, Notificador& notificador) {
+    const AjustesIteracion& configuracion, Notificador& notificador) {
   const ResultadoDensidadGas fallo;
   if (metodo < 0 || metodo >= kNumEcuacionesEstado) return fallo;
   auto avisar = [&] {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/configuracion.h"
+#include "model/ajustes_iteracion.h"
 #include "model/avisos.h"
 #include "model/notificador.h"
 
@@ -48,7 +48,7 @@ struct ResultadoDensidadGas {
 // An entry outside the row returns Densidad 0 without a notice.
 ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, double Pc, double w,
                                              double M, int16_t metodo,
-                                             const Configuracion& configuracion,
+                                             const AjustesIteracion& configuracion,
                                              Notificador& notificador);
 
 // Density of a gas mixture: the components are reduced to one pseudo-pure gas by linear
@@ -62,6 +62,6 @@ ResultadoDensidadGas CalcularDensidadGasMezcla(
     double T, double P, std::span<const double> Tc, std::span<const double> Pc,
     std::span<const double> Vc, std::span<const double> Zc, std::span<const double> w,
     std::span<const double> M, std::span<const double> y, int16_t metodo,
-    const Configuracion& configuracion, Notificador& notificador);
+    const AjustesIteracion& configuracion, Notificador& notificador);
 
 }  // namespace velumbra

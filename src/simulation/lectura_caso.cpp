@@ -10,6 +10,7 @@
 #include "simulation/leer_numero.h"
 #include "simulation/propiedades_componentes.h"
 #include "simulation/textos_simulacion.h"
+#include "substances/textos_sustancias.h"
 
 namespace velumbra {
 
@@ -144,6 +145,17 @@ bool LecturaCaso::ValoresNegativos(bool flujos) {
   return !faltas.empty();
 }
 
+bool LecturaCaso::SinComponentesParaEstimar() {
+  if (caso_.ComponentesDeBase && caso_.NumComponentes > 0) return false;
+  std::vector<std::string> corrientes;
+  for (int i = 0; i < kNumCorrientes; ++i)
+    if (in_.chkEstimar[i]) corrientes.push_back(TextoEstimacionSinComponentes(i));
+  if (corrientes.empty()) return false;
+  Mensaje(kTextoSeleccionVacia);
+  for (const auto& c : corrientes) Mensaje(c);
+  return true;
+}
+
 void LecturaCaso::LeerFlujos() {
   for (int i = 0; i < kNumCorrientes; ++i) {
     const auto& t = in_.Dato(kDatoFlujo, i);
@@ -259,6 +271,10 @@ std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
   LeerCorrientes();
   const bool desbordes = Desbordes();
   if ((ValoresNegativos(false) || desbordes) && detenerse) return EstadoSimulacion::kDatosInvalidos;
+
+  // Estimation asked for without a substance from the database cannot be honoured: reading
+  // the empty boxes instead would stop the run at "missing" data the user meant to estimate.
+  if (detenerse && SinComponentesParaEstimar()) return EstadoSimulacion::kDatosInvalidos;
 
   PropiedadesComponentes componentes;
   TrabajoEstimacion trabajo;

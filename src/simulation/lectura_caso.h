@@ -44,6 +44,8 @@ class LecturaCaso {
   bool TextosNoNumericos();
   void LeerCorrientes();
   bool ValoresNegativos(bool flujos);
+  // A stream asks for estimation while the case has no substance from the database: listed.
+  bool SinComponentesParaEstimar();
   void LeerFlujos();
   std::optional<EstadoSimulacion> LeerDiseno();
 

@@ -8,6 +8,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "model/avisos_correlacion.h"
 #include "model/unidades.h"
+#include "reports/reglas_valor.h"
 #include "simulation/diseno.h"
 #include "simulation/lectura_caso.h"
 #include "simulation/textos_simulacion.h"
@@ -53,12 +54,14 @@ class Corrida {
 
   bool ElegirExtremo();
   bool RevisarExtremo();
+  void FaltaFlujo(int i, std::vector<std::string>& faltas) const;
   EstadoSimulacion Hidraulica();
   void CalcularEnGeometria(bool conInundacion);
   double CaidaPresionEn(double A);
   ResultadoDiseno DisenoCaidaPresion(double objetivo);
   ResultadoDiseno DisenoInundacion(double fraccion);
   std::optional<double> CaidaInundacion();
+  void RevisarCapacidad();
   void Terminar();
   int Lista(int k) const { return in_.CmbCorrelacion[k]; }
   double Guardar(double v) {
@@ -124,11 +127,21 @@ bool Corrida::RevisarExtremo() {
   if (!(e_.muG > 0)) faltas.push_back(TextoFaltaDato("la viscosidad", g));
   if (!(e_.muL > 0)) faltas.push_back(TextoFaltaDato("la viscosidad", l));
   if (!(e_.sigmaL > 0)) faltas.push_back(TextoFaltaDato("la tensión superficial", l));
-  if (!(e_.QG > 0)) faltas.push_back(TextoFaltaDato("el flujo", g));
-  if (!(e_.QL > 0)) faltas.push_back(TextoFaltaDato("el flujo", l));
+  for (int i : {g, l})
+    if (!(caso_.FlujoVolCorriente[i] > 0)) FaltaFlujo(i, faltas);
   if (!(e_.P > 0)) faltas.push_back(TextoFaltaDato("la presión", g));
   for (const auto& f : faltas) Mensaje(f);
   return faltas.empty();
+}
+
+// Why stream i has no volumetric flow: a flow typed on another basis lacks the density (listed
+// already) or, on the molar basis, the molecular weight; only a flow not given is missing.
+void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
+  if (caso_.FlujoMasicoCorriente[i] > 0 && !(caso_.DensidadCorriente[i] > 0)) return;
+  if (caso_.FlujoMolarCorriente[i] > 0 && !(caso_.FlujoMasicoCorriente[i] > 0))
+    faltas.push_back(TextoFaltaDato("el peso molecular", i));
+  else
+    faltas.push_back(TextoFaltaDato("el flujo", i));
 }
 
 // ΔP at area A, with the holdup at that area where the chosen correlation reads it.
@@ -270,6 +283,20 @@ EstadoSimulacion Corrida::Hidraulica() {
   }
 }
 
+// A maximum operating capacity above the flooding velocity is two chosen correlations
+// contradicting each other. Both stay as computed: a capped capacity would be a number no
+// correlation gave, and would size a design by it without a word.
+void Corrida::RevisarCapacidad() {
+  const double capacidad = caso_.ResCapMaxima, inundacion = caso_.ResVelInundacion;
+  if (!(capacidad > 0 && inundacion > 0 && capacidad > inundacion)) return;
+  const auto texto = [&](double v) {
+    return TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::DeCategoria(kCatVelocidad), v),
+                        in_.separador) +
+           " " + UnidadElegida(ctx_.unidades, kCatVelocidad);
+  };
+  Mensaje(TextoCapacidadSobreInundacion(texto(capacidad), texto(inundacion)));
+}
+
 // Packed height, volume and the velocities at the final area.
 void Corrida::Terminar() {
   lectura_.LeerAltura();
@@ -295,6 +322,7 @@ ResultadoSimulacion Corrida::Ejecutar() {
   e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
                                         caso_.TemperaturaCorriente[caso_.CorrienteGas]);
   EstadoSimulacion estado = Hidraulica();
+  if (estado == EstadoSimulacion::kCompleta) RevisarCapacidad();
   // A design that sized nothing (a criterion or capacity entry without a method) has no
   // results to show.
   if (estado == EstadoSimulacion::kCompleta && caso_.ModoCalculo == 1 &&

@@ -38,6 +38,17 @@ inline constexpr const char* kTextoSinDiametro =
 inline constexpr const char* kTextoLiquidoExtremo =
     "El flujo de líquido en el extremo de diseño es menor que en el otro extremo de la columna";
 
+// The maximum operating capacity came out above the flooding velocity of the same run: two
+// chosen correlations that contradict each other. Both velocities as the results page shows
+// them (number in the chosen unit, then the unit's name).
+inline std::string TextoCapacidadSobreInundacion(const std::string& capacidad,
+                                                 const std::string& inundacion) {
+  return "La capacidad máxima de operación (" + capacidad +
+         ") es mayor que la velocidad de inundación (" + inundacion +
+         "): las correlaciones elegidas para la capacidad máxima y para la inundación no "
+         "concuerdan";
+}
+
 // Stream names as the case window labels them ("Fondo 1" gas at the bottom …).
 inline constexpr const char* kNombreCorriente[] = {"Fondo 1", "Fondo 2", "Cima 1", "Cima 2"};
 
@@ -77,6 +88,12 @@ inline std::string TextoSinEstimacion(const std::string& dato, int corriente) {
 inline std::string TextoSinDatosEstimacion(int corriente) {
   return std::string("Faltan la composición, la presión o la temperatura de la corriente ") +
          kNombreCorriente[corriente] + " para estimar sus propiedades";
+}
+// A stream asks for its properties to be estimated while the case has no substance from the
+// database (after "No se ha seleccionado ningún componente de la base de datos").
+inline std::string TextoEstimacionSinComponentes(int corriente) {
+  return std::string("Sin componentes no se pueden estimar las propiedades de la corriente ") +
+         kNombreCorriente[corriente];
 }
 // "No se puede determinar <dato> del agua a la temperatura de la corriente líquida".
 inline std::string TextoSinPropiedadAgua(const std::string& dato) {

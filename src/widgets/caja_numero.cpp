@@ -51,7 +51,16 @@ void CajaNumero::MostrarValor(double valor, const QString& texto) {
 }
 
 void CajaNumero::MostrarFijo(double valor, int decimales) {
-  MostrarValor(valor, QLocale().toString(valor, 'f', decimales));
+  const QLocale local;
+  const QString separador = QString(QLatin1Char(SeparadorDecimal()));
+  if (local.zeroDigit() == QLatin1Char('0') && local.decimalPoint() == separador) {
+    MostrarValor(valor, local.toString(valor, 'f', decimales));
+    return;
+  }
+  // Digits or a mark the boxes do not take (١٬٢٣٤٫٥ under ar_EG): ASCII digits, no groups, and
+  // the separator the reader takes, as every other number shown.
+  MostrarValor(valor,
+               QLocale::c().toString(valor, 'f', decimales).replace(QLatin1Char('.'), separador));
 }
 
 bool CajaNumero::Comprobar() {

@@ -47,7 +47,8 @@ class CajaNumero : public QLineEdit {
   // Shows `valor` as `texto` (a rounded form of it) and keeps it whole.
   void MostrarValor(double valor, const QString& texto);
   // Shows `valor` with exactly `decimales` decimals in the locale's own format (its decimal
-  // and digit-group separators, 50,000.0) and keeps it whole.
+  // and digit-group separators, 50,000.0) and keeps it whole. Under a locale whose digits or
+  // decimal mark the boxes do not write, without groups and with SeparadorDecimal().
   void MostrarFijo(double valor, int decimales);
 
   // The message that refuses a number the box's precision cannot hold, or nothing.

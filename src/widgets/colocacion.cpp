@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -68,6 +69,36 @@ QRect MeterEnArea(const QRect& marco, const QRect& area) {
   if (r.height() <= area.height())
     r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
   return r;
+}
+
+QRect CentradaSobre(const QSize& tamano, const QRect& propietario, const QRect& area) {
+  QRect r(QPoint(0, 0), tamano);
+  r.moveCenter(propietario.center());
+  return MeterEnArea(r, area);
+}
+
+QRect MarcoEstimado(const QWidget& ventana, const QWidget& referencia) {
+  if (ventana.isVisible()) return ventana.frameGeometry();
+  QMargins margenes(0, ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &ventana),
+                    0, 0);
+  if (referencia.isVisible() && referencia.isWindow()) {
+    const QRect marco = referencia.frameGeometry();
+    const QRect interior = referencia.geometry();
+    const QMargins suyos(interior.left() - marco.left(), interior.top() - marco.top(),
+                         marco.right() - interior.right(), marco.bottom() - interior.bottom());
+    if (!suyos.isNull()) margenes = suyos;
+  }
+  // A window not yet shown is moved by its frame's top left corner.
+  return {ventana.pos(), ventana.size().grownBy(margenes)};
+}
+
+void CentrarSobre(QWidget& ventana, const QWidget& propietario) {
+  const QScreen* pantalla = propietario.screen();
+  if (pantalla == nullptr) return;
+  const QWidget& marco = *propietario.window();
+  ventana.move(CentradaSobre(MarcoEstimado(ventana, marco).size(), marco.frameGeometry(),
+                             pantalla->availableGeometry())
+                   .topLeft());
 }
 
 QList<QRect> AreasDePantallas() {

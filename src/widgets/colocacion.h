@@ -29,6 +29,20 @@ QRect ColocacionPrimerInicio(const QRect& area);
 // along a direction in which it is larger it stays, as moving cannot show it whole.
 QRect MeterEnArea(const QRect& marco, const QRect& area);
 
+// Where a window whose frame has the size `tamano` goes when nothing else places it: centred over
+// its owner's frame `propietario`, then moved just enough to lie whole in `area` (MeterEnArea).
+QRect CentradaSobre(const QSize& tamano, const QRect& propietario, const QRect& area);
+
+// The frame of `ventana` as the window system will draw it: its frame geometry once it is on
+// screen. Before that there is no frame yet: its geometry with the frame margins of
+// `referencia`, a window on screen that the same window system frames (a title bar of the
+// style's height when it has none).
+QRect MarcoEstimado(const QWidget& ventana, const QWidget& referencia);
+
+// Places `ventana`, about to be shown for the first time, centred over `propietario` and
+// whole on the owner's screen.
+void CentrarSobre(QWidget& ventana, const QWidget& propietario);
+
 // The available areas of the screens present, the primary screen first.
 QList<QRect> AreasDePantallas();
 

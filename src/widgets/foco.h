@@ -16,4 +16,16 @@ inline void DarFoco(QWidget* ventana) {
   });
 }
 
+// The first control inside `contenedor` that Tab stops on, in the window's tab order (the
+// reading order); null when there is none. A page's first field, past the tabs above it.
+inline QWidget* PrimerCampo(QWidget& contenedor) {
+  for (QWidget* w = contenedor.nextInFocusChain(); w != nullptr && w != &contenedor;
+       w = w->nextInFocusChain()) {
+    if (contenedor.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() &&
+        w->isVisibleTo(contenedor.window()))
+      return w;
+  }
+  return nullptr;
+}
+
 }  // namespace velumbra

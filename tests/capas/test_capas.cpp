@@ -33,28 +33,30 @@ struct Cuarto {
 };
 constexpr std::array kCuartos = {
     Cuarto{"model", 0},
-    Cuarto{"(raíz)", 0},  // version.*
-    // The correlations read an environment of model types, never the application context:
-    // both stand below app (on app's floor a sideways include counts as one up).
+    Cuarto{"numeric", 0},  // the root search the correlations and the property models share
+    Cuarto{"(raíz)", 0},   // version.*
+    // The correlations and the property models read model types, never the application
+    // context: neural stands below app, hydraulics and properties beside it (on app's floor a
+    // sideways include counts as one up).
     Cuarto{"neural", 1},
     Cuarto{"database", 1},
     Cuarto{"hydraulics", 2},  // dispatches to the network correlations
+    Cuarto{"properties", 2},
     Cuarto{"app", 2},
     Cuarto{"project", 3},
     Cuarto{"packings", 3},
     Cuarto{"substances", 3},
     Cuarto{"reports", 3},
-    Cuarto{"properties", 5},  // borrows hydraulics' bracketed root search
-    Cuarto{"simulation", 6},  // drives hydraulics and properties
-    Cuarto{"estimation", 7},  // estimates the driver's component properties
-    Cuarto{"widgets", 8},     // the window pieces every subsystem's windows share
-    Cuarto{"reports/ui", 9},
-    Cuarto{"substances/ui", 9},
-    Cuarto{"packings/ui", 9},
-    Cuarto{"estimation/ui", 10},  // opens the substance filter window
-    Cuarto{"simulation/ui", 11},  // shows reports
-    Cuarto{"frame", 12},
-    Cuarto{"main.cpp", 13},
+    Cuarto{"simulation", 4},  // drives hydraulics and properties
+    Cuarto{"estimation", 5},  // estimates the driver's component properties
+    Cuarto{"widgets", 6},     // the window pieces every subsystem's windows share
+    Cuarto{"reports/ui", 7},
+    Cuarto{"substances/ui", 7},
+    Cuarto{"packings/ui", 7},
+    Cuarto{"estimation/ui", 8},  // opens the substance filter window
+    Cuarto{"simulation/ui", 9},  // shows reports
+    Cuarto{"frame", 10},
+    Cuarto{"main.cpp", 11},
 };
 
 // Includes that still run up, file by file: "from -> to", each with why.

@@ -19,6 +19,17 @@ std::filesystem::path CarpetaTemporal() {
   return carpeta;
 }
 
+namespace {
+
+// Closes the fixture's connection, then removes its folder.
+void CerrarYBorrar(std::unique_ptr<BaseDatos>& base, const std::filesystem::path& carpeta) {
+  base.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(carpeta, ec);
+}
+
+}  // namespace
+
 BasePrueba::BasePrueba(const std::string& filas, bool conEsquema)
     : carpeta_(CarpetaTemporal()), ruta_(carpeta_ / "prueba.MDB") {
   std::string sql;
@@ -46,11 +57,20 @@ BasePrueba::BasePrueba(const std::string& filas, bool conEsquema)
   base_ = std::move(apertura.base);
 }
 
-BasePrueba::~BasePrueba() {
-  base_.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(carpeta_, ec);
+BasePrueba::~BasePrueba() { CerrarYBorrar(base_, carpeta_); }
+
+CopiaBase::CopiaBase(const std::filesystem::path& original) : carpeta_(CarpetaTemporal()) {
+  const auto copia = carpeta_ / original.filename();
+  std::filesystem::copy_file(original, copia);
+  auto apertura = AbrirBaseDatos(copia);
+  if (apertura.resultado != ResultadoApertura::kAbierta) {
+    CerrarYBorrar(base_, carpeta_);
+    throw std::runtime_error("copy open: " + apertura.error.descripcion);
+  }
+  base_ = std::move(apertura.base);
 }
+
+CopiaBase::~CopiaBase() { CerrarYBorrar(base_, carpeta_); }
 
 // Made-up packings: the numbers only have to be told apart, not be real.
 const char* const kFilasEmpaques = R"sql(

@@ -27,6 +27,22 @@ class BasePrueba {
   std::unique_ptr<BaseDatos> base_;
 };
 
+// A copy of a database file (the one the build ships, say) in a temporary folder removed
+// afterwards, so the original is never held; opened through the program's own open.
+class CopiaBase {
+ public:
+  explicit CopiaBase(const std::filesystem::path& original);
+  ~CopiaBase();
+  CopiaBase(const CopiaBase&) = delete;
+  CopiaBase& operator=(const CopiaBase&) = delete;
+
+  BaseDatos& base() { return *base_; }
+
+ private:
+  std::filesystem::path carpeta_;
+  std::unique_ptr<BaseDatos> base_;
+};
+
 // A fresh temporary folder, removed by the caller.
 std::filesystem::path CarpetaTemporal();
 

@@ -270,5 +270,55 @@ TEST(EstimarDifusividad, SinCondiciones) {
   EXPECT_FALSE(r.nota);
 }
 
+// The "Advertencias" tab's summary gives the reason of every "-" and "Error": one line per
+// cause, the notices and the models' boxes first; nothing when every value stands.
+TEST(EstimarDifusividad, ResumenDeErrores) {
+  auto sinVolumen = kO2;
+  sinVolumen[kCompVFuller] = Variante::Null();
+  auto fuera = Entrada({kN2, kO2}, Fase::kGas);
+  fuera.metodoGas = 0;  // Chapman-Cooling: reduced temperature 1.2593·T/√(TcA·TcB) ≤ 100
+  fuera.T = 20000;
+  auto pg = Entrada({kBenceno, kTolueno, kHexano}, Fase::kLiquido);
+  pg.metodoLiquidoMezcla = 1;  // Wilke-Chang-PG
+  auto sinP = Entrada({kBenceno}, Fase::kGas);
+  sinP.P.reset();
+  auto sinLVC = Entrada({kBenceno, kTolueno}, Fase::kLiquido);
+  sinLVC.componentes[1][kCompLVC] = Variante::Null();
+  struct Caso {
+    const char* nombre;
+    EntradaDifusividad entrada;
+    std::vector<std::string> lineas;
+  };
+  const Caso casos[] = {
+      {"one component", Entrada({kBenceno}, Fase::kLiquido),
+       {TextoDifusividadUnCompuesto("Benceno")}},
+      {"one component, no pressure", sinP,
+       {TextoDifusividadUnCompuesto("Benceno"), kTextoDifusividadSinCondiciones}},
+      {"no components", Entrada({}, Fase::kGas), {kTextoSinCompuestos}},
+      {"Fuller without O2's volume", Entrada({kN2, sinVolumen}, Fase::kGas),
+       {TextoFaltaDato("O2", "VFueller", "la difusividad")}},
+      {"Chapman-Cooling off its range", fuera, {TextoDifusividadNoEstimada("N2", "O2")}},
+      {"Wilke-Chang-PG computes no pairs", pg, {kTextoParesNoEstimados}},
+      {"solvent without LVC: its notice only", sinLVC,
+       {TextoFaltaDato("Tolueno", "LVC", "su viscosidad como líquido")}},
+      {"every value stands", Entrada({kN2, kO2, kCO2}, Fase::kGas), {}},
+  };
+  for (const Caso& k : casos) {
+    NotificadorRegistro notificador;
+    const auto r = EstimarDifusividad(k.entrada, notificador);
+    EXPECT_EQ(r.advertencias, k.lineas) << k.nombre;
+  }
+
+  // A box of a model is listed as well, before the pair it leaves without a value.
+  auto sinVc = Entrada({kN2, kO2}, Fase::kGas);
+  sinVc.metodoGas = 0;
+  sinVc.componentes[0][kCompVc] = Variante::Null();
+  NotificadorRegistro notificador;
+  const auto r = EstimarDifusividad(sinVc, notificador);
+  ASSERT_EQ(notificador.avisos.size(), 1u);
+  EXPECT_EQ(r.advertencias, (std::vector<std::string>{notificador.avisos[0].texto,
+                                                       TextoDifusividadNoEstimada("N2", "O2")}));
+}
+
 }  // namespace
 }  // namespace velumbra

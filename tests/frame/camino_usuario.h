@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -14,8 +15,50 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/contexto_aplicacion.h"
+#include "database/apertura_exclusiva.h"
+#include "frame/almacen_qsettings.h"
+#include "frame/frm_inicio.h"
+#include "frame/frm_main.h"
+#include "frame/inicio_aplicacion.h"
+#include "widgets/notificador_qt.h"
 
 namespace velumbra::camino {
+
+// One run of the program as main() runs it: the context, the settings store, the exclusive
+// database connection, the start-up, and the start dialog over the main window.
+struct Programa {
+  Programa(const std::string& rutaAplicacion, const QString& archivoIni)
+      : contexto(notificador), almacen(archivoIni) {
+    const FuncionAbrirBase abrir = [this](const std::string& ruta) {
+      const ResultadoAbrirBase r = apertura.Abrir(ruta);
+      if (r.estado == ResultadoAbrirBase::Estado::Abierta) contexto.baseDatos = apertura.Tomar();
+      return r;
+    };
+    inicio = IniciarAplicacion(contexto, almacen, rutaAplicacion, abrir);
+    if (!inicio.VentanaPrincipal) return;
+    notificador.EstablecerPropietario(inicio.VentanaPrincipal.get());
+    bienvenida = std::make_unique<frmInicio>(contexto, *inicio.VentanaPrincipal);
+    bienvenida->open();
+  }
+  ~Programa() {
+    bienvenida.reset();
+    inicio.VentanaPrincipal.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+  frmMain* Marco() const { return inicio.VentanaPrincipal.get(); }
+
+  NotificadorQt notificador;
+  ContextoAplicacion contexto;
+  AlmacenQSettings almacen;
+  AperturaExclusiva apertura;
+  ResultadoInicio inicio;
+  std::unique_ptr<frmInicio> bienvenida;
+};
 
 // What a user does with the mouse and the keys, for the road test.
 

@@ -43,6 +43,7 @@
 #include "packings/ui/frm_empaques.h"
 #include "reports/paginas_reporte.h"
 #include "reports/ui/panel_reporte.h"
+#include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
 #include "simulation/ui/pagina_resultados.h"
@@ -65,6 +66,7 @@ using camino::ClicFila;
 using camino::Control;
 using camino::Elegir;
 using camino::Escribir;
+using camino::Programa;
 
 constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
 
@@ -99,38 +101,6 @@ std::vector<std::string> NumerosFila(const TextosPagina& textos, int y) {
   for (const TextoPagina& t : fila) numeros.push_back(t.texto);
   return numeros;
 }
-
-// One run of the program as main() runs it: the context, the settings store, the exclusive
-// database connection, the start-up, and the start dialog over the main window.
-struct Programa {
-  Programa(const std::string& rutaAplicacion, const QString& archivoIni)
-      : contexto(notificador), almacen(archivoIni) {
-    const FuncionAbrirBase abrir = [this](const std::string& ruta) {
-      const ResultadoAbrirBase r = apertura.Abrir(ruta);
-      if (r.estado == ResultadoAbrirBase::Estado::Abierta) contexto.baseDatos = apertura.Tomar();
-      return r;
-    };
-    inicio = IniciarAplicacion(contexto, almacen, rutaAplicacion, abrir);
-    if (!inicio.VentanaPrincipal) return;
-    notificador.EstablecerPropietario(inicio.VentanaPrincipal.get());
-    bienvenida = std::make_unique<frmInicio>(contexto, *inicio.VentanaPrincipal);
-    bienvenida->open();
-  }
-  ~Programa() {
-    bienvenida.reset();
-    inicio.VentanaPrincipal.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
-  frmMain* Marco() const { return inicio.VentanaPrincipal.get(); }
-
-  NotificadorQt notificador;
-  ContextoAplicacion contexto;
-  AlmacenQSettings almacen;
-  AperturaExclusiva apertura;
-  ResultadoInicio inicio;
-  std::unique_ptr<frmInicio> bienvenida;
-};
 
 // A new user's main road through the program, only through the windows' own controls: a new
 // case from the start dialog through description, units, packing, substances and phases; the
@@ -415,7 +385,7 @@ void CaminoUsuario::Paso5Sustancias() {
 }
 
 // One stream on the mass basis: its flow in kg/s, 25 °C, 1.01325 bar, "Estimar" ticked, and
-// composition 1 on its own substance (row `componentePropio` of its grid).
+// composition 1 on its own substance (row `componentePropio` of its grid; none when −1).
 void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componentePropio) {
   ClicNodo(kNodoFondo1 + s);
   PanelCorriente* p = Panel(s);
@@ -430,6 +400,7 @@ void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componenteProp
   Escribir(p->Dato(kDatoPresion), Numero("1.01325"));
   if (!p->Estimar()->isChecked()) camino::Marcar(p->Estimar());
   EXPECT_TRUE(p->Estimar()->isChecked());
+  if (componentePropio < 0) return;
   QTableWidget* grilla = p->Composicion();
   ASSERT_EQ(grilla->rowCount(), 2);
   const QRect celda = grilla->visualRect(grilla->model()->index(componentePropio, 1));
@@ -465,8 +436,9 @@ void CaminoUsuario::Paso6Entradas() {
 void CaminoUsuario::Paso7Resultados() {
   ClicNodo(kNodoResultados);
   EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
-  // Air and water on Pall rings with the first-run correlations: results without errors.
-  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed(), "Resultados disponibles");
+  // Air and water on Pall rings with the first-run correlations: results, and a notice in the
+  // errors list (below).
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados con errores");
 
   pagina1_ = Pagina(1);
   Captura("resultados-corrientes", Marco());
@@ -529,6 +501,28 @@ void CaminoUsuario::Paso7Resultados() {
   EXPECT_EQ(partes[1].toStdString(), unidad);
   EXPECT_EQ(partes[2].toStdString(), valor);
   EXPECT_TRUE(LeerNumeroRegional(valor, separador_).has_value()) << valor;
+
+  // Strigle-Rukovena's capacity lies above Sherwood's flooding velocity: the errors list says
+  // so with both velocities as page 3 shows them, in the chosen unit and the user's numbers.
+  const auto fila = [this](const char* rotulo) {
+    std::string unidad, valor;
+    for (const TextoPagina& t : pagina3_)
+      if (t.texto == rotulo)
+        for (const TextoPagina& u : pagina3_)
+          if (u.y == t.y && u.x > t.x) (u.x == 3800 ? valor : unidad) = u.texto;
+    return valor + " " + unidad;
+  };
+  const std::string capacidad = fila("Cap. Máxima de Operación");
+  const std::string inundacion = fila("Velocidad de Inundación");
+  EXPECT_EQ(capacidad.substr(0, 4), Local("3.05")) << capacidad;
+  EXPECT_EQ(inundacion.substr(0, 4), Local("1.84")) << inundacion;
+  ClicNodo(kNodoErrores);
+  EXPECT_EQ(Vista()->PaginaMostrada(), kPagErrores);
+  auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
+  ASSERT_EQ(lista->count(), 1);
+  EXPECT_EQ(lista->item(0)->text().toStdString(),
+            TextoCapacidadSobreInundacion(capacidad, inundacion));
+  Captura("resultados-errores", Marco());
 }
 
 // What the run read from the boxes, in internal units: the flows as typed, 25 °C as
@@ -643,6 +637,77 @@ TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
   EntradasDeLaCorrida(4);
 }
 
+// The first case without substances: the substance bank accepted empty, as its box offers, and
+// the streams typed as before with "Estimar" ticked. The run says that no substance was chosen
+// and which streams asked for an estimate, and calls none of the typed flows missing. With
+// "Estimar" cleared and the properties typed, the same case runs.
+TEST_P(CaminoUsuario, CasoSinSustancias) {
+  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
+  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
+  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
+  ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
+  frmSustancias* sustancias = Visible<frmSustancias>();
+  ASSERT_NE(sustancias, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sustancias));
+  {
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("No se han seleccionado componentes"), QMessageBox::Ok);
+    Aceptar(Control<QPushButton>(sustancias, QStringLiteral("cmdOK")));
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Visible<frmSustancias>(), nullptr);
+  EXPECT_FALSE(Contexto().caso.ComponentesDeBase);
+  // Back to the case: the user clicks into the main window.
+  Marco()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Marco()));
+
+  const char* flujos[kNumCorrientes] = {"0.25", "2", "0.25", "2"};
+  for (int s = 0; s < kNumCorrientes; ++s)
+    ASSERT_NO_FATAL_FAILURE(LlenarCorriente(s, flujos[s], -1));
+  ClicNodo(kNodoDiseno);
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_1")), Numero("0.5"));
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_2")), Numero("3"));
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(),
+            "Sin resultados: revise los datos");
+  ClicNodo(kNodoErrores);
+  ASSERT_EQ(Vista()->PaginaMostrada(), kPagErrores);
+  auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
+  QStringList listados;
+  for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+  QStringList esperados{QStringLiteral("No se ha seleccionado ningún componente de la base de datos")};
+  for (int s = 0; s < kNumCorrientes; ++s)
+    esperados << QString::fromStdString(TextoEstimacionSinComponentes(s));
+  EXPECT_EQ(listados.join('|').toStdString(), esperados.join('|').toStdString());
+  Captura("sin-sustancias-errores", Marco());
+
+  // Typed properties, "Estimar" cleared first so that no box asks about them.
+  struct Propiedades {
+    const char *densidad, *viscosidad, *tension, *peso;
+  };
+  const Propiedades aire{"1.1839", "1.849e-5", "", "28.96"};
+  const Propiedades agua{"997.05", "8.9e-4", "0.072", "18.015"};
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    ClicNodo(kNodoFondo1 + s);
+    PanelCorriente* p = Panel(s);
+    camino::Marcar(p->Estimar());
+    ASSERT_FALSE(p->Estimar()->isChecked());
+    const Propiedades& d = s % 2 == 0 ? aire : agua;
+    Escribir(p->Dato(kDatoDensidad), Numero(d.densidad));
+    Escribir(p->Dato(kDatoViscosidad), Numero(d.viscosidad));
+    if (*d.tension != '\0') Escribir(p->Dato(kDatoTension), Numero(d.tension));
+    Escribir(p->Dato(kDatoPesoMolecular), Numero(d.peso));
+  }
+  ClicNodo(kNodoResultados);
+  EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
+  EXPECT_FALSE(Marco()->PanelResultados()->text().startsWith(QStringLiteral("Sin resultados")));
+  EXPECT_NEAR(Contexto().caso.FlujoVolCorriente[kFondo1], 0.25 / 1.1839, 1e-6);
+  EXPECT_GT(Contexto().caso.ResCaidaPresion, 0);
+  listados.clear();
+  for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+  EXPECT_FALSE(listados.contains(esperados[0])) << listados.join('|').toStdString();
+}
+
 // The same new case with the keyboard alone, from the start dialog (the case window opens
 // behind it) through description, units, packing, substances, phases, the four streams and the
 // column to a run, and a result read as a screen reader reads it. Counts the keys.
@@ -650,8 +715,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Arrancar());
   frmInicio* inicio = programa->bienvenida.get();
   ASSERT_TRUE(QTest::qWaitForWindowActive(inicio));
-  // From the tab "Nuevo" to the list of types; an arrow picks the one type, Return opens it.
-  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  // The dialog opens on the list of types; an arrow picks the one type, Return opens it.
   ASSERT_EQ(QApplication::focusWidget()->objectName(), "ListView1");
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
@@ -772,7 +836,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_End));
   ASSERT_EQ(casos->currentItem(), casos->Nodo(kNodoResultados));
   EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
-  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed(), "Resultados disponibles");
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados con errores");
   EntradasDeLaCorrida(3);
   // Tab to the report's tabs, two arrows to the hydraulics page, Tab into the page: the page
   // as a screen reader reads it, row by row, gives the pressure drop per height.

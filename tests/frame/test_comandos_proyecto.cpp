@@ -4,17 +4,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "app/caso_nuevo_en_archivo.h"
 #include "app/contexto_aplicacion.h"
 #include "frame/comandos_proyecto.h"
+#include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
 #include "project/proyecto.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/notificador_qt.h"
+#include "widgets/tecleo_unicode.h"
 
 namespace velumbra {
 namespace {
@@ -22,6 +28,7 @@ namespace {
 constexpr const char* kUnProyecto = "Sólo es posible tener un proyecto abierto al tiempo";
 constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
 constexpr const char* kNoReconocido = "Formato de Archivo no reconocido.\rPuede que el archivo";
+constexpr const char* kPaginaDeCodigos = "no puede guardar algunos caracteres de estos campos";
 
 class ComandosProyectoTest : public ::testing::Test {
  protected:
@@ -320,6 +327,85 @@ TEST_F(ComandosProyectoTest, GuardadoFallidoLoDiceYNoCierra) {
   EXPECT_EQ(v->windowTitle(), "Sin Titulo:1");
   EXPECT_FALSE(contexto.proyecto.ProyectoConNombre);
   EXPECT_TRUE(contexto.proyecto.RutaGuardada.empty());
+}
+
+// Text the project file's one-byte code page cannot keep, typed in the description dialog:
+// every save path (Save, Save As, the close prompt's save, the named project's silent Save)
+// says which fields and asks first. "No", the default, goes back with nothing written and the
+// window open; "Yes" writes the characters as "?". Once the texts fit, saving is silent again.
+TEST_F(ComandosProyectoTest, TextoFueraDeLaPaginaDeCodigosPreguntaAntesDeGuardar) {
+  const auto describir = [this](const QString& caso, const QString& usuario) {
+    frmDescrip* d = marco->Descripcion();
+    ASSERT_NE(d, nullptr);
+    d->TextoCaso()->clear();
+    d->TextoCaso()->setFocus();
+    prueba::ComponerTexto(d->TextoCaso(), caso);
+    d->TextoUsuario()->clear();
+    d->TextoUsuario()->setFocus();
+    prueba::TeclearUnicode(d->TextoUsuario(), usuario);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  Orden("mnuFileNew");
+  describir(QStringLiteral("塔 🏭 Колонна"), QStringLiteral("İlker Iğdır"));
+  ASSERT_EQ(contexto.caso.DescCaso, "塔 🏭 Колонна");
+  frmDocument* v = marco->VentanaCaso();
+  {
+    DialogosGuion guion;  // no file choice: going back comes first
+    guion.Caja(QStringLiteral("\r    Caso: 9 caracteres\r    Usuario: 3 caracteres\r"),
+               QMessageBox::No);
+    Orden("mnuFileSave");
+    const Caja& pregunta = guion.mostradas.at(0);
+    EXPECT_TRUE(pregunta.texto.contains(kPaginaDeCodigos));
+    EXPECT_EQ(pregunta.botones, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(pregunta.porDefecto, QMessageBox::No);
+    EXPECT_EQ(pregunta.icono, QMessageBox::Warning);
+  }
+  {
+    DialogosGuion guion;
+    guion.Caja(kPaginaDeCodigos, QMessageBox::No);
+    Orden("mnuFileSaveAs");
+  }
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::Yes).Caja(kPaginaDeCodigos, QMessageBox::No);
+    Orden("mnuFileClose");
+  }
+  EXPECT_EQ(marco->VentanaCaso(), v);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(QDir(carpeta.path()).isEmpty());
+  EXPECT_FALSE(contexto.proyecto.ProyectoConNombre);
+
+  // In an English interface the question names the fields by the English captions.
+  const QString torre = Ruta("torre.vmb");
+  {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("\r    Case: 9 characters\r    User: 3 characters\r"),
+               QMessageBox::Yes)
+        .Archivo(torre);
+    Orden("mnuFileSaveAs");
+    QLocale::setDefault(QLocale::c());
+  }
+  const LecturaProyecto leido = LeerProyecto(torre.toStdString());
+  ASSERT_EQ(leido.estado, EstadoLectura::kCorrecto);
+  EXPECT_EQ(leido.registro.DescCaso, "? ? ???????" + std::string(9, ' '));
+  EXPECT_EQ(leido.registro.DescUsuario, "?lker I?d?r" + std::string(39, ' '));
+  EXPECT_TRUE(contexto.proyecto.ProyectoConNombre);
+
+  // A named project's Save asks as well; with texts the page holds, it is silent again.
+  {
+    DialogosGuion guion;
+    guion.Caja(kPaginaDeCodigos, QMessageBox::No);
+    marco->BotonBarra("Guardar")->trigger();
+  }
+  Orden("mnuViewDescription");
+  describir(QStringLiteral("Torre 1"), QStringLiteral("Ilker Igdir"));
+  {
+    DialogosGuion guion;
+    Orden("mnuFileSave");
+  }
+  EXPECT_EQ(LeerProyecto(torre.toStdString()).registro.DescUsuario.substr(0, 11), "Ilker Igdir");
 }
 
 }  // namespace

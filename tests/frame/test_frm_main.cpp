@@ -22,6 +22,7 @@
 #include "frame/frm_about.h"
 #include "frame/frm_database.h"
 #include "frame/frm_main.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/iconos.h"
 #include "widgets/solo_teclas.h"
@@ -261,6 +262,34 @@ TEST_F(FrmMainTest, ColocacionAbsurdaNoRompeLaVentana) {
   EXPECT_GE(v->height(), 1);
   EXPECT_LE(std::abs(v->x()), 16000);
   EXPECT_LE(std::abs(v->y()), 16000);
+}
+
+// A stored placement that leaves no window on any screen (far off it, with no size) gives way
+// to the first start's; one merely too small grows to the window's smallest size, whole on the
+// screen.
+TEST_F(FrmMainTest, ColocacionSinVentanaEnPantallaEsLaDelPrimerInicio) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const ColocacionVentana fuera[] = {{-1e30f, 1e30f, 0, -5},
+                                     {-1e30f, 1e30f, 9000, 6000},
+                                     {1500, 3000, 0, 6000},
+                                     {1500, 3000, 9000, -5}};
+  for (const ColocacionVentana& c : fuera) {
+    GuardarColocacion(c, almacen);
+    auto v = Abrir();
+    v->show();
+    EXPECT_EQ(QRect(v->pos(), v->size()), ColocacionPrimerInicio(area))
+        << c.MainLeft << " " << c.MainTop << " " << c.MainWidth << " " << c.MainHeight;
+  }
+  // At the screen's bottom right, a pixel wide: grown to its smallest size, still whole.
+  const double tpp = 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  GuardarColocacion({static_cast<float>((area.right() - 2) * tpp),
+                     static_cast<float>((area.bottom() - 2) * tpp), 15, 15},
+                    almacen);
+  auto diminuta = Abrir();
+  diminuta->show();
+  EXPECT_TRUE(area.contains(QRect(diminuta->pos(), diminuta->size())))
+      << diminuta->x() << "," << diminuta->y() << " " << diminuta->width() << "x"
+      << diminuta->height();
 }
 
 // Stored on screens that are gone: the window comes back inside the screen it has now.

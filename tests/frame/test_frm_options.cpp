@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -263,6 +266,56 @@ TEST_F(FrmOptionsTest, ValoresQueNoSirvenNoSeGuardan) {
     EXPECT_EQ(contexto.configuracion.MaxIteraciones, 1000) << c.texto;
     EXPECT_EQ(contexto.configuracion.ToleranciaMaxima, 0.001) << c.texto;
     EXPECT_EQ(Guardado("NumPasos"), "") << c.texto;
+    delete dialogo.data();
+  }
+}
+
+// A settings store that cannot be written: OK says so in one box naming the file and why,
+// and the options still hold for this run; the file is left as it was. Opened again and
+// cancelled, nothing more is said. (A file marked read-only binds no superuser: that case
+// runs only as a user.)
+TEST_F(FrmOptionsTest, AlmacenQueNoSePuedeEscribirLoDiceAlAceptar) {
+  struct Caso {
+    const char* nombre;
+    bool carpeta;  // a folder where the file should be, else a file marked read-only
+    const char* motivo;
+  };
+  const Caso casos[] = {{"carpeta.ini", true, "la ruta es una carpeta"},
+                        {"fijo.ini", false, "permiso denegado"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString ruta = dir.filePath(QString::fromLatin1(c.nombre));
+    if (c.carpeta) {
+      ASSERT_TRUE(QDir().mkpath(ruta));
+    } else {
+      if (::geteuid() == 0) continue;
+      QSettings(ruta, QSettings::IniFormat).setValue("Settings/NumPasos", "10");
+      ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    AlmacenQSettings fijo(ruta);
+    ContextoAplicacion propio(notificador);
+    InicializarContexto(propio, fijo);
+    dialogo = MostrarOpciones(propio, fijo, nullptr, AperturaOpciones::Herramientas);
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+    Escribir(frmOptions::kCajaPasos, "7");
+    {
+      DialogosGuion guion;
+      guion.Caja(QStringLiteral("no se pudieron guardar para la próxima vez"));
+      Boton("cmdOK")->click();
+      ASSERT_EQ(guion.mostradas.size(), 1u);
+      EXPECT_TRUE(guion.mostradas[0].texto.contains(ruta + QStringLiteral(": ") + c.motivo))
+          << guion.mostradas[0].texto.toStdString();
+      EXPECT_EQ(guion.mostradas[0].icono, QMessageBox::Warning);
+    }
+    EXPECT_EQ(propio.configuracion.NumeroPasos, 7);
+    EXPECT_FALSE(dialogo->isVisible());
+    if (!c.carpeta)
+      EXPECT_EQ(QSettings(ruta, QSettings::IniFormat).value("Settings/NumPasos").toString(),
+                "10");
+    delete dialogo.data();
+    dialogo = MostrarOpciones(propio, fijo, nullptr, AperturaOpciones::Herramientas);
+    Boton("cmdCancel")->click();
     delete dialogo.data();
   }
 }

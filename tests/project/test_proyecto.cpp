@@ -210,6 +210,45 @@ TEST(Proyecto, TextosLargosSeCortanYCortosSeRellenan) {
   EXPECT_EQ(l.registro.DescFecha, std::string(20, ' '));
 }
 
+// Text outside the code page is written as "?" (the format holds one byte per character), and
+// the writer says how many characters each field lost, so the windows can ask first. Counts
+// are of characters, not bytes: an emoji is one. What a description's width cuts off is not
+// counted, and a "?" of the text itself is not a loss.
+TEST(Proyecto, CaracteresFueraDeLaPaginaSeCuentanPorCampo) {
+  CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta / "caso.vmb";
+  ModeloCaso caso = CasoDeEjemplo(2);
+  caso.DescCaso = "塔 🏭 Колонна";
+  caso.DescUsuario = "İlker Iğdır";
+  caso.DescProyecto = "¿Absorción? 5 €, ™";  // all in the page
+  caso.DescFecha = std::string(20, 'x') + "Δ";  // cut off at 20
+  caso.DescTexto = "ΔP ≤ 0,5 mbar/m; μ = …";
+  caso.Empaque[kEmpNombre] = Variante("Ω-Ring 25");
+  const std::vector<CaracteresSustituidos> esperados = {
+      {"DescCaso", 9},          {"DescUsuario", 3},
+      {"DescTexto", 3},         {"DatosEmpaque(2)", 1},
+      {"PropComponentes(0, 34)", 1}, {"PropComponentes(1, 34)", 1},  // "NH₃"
+  };
+  EXPECT_EQ(TextosSustituidos(caso, {}), esperados);
+  const ResultadoGuardado r = GuardarProyecto(ruta, caso, {});
+  ASSERT_EQ(r.estado, EstadoGuardado::kCorrecto);
+  EXPECT_EQ(r.sustituidos, esperados);
+  const LecturaProyecto l = LeerProyecto(ruta);
+  ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+  EXPECT_EQ(l.registro.DescCaso, Rellenar("? ? ???????", 20));
+  EXPECT_EQ(l.registro.DescUsuario, Rellenar("?lker I?d?r", 50));
+  EXPECT_EQ(l.registro.DescProyecto, Rellenar("¿Absorción? 5 €, ™", 50));
+  EXPECT_EQ(l.registro.DescTexto, Rellenar("?P ? 0,5 mbar/m; ? = …", 400));
+
+  // A case whose texts all fit loses nothing, and says so.
+  const ResultadoGuardado limpio = GuardarProyecto(ruta, CasoDeEjemplo(1), {});
+  EXPECT_EQ(limpio.sustituidos, (std::vector<CaracteresSustituidos>{{"PropComponentes(0, 34)", 1}}));
+  // One the format refuses lists nothing: its save says why instead.
+  ModeloCaso demasiados = caso;
+  demasiados.NumComponentes = 22;
+  EXPECT_TRUE(TextosSustituidos(demasiados, {}).empty());
+}
+
 // Only record 1 is read: bytes after it, as a longer file of another program may hold, are
 // not part of the case.
 TEST(Proyecto, LoQueSigueAlRegistroNoSeLee) {
@@ -326,7 +365,7 @@ TEST(Proyecto, CasoQueElFormatoNoAdmiteNoEscribeNada) {
     EXPECT_EQ(GuardarProyecto(nuevo, c.caso, {}).estado, c.esperado) << c.nombre;
     EXPECT_EQ(LeerBytes(existente), antes) << c.nombre;
     EXPECT_FALSE(fs::exists(nuevo)) << c.nombre;
-    EXPECT_FALSE(DescripcionEstado({c.esperado, {}, {}}).empty());
+    EXPECT_FALSE(DescripcionEstado({c.esperado, {}, {}, {}}).empty());
   }
   EXPECT_EQ(carpeta.Archivos().size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "project/windows1252.h"
 
@@ -27,27 +28,39 @@ TEST(Windows1252, CaracteresDeLaPaginaEnAmbosSentidos) {
   }
 }
 
+// Each '?' that stands for something lost is listed by its place; a '?' of the text is not.
 TEST(Windows1252, LoQueLaPaginaNoTieneDaInterrogacion) {
   struct Caso {
     std::string utf8;
     std::string bytes;
+    std::vector<std::size_t> sustituidos;
   };
   const Caso casos[] = {
-      {"日本", "??"},  // outside the code page
+      {"日本", "??", {0, 1}},  // outside the code page
       {"a\xF0\x9F\x98\x80"
        "b",
-       "a?b"},        // four-byte sequence
-      {"\xC3", "?"},  // cut sequence at the end
+       "a?b",
+       {1}},               // four-byte sequence
+      {"\xC3", "?", {0}},  // cut sequence at the end
       {"\xE2\x82"
        "x",
-       "??x"},  // cut sequence in the middle
+       "??x",
+       {0, 1}},  // cut sequence in the middle
       {"\x80"
        "a",
-       "?a"},                 // stray continuation byte
-      {"\xC0\xB0", "?"},      // overlong form of '0'
-      {"\xED\xA0\x80", "?"},  // surrogate
+       "?a",
+       {0}},                       // stray continuation byte
+      {"\xC0\xB0", "?", {0}},      // overlong form of '0'
+      {"\xED\xA0\x80", "?", {0}},  // surrogate
+      {"¿Qué? ≤ 5", "\xBFQu\xE9? ? 5", {6}},
+      {"ñ€™…", "\xF1\x80\x99\x85", {}},
   };
-  for (const auto& c : casos) EXPECT_EQ(AWindows1252(c.utf8), c.bytes) << c.utf8;
+  for (const auto& c : casos) {
+    const Texto1252 t = CodificarWindows1252(c.utf8);
+    EXPECT_EQ(t.bytes, c.bytes) << c.utf8;
+    EXPECT_EQ(t.sustituidos, c.sustituidos) << c.utf8;
+    EXPECT_EQ(AWindows1252(c.utf8), c.bytes) << c.utf8;
+  }
 }
 
 TEST(Windows1252, CadaByteVuelveIgual) {

@@ -110,7 +110,7 @@ class DensidadGasTest : public ::testing::Test {
     EXPECT_EQ(avisos.avisos[0].titulo, "Error...");
     return avisos.avisos[0].texto;
   }
-  Configuracion config;  // defaults: 1000 iterations, 0.001, 10 steps, central differences
+  AjustesIteracion config;  // defaults: 1000 iterations, 0.001, 10 steps, central differences
   NotificadorRegistro avisos;
 };
 

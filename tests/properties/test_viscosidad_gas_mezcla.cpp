@@ -41,9 +41,14 @@ TEST(ViscosidadGasMezcla, IndicesCoincidenConElCatalogo) {
 // Poling, Prausnitz & O'Connell (2001), The Properties of Gases and Liquids, 5th ed.,
 // Example 9-5: methane (69.7 %) and n-butane at 293 K from the pure viscosities 109.4 and
 // 72.74 µP; the Wilke rule gives 92.2 µP (experimental 93.35 µP). Tolerance 1 %.
+// The book prints three digits, too few to see a wrong exponent (0.26 for 0.25 moves the
+// result 0.29 %); the same inputs worked by hand to more: φ12 = 2.268092, φ21 = 0.4162500,
+// μm = 76.2518/1.384232 + 22.04022/0.593126 = 92.24541 µP (worked example). Tolerance
+// 1e-5 µP, the last digit worked.
 TEST(ViscosidadGasMezcla, ReglaWilkeEjemploPublicado) {
   const std::vector<double> y = {0.697, 0.303}, mu = {109.4, 72.74}, M = {16.043, 58.123};
   EXPECT_NEAR(*ReglaWilke(y, mu, M), 92.2, 0.922);
+  EXPECT_NEAR(*ReglaWilke(y, mu, M), 92.24541, 1e-5);
 }
 
 // The same mixture end to end, pure viscosities from each pure-gas method (critical data from

@@ -11,9 +11,11 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "caso_reporte.h"
 #include "libro_prueba.h"
+#include "programa_externo.h"
 #include "reports/celdas_hoja.h"
 #include "reports/numeros_reporte.h"
 #include "reports/reporte_hoja.h"
@@ -33,9 +35,10 @@ std::string Leer(const std::filesystem::path& p) {
 }
 
 // Runs soffice headless to convert `archivo` into the folder; the converted file. Each
-// attempt starts LibreOffice on a fresh profile of its own. A start that fails, as one did
-// now and then beside a parallel suite, is tried once more; the first attempt's log is kept
-// in the test's output.
+// attempt starts LibreOffice on a fresh profile of its own, in the C locale whatever the
+// suite runs under, so the CSV's numbers are written with the point. A start that fails, as
+// one did now and then beside a parallel suite, is tried once more; the first attempt's log
+// is kept in the test's output.
 std::filesystem::path Convertir(const std::filesystem::path& archivo, const std::string& filtro,
                                 const std::string& extension) {
   const auto carpeta = archivo.parent_path();
@@ -45,12 +48,21 @@ std::filesystem::path Convertir(const std::filesystem::path& archivo, const std:
   for (int intento = 1; intento <= 2; ++intento) {
     const auto perfil = carpeta / ("perfil" + std::to_string(intento));
     const auto registro = carpeta / ("soffice" + std::to_string(intento) + ".log");
-    const std::string orden =
-        "timeout 300 soffice -env:UserInstallation=file://" + perfil.string() +
-        " --headless --norestore --nolockcheck --convert-to '" + filtro + "' --outdir '" +
-        carpeta.string() + "' '" + archivo.string() + "' > '" + registro.string() + "' 2>&1";
-    const int r = std::system(orden.c_str());
-    registros += orden + " -> " + std::to_string(r) + "\n" + Leer(registro);
+    const std::vector<std::string> orden = {"timeout",
+                                            "300",
+                                            "soffice",
+                                            "-env:UserInstallation=file://" + perfil.string(),
+                                            "--headless",
+                                            "--norestore",
+                                            "--nolockcheck",
+                                            "--convert-to",
+                                            filtro,
+                                            "--outdir",
+                                            carpeta.string(),
+                                            archivo.string()};
+    const int r = prueba::EjecutarPrograma(orden, registro, prueba::kEntornoC);
+    for (const auto& a : orden) registros += a + " ";
+    registros += "-> " + std::to_string(r) + "\n" + Leer(registro);
     if (r == 0 && std::filesystem::exists(salida) && std::filesystem::file_size(salida) > 0) {
       if (intento > 1) std::cout << "soffice failed once:\n" << registros;
       return salida;
@@ -58,6 +70,7 @@ std::filesystem::path Convertir(const std::filesystem::path& archivo, const std:
     std::error_code ec;
     std::filesystem::remove(salida, ec);
   }
+  // timeout exits 127 when it finds no soffice: scripts/packages.txt installs it.
   ADD_FAILURE() << "soffice did not convert " << archivo << "\n" << registros;
   return salida;
 }

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "libro_prueba.h"
+#include "programa_externo.h"
 #include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
@@ -190,9 +191,10 @@ TEST(LibroReporte, TextosHostilesDanUnaHojaBienFormada) {
   ASSERT_TRUE(hoja);
   const auto archivoHoja = carpeta.ruta / "sheet1.xml";
   std::ofstream(archivoHoja, std::ios::binary) << *hoja;
-  const std::string orden = "xmllint --noout '" + archivoHoja.string() + "' > '" +
-                            (carpeta.ruta / "xmllint.txt").string() + "' 2>&1";
-  EXPECT_EQ(std::system(orden.c_str()), 0) << [&] {
+  EXPECT_EQ(prueba::EjecutarPrograma({"xmllint", "--noout", archivoHoja.string()},
+                                     carpeta.ruta / "xmllint.txt"),
+            0)
+      << [&] {
     std::ifstream f(carpeta.ruta / "xmllint.txt");
     return std::string(std::istreambuf_iterator<char>(f), {});
   }();

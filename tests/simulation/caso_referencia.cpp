@@ -80,4 +80,19 @@ EntradaCaso EntradaReferencia(bool estimada) {
   return e;
 }
 
+EntradaCaso EntradaPrimerCaso() {
+  EntradaCaso e = EntradaReferencia(true);
+  for (int i = 0; i < kNumCorrientes; ++i) {
+    const bool gas = i == kGasFondo || i == kGasCima;
+    e.cmbFB[i] = kFlujoMasico;
+    e.Dato(kDatoFlujo, i) = gas ? "0.25" : "2";
+    for (int q : {kDatoDensidad, kDatoViscosidad, kDatoTension, kDatoPesoMolecular})
+      e.Dato(q, i).clear();
+  }
+  const Configuracion primerInicio;
+  for (int k = 0; k < kNumListasCorrelacion; ++k)
+    e.CmbCorrelacion[k] = primerInicio.CorrelacionDefecto[k + 1];
+  return e;
+}
+
 }  // namespace velumbra::prueba

@@ -46,4 +46,10 @@ void PrepararContexto(ContextoAplicacion& contexto, const CasoReferencia& caso, 
 // The case window's inputs for rating the 0.5 m column.
 EntradaCaso EntradaReferencia(bool estimada);
 
+// The README's first case, as its steps type it: air 0.25 kg/s and water 2 kg/s at both ends,
+// 298.15 K, 1.01325 bar, every stream estimated from the database's air and water, a 0.5 m
+// column 3 m high, and the first-run correlations (Eckert pressure drop, Sherwood flooding,
+// Strigle-Rukovena capacity and the other lists' defaults).
+EntradaCaso EntradaPrimerCaso();
+
 }  // namespace velumbra::prueba

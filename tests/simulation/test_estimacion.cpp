@@ -139,6 +139,38 @@ TEST(Estimacion, AguaPuraTomaLasPropiedadesDelAgua) {
   }
 }
 
+// The Antoine range holds at both its ends. Water with the shipped database's constants
+// (Poling et al. 2001, App. A: A = 18.39935, B = 3885.698, C = −42.98, 273.2–473.2 K) in a
+// liquid of two components, at exactly each end: the saturation pressure of IAPWS-IF97
+// (Eq. 30, evaluated as published: it gives the release's check values at 300, 500 and
+// 600 K), 1.556299 MPa at 473.2 K and 613.437 Pa at 273.2 K. Tolerance 0.6 %: over its range
+// the fit departs from IF97 by up to 0.51 % (at 273.2 K; +0.24 % at 473.2 K).
+TEST(Estimacion, PresionVaporEnLosExtremosDeAntoine) {
+  FilaComponente agua = Componente(18.0153, 997.27, 298.15);
+  agua[kCompAntoineA] = 18.39935;
+  agua[kCompAntoineB] = 3885.698;
+  agua[kCompAntoineC] = -42.98;
+  agua[kCompTMN] = 273.2;
+  agua[kCompTMX] = 473.2;
+  struct Caso {
+    double T, presion;  // K, bar
+  };
+  for (const Caso c : {Caso{473.2, 15.56299}, Caso{273.2, 6.13437e-3}}) {
+    ContextoPrueba p;
+    ModeloCaso& caso = p.contexto.caso;
+    caso.Componentes = {Componente(46, 800, 298.15), agua};
+    caso.NumComponentes = 2;
+    caso.TemperaturaCorriente[kLiquidoFondo] = c.T;
+    caso.PresionCorriente[kLiquidoFondo] = 20;
+    caso.Composicion[kLiquidoFondo] = {0.5, 0.5};
+    const auto comp = ExtraerPropiedadesComponentes(caso.Componentes, 2);
+    TrabajoEstimacion t;
+    EstimarPropiedadesCorriente(p.contexto, comp, t, kLiquidoFondo);
+    ASSERT_EQ(t.Pv.size(), 2u);
+    EXPECT_NEAR(t.Pv[1], c.presion, 0.006 * c.presion) << c.T;
+  }
+}
+
 // A present component whose liquid density fails (above its critical temperature) gives the
 // stream no density: 0 and a message, never a partial sum. An absent one (x = 0) cannot fail it.
 TEST(Estimacion, DensidadFallidaNoSeUsa) {

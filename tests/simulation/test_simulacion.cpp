@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/contexto_prueba.h"
@@ -178,6 +179,46 @@ TEST_F(Corrida, DatosFaltantesDelExtremo) {
   EXPECT_TRUE(Contiene(TextoFaltaDato("el flujo", kLiquidoFondo)));
 }
 
+// A flow typed on the mass or molar basis whose volumetric flow cannot be formed names what it
+// lacks (the density, the molecular weight), never the flow itself; only a flow not typed is
+// missing. Both gas streams alike, so neither end can stand in.
+TEST_F(Corrida, FlujoEscritoSinDatosParaConvertirlo) {
+  struct Caso {
+    const char* nombre;
+    int base;
+    const char* flujo;
+    int vaciar;  // the box emptied besides
+    std::vector<std::string> listados, ausentes;
+  };
+  const std::string flujo = TextoFaltaDato("el flujo", kGasFondo);
+  const std::string densidad = TextoFaltaDato("la densidad", kGasFondo);
+  const std::string peso = TextoFaltaDato("el peso molecular", kGasFondo);
+  const Caso casos[] = {
+      {"mass flow, no density", kFlujoMasico, "0.3", kDatoDensidad, {densidad}, {flujo, peso}},
+      {"molar flow, no molecular weight", kFlujoMolar, "0.01", kDatoPesoMolecular, {peso},
+       {flujo, densidad}},
+      {"molar flow, neither", kFlujoMolar, "0.01", -1, {peso, densidad}, {flujo}},
+      {"no flow", kFlujoMasico, "", -1, {flujo}, {peso}},
+  };
+  const EntradaCaso base = in;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    in = base;
+    for (int g : {kGasFondo, kGasCima}) {
+      in.cmbFB[g] = k.base;
+      in.Dato(kDatoFlujo, g) = k.flujo;
+      if (k.vaciar >= 0) in.Dato(k.vaciar, g).clear();
+      if (k.vaciar < 0 && *k.flujo != '\0') {
+        in.Dato(kDatoDensidad, g).clear();
+        in.Dato(kDatoPesoMolecular, g).clear();
+      }
+    }
+    EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDetenida);
+    for (const auto& m : k.listados) EXPECT_TRUE(Contiene(m)) << m;
+    for (const auto& m : k.ausentes) EXPECT_FALSE(Contiene(m)) << m;
+  }
+}
+
 // Negative flows, pressures, temperatures or mole fractions stop the run naming the stream.
 TEST_F(Corrida, ValoresNegativos) {
   struct Caso {
@@ -351,6 +392,35 @@ TEST_F(Corrida, EstimacionSinPresion) {
   EXPECT_EQ(caso.DensidadCorriente[kLiquidoFondo], 0);
 }
 
+// Estimation asked for in a case without substances (the substance bank left empty): the run
+// says so, naming each stream that asked, and stops before reading any property; nothing calls
+// the typed flows missing. Without "Estimar" the same case runs on its typed properties, and a
+// save still reads them.
+TEST_F(Corrida, EstimarSinComponentes) {
+  ASSERT_FALSE(caso.ComponentesDeBase);
+  ASSERT_EQ(caso.NumComponentes, 0);
+  const EntradaCaso tecleada = in;
+  for (int i : {kGasFondo, kLiquidoFondo}) {
+    in.chkEstimar[i] = true;
+    for (int q : {kDatoDensidad, kDatoViscosidad, kDatoTension, kDatoPesoMolecular})
+      in.Dato(q, i).clear();
+  }
+  ResultadosViejos();
+  EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDatosInvalidos);
+  EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{
+                              "No se ha seleccionado ningún componente de la base de datos",
+                              "Sin componentes no se pueden estimar las propiedades de la "
+                              "corriente Fondo 1",
+                              "Sin componentes no se pueden estimar las propiedades de la "
+                              "corriente Fondo 2"}));
+  EXPECT_TRUE(SinResultados());
+  EXPECT_TRUE(llamadas.empty());
+  EXPECT_DOUBLE_EQ(CasoParaGuardar(p.contexto, in).FlujoVolCorriente[kGasCima], 0.24);
+
+  in = tecleada;
+  EXPECT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+}
+
 TEST_F(Corrida, ListasSinSeleccion) {
   in.CmbCorrelacion = {-1, -1, -1, -1, -1, -1};
   Ejecutar();
@@ -490,6 +560,69 @@ TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
   EXPECT_EQ(caso.ResCaidaInundacion, -1);
   EXPECT_TRUE(Contiene(kTextoSinFactorEmpaque));
   EXPECT_DOUBLE_EQ(caso.AlturaEmpaque, 3.0);
+}
+
+// A maximum operating capacity above the flooding velocity of the same run: a notice that gives
+// both velocities as the results page shows them (chosen unit, the user's separator), and both
+// results as computed. Entry 0's capacity here: ΔP = c/A² reaches 0.119·100^0.7 in H2O/ft
+// (0.0244035 bar/m) at 0.3905405 m/s = 1.281301 ft/s (exact arithmetic; the design iteration
+// converges to 1e-6 of it).
+TEST_F(Corrida, CapacidadSobreInundacion) {
+  const double uMax = 0.3905405237643192;
+  struct Caso {
+    const char* nombre;
+    int16_t modo;
+    double uInundacion;
+    bool piesYComa;  // ft/s and a decimal comma
+    const char* inundacionMostrada;  // nothing: no notice
+  };
+  const Caso casos[] = {
+      {"rating, flooding below", 2, 0.2, false, "0.2 m/s"},
+      {"rating, flooding just below", 2, 0.39, false, "0.39 m/s"},
+      {"design, flooding below", 1, 0.2, false, "0.2 m/s"},
+      {"rating, ft/s and comma", 2, 0.2, true, "0,656168 ft/s"},
+      {"rating, flooding above", 2, 0.5, false, nullptr},
+      {"rating, flooding failed", 2, -1, false, nullptr},
+  };
+  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  in.CriterioDiseno = 2;
+  in.TxtDis[kDisCriterio] = "80";
+  const EntradaCaso base = in;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    in = base;
+    in.ModoCalculo = k.modo;
+    uInundacion = k.uInundacion;
+    p.contexto.unidades.UnidadActual[kCatVelocidad] = k.piesYComa ? 1 : 0;
+    if (k.piesYComa) {
+      in.separador = ',';
+      for (std::string& t : in.txtDatoCorr) std::replace(t.begin(), t.end(), '.', ',');
+      for (std::string& t : in.TxtDis) std::replace(t.begin(), t.end(), '.', ',');
+    }
+    ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_NEAR(caso.ResCapMaxima, uMax, 1e-6 * uMax);
+    EXPECT_EQ(caso.ResVelInundacion, k.uInundacion);
+    const std::regex aviso(
+        "La capacidad máxima de operación \\(([0-9.,]+) (\\S+)\\) es mayor que la velocidad de "
+        "inundación \\((.+)\\): las correlaciones elegidas para la capacidad máxima y para la "
+        "inundación no concuerdan");
+    std::vector<std::smatch> hallados;
+    const auto mensajes = p.Mensajes();
+    for (const auto& m : mensajes)
+      if (std::smatch h; std::regex_match(m, h, aviso)) hallados.push_back(h);
+    if (k.inundacionMostrada == nullptr) {
+      EXPECT_TRUE(hallados.empty()) << ::testing::PrintToString(mensajes);
+      continue;
+    }
+    ASSERT_EQ(hallados.size(), 1u) << ::testing::PrintToString(mensajes);
+    std::string capacidad = hallados[0][1];
+    std::replace(capacidad.begin(), capacidad.end(), ',', '.');
+    const double factor = k.piesYComa ? 0.3048 : 1;
+    EXPECT_NEAR(std::stod(capacidad), uMax / factor, 2e-6 * uMax / factor);
+    EXPECT_EQ(hallados[0][1].str().find(k.piesYComa ? '.' : ','), std::string::npos);
+    EXPECT_EQ(hallados[0][2], k.piesYComa ? "ft/s" : "m/s");
+    EXPECT_EQ(hallados[0][3], k.inundacionMostrada);
+  }
 }
 
 // A design with no method for its criterion sizes nothing: a failure, not results.

@@ -155,19 +155,31 @@ TEST(CajaNumero, EscritorioEspanol) {
 
 // A value shown with fixed decimals in the locale's form (digit groups included) is kept
 // whole, and its own text passes the leave check although the reader takes no groups; a
-// grouped text the user types is still refused.
+// grouped text the user types is still refused. Under a locale whose digits and mark the boxes
+// do not write (ar_EG: "٥٠٬٠٠٠٫٠") the text is the boxes' own, ASCII digits and the point, and
+// showing it raises no note of a refused key.
 TEST(CajaNumero, TextoFijoConGruposDelLocal) {
+  struct Caso {
+    QLocale local;
+    const char* mostrado;
+    const char* salido;  // after leaving the box untouched; nullptr: not looked at
+  };
+  const Caso casos[] = {{QLocale(QLocale::Spanish, QLocale::Spain), "50.000,0", "50000,04"},
+                        {QLocale(QLocale::Arabic, QLocale::Egypt), "50000.0", nullptr}};
   const QLocale anterior;
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  {
+  for (const Caso& c : casos) {
+    QLocale::setDefault(c.local);
     Ventana v;
     v.caja->MostrarFijo(50000.04, 1);
-    EXPECT_EQ(v.caja->text(), "50.000,0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.caja->text(), c.mostrado);
     EXPECT_EQ(v.caja->ValorCompleto(), 50000.04);
+    EXPECT_EQ(v.ventana.findChild<QWidget*>(QStringLiteral("lblAvisoTeclado")), nullptr);
     v.caja->setFocus();
     v.Salir();
-    EXPECT_EQ(v.caja->text(), "50000,04");
+    if (c.salido) EXPECT_EQ(v.caja->text(), c.salido);
     EXPECT_EQ(v.caja->ValorCompleto(), 50000.04);
+    if (c.local.language() != QLocale::Spanish) continue;
     v.caja->setFocus();
     v.Escribir("60.000,0");
     DialogosGuion guion;

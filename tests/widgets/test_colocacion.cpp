@@ -85,6 +85,31 @@ TEST(MeterEnArea, SeMueveLoJustoParaVerseEntero) {
   for (const Caso& c : casos) EXPECT_EQ(MeterEnArea(c.marco, c.zona), c.esperado) << c.que;
 }
 
+// A main window of 800 x 600 on the 1024 x 738 area: tool windows centred over it, moved only
+// where the screen's edge cuts them.
+TEST(CentradaSobre, SobreElPropietarioYEnteraEnPantalla) {
+  const QRect area(0, 0, 1024, 738);
+  struct Caso {
+    const char* que;
+    QSize tamano;
+    QRect propietario, esperada;
+  };
+  const Caso casos[] = {
+      {"smaller, in the middle", QSize(400, 300), QRect(100, 50, 800, 600),
+       QRect(300, 200, 400, 300)},
+      {"owner at the right edge: moved left", QSize(500, 300), QRect(500, 50, 800, 600),
+       QRect(524, 200, 500, 300)},
+      {"taller than the room below: up", QSize(600, 700), QRect(100, 200, 800, 600),
+       QRect(200, 38, 600, 700)},
+      {"larger than the owner, owner at the top left", QSize(900, 650), QRect(0, 0, 600, 400),
+       QRect(0, 0, 900, 650)},
+      {"wider than the screen: centred sideways all the same", QSize(1100, 400),
+       QRect(100, 50, 800, 600), QRect(-50, 150, 1100, 400)},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(CentradaSobre(c.tamano, c.propietario, area), c.esperada) << c.que;
+}
+
 TEST(ColocacionPrimerInicio, OchentaPorCientoCentradoConMinimo) {
   struct Caso {
     const char* que;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/contexto_aplicacion.h"
+#include "estimation/textos_estimacion.h"
 #include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/panel_componentes.h"
 #include "estimation/ui/panel_densidad.h"
@@ -17,10 +18,13 @@
 #include "ui_panel_propiedades.h"
 #include "ui_panel_transporte.h"
 #include "widgets/caja_numero.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
 #include "widgets/instancia_unica.h"
 #include "widgets/nombres_accesibles.h"
+#include "widgets/tecla_escape.h"
 #include "widgets/teclas_botones.h"
+#include "widgets/ventana_propia.h"
 
 namespace velumbra {
 namespace {
@@ -33,7 +37,7 @@ constexpr QSize kTamanoInicial(640, 480);
 }  // namespace
 
 frmEstimar::frmEstimar(ContextoAplicacion& contexto, QWidget* propietario)
-    : QWidget(propietario, Qt::Window),
+    : QWidget(propietario, kVentanaDePropietario),
       contexto_(contexto),
       ui_(std::make_unique<Ui::frmEstimar>()),
       uiPropiedades_(std::make_unique<Ui::PanelPropiedades>()),
@@ -84,6 +88,9 @@ frmEstimar::frmEstimar(ContextoAplicacion& contexto, QWidget* propietario)
   NombrarPorEtiquetas(*this);
   MostrarPanel(kPropiedades);
   resize(sizeHint().expandedTo(kTamanoInicial));
+  CancelarConEscape(*this);
+  // The conditions come first: the tree only leads to the panels.
+  uiPropiedades_->Text1_9->setFocus();
 }
 
 frmEstimar::~frmEstimar() {
@@ -183,7 +190,7 @@ void frmEstimar::Enlace(int indice) {
 void frmEstimar::Resultados(PanelPropiedad& panel) {
   panel.ReiniciarUnidades();
   if (!componentes_->HayComponentes()) {
-    Informar(this, QStringLiteral("No se ha seleccionado ningún compuesto"),
+    Informar(this, QString::fromUtf8(kTextoSinCompuestos),
              QString::fromLatin1(kTituloAplicacion), QMessageBox::Warning);
     return;
   }
@@ -221,8 +228,11 @@ void frmEstimar::closeEvent(QCloseEvent* evento) {
 }
 
 frmEstimar* MostrarVentanaEstimar(ContextoAplicacion& contexto, QWidget* propietario) {
-  return AbrirInstanciaUnica<frmEstimar>(propietario,
-                                         [&] { return new frmEstimar(contexto, propietario); });
+  return AbrirInstanciaUnica<frmEstimar>(propietario, [&] {
+    auto* ventana = new frmEstimar(contexto, propietario);
+    if (propietario != nullptr) CentrarSobre(*ventana, *propietario);
+    return ventana;
+  });
 }
 
 }  // namespace velumbra

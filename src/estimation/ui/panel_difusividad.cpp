@@ -59,7 +59,7 @@ PanelDifusividad::PanelDifusividad(ContextoAplicacion& contexto, Notificador& no
                  kAnchoComponente);
   PrepararGrilla(*ui_->MSHFGDif, {kEncabezadoGrillaMezcla[0], kEncabezadoGrillaMezcla[1]},
                  kAnchoComponenteMezcla);
-  // Nothing ever fills the error summary.
+  // The error summary shows only what an estimate leaves unexplained on the other tabs.
   ui_->Frame21->hide();
   Disponer();
   connect(UnidadDifusividad(), &QComboBox::currentIndexChanged, this, &PanelDifusividad::Mostrar);
@@ -73,6 +73,10 @@ void PanelDifusividad::Disponer() {
   if (estimado_) {
     ui_->Frame20->setVisible(resultado_.nota.has_value());
     if (resultado_.nota) ui_->lblExpDif->setText(TextoVentana(*resultado_.nota));
+    QStringList advertencias;
+    for (const std::string& a : resultado_.advertencias) advertencias << TextoVentana(a);
+    ui_->lblWarDif->setText(advertencias.join(QStringLiteral("\n\n")));
+    ui_->Frame21->setVisible(!advertencias.isEmpty());
   }
 
   // Both grids exactly as long as the result: no row of an earlier estimate stays.

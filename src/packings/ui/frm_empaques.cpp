@@ -28,9 +28,12 @@
 #include "widgets/cargar_textos_recurso.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
+#include "widgets/foco.h"
 #include "widgets/instancia_unica.h"
+#include "widgets/tecla_escape.h"
 #include "widgets/teclas_botones.h"
 #include "widgets/teclas_lista.h"
+#include "widgets/ventana_propia.h"
 
 namespace velumbra {
 
@@ -110,7 +113,7 @@ QTreeWidgetItem* NuevoNodo(const NodoEmpaques& nodo, FamiliaEmpaques familia,
 }  // namespace
 
 frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, MarcoEmpaques& marco)
-    : QWidget(marco.VentanaMarco(), Qt::Window),
+    : QWidget(marco.VentanaMarco(), kVentanaDePropietario),
       contexto_(contexto),
       marco_(marco),
       ui_(std::make_unique<Ui::frmEmpaques>()) {
@@ -156,6 +159,7 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, MarcoEmpaques& marco)
   connect(EnlaceNuevo(), &QLabel::linkActivated, this, &frmEmpaques::NuevoEmpaque);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEmpaques::Aceptar);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmEmpaques::Cancelar);
+  CancelarConEscape(*this, ui_->cmdCancel);
   connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
 
   ui_->ListView1->viewport()->installEventFilter(this);
@@ -168,13 +172,12 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, MarcoEmpaques& marco)
   // Beside the main window, below its toolbar; moved up or left where that place would put
   // its buttons beyond the screen's edge (a 1024 x 768 screen, say).
   const QWidget& principal = *marco.VentanaMarco();
-  QPoint lugar = principal.pos() + QPoint(Px(principal, 1200), 3 * marco.AlturaBarraHerramientas());
-  if (const QScreen* pantalla = principal.screen()) {
-    const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QRect conMarco(lugar, size() + QSize(0, titulo));
-    lugar = MeterEnArea(conMarco, pantalla->availableGeometry()).topLeft();
-  }
-  move(lugar);
+  QRect lugar = MarcoEstimado(*this, principal);
+  lugar.moveTopLeft(principal.pos() +
+                    QPoint(Px(principal, 1200), 3 * marco.AlturaBarraHerramientas()));
+  if (const QScreen* pantalla = principal.screen())
+    lugar = MeterEnArea(lugar, pantalla->availableGeometry());
+  move(lugar.topLeft());
 }
 
 frmEmpaques::~frmEmpaques() { qApp->removeEventFilter(this); }
@@ -423,8 +426,10 @@ void frmEmpaques::VerPropiedades() {
 
 // A new packing leaves the choice and the case packing as they are.
 void frmEmpaques::NuevoEmpaque() {
-  AbrirNuevoEmpaque(contexto_, marco_);
+  frmNvoEmpaque* nuevo = AbrirNuevoEmpaque(contexto_, marco_);
   close();
+  // In front and with the keys once this window's close has handed them to the main window.
+  if (nuevo != nullptr) DarFoco(nuevo);
 }
 
 void frmEmpaques::Cancelar() {

@@ -23,6 +23,7 @@
 #include "widgets/dialogos.h"
 #include "widgets/instancia_unica.h"
 #include "widgets/nombres_accesibles.h"
+#include "widgets/tecla_escape.h"
 
 namespace velumbra {
 
@@ -127,6 +128,7 @@ frmNvoEmpaque::frmNvoEmpaque(ContextoAplicacion& contexto, MarcoEmpaques& marco)
 
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmNvoEmpaque::Aceptar);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmNvoEmpaque::close);
+  CancelarConEscape(*this, ui_->cmdCancel);
   connect(ui_->cmdHelp, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
 
   ui_->Paginas->setCurrentWidget(ui_->Picture1_0);
@@ -135,6 +137,8 @@ frmNvoEmpaque::frmNvoEmpaque(ContextoAplicacion& contexto, MarcoEmpaques& marco)
   ui_->PilaParametros->setCurrentWidget(ui_->FramePar_1);
   // Input controls named by their labels, for screen readers.
   NombrarPorEtiquetas(*this);
+  // The name first: the page tree only leads to the pages.
+  ui_->Text4_0->setFocus();
 }
 
 frmNvoEmpaque::~frmNvoEmpaque() = default;
@@ -342,7 +346,7 @@ frmNvoEmpaque* AbrirNuevoEmpaque(ContextoAplicacion& contexto, MarcoEmpaques& ma
   return AbrirInstanciaUnica<frmNvoEmpaque>(principal, [&]() -> frmNvoEmpaque* {
     // Said before the user types a whole packing that could not be stored.
     if (AvisarBaseSoloLectura(principal, contexto.baseDatos.get())) return nullptr;
-    return CrearVentanaEmpaque<frmNvoEmpaque>(contexto, marco);
+    return CrearVentanaEmpaque<frmNvoEmpaque>(contexto, marco, LugarVentanaEmpaque::kSobreMarco);
   });
 }
 

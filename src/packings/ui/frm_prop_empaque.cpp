@@ -588,7 +588,10 @@ void frmPropEmpaque::closeEvent(QCloseEvent* evento) {
 frmPropEmpaque* AbrirPropiedadesEmpaque(ContextoAplicacion& contexto, MarcoEmpaques& marco) {
   QWidget* principal = marco.VentanaMarco();
   return AbrirInstanciaUnica<frmPropEmpaque>(
-      principal, [&] { return CrearVentanaEmpaque<frmPropEmpaque>(contexto, marco); });
+      principal, [&] {
+        return CrearVentanaEmpaque<frmPropEmpaque>(contexto, marco,
+                                                   LugarVentanaEmpaque::kCentroPantalla);
+      });
 }
 
 }  // namespace velumbra

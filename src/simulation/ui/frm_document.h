@@ -15,7 +15,7 @@ class VistaCaso;
 // How a save through the frame ended.
 enum class ResultadoGuardar {
   kGuardado,   // the case is in the file
-  kCancelado,  // the user chose no file: nothing written, nothing remembered
+  kCancelado,  // the user chose no file or went back: nothing written, nothing remembered
   kFallido,    // the writer failed; the frame has shown why
 };
 

@@ -17,6 +17,7 @@
 #include "widgets/dialogos.h"
 #include "widgets/foco.h"
 #include "widgets/instancia_unica.h"
+#include "widgets/tecla_escape.h"
 
 namespace velumbra {
 
@@ -44,6 +45,7 @@ frmFases::frmFases(ContextoAplicacion& contexto, EntornoSustancias& entorno,
 
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmFases::Aceptar);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmFases::Cancelar);
+  CancelarConEscape(*this, ui_->cmdCancel);
   connect(ui_->cmdHelp, &QPushButton::clicked, this,
           [this] { MostrarAyuda(this, QString::fromLatin1(kPaginaAyudaSustancias)); });
 }

@@ -2,12 +2,16 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QScreen>
 
 #include "app/contexto_aplicacion.h"
 #include "ui_frm_filtros.h"
 #include "widgets/cargar_textos_recurso.h"
+#include "widgets/colocacion.h"
 #include "widgets/instancia_unica.h"
+#include "widgets/tecla_escape.h"
 #include "widgets/teclas_lista.h"
+#include "widgets/ventana_propia.h"
 
 namespace velumbra {
 
@@ -19,7 +23,7 @@ constexpr int kTwipsBajoPropietario = 400;
 }  // namespace
 
 frmFiltros::frmFiltros(ContextoAplicacion& contexto, QWidget& propietario, DestinoFiltros& destino)
-    : QWidget(&propietario, Qt::Window),
+    : QWidget(&propietario, kVentanaDePropietario),
       contexto_(contexto),
       destino_(&destino),
       ui_(std::make_unique<Ui::frmFiltros>()) {
@@ -58,6 +62,7 @@ frmFiltros::frmFiltros(ContextoAplicacion& contexto, QWidget& propietario, Desti
     ui_->ListView1->clear();
     encontradas_.clear();
   });
+  CancelarConEscape(*this);
 }
 
 frmFiltros::~frmFiltros() = default;
@@ -120,8 +125,13 @@ frmFiltros* AbrirFiltros(ContextoAplicacion& contexto, QWidget& propietario,
     ventana = new frmFiltros(contexto, propietario, destino);
   }
   const int dpi = propietario.logicalDpiY() > 0 ? propietario.logicalDpiY() : 96;
-  ventana->move(propietario.frameGeometry().left(),
-                propietario.frameGeometry().top() + kTwipsBajoPropietario * dpi / 1440);
+  QRect lugar = MarcoEstimado(*ventana, propietario);
+  lugar.moveTopLeft(propietario.frameGeometry().topLeft() +
+                    QPoint(0, kTwipsBajoPropietario * dpi / 1440));
+  // Moved up or left only as far as its buttons need to stay on the screen.
+  if (const QScreen* pantalla = propietario.screen())
+    lugar = MeterEnArea(lugar, pantalla->availableGeometry());
+  ventana->move(lugar.topLeft());
   TraerAlFrente(*ventana);
   return ventana;
 }

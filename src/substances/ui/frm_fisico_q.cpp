@@ -62,6 +62,8 @@ frmFisicoQ::frmFisicoQ(ContextoAplicacion& contexto, ComponentesPendientes compo
   connect(cmdModificar_, &QPushButton::clicked, this, &frmFisicoQ::cmdModificar_Click);
   connect(ok, &QPushButton::clicked, this, &frmFisicoQ::Aceptar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  // The substance shown comes first, above its pages.
+  sustancias_->setFocus();
 }
 
 // Another substance on screen: changes typed for the one before went with its boxes, so

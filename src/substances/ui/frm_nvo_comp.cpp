@@ -40,6 +40,8 @@ frmNvoComp::frmNvoComp(ContextoAplicacion& contexto, QWidget* propietario)
   connect(ok, &QPushButton::clicked, this, &frmNvoComp::Aceptar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(ayuda, &QPushButton::clicked, this, [this] { MostrarAyuda(this); });
+  // The name first, not the tabs above it.
+  paginas_->Caja(PaginasSustancia::kCajaNombre)->setFocus();
 }
 
 void frmNvoComp::Aceptar() {

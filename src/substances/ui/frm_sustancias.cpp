@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 #include <cmath>
 
 #include "app/contexto_aplicacion.h"
@@ -22,8 +23,10 @@
 #include "widgets/aviso_solo_lectura.h"
 #include "widgets/ayuda.h"
 #include "widgets/cargar_textos_recurso.h"
+#include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
 #include "widgets/instancia_unica.h"
+#include "widgets/tecla_escape.h"
 #include "widgets/teclas_botones.h"
 #include "widgets/teclas_lista.h"
 
@@ -133,7 +136,17 @@ frmSustancias::frmSustancias(ContextoAplicacion& contexto, EntornoSustancias& en
 
   // F5 is seen before any control gets it, whichever has the focus.
   qApp->installEventFilter(this);
+  CancelarConEscape(*this, ui_->cmdCancel);
   LlenarListaBase();
+
+  // The left edge is the designed one; the top keeps the window over the main window, whole
+  // on the screen.
+  if (const QWidget* principal = entorno.VentanaPrincipal(); principal && principal->screen()) {
+    const QRect sobre =
+        CentradaSobre(MarcoEstimado(*this, *principal).size(), principal->frameGeometry(),
+                      principal->screen()->availableGeometry());
+    move(IzquierdaFija(), sobre.top());
+  }
 }
 
 frmSustancias::~frmSustancias() { qApp->removeEventFilter(this); }
@@ -348,10 +361,13 @@ void frmSustancias::resizeEvent(QResizeEvent* evento) {
   QWidget::resizeEvent(evento);
   if (isMinimized() || isMaximized() || isFullScreen()) return;
   const int ancho = static_cast<int>(std::lround(1.6 * height()));
-  const double ppp = logicalDpiX();
-  const int izquierda = static_cast<int>(std::lround(1000.0 * (ppp > 0 ? ppp : 96.0) / 1440.0));
   if (width() != ancho) resize(ancho, height());
-  if (x() != izquierda) move(izquierda, y());
+  if (x() != IzquierdaFija()) move(IzquierdaFija(), y());
+}
+
+int frmSustancias::IzquierdaFija() const {
+  const double ppp = logicalDpiX();
+  return static_cast<int>(std::lround(1000.0 * (ppp > 0 ? ppp : 96.0) / 1440.0));
 }
 
 frmSustancias* AbrirVentanaSustancias(ContextoAplicacion& contexto, EntornoSustancias& entorno) {

@@ -82,6 +82,7 @@ class frmSustancias : public QWidget, public DestinoFiltros {
   void VerParametros(int IdSeleccion, bool modificar);
   void VerFiltros();
   void NuevaSustancia();
+  int IzquierdaFija() const;
 
   ContextoAplicacion& contexto_;
   EntornoSustancias& entorno_;

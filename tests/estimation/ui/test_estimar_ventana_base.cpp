@@ -259,7 +259,8 @@ TEST_F(EstimarConBaseEntregada, NotaDelMetodoLiquido) {
   EXPECT_TRUE(Control<QGroupBox>("Frame20")->isHidden());
 }
 
-// One component: nothing to diffuse into, "-" in every unit.
+// One component: nothing to diffuse into, "-" in every unit, and the "Advertencias" tab says
+// why. With a second substance the pair has its value and the summary goes.
 TEST_F(EstimarConBaseEntregada, UnComponenteNoTieneDifusividad) {
   Abrir();
   Preparar({"Agua"}, "300", "1");
@@ -269,6 +270,20 @@ TEST_F(EstimarConBaseEntregada, UnComponenteNoTieneDifusividad) {
   EXPECT_EQ(p.TextoDifusividad()->text(), "-");
   ElegirUnidad(p.UnidadDifusividad(), kCm2s);
   EXPECT_EQ(p.TextoDifusividad()->text(), "-");
+  ClicPestana(p, 2);
+  auto* resumen = Control<QGroupBox>("Frame21");
+  EXPECT_TRUE(resumen->isVisible());
+  EXPECT_EQ(Control<QLabel>("lblWarDif")->text().toStdString(),
+            TextoDifusividadUnCompuesto("Agua"));
+
+  Agregar(QStringLiteral("Aire"));
+  EscribirCelda(0, QStringLiteral("0.5"));
+  EscribirCelda(1, QStringLiteral("0.5"));
+  ClicNodo(frmEstimar::kDifusividad);
+  Resultados(p);
+  EXPECT_TRUE(p.Resultado().DifusividadBinariaEst.EsValor()) << p.TextoDifusividad()->text().toStdString();
+  ClicPestana(p, 2);
+  EXPECT_FALSE(resumen->isVisible());
 }
 
 // A pure liquid above its boiling temperature: the results, then the phase warning.

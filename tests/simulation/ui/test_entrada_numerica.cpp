@@ -11,13 +11,18 @@
 #include <QtTest>
 #include <cmath>
 
+#include "local_c.h"
 #include "model/texto_numero.h"
+#include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
+#include "simulation/ui/entrada_ventana.h"
 #include "simulation/ui/pagina_diseno.h"
 #include "simulation/ui/vista_caso.h"
+#include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/notificador_qt.h"
+#include "widgets/tecleo_unicode.h"
 
 namespace velumbra {
 namespace {
@@ -199,6 +204,50 @@ TEST_F(EntradaNumericaTest, ComaDecimalDelUsuario) {
   DialogosGuion guion;
   guion.Caja(k1149);
   Escribir(caja, "1.5");
+}
+
+// Under a locale whose decimal mark is not ASCII (ar_EG, U+066B "٫"; the boxes, the reader and
+// the reports write the point there) the key filter takes the mark as the separator: "0٫75"
+// typed is 0.75 in the box, in the run and in the case a save writes, never 75. Digits other
+// than ASCII are refused as ever, with the note naming the mark among what a number takes.
+TEST_F(EntradaNumericaTest, MarcaDecimalDelLocalQueNoEsAscii) {
+  prueba::LocalC local("ar_EG.UTF-8");
+  ASSERT_TRUE(local.Activo()) << local.Falta();
+  QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+  ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral("٫"));
+  ASSERT_EQ(SeparadorDecimal(), '.');
+  const auto teclear = [](QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    caja->clear();
+    prueba::TeclearUnicode(caja, texto);
+  };
+  QLineEdit* flujo = Dato(kDatoFlujo, 0);
+  teclear(flujo, QStringLiteral("0٫75"));
+  EXPECT_EQ(flujo->text(), "0.75");
+  Salir(flujo);
+  EXPECT_EQ(flujo->text(), "0.75");
+  Correr();
+  EXPECT_DOUBLE_EQ(contexto.caso.FlujoMolarCorriente[0], 0.75);
+
+  vista->ElegirNodo(kNodoDiseno);
+  QLineEdit* diametro = Caja("TxtDis", 1);
+  teclear(diametro, QStringLiteral("0٫75"));
+  Salir(diametro);
+  EXPECT_EQ(diametro->text(), "0.75");
+  const ModeloCaso guardado = CasoParaGuardar(
+      contexto, LeerEntrada(*vista->Diseno(), *vista->Corrientes(), *vista->Correlaciones(),
+                            contexto.caso));
+  EXPECT_DOUBLE_EQ(guardado.DiametroColumna, 0.75);
+
+  teclear(diametro, QStringLiteral("٠٫٥"));
+  QApplication::processEvents();
+  EXPECT_EQ(diametro->text(), ".");
+  auto* nota = vista->window()->findChild<QLabel*>(QStringLiteral("lblAvisoTeclado"));
+  ASSERT_NE(nota, nullptr);
+  EXPECT_TRUE(nota->isVisible());
+  EXPECT_EQ(nota->text(), QStringLiteral("\"٥\" no se admite en un número: solo cifras, punto, "
+                                         "coma, ٫, espacio, e, E, + y -."));
+  diametro->clear();
 }
 
 // A unit picked from a list converts the box into the configured unit when the list is left,

@@ -1,4 +1,4 @@
-#include "hydraulics/raiz_acotada.h"
+#include "numeric/raiz_acotada.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hydraulics/raiz_acotada.h"
+#include "numeric/raiz_acotada.h"
 
 namespace velumbra {
 namespace {
