@@ -264,6 +264,16 @@ struct GestoSobreCaja {
   QString texto;
 };
 
+// Counts the times a window lost the activation.
+class Desactivaciones : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::WindowDeactivate) ++veces;
+    return false;
+  }
+  int veces = 0;
+};
+
 // Runs `iniciar` with the program's own boxes, doing `gesto` to the first box that comes up.
 void ConCajasReales(GestoSobreCaja& gesto, const std::function<void()>& iniciar) {
   Dialogos* guion = InstalarDialogos(nullptr);
@@ -272,31 +282,31 @@ void ConCajasReales(GestoSobreCaja& gesto, const std::function<void()>& iniciar)
   otra->resize(300, 200);
   QTimer reloj;
   reloj.setInterval(20);
-  int paso = 0;
-  QPointer<QMessageBox> caja;
   QObject::connect(&reloj, &QTimer::timeout, [&] {
-    if (paso == 0) {
-      caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (caja == nullptr || !caja->isVisible()) return;
-      gesto.vista = true;
-      gesto.texto = caja->text();
-      gesto.encima = caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-      otra->show();
-      otra->activateWindow();
-      paso = 1;
-    } else if (paso == 1) {
-      QPushButton* boton = caja->defaultButton();
-      gesto.focoTrasOtra = QApplication::activeWindow() == caja.data() && boton != nullptr &&
-                           QApplication::focusWidget() == boton;
-      if (gesto.conTecla) {
-        if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, Qt::Key_Return);
-      } else if (boton != nullptr) {
-        QTest::mouseClick(boton, Qt::LeftButton);
-      }
-      gesto.cerradaConUno = caja.isNull() || !caja->isVisible();
-      if (!gesto.cerradaConUno) caja->done(QMessageBox::Ok);  // so the test goes on
-      reloj.stop();
+    QPointer<QMessageBox> caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja == nullptr || !caja->isVisible()) return;
+    reloj.stop();
+    gesto.vista = true;
+    gesto.texto = caja->text();
+    gesto.encima = caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    Desactivaciones desactivaciones;
+    caja->installEventFilter(&desactivaciones);
+    otra->show();
+    otra->activateWindow();
+    QTest::qWaitFor([&] { return desactivaciones.veces > 0; }, 2000);
+    QPushButton* boton = caja->defaultButton();
+    const auto conFoco = [&] {
+      return QApplication::activeWindow() == caja && QApplication::focusWidget() == boton;
+    };
+    gesto.focoTrasOtra = boton != nullptr && QTest::qWaitFor(conFoco, 2000);
+    caja->removeEventFilter(&desactivaciones);
+    if (gesto.conTecla) {
+      if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, Qt::Key_Return);
+    } else if (boton != nullptr) {
+      QTest::mouseClick(boton, Qt::LeftButton);
     }
+    gesto.cerradaConUno = caja.isNull() || !caja->isVisible();
+    if (!gesto.cerradaConUno) caja->done(QMessageBox::Ok);  // so the test goes on
   });
   reloj.start();
   iniciar();
@@ -439,11 +449,10 @@ TEST_F(InicioTest, BaseConOtrasMayusculasSeAbre) {
     NotificadorRegistro avisos;
     ContextoAplicacion ctx(avisos);
     AperturaExclusiva base;
-    const ResultadoInicio r =
-        IniciarAplicacion(ctx, almacen, ruta, [&](const std::string& p) {
-          abierta = p;
-          return base.Abrir(p);
-        });
+    const ResultadoInicio r = IniciarAplicacion(ctx, almacen, ruta, [&](const std::string& p) {
+      abierta = p;
+      return base.Abrir(p);
+    });
     ASSERT_NE(r.VentanaPrincipal, nullptr);
     EXPECT_EQ(r.intentosApertura, 1);
     EXPECT_EQ(abierta, ruta + "/Support/" + c.archivo);
