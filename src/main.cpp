@@ -6,6 +6,7 @@
 #include "app/contexto_aplicacion.h"
 #include "database/apertura_exclusiva.h"
 #include "frame/almacen_qsettings.h"
+#include "frame/columnas_revisadas.h"
 #include "frame/frm_inicio.h"
 #include "frame/inicio_aplicacion.h"
 #include "frame/traducciones_qt.h"
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
   velumbra::NotificadorQt notificador;
   velumbra::ContextoAplicacion contexto(notificador);
   velumbra::AlmacenQSettings almacen;
-  // Opens the database file exclusively; the connection then lives in the context for the
-  // whole run.
-  velumbra::AperturaExclusiva apertura;
+  // Opens the database file exclusively, refusing one without a column the loaders read; the
+  // connection then lives in the context for the whole run.
+  velumbra::AperturaExclusiva apertura(velumbra::ColumnasRevisadas());
   const velumbra::FuncionAbrirBase abrir = [&](const std::string& ruta) {
     const velumbra::ResultadoAbrirBase r = apertura.Abrir(ruta);
     if (r.estado == velumbra::ResultadoAbrirBase::Estado::Abierta)

@@ -5,8 +5,18 @@
 #include <string>
 
 #include "database/revision_base.h"
+#include "packings/cargar_empaque.h"
+#include "substances/cargar_componentes.h"
 
 namespace velumbra {
+
+// The columns the packing and substance loaders read by name, those start-up checks for.
+inline ColumnasLeidas ColumnasDeLosCargadores() {
+  ColumnasLeidas columnas = ColumnasCargaEmpaque();
+  const ColumnasLeidas componentes = ColumnasCargaComponentes();
+  columnas.insert(columnas.end(), componentes.begin(), componentes.end());
+  return columnas;
+}
 
 // Makes a small SQLite database file at `ruta`, the kind of file start-up opens: the tables
 // start-up looks for, with the columns the loaders read, without rows.
@@ -14,7 +24,7 @@ inline bool CrearBaseVacia(const std::string& ruta) {
   sqlite3* db = nullptr;
   bool ok = sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) == SQLITE_OK;
-  const ColumnasLeidas columnas = ColumnasRevisadas();
+  const ColumnasLeidas columnas = ColumnasDeLosCargadores();
   for (const char* tabla : kTablasEsperadas) {
     std::string lista = "x integer";
     for (const ColumnaLeida& c : columnas)

@@ -3,6 +3,7 @@
 #include "app/contexto_aplicacion.h"
 #include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/calcular_retencion.h"
+#include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/inundacion_explicita.h"
 #include "hydraulics/inundacion_grafica.h"
 #include "hydraulics/stichlmair.h"
@@ -20,14 +21,18 @@ struct Entorno {
   ContextoAplicacion contexto{notificador};
 };
 
+// Sherwood et al, Lobo et al, Leva, Eckert-1970, Leva-1992.
+constexpr GraficoInundacion kGraficos[] = {kGraficoSherwood, kGraficoLobo, kGraficoLeva,
+                                           kGraficoEckert1970, kGraficoLeva1992};
+
 void BM_InundacionGrafica(benchmark::State& state) {
   Entorno e;
-  const int indice = static_cast<int>(state.range(0));
+  const GraficoInundacion& grafico = kGraficos[state.range(0)];
   for (auto _ : state)
     benchmark::DoNotOptimize(CalcularInundacionGrafica(EntornoDe(e.contexto), uL, rhoL, rhoG, rhoW,
-                                                       muL, eps, a, Fp, d, indice));
+                                                       muL, eps, a, Fp, d, grafico));
 }
-BENCHMARK(BM_InundacionGrafica)->Arg(0)->Arg(3)->Arg(6)->Arg(7)->Arg(11);
+BENCHMARK(BM_InundacionGrafica)->DenseRange(0, 4);
 
 void BM_InundacionBertetti(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(InundacionBertetti(uL, rhoL, rhoG, a, eps, muL));
@@ -48,11 +53,11 @@ void BM_InundacionZenzEckert(benchmark::State& state) {
 BENCHMARK(BM_InundacionZenzEckert);
 
 void BM_InundacionTakahashiMiyahara(benchmark::State& state) {
-  const int indice = static_cast<int>(state.range(0));
+  const double C = state.range(0) == 0 ? kCTakahashi : kCMiyahara;
   for (auto _ : state)
-    benchmark::DoNotOptimize(InundacionTakahashiMiyahara(uL, rhoL, rhoG, muL, eps, a, indice));
+    benchmark::DoNotOptimize(InundacionTakahashiMiyahara(uL, rhoL, rhoG, muL, eps, a, C));
 }
-BENCHMARK(BM_InundacionTakahashiMiyahara)->Arg(8)->Arg(10);
+BENCHMARK(BM_InundacionTakahashiMiyahara)->Arg(0)->Arg(1);
 
 void BM_InundacionBilletSchultes(benchmark::State& state) {
   for (auto _ : state)

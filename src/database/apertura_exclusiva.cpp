@@ -10,7 +10,7 @@ ResultadoAbrirBase AperturaExclusiva::Abrir(const std::string& ruta) {
   // An empty or damaged file fails here, not at the first load, and is only read for the
   // check.
   OpcionesApertura opciones;
-  opciones.revisar = RevisarBaseDatos;
+  opciones.revisar = [this](BaseDatos& base) { return RevisarBaseDatos(base, columnas_); };
   AperturaBaseDatos apertura = AbrirBaseDatos(ruta, opciones);
   switch (apertura.resultado) {
     case ResultadoApertura::kAbierta: {

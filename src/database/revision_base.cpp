@@ -1,18 +1,8 @@
 #include "database/revision_base.h"
 
-#include "packings/cargar_empaque.h"
-#include "substances/cargar_componentes.h"
-
 namespace velumbra {
 
-ColumnasLeidas ColumnasRevisadas() {
-  ColumnasLeidas columnas = ColumnasCargaEmpaque();
-  const ColumnasLeidas componentes = ColumnasCargaComponentes();
-  columnas.insert(columnas.end(), componentes.begin(), componentes.end());
-  return columnas;
-}
-
-std::optional<std::string> RevisarBaseDatos(BaseDatos& base) {
+std::optional<std::string> RevisarBaseDatos(BaseDatos& base, const ColumnasLeidas& columnas) {
   const std::string danada = "La base de datos está dañada: ";
   // A damaged page fails the pragma itself or gives rows that name the fault; a sound file
   // gives the single row "ok".
@@ -33,7 +23,7 @@ std::optional<std::string> RevisarBaseDatos(BaseDatos& base) {
     if (existe.valor().Fin())
       return std::string("La base de datos no tiene la tabla ") + tabla + ".";
   }
-  for (const ColumnaLeida& c : ColumnasRevisadas()) {
+  for (const ColumnaLeida& c : columnas) {
     auto existe = base.AbrirRecordset(
         "select name from pragma_table_info(?) where name = ? collate nocase",
         {Variante(c.tabla), Variante(c.columna)});

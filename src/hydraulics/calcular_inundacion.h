@@ -4,35 +4,15 @@
 
 namespace velumbra {
 
-// Entries of the flooding row of the catalogue, in list order.
-enum MetodoInundacion : int {
-  kInSherwood = 0,
-  kInElginWeiss = 1,
-  kInBertetti = 2,
-  kInLobo = 3,
-  kInLoboSawistowski = 4,
-  kInZenzEckert = 5,
-  kInLeva = 6,
-  kInEckert1970 = 7,
-  kInTakahashi = 8,
-  kInKisterGill = 9,
-  kInMiyahara = 10,
-  kInLeva1992 = 11,
-  kInBilletSchultes = 12,
-  kInKuzniewskaLach = 13,
-  kInStichlmair = 14,
-  kInPiche = 15,
-};
-
 // Gas velocity at flooding (m/s) by the chosen entry of the flooding row, for the fluids of
 // the design end of the column, SI units. WL, WG: mass flows, kg/s, over the case's
 // AreaTransversal; the water and air properties are those at the liquid and gas
-// temperatures; D: column diameter, m. indiceRetencion: the case's holdup entry, used by
-// the Stichlmair entry. Packing from the case's record. Missing packing parameter: notice
+// temperatures; D: column diameter, m. indiceRetencion: the case's holdup entry, for the
+// entries that work with the holdup. Packing from the case's record. Missing packing parameter: notice
 // and −1; an index without a correlation (Elgin-Weiss included): 0. An entry whose water or
 // air reference property is not a positive number (not obtained, or a water routine's
 // failure) gives −1 with "Error en el procedimiento de cálculo."; a flooding velocity ≤ 0
-// while both streams flow gives −1 with kAvisoFueraDelGrafico (chart entries) or
+// while both streams flow gives −1 with kAvisoFueraDelGrafico (chart fits) or
 // kAvisoFueraDeIntervalo.
 double CalcularInundacion(const EntornoCorrelacion& entorno, double WL, double WG, double rhoL,
                           double rhoG, double rhoW, double rhoAire, double muL, double muG,

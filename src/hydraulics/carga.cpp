@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "hydraulics/fila_carga.h"
 #include "model/avisos_correlacion.h"
-#include "neural/correlaciones_red.h"
 
 namespace velumbra {
 namespace {
@@ -38,46 +38,24 @@ double CargaC0547(double uL, double a, double porosidad, double rhoL, double rho
 namespace {
 
 // The entry's value as its correlation gives it; CalcularCarga checks it.
-double CargaDeEntrada(const EntornoCorrelacion& entorno, double WL, double WG, double rhoL,
-                      double rhoG, double muL, double muG, int indice) {
+double CargaDeEntrada(const EntornoCorrelacion& entorno, const EntradaCarga& entrada, double WL,
+                      double WG, double rhoL, double rhoG, double muL, double muG) {
   const double A = entorno.caso.AreaTransversal;
   const double uL = WL / (rhoL * A);
   if (!std::isfinite(uL)) return ResultadoFinito(entorno, uL);
-  const auto e = LeerParametro(entorno, kEmpPorosidad, kAvisoPorosidad);
-  if (!e) return kFallo;
-  const auto a = LeerParametro(entorno, kEmpArea, kAvisoArea);
-  if (!a) return kFallo;
-  switch (indice) {
-    case kCargaBilletSchultes: {
-      const auto CS = LeerParametro(
-          entorno, kEmpBSCF1,
-          "Constante de Billet-Schultes para evaluar la condición de carga desconocida",
-          Canal::kCaja);
-      if (!CS) return kFallo;
-      return ResultadoExplicito(entorno,
-                                CargaBilletSchultes(WL, WG, uL, rhoL, rhoG, muL, muG, *CS, *e, *a));
-    }
-    case kCargaMiyahara:
-      return ResultadoExplicito(entorno, CargaC0547(uL, *a, *e, rhoL, rhoG, muL));
-    case kCargaPiche: {
-      const auto phi =
-          LeerParametro(entorno, kEmpEsfericidad, "Esfericidad desconocida", Canal::kCaja);
-      if (!phi) return kFallo;
-      double resultado = 0;
-      CalcularCargaPiche(entorno, rhoL, muL, WL / A, rhoG, *e, *a, *phi,
-                         entorno.caso.DiametroCalculo, resultado);
-      return ResultadoFinito(entorno, resultado);
-    }
-  }
-  return 0;
+  const auto empaque = LeerEmpaque(entorno, entrada.tipo, entrada.empaque);
+  if (!empaque) return kFallo;
+  const FlujoCarga flujo{WL, WG, WL / A, uL, rhoL, rhoG, muL, muG, entorno.caso.DiametroCalculo};
+  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
 }
 
 }  // namespace
 
 double CalcularCarga(const EntornoCorrelacion& entorno, double WL, double WG, double rhoL,
                      double rhoG, double muL, double muG, int indice) {
-  if (indice < kCargaBilletSchultes || indice > kCargaPiche) return 0;
-  const double u = CargaDeEntrada(entorno, WL, WG, rhoL, rhoG, muL, muG, indice);
+  const EntradaCarga* entrada = EntradaDeFila(FilaCarga(), indice);
+  if (!entrada) return 0;
+  const double u = CargaDeEntrada(entorno, *entrada, WL, WG, rhoL, rhoG, muL, muG);
   const bool flujos = Positivo(WL) && Positivo(WG) && Positivo(entorno.caso.AreaTransversal);
   return ResultadoMagnitud(entorno, u, flujos, kAvisoFueraDeIntervalo);
 }

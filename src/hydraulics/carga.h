@@ -4,9 +4,6 @@
 
 namespace velumbra {
 
-// Entries of the loading row of the catalogue, in list order.
-enum MetodoCarga : int { kCargaBilletSchultes = 0, kCargaMiyahara = 1, kCargaPiche = 2 };
-
 // Gas velocity at the loading point (m/s) by the chosen entry of the loading row. WL, WG:
 // mass flows, kg/s, over the case's AreaTransversal; packing from the case's record.
 // Missing packing parameter: notice (or box) and −1; an index without an entry: 0. A

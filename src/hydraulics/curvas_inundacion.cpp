@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "hydraulics/fila_inundacion.h"
+
 namespace velumbra {
 namespace {
 
@@ -63,21 +65,16 @@ CurvaInundacion Curva(const std::array<PuntoCurva, N>& t) {
 
 }  // namespace
 
+CurvaInundacion CurvaSherwood() { return Curva(kSherwood); }
+CurvaInundacion CurvaElginWeiss() { return Curva(kElginWeiss); }
+CurvaInundacion CurvaLobo() { return Curva(kLobo); }
+CurvaInundacion CurvaLeva() { return Curva(kLeva); }
+CurvaInundacion CurvaEckert1970() { return Curva(kEckert1970); }
+
 std::optional<CurvaInundacion> CurvaInundacionGrafica(int indice) {
-  switch (indice) {
-    case 0:
-      return Curva(kSherwood);
-    case 1:
-      return Curva(kElginWeiss);
-    case 3:
-      return Curva(kLobo);
-    case 6:
-      return Curva(kLeva);
-    case 7:
-      return Curva(kEckert1970);
-    default:
-      return std::nullopt;
-  }
+  const EntradaInundacion* entrada = EntradaDeFila(FilaInundacion(), indice);
+  if (!entrada || !entrada->curva) return std::nullopt;
+  return entrada->curva();
 }
 
 }  // namespace velumbra

@@ -17,8 +17,15 @@ struct CurvaInundacion {
   float Ymin, Ymax;
 };
 
-// The line of entry indice: Sherwood et al (0), Elgin-Weiss (1), Lobo et al (3), Leva (6),
-// Eckert-1970 (7); nothing for any other entry (the chart then keeps what it showed).
+// The lines read from the published generalized flooding charts.
+CurvaInundacion CurvaSherwood();
+CurvaInundacion CurvaElginWeiss();
+CurvaInundacion CurvaLobo();
+CurvaInundacion CurvaLeva();
+CurvaInundacion CurvaEckert1970();
+
+// The line of the entry indice of the flooding row, as its declaration names it; nothing for
+// an entry without one (the chart then keeps what it showed).
 std::optional<CurvaInundacion> CurvaInundacionGrafica(int indice);
 
 }  // namespace velumbra

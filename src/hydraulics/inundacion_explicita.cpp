@@ -45,8 +45,7 @@ double InundacionZenzEckert(double uL, double rhoL, double rhoG, double muL, dou
 }
 
 double InundacionTakahashiMiyahara(double uL, double rhoL, double rhoG, double muL,
-                                   double porosidad, double a, int indice) {
-  const double C = indice == 8 ? 0.552 : 0.629;
+                                   double porosidad, double a, double C) {
   const double e3 = porosidad * porosidad * porosidad;
   const double T = C - std::sqrt(uL) * std::pow(a * std::pow(muL, 0.2) / (9.806 * e3), 0.25);
   // T < 0: the square would turn a liquid load past the line into a positive velocity.

@@ -22,11 +22,12 @@ double FuncionSawistowski(double r, double K, double uL, double x);
 double InundacionZenzEckert(double uL, double rhoL, double rhoG, double muL, double porosidad,
                             double a);
 
-// Takahashi, Kuroda, Kusaka (1974) (indice 8, C = 0.552) and Miyahara et al. (indice 10,
-// C = 0.629): u_G = (T (ρG a μL^0.2/(ρL g ε³))^−¼)², T = C − u_L^½ (a μL^0.2/(g ε³))^¼.
-// T < 0 means that the liquid alone floods the bed: −1.
+// Takahashi, Kuroda, Kusaka (1974) (C = 0.552) and Miyahara et al. (C = 0.629):
+// u_G = (T (ρG a μL^0.2/(ρL g ε³))^−¼)², T = C − u_L^½ (a μL^0.2/(g ε³))^¼. T < 0 means that
+// the liquid alone floods the bed: −1.
+inline constexpr double kCTakahashi = 0.552, kCMiyahara = 0.629;
 double InundacionTakahashiMiyahara(double uL, double rhoL, double rhoG, double muL,
-                                   double porosidad, double a, int indice);
+                                   double porosidad, double a, double C);
 
 // Billet, R.; Schultes, M. (1999), Trans IChemE 77 A, 498–504, eqs. 18–21: flooding from the
 // holdup at flooding and the resistance coefficient with C_Fl. WL, WG: mass flows, kg/s.

@@ -15,23 +15,6 @@ double Log10(double v) { return std::log(v) / std::log(10.0); }
 
 }  // namespace
 
-std::optional<LineaInundacion> LineaInundacionGrafica(int indice) {
-  switch (indice) {
-    case 0:
-      return LineaInundacion{0.2866, 1.0997, 1.6784};  // Sherwood et al
-    case 3:
-      return LineaInundacion{0.252, 1.041, 1.732};  // Lobo et al
-    case 6:
-      return LineaInundacion{0.27, 1.076, 1.705};  // Leva
-    case 7:
-      return LineaInundacion{0.289, 1.081, 1.682};  // Eckert-1970
-    case 11:
-      return LineaInundacion{0.29, 1.075, 1.636};  // Leva-1992
-    default:
-      return std::nullopt;
-  }
-}
-
 double FuncionCurvaInundacion(double ca, double cb, double cc, double Xn, double Yf, double x) {
   const double Y = Yf * std::fabs(x) * std::fabs(x);
   const double lx = Log10(Xn / std::fabs(x));
@@ -40,9 +23,7 @@ double FuncionCurvaInundacion(double ca, double cb, double cc, double Xn, double
 
 double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, double rhoL,
                                  double rhoG, double rhoW, double muL, double porosidad, double a,
-                                 double Fp, double d, int indice) {
-  const auto linea = LineaInundacionGrafica(indice);
-  if (!linea) return 0;
+                                 double Fp, double d, const GraficoInundacion& grafico) {
   const double Xn = (uL / kMetroPorPie) * std::sqrt(rhoL / rhoG);
   const double aPie = kMetroPorPie * a;
   const double muCP = 1000.0 * muL;
@@ -51,22 +32,21 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
     return kFallo;
   };
   double Yf = 0;
-  switch (indice) {
-    case 0:
-    case 3:
-    case 6: {
+  switch (grafico.ordenada) {
+    case OrdenadaInundacion::kArea:
+    case OrdenadaInundacion::kAreaAgua: {
       if (a == 0) return falta("Area superficial desconocida");
       if (porosidad == 0) return falta("Porosidad desconocida");
       const double e3 = porosidad * porosidad * porosidad;
       Yf = (1.0 / kGIngles) * (rhoG / rhoL) * (aPie / e3) * std::pow(muCP, 0.2);
-      if (indice == 6) Yf *= (rhoW / rhoL) * (rhoW / rhoL);
+      if (grafico.ordenada == OrdenadaInundacion::kAreaAgua) Yf *= (rhoW / rhoL) * (rhoW / rhoL);
       break;
     }
-    case 7:
+    case OrdenadaInundacion::kFactorEmpaque:
       if (Fp == 0) return falta("Factor de Empaque desconocido");
       Yf = (1.0 / kGIngles) * (rhoG / rhoL) * (rhoW / rhoL) * Fp * std::pow(muCP, 0.2);
       break;
-    case 11: {
+    case OrdenadaInundacion::kFactorEmpaque1992: {
       // Leva (1992): density and viscosity corrections of the ordinate.
       const double fRho = 1.5052 * std::log(rhoW / rhoL) + 1.1883;
       const double lm = Log10(muCP);
@@ -79,9 +59,8 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
     }
   }
   const double x0 = (uL / kMetroPorPie) * rhoL / rhoG;
-  auto F = [&](double x) {
-    return FuncionCurvaInundacion(linea->ca, linea->cb, linea->cc, Xn, Yf, x);
-  };
+  const LineaInundacion& l = grafico.linea;
+  auto F = [&](double x) { return FuncionCurvaInundacion(l.ca, l.cb, l.cc, Xn, Yf, x); };
   const double x = ResolverNewton(entorno, F, x0, {.guarda = false, .canal = Canal::kCaja});
   return x == kFallo ? kFallo : x * kMetroPorPie;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "model/entorno_correlacion.h"
 
 namespace velumbra {
@@ -15,16 +13,37 @@ namespace velumbra {
 struct LineaInundacion {
   double ca, cb, cc;
 };
-// The line of a chart entry of the flooding row (0, 3, 6, 7, 11); nothing for another.
-std::optional<LineaInundacion> LineaInundacionGrafica(int indice);
 
-// Gas velocity at flooding (m/s) on the chart of the entry indice, by the Newton scheme in
-// ft/s from equal mass fluxes (failures in a message box). A zero area or void fraction
-// (Sherwood, Lobo, Leva) or packing factor (Eckert-1970, Leva-1992) posts its notice and
-// gives −1. Fp in 1/ft; d: nominal size, m.
+// The packing term of a chart's ordinate Yf (Y = Yf·uG²), g = 32.2 ft/s², μL in cP:
+enum class OrdenadaInundacion {
+  kArea,              // (1/g)(ρG/ρL)(a/ε³)μL^0.2, a in 1/ft
+  kAreaAgua,          // the same times (ρW/ρL)² (Leva 1954)
+  kFactorEmpaque,     // (1/g)(ρG/ρL)(ρW/ρL)Fp μL^0.2
+  kFactorEmpaque1992, // (0.016/g)ρG[lb/ft³]Fp f(ρW/ρL) f(μL), the corrections of Leva (1992)
+};
+
+// A generalized flooding chart: its flooding line and its ordinate.
+struct GraficoInundacion {
+  LineaInundacion linea;
+  OrdenadaInundacion ordenada;
+};
+inline constexpr GraficoInundacion kGraficoSherwood{{0.2866, 1.0997, 1.6784},
+                                                    OrdenadaInundacion::kArea};
+inline constexpr GraficoInundacion kGraficoLobo{{0.252, 1.041, 1.732}, OrdenadaInundacion::kArea};
+inline constexpr GraficoInundacion kGraficoLeva{{0.27, 1.076, 1.705},
+                                                OrdenadaInundacion::kAreaAgua};
+inline constexpr GraficoInundacion kGraficoEckert1970{{0.289, 1.081, 1.682},
+                                                      OrdenadaInundacion::kFactorEmpaque};
+inline constexpr GraficoInundacion kGraficoLeva1992{{0.29, 1.075, 1.636},
+                                                    OrdenadaInundacion::kFactorEmpaque1992};
+
+// Gas velocity at flooding (m/s) on the chart, by the Newton scheme in ft/s from equal mass
+// fluxes (failures in a message box). A zero area or void fraction (the area ordinates) or
+// packing factor (the packing-factor ordinates) posts its notice and gives −1. Fp in 1/ft;
+// d: nominal size, m.
 double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, double rhoL,
                                  double rhoG, double rhoW, double muL, double porosidad, double a,
-                                 double Fp, double d, int indice);
+                                 double Fp, double d, const GraficoInundacion& grafico);
 
 // Residual at the trial gas velocity x (ft/s): log10 Y + ca (log10 X)² + cb log10 X + cc.
 double FuncionCurvaInundacion(double ca, double cb, double cc, double Xn, double Yf, double x);

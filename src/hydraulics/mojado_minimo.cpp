@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hydraulics/fila_mojado_minimo.h"
 #include "model/avisos_correlacion.h"
 
 namespace velumbra {
@@ -22,15 +23,13 @@ double MojadoMinimoSchmidt(double rhoL, double sigmaL, double muL, double a, dou
 
 double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, double uG, double uFl, double rhoL,
                             double muL, double sigmaL, int indice) {
-  if (indice != 0) return 0;
-  const auto a = ParametroEmpaque(entorno.caso.Empaque, kEmpArea);
-  if (!a) {
-    entorno.mensajes.AgregarMensaje("Area superficial específica desconocida");
-    return kFallo;
-  }
-  double theta = -1;
-  const double u = MojadoMinimoSchmidt(rhoL, sigmaL, muL, *a, uG, uFl, theta);
-  if (u == kFallo) entorno.mensajes.AgregarMensaje(kErrorProcedimiento);
+  const EntradaMojado* entrada = EntradaDeFila(FilaMojadoMinimo(), indice);
+  if (!entrada) return 0;
+  const auto empaque = LeerEmpaque(entorno, entrada->tipo, entrada->empaque);
+  if (!empaque) return kFallo;
+  const double u = ResultadoDeEntrada(
+      entorno, entrada->fallo,
+      entrada->calcular(entorno, FlujoMojado{uG, uFl, rhoL, muL, sigmaL}, *empaque));
   // A wetting rate ≤ 0 (no surface tension, an underflow) is no result.
   return ResultadoMagnitud(entorno, u, Positivo(uFl), kAvisoFueraDeIntervalo);
 }

@@ -5,7 +5,7 @@
 namespace velumbra {
 
 // Minimum wetting rate as a superficial liquid velocity (m/s) by the chosen entry of the
-// wetting row (0 "Schmidt"). uG: gas velocity of the run; uFl: flooding velocity. Missing
+// wetting row. uG: gas velocity of the run; uFl: flooding velocity. Missing
 // specific area: notice and −1; an index without an entry: 0.
 double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, double uG, double uFl, double rhoL,
                             double muL, double sigmaL, int indice);

@@ -15,17 +15,6 @@ std::optional<double> ParametroEmpaque(const DatosEmpaque& empaque, int ranura) 
   return empaque[ranura].Numero();
 }
 
-std::optional<double> LeerParametro(const EntornoCorrelacion& entorno, int ranura,
-                                    const char* aviso, Canal canal) {
-  auto v = ParametroEmpaque(entorno.caso.Empaque, ranura);
-  if (v) return v;
-  if (canal == Canal::kLista)
-    entorno.mensajes.AgregarMensaje(aviso);
-  else
-    entorno.notificador.Mostrar(aviso, kTituloAplicacion);
-  return std::nullopt;
-}
-
 double ResultadoExplicito(const EntornoCorrelacion& entorno, double v) {
   if (v == kFallo) entorno.mensajes.AgregarMensaje(kErrorProcedimiento);
   return v;
@@ -49,15 +38,5 @@ double ResultadoMagnitud(const EntornoCorrelacion& entorno, double v, bool flujo
 }
 
 bool Positivo(double v) { return v > 0 && std::isfinite(v); }
-
-bool ReferenciasValidas(const EntornoCorrelacion& entorno,
-                        std::initializer_list<double> referencias) {
-  for (double v : referencias)
-    if (!Positivo(v)) {
-      entorno.mensajes.AgregarMensaje(kErrorProcedimiento);
-      return false;
-    }
-  return true;
-}
 
 }  // namespace velumbra

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -44,11 +43,6 @@ void Reportar(const EntornoCorrelacion& entorno, Canal canal, const std::string&
 // set is no number and counts as missing; 0 is a number.
 std::optional<double> ParametroEmpaque(const DatosEmpaque& empaque, int ranura);
 
-// The packing parameter of the case's record; when missing, its notice goes to the message
-// list, or to a box (titled with the program's name) for the correlations that report so.
-std::optional<double> LeerParametro(const EntornoCorrelacion& entorno, int ranura,
-                                    const char* aviso, Canal canal = Canal::kLista);
-
 // The result of an explicit correlation: they return the failure value only when their
 // arithmetic has no value, which posts "Error en el procedimiento de cálculo.".
 double ResultadoExplicito(const EntornoCorrelacion& entorno, double v);
@@ -63,13 +57,6 @@ double ResultadoFinito(const EntornoCorrelacion& entorno, double v);
 // result either and gives aviso; each then the failure value, listed in the message list.
 double ResultadoMagnitud(const EntornoCorrelacion& entorno, double v, bool flujosPositivos,
                          const char* aviso);
-
-// The water and air reference properties a correlation divides by or takes ratios of: each
-// must be a positive finite number (0 is "not obtained", −1 and −2 failures of the water
-// routines). When one is not, "Error en el procedimiento de cálculo." is listed and the
-// answer is false.
-bool ReferenciasValidas(const EntornoCorrelacion& entorno,
-                        std::initializer_list<double> referencias);
 
 // v > 0 and finite.
 bool Positivo(double v);

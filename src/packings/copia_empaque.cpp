@@ -33,12 +33,6 @@ constexpr const char* kCaptionGeometria[kCajasGeometria] = {
     "Lado de Corrugación",
     "Base de Corrugación",
 };
-constexpr const char* kCaptionParametro[kCajasParametro] = {
-    "Factor GDPC",          "Factor Seco (Robbins)", "Punto de Inundación",  "Punto de Carga",
-    "Caída de Presión",     "Retención de Líquido",  "Diámetro Equivalente", "Constante de Empaque",
-    "Mínimo en Inundación", "Máximo en Inundación",  "Mínima Carga",         "Máxima Carga",
-    "Constante 1",          "Constante 2",           "Constante 3",
-};
 
 int16_t Tipo(const DatosEmpaque& e) {
   const auto t = e[kEmpTipo].Numero();

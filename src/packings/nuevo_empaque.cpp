@@ -12,6 +12,10 @@ bool EnBlanco(const std::string& texto) {
   return texto.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+std::string MensajeMayorQueCero(const std::string& caption) {
+  return "El campo \"" + caption + "\" debe tener un valor mayor que 0.";
+}
+
 std::string MensajeVacio(const std::string& caption) {
   return "Escriba un valor en el campo \"" + caption + "\": el empaque no se puede incluir sin él.";
 }
@@ -58,6 +62,10 @@ constexpr Regla kReglas[] = {
 };
 
 }  // namespace
+
+bool ParametroDelTipo(int caja, int16_t tipo) {
+  return tipo == kEmpaqueEstructurado || caja <= 5 || caja >= 12;
+}
 
 Resultado<std::vector<FilaLista>> LeerLista(BaseDatos& base, ListaBusqueda lista) {
   const char* sql = nullptr;
@@ -110,7 +118,7 @@ std::optional<std::string> RevisarValorEmpaque(int ranura, double valor) {
              "\" debe tener un valor mayor que 0 y menor que 1.";
     }
     if (valor > 0.0) return std::nullopt;
-    return "El campo \"" + std::string(r.caption) + "\" debe tener un valor mayor que 0.";
+    return MensajeMayorQueCero(r.caption);
   }
   return std::nullopt;
 }
@@ -131,6 +139,12 @@ std::optional<FaltaNuevoEmpaque> RevisarNuevoEmpaque(const EntradasNuevoEmpaque&
     if (!x) continue;
     if (auto mensaje = RevisarValorEmpaque(d.ranura, *x))
       return FaltaNuevoEmpaque{Campo::Geometria, d.caja, std::move(*mensaje)};
+  }
+  for (int i = 0; i < kCajasNuevoParametro; ++i) {
+    const auto& x = e.parametros[static_cast<std::size_t>(i)];
+    if (x && ParametroDelTipo(i, e.tipo) && !(*x > 0.0))
+      return FaltaNuevoEmpaque{Campo::Parametro, i,
+                               MensajeMayorQueCero(kCaptionParametro[static_cast<std::size_t>(i)])};
   }
   if (e.proveedorNuevo && EnBlanco(e.proveedorNuevo->corto))
     return FaltaNuevoEmpaque{Campo::NombreCorto, -1, MensajeVacio("Nombre Corto")};

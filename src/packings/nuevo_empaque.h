@@ -35,6 +35,10 @@ Resultado<std::optional<Proveedor>> LeerProveedor(BaseDatos& base, int32_t vendo
 inline constexpr int kCajasNuevoGeometria = 18;
 inline constexpr int kCajasNuevoParametro = 15;
 
+// Whether a packing of kind `tipo` stores parameter box `caja`: the Bravo et al. boxes (6 to 11)
+// belong to structured packings only.
+bool ParametroDelTipo(int caja, int16_t tipo);
+
 // The window's entries, read from its controls.
 struct EntradasNuevoEmpaque {
   std::string nombre;
@@ -59,10 +63,12 @@ std::optional<std::string> RevisarValorEmpaque(int ranura, double valor);
 
 // The first entry that keeps the packing from being stored: the name, the interfacial area
 // and the void fraction of the chosen kind (required), a geometry value no packing can have
-// (RevisarValorEmpaque), the short name of a new vendor. The message names the field by its
-// caption; `caja` is the geometry box for Geometria. Nothing when it can be stored.
+// (RevisarValorEmpaque), a parameter of the kind at or below 0 (every packing factor and
+// constant the correlations take is positive), the short name of a new vendor. The message
+// names the field by its caption; `caja` is the geometry box for Geometria, the parameter box
+// for Parametro. Nothing when it can be stored.
 struct FaltaNuevoEmpaque {
-  enum class Campo { Nombre, Geometria, NombreCorto };
+  enum class Campo { Nombre, Geometria, Parametro, NombreCorto };
   Campo campo;
   int caja = -1;
   std::string mensaje;

@@ -24,6 +24,13 @@ struct ValorCaja {
 // 10 the material name) and the parameter boxes txtparam(0..14).
 inline constexpr int kCajasGeometria = 18;
 inline constexpr int kCajasParametro = 15;
+// The captions beside the parameter boxes, for the messages that name them.
+inline constexpr std::array<const char*, kCajasParametro> kCaptionParametro = {
+    "Factor GDPC",          "Factor Seco (Robbins)", "Punto de Inundación",  "Punto de Carga",
+    "Caída de Presión",     "Retención de Líquido",  "Diámetro Equivalente", "Constante de Empaque",
+    "Mínimo en Inundación", "Máximo en Inundación",  "Mínima Carga",         "Máxima Carga",
+    "Constante 1",          "Constante 2",           "Constante 3",
+};
 
 // A packing record as the properties window shows it. Values with a unit are in the case's
 // current unit of their category; the packing factors, held in 1/ft, in the current

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "model/escritura_segura.h"
 #include "model/motivo_sistema.h"
 #include "model/notificador.h"
-#include "project/escritura_segura.h"
 
 namespace velumbra {
 
@@ -207,8 +207,10 @@ LecturaProyecto LeerProyecto(const std::filesystem::path& ruta) {
   RegistroDecodificado decodificado = DecodificarRegistro(bytes);
   if (decodificado.estado != EstadoDecodificacion::kCorrecto)
     return {EstadoLectura::kArchivoDanado, decodificado.estado, {}, {}};
-  return {EstadoLectura::kCorrecto, EstadoDecodificacion::kCorrecto,
-          std::move(decodificado.registro), {}};
+  return {EstadoLectura::kCorrecto,
+          EstadoDecodificacion::kCorrecto,
+          std::move(decodificado.registro),
+          {}};
 }
 
 bool AbrirProyecto(ContextoAplicacion& contexto, const std::filesystem::path& ruta) {

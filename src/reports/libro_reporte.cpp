@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <map>
 #include <pugixml.hpp>
-#include <random>
 #include <sstream>
 
+#include "model/escritura_segura.h"
 #include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
@@ -310,37 +310,64 @@ void Proteger(pugi::xml_node hoja, const std::string& clave) {
   agregar("spinCount", std::to_string(h.vueltas));
 }
 
-// A name beside the target that no other file has.
-std::filesystem::path Temporal(const std::filesystem::path& destino) {
-  std::random_device azar;
-  std::ostringstream s;
-  s << "." << destino.filename().string() << "." << std::hex << azar() << azar() << ".tmp";
-  return destino.parent_path() / s.str();
-}
-
-bool EscribirArchivo(const std::filesystem::path& ruta, const std::vector<Parte>& partes,
-                     std::string& razon) {
-  int error = 0;
-  zip_t* zip = zip_open(Ruta(ruta).c_str(), ZIP_CREATE | ZIP_EXCL, &error);
+// The workbook archive of `partes`, built in memory; nothing when libzip fails (`razon` says
+// why).
+std::optional<std::vector<uint8_t>> ArmarArchivo(const std::vector<Parte>& partes,
+                                                 std::string& razon) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!memoria) {
+    razon = ExplicarZip(&error);
+    zip_error_fini(&error);
+    return std::nullopt;
+  }
+  zip_t* zip = zip_open_from_source(memoria, ZIP_TRUNCATE, &error);
   if (!zip) {
-    razon = ExplicarZip(error);
-    return false;
+    razon = ExplicarZip(&error);
+    zip_error_fini(&error);
+    zip_source_free(memoria);
+    return std::nullopt;
   }
-  for (const auto& p : partes) {
-    zip_source_t* fuente = zip_source_buffer(zip, p.contenido.data(), p.contenido.size(), 0);
-    if (!fuente || zip_file_add(zip, p.nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8) < 0) {
-      razon = ExplicarZip(zip);
-      if (fuente) zip_source_free(fuente);
-      zip_discard(zip);
-      return false;
-    }
-  }
-  if (zip_close(zip) != 0) {
+  zip_error_fini(&error);
+  // Kept past zip_close, which writes the archive into it.
+  zip_source_keep(memoria);
+  const auto fallar = [&] {
     razon = ExplicarZip(zip);
     zip_discard(zip);
-    return false;
+    zip_source_free(memoria);
+    return std::nullopt;
+  };
+  for (const auto& p : partes) {
+    zip_source_t* fuente = zip_source_buffer(zip, p.contenido.data(), p.contenido.size(), 0);
+    if (!fuente) return fallar();
+    if (zip_file_add(zip, p.nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_free(fuente);
+      return fallar();
+    }
   }
-  return true;
+  if (zip_close(zip) != 0) return fallar();
+
+  std::vector<uint8_t> bytes;
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_source_stat(memoria, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) ||
+      zip_source_open(memoria) != 0) {
+    razon = ExplicarZip(zip_source_error(memoria));
+    zip_source_free(memoria);
+    return std::nullopt;
+  }
+  bytes.resize(static_cast<std::size_t>(info.size));
+  const zip_int64_t leidos = zip_source_read(memoria, bytes.data(), info.size);
+  if (leidos < 0 || static_cast<zip_uint64_t>(leidos) != info.size) {
+    razon = ExplicarZip(zip_source_error(memoria));
+    zip_source_close(memoria);
+    zip_source_free(memoria);
+    return std::nullopt;
+  }
+  zip_source_close(memoria);
+  zip_source_free(memoria);
+  return bytes;
 }
 
 }  // namespace
@@ -422,23 +449,15 @@ ResultadoReporteHoja EscribirLibroReporte(const std::filesystem::path& plantilla
   }
   std::erase_if(*partes, [](const Parte& p) { return p.nombre == kParteCadenaCalculo; });
 
-  // Written beside the target, then renamed over it.
+  // Written as the project file is: links followed, mode kept, a read-only file refused.
   auto noEscrito = [&](const std::string& r) {
     return Fallo(FalloReporteHoja::kArchivoNoEscrito,
                  "No se pudo escribir el reporte.\r" + Ruta(destino) + "\r" + r);
   };
-  const std::filesystem::path temporal = Temporal(destino);
-  if (!EscribirArchivo(temporal, *partes, razon)) {
-    std::filesystem::remove(temporal, ec);
-    return noEscrito(razon);
-  }
-  std::filesystem::rename(temporal, destino, ec);
-  if (ec) {
-    const std::string r =
-        "No se pudo dar al archivo su nombre final (sistema: " + ec.message() + ")";
-    std::filesystem::remove(temporal, ec);
-    return noEscrito(r);
-  }
+  const auto bytes = ArmarArchivo(*partes, razon);
+  if (!bytes) return noEscrito(razon);
+  const ResultadoEscritura escrito = EscribirArchivoSeguro(destino, *bytes);
+  if (!escrito.Correcto()) return noEscrito(escrito.Motivo());
   return resultado;
 }
 

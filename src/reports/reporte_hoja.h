@@ -16,11 +16,12 @@ namespace velumbra {
 // protected with the settings' password "ClaveLibro".
 //
 // How the print command and the case window's "Reportes" button use it:
+//   0. with no case window open, show kSinCasoReporteHoja and stop;
 //   1. show kAvisoReporteHoja (OK only, no icon, the application title);
 //   2. ask for an .xlsx file, proposing NombreArchivoReporte(caso.DescCaso); a cancelled
 //      dialog ends the command quietly;
 //   3. r = GenerarReporteHoja(contexto, listas, SeparadorDecimal(), file),
-//      where listas holds the six correlation lists' indices (nothing without a case window);
+//      where listas holds the six correlation lists' indices;
 //      when !r.Correcto(), show r.mensaje and stop;
 //   4. show each of r.avisos; open the file with the desktop's program; when that fails
 //      show MensajeSinPrograma(file).
@@ -29,15 +30,22 @@ inline constexpr std::string_view kAvisoReporteHoja =
     "Se va a generar un reporte de la simulación realizada. Durante este proceso no se "
     "volverá a calcular la hidráulica";
 
+// What the report command says when no case window is open: the model still holds the case
+// last closed, which is not to be reported.
+inline constexpr std::string_view kSinCasoReporteHoja =
+    "No hay un caso abierto. Abra o cree un caso para generar su reporte.";
+
 // What went wrong; each comes with a message naming the file and what failed. No failure
-// leaves a file behind: the target is written under a temporary name beside it and renamed
-// only when complete (an existing target stays as it was).
+// leaves a file behind and none touches an existing target: the workbook is built in memory
+// and written as the project file is (EscribirArchivoSeguro: a link followed to its file, the
+// file's mode and owner kept, a read-only file refused with the reason, nothing left beside
+// the target by a program killed while writing).
 enum class FalloReporteHoja {
   kNinguno,
   kPlantillaFaltante,  // the template file does not exist
   kPlantillaIlegible,  // not a readable workbook archive, or a part that is not XML
   kHojaFaltante,       // the template has no first sheet part xl/worksheets/sheet1.xml
-  kArchivoNoEscrito,   // the target (or its temporary file) could not be written
+  kArchivoNoEscrito,   // the target could not be written; the message gives the reason
   kHojaInvalida,       // a part as written would not be well-formed XML (never expected:
                        // every text is made valid first; checked before the file is written)
 };

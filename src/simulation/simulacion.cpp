@@ -4,8 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/entrada_hidraulica.h"
+#include "hydraulics/fila_capacidad_maxima.h"
 #include "model/avisos_correlacion.h"
 #include "model/unidades.h"
 #include "reports/reglas_valor.h"
@@ -16,9 +17,6 @@
 namespace velumbra {
 
 namespace {
-
-// Kister-Gill: the maximum operating capacity is 95 % of the flooding velocity.
-constexpr double kFraccionCapacidadMaxima = 0.95;
 
 bool Finito(double v) { return std::isfinite(v); }
 
@@ -60,7 +58,7 @@ class Corrida {
   double CaidaPresionEn(double A);
   ResultadoDiseno DisenoCaidaPresion(double objetivo);
   ResultadoDiseno DisenoInundacion(double fraccion);
-  std::optional<double> CaidaInundacion();
+  std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
   void RevisarCapacidad();
   void Terminar();
   int Lista(int k) const { return in_.CmbCorrelacion[k]; }
@@ -148,7 +146,7 @@ void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
 double Corrida::CaidaPresionEn(double A) {
   FijarArea(caso_, A);
   std::optional<double> retencion;
-  if (Lista(kListaCaidaPresion) == kDpStichlmair && hid_.Retencion) {
+  if (CaidaPresionConRetencion(Lista(kListaCaidaPresion)) && hid_.Retencion) {
     const double h = hid_.Retencion(entorno_, e_, Lista(kListaRetencion));
     if (!Finito(h) || h < 0) return -1;
     retencion = h;
@@ -190,21 +188,24 @@ void Corrida::CalcularEnGeometria(bool conInundacion) {
 }
 
 // The flooding pressure drop of the packing (ResCaidaInundacion, in H2O/ft) and its value in
-// bar/m; nothing, with its message and −1, when the packing factor is missing.
-std::optional<double> Corrida::CaidaInundacion() {
-  auto fp = caso_.Empaque[kEmpFactorHumedo].Numero();
-  if (!fp || !(*fp > 0) || !Finito(*fp)) {
-    Mensaje(kTextoSinFactorEmpaque);
+// bar/m; nothing, with its message and −1, when a packing value it needs is missing.
+std::optional<double> Corrida::CaidaInundacion(const EntradaCapacidad& capacidad) {
+  const auto empaque = LeerEmpaque(entorno_, {}, capacidad.empaque);
+  if (!empaque) {
     caso_.ResCaidaInundacion = -1;
     return std::nullopt;
   }
-  caso_.ResCaidaInundacion = CaidaPresionInundacionCapacidad(*fp);
+  caso_.ResCaidaInundacion = capacidad.caidaInundacion(*empaque);
   // in H2O/ft to bar/m
   return caso_.ResCaidaInundacion * kBarPorPulgadaAgua / kMetroPorPie;
 }
 
 EstadoSimulacion Corrida::Hidraulica() {
-  const int moc = Lista(kListaCapacidadMaxima);
+  // The maximum-capacity entry: by the pressure drop at flooding, or a fraction of the flooding
+  // velocity.
+  const EntradaCapacidad* moc = EntradaDeFila(FilaCapacidadMaxima(), Lista(kListaCapacidadMaxima));
+  const bool porCaidaPresion = moc && moc->caidaInundacion;
+  const bool porInundacion = moc && !moc->caidaInundacion;
   // A design stands only when it converged on an area that fits a double: an approach of a
   // few subnormal percent can drive the area past the largest one.
   auto disenada = [&](const ResultadoDiseno& r) {
@@ -220,8 +221,8 @@ EstadoSimulacion Corrida::Hidraulica() {
 
   if (caso_.ModoCalculo == 2) {
     CalcularEnGeometria(true);
-    if (moc == 0) {
-      if (auto objetivo = CaidaInundacion()) {
+    if (porCaidaPresion) {
+      if (auto objetivo = CaidaInundacion(*moc)) {
         // The gas velocity at which the chosen ΔP correlation reaches the flooding pressure
         // drop, found on a copy of the geometry: rating keeps the rated column.
         const double A = caso_.AreaTransversal, D = caso_.DiametroCalculo;
@@ -231,10 +232,10 @@ EstadoSimulacion Corrida::Hidraulica() {
         caso_.AreaTransversal = A;
         caso_.DiametroCalculo = D;
       }
-    } else if (moc == 1) {
-      // A failed flooding velocity (−1) gives no capacity rather than −0.95.
+    } else if (porInundacion) {
+      // A failed flooding velocity (−1) gives no capacity rather than a fraction of −1.
       caso_.ResCapMaxima =
-          caso_.ResVelInundacion < 0 ? -1 : kFraccionCapacidadMaxima * caso_.ResVelInundacion;
+          caso_.ResVelInundacion < 0 ? -1 : moc->fraccionInundacion * caso_.ResVelInundacion;
     }
     return EstadoSimulacion::kCompleta;
   }
@@ -255,8 +256,8 @@ EstadoSimulacion Corrida::Hidraulica() {
       return EstadoSimulacion::kCompleta;
     }
     case 2:
-      if (moc == 0) {
-        const auto objetivo = CaidaInundacion();
+      if (porCaidaPresion) {
+        const auto objetivo = CaidaInundacion(*moc);
         if (!objetivo) return EstadoSimulacion::kDisenoFallido;
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
         if (!disenada(r)) {
@@ -269,12 +270,12 @@ EstadoSimulacion Corrida::Hidraulica() {
         if (!(A > 0) || !Finito(A)) return fallo({FinDiseno::kFalloAritmetico, 0});
         FijarArea(caso_, A);
         CalcularEnGeometria(true);
-      } else if (moc == 1) {
+      } else if (porInundacion) {
         const ResultadoDiseno r =
-            DisenoInundacion(kFraccionCapacidadMaxima * caso_.AproximacionMOC);
+            DisenoInundacion(moc->fraccionInundacion * caso_.AproximacionMOC);
         if (!disenada(r)) return fallo(r);
         caso_.ResVelInundacion = r.valor;
-        caso_.ResCapMaxima = kFraccionCapacidadMaxima * caso_.ResVelInundacion;
+        caso_.ResCapMaxima = moc->fraccionInundacion * caso_.ResVelInundacion;
         CalcularEnGeometria(false);
       }
       return EstadoSimulacion::kCompleta;

@@ -22,8 +22,6 @@ inline constexpr const char* kTextoSinTemperaturaLiquido =
 inline constexpr const char* kTextoSinTemperaturaGas =
     "No se ha indicado la temperatura de la corriente de gas, valor necesario para estimar "
     "algunas propiedades.";
-inline constexpr const char* kTextoSinFactorEmpaque =
-    "Factor de empaque desconocido, no se puede determinar la capacidad máxima de operación";
 inline constexpr const char* kTextoSinInundacion =
     "No se puede determinar la velocidad de inundación";
 inline constexpr const char* kTextoSinCaidaPresion = "No se puede determinar la caída de presión";

@@ -1,8 +1,10 @@
 #include "widgets/caja_numero.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -113,8 +115,41 @@ void CajaNumero::Rechazar(const QString& mensaje) {
   QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
+// A "-" the user has just typed is a minus sign on its way to a number, not the mark.
+bool CajaNumero::SoloMarca() const {
+  return aceptaGuion_ && !isModified() && text().trimmed() == QStringLiteral("-");
+}
+
+void CajaNumero::SeleccionarMarca() {
+  if (SoloMarca() && selectedText() != text()) selectAll();
+}
+
+// The mark is selected however the box is entered: a click puts the cursor after it, where the
+// first digit would turn it into a minus sign.
+void CajaNumero::focusInEvent(QFocusEvent* evento) {
+  QLineEdit::focusInEvent(evento);
+  SeleccionarMarca();
+}
+
+void CajaNumero::mousePressEvent(QMouseEvent* evento) {
+  QLineEdit::mousePressEvent(evento);
+  if (evento->button() == Qt::LeftButton) SeleccionarMarca();
+}
+
+// Also once the cursor was moved off the selection: the first character typed, or a paste,
+// takes the mark's place.
+void CajaNumero::keyPressEvent(QKeyEvent* evento) {
+  if (!isReadOnly() && SoloMarca() &&
+      ((!evento->text().isEmpty() && evento->text().at(0).isPrint()) ||
+       evento->matches(QKeySequence::Paste)))
+    selectAll();
+  QLineEdit::keyPressEvent(evento);
+}
+
 void CajaNumero::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
+  // A "-" left alone is the mark again.
+  if (text().trimmed() == QStringLiteral("-")) setModified(false);
   const Qt::FocusReason razon = evento->reason();
   if (avisando_ || (omitirSoloLectura_ && isReadOnly()) || razon == Qt::ActiveWindowFocusReason ||
       razon == Qt::PopupFocusReason)

@@ -19,9 +19,10 @@ QString NombreCampo(const QWidget* control);
 // 3.14159265 → 3.141593 with Simple); other text shows message 1149 once and takes the focus
 // back, the text kept as typed; so does a number the precision cannot hold (a Simple box:
 // beyond ±3.402823E+38, or so small that it would read 0), with a message that names the
-// box. An empty box passes, and so does "-" where it marks a missing value. Focus lost to a message
-// box or a pop-up is not a leave; a read-only box is checked like any other unless the window says
-// otherwise.
+// box. An empty box passes, and so does "-" where it marks a missing value; a box holding only that
+// mark takes the first key typed in its place (so 2,083 typed after a click into "-" is 2,083, not
+// -2,083). Focus lost to a message box or a pop-up is not a leave; a read-only box is checked like
+// any other unless the window says otherwise.
 class CajaNumero : public QLineEdit {
   Q_OBJECT
 
@@ -30,7 +31,8 @@ class CajaNumero : public QLineEdit {
 
   void EstablecerPrecision(Precision precision) { precision_ = precision; }
   Precision PrecisionCaja() const { return precision_; }
-  // "-" (a missing parameter) passes the leave check as it is.
+  // "-" (a missing parameter) passes the leave check as it is, and is replaced by the first
+  // key typed.
   void AceptarGuion(bool acepta) { aceptaGuion_ = acepta; }
   // A read-only box that only displays a value is left as it is shown.
   void OmitirSiSoloLectura(bool omitir) { omitirSoloLectura_ = omitir; }
@@ -64,12 +66,19 @@ class CajaNumero : public QLineEdit {
   void Comprobada();
 
  protected:
+  void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
   // Runs before the number check when the box is left; false stops the leave check (the
   // subclass has dealt with the box). The case window's estimation question lives here.
   virtual bool AntesDeComprobar() { return true; }
 
  private:
+  // The box holds only the mark of a missing value.
+  bool SoloMarca() const;
+  // The mark selected, so that what is typed or pasted next replaces it.
+  void SeleccionarMarca();
   // The refusal: the message, then the focus back to the box.
   void Rechazar(const QString& mensaje);
 

@@ -59,20 +59,12 @@ constexpr std::array kCuartos = {
     Cuarto{"main.cpp", 11},
 };
 
-// Includes that still run up, file by file: "from -> to", each with why.
+// Includes that still run up, file by file: "from -> to", each with why. None does now.
 struct Permitida {
   std::string_view flecha;
   std::string_view por_que;
 };
-constexpr std::array kPermitidas = {
-    // Start-up's check of a database refuses one that lacks a column the two loaders read,
-    // and asks them which: the lists are their field tables. Cutting this hands the opener
-    // its list from start-up, through every caller of AperturaExclusiva.
-    Permitida{"database/revision_base.cpp -> packings/cargar_empaque.h",
-              "the check of the database names the packing loader's columns"},
-    Permitida{"database/revision_base.cpp -> substances/cargar_componentes.h",
-              "the check of the database names the substance loader's columns"},
-};
+constexpr std::array<Permitida, 0> kPermitidas{};
 
 std::string CuartoDe(const fs::path& relativa) {
   std::vector<std::string> partes;

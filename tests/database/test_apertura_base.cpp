@@ -106,9 +106,9 @@ class AperturaExclusivaTest : public ::testing::Test {
 };
 
 TEST_F(AperturaExclusivaTest, UnaSegundaInstanciaQuedaFueraSinTocarElArchivo) {
-  auto primera = std::make_unique<AperturaExclusiva>();
+  auto primera = std::make_unique<AperturaExclusiva>(ColumnasDeLosCargadores());
   EXPECT_EQ(primera->Abrir(archivo).estado, Estado::Abierta);
-  AperturaExclusiva segunda;
+  AperturaExclusiva segunda(ColumnasDeLosCargadores());
   EXPECT_EQ(segunda.Abrir(archivo).estado, Estado::EnUso);
   EXPECT_EQ(Contenido(), original);
   primera.reset();  // the first instance ends
@@ -121,7 +121,7 @@ TEST_F(AperturaExclusivaTest, OtroProgramaConElArchivoBloqueado) {
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open_v2(archivo.c_str(), &otro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(otro, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasDeLosCargadores());
   const ResultadoAbrirBase r = base.Abrir(archivo);
   EXPECT_EQ(r.estado, Estado::EnUso) << r.detalle;
   EXPECT_EQ(r.numero, 3045);
@@ -150,7 +150,7 @@ TEST_F(AperturaExclusivaTest, EscrituraInterrumpidaSeRecuperaAlAbrir) {
   ASSERT_TRUE(std::filesystem::exists(archivo + "-journal"));
   ASSERT_NE(Contenido(), original);
 
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasDeLosCargadores());
   const ResultadoAbrirBase r = base.Abrir(archivo);
   ASSERT_EQ(r.estado, Estado::Abierta) << r.detalle;
   EXPECT_FALSE(std::filesystem::exists(archivo + "-journal"));
@@ -160,7 +160,7 @@ TEST_F(AperturaExclusivaTest, EscrituraInterrumpidaSeRecuperaAlAbrir) {
 }
 
 TEST_F(AperturaExclusivaTest, AusenteODirectorio) {
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasDeLosCargadores());
   EXPECT_EQ(base.Abrir((dir / "otra.MDB").string()).estado, Estado::NoEncontrada);
   EXPECT_EQ(base.Abrir((dir / "Support" / "Deziz97.MDB").string()).estado, Estado::NoEncontrada);
   // A folder with the file's name is not a missing file: retrying would not help.

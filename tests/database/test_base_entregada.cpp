@@ -3,11 +3,13 @@
 #include <cmath>
 #include <set>
 
+#include "base_vacia.h"
 #include "database/base_prueba.h"
 #include "database/revision_base.h"
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "hydraulics/entradas_hidraulicas.h"
 #include "model/avisos_correlacion.h"
 #include "packings/arbol_empaques.h"
 #include "packings/imagen_empaque.h"
@@ -44,7 +46,9 @@ bool Finito(const Variante& v) {
 }
 
 // The shipped file passes the start-up check: sound pages and every table the program reads.
-TEST_F(BaseEntregada, PasaLaRevisionDeInicio) { EXPECT_EQ(RevisarBaseDatos(*base_), std::nullopt); }
+TEST_F(BaseEntregada, PasaLaRevisionDeInicio) {
+  EXPECT_EQ(RevisarBaseDatos(*base_, ColumnasDeLosCargadores()), std::nullopt);
+}
 
 // Every shipped packing loads whole: each lookup key has its row, and no slot is left
 // without value.

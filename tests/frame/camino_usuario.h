@@ -21,6 +21,7 @@
 #include "app/contexto_aplicacion.h"
 #include "database/apertura_exclusiva.h"
 #include "frame/almacen_qsettings.h"
+#include "frame/columnas_revisadas.h"
 #include "frame/frm_inicio.h"
 #include "frame/frm_main.h"
 #include "frame/inicio_aplicacion.h"
@@ -55,7 +56,7 @@ struct Programa {
   NotificadorQt notificador;
   ContextoAplicacion contexto;
   AlmacenQSettings almacen;
-  AperturaExclusiva apertura;
+  AperturaExclusiva apertura{ColumnasRevisadas()};
   ResultadoInicio inicio;
   std::unique_ptr<frmInicio> bienvenida;
 };

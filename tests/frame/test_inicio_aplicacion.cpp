@@ -18,6 +18,7 @@
 #include "app/contexto_aplicacion.h"
 #include "base_vacia.h"
 #include "database/apertura_exclusiva.h"
+#include "frame/columnas_revisadas.h"
 #include "frame/frm_splash.h"
 #include "frame/inicio_aplicacion.h"
 #include "local_c.h"
@@ -74,7 +75,7 @@ TEST_F(InicioTest, SinBaseDeDatosCincoIntentosMensajeYSalidaNoNula) {
   DialogosGuion guion;
   guion.Caja("Imposible conectarse a base de datos");
   int llamadas = 0;
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const FuncionAbrirBase abrir = [&](const std::string& ruta) {
     ++llamadas;
     return base.Abrir(ruta);
@@ -98,13 +99,13 @@ TEST_F(InicioTest, SinBaseDeDatosCincoIntentosMensajeYSalidaNoNula) {
 
 TEST_F(InicioTest, SegundaInstanciaRechazadaSinTocarLaBase) {
   CrearBase();
-  AperturaExclusiva primeraInstancia;
+  AperturaExclusiva primeraInstancia(ColumnasRevisadas());
   ASSERT_EQ(primeraInstancia.Abrir(RutaBaseDatos(rutaAplicacion).string()).estado, Estado::Abierta);
   const QByteArray antes = ContenidoBase();
 
   DialogosGuion guion;
   guion.Caja("otra instancia de Velumbra");
-  AperturaExclusiva segunda;
+  AperturaExclusiva segunda(ColumnasRevisadas());
   const ResultadoInicio r =
       IniciarAplicacion(contexto, almacen, rutaAplicacion,
                         [&](const std::string& ruta) { return segunda.Abrir(ruta); });
@@ -122,7 +123,7 @@ TEST_F(InicioTest, ConBaseDeDatosLlenaElContextoYMuestraLaVentana) {
   almacen.EscribirNumero("MaxItera", 50);
   almacen.EscribirNumero("Correlacion2", 3);
   contexto.UsarBaseOriginal = {false, false, false};
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const ResultadoInicio r = IniciarAplicacion(
       contexto, almacen, rutaAplicacion, [&](const std::string& ruta) { return base.Abrir(ruta); });
   ASSERT_NE(r.VentanaPrincipal, nullptr);
@@ -195,6 +196,13 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
          ASSERT_TRUE(sql("alter table PhysProp drop column AntoineB"));
        },
        "La tabla PhysProp de la base de datos no tiene la columna AntoineB."},
+      // Start-up gathers the columns of both loaders, the packing loader's too.
+      {"sin columna de empaque",
+       [&] {
+         CrearBaseVacia(ruta);
+         ASSERT_TRUE(sql("alter table Random drop column VoidFraction"));
+       },
+       "La tabla Random de la base de datos no tiene la columna VoidFraction."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -205,7 +213,7 @@ TEST_F(InicioTest, BaseVaciaODanadaSeRechazaAlIniciar) {
     guion.Caja(QString::fromStdString(rutaAplicacion + "/Support"));
     NotificadorRegistro avisos;
     ContextoAplicacion ctx(avisos);
-    AperturaExclusiva base;
+    AperturaExclusiva base(ColumnasRevisadas());
     int llamadas = 0;
     const ResultadoInicio r =
         IniciarAplicacion(ctx, almacen, rutaAplicacion, [&](const std::string& p) {
@@ -238,7 +246,9 @@ TEST_F(InicioTest, BaseDeSoloLecturaSeAnunciaYElProgramaSigue) {
         // Opened as a read-only file opens: the engine cannot write it.
         OpcionesApertura opciones;
         opciones.soloLectura = true;
-        opciones.revisar = RevisarBaseDatos;
+        opciones.revisar = [](BaseDatos& base) {
+          return RevisarBaseDatos(base, ColumnasRevisadas());
+        };
         AperturaBaseDatos a = AbrirBaseDatos(p, opciones);
         EXPECT_EQ(a.resultado, ResultadoApertura::kAbierta) << a.error.descripcion;
         if (!a.base) return ResultadoAbrirBase{};
@@ -320,12 +330,12 @@ void ConCajasReales(GestoSobreCaja& gesto, const std::function<void()>& iniciar)
 // at that moment, so that one Return, or one click, ends it.
 TEST_F(InicioTest, CajasDeInicioConElFocoYUnSoloGesto) {
   const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
-  AperturaExclusiva primeraInstancia;
+  AperturaExclusiva primeraInstancia(ColumnasRevisadas());
   // Opened as a read-only file opens: the engine cannot write it.
   const auto soloLectura = [](const std::string& p, ContextoAplicacion& ctx) {
     OpcionesApertura opciones;
     opciones.soloLectura = true;
-    opciones.revisar = RevisarBaseDatos;
+    opciones.revisar = [](BaseDatos& b) { return RevisarBaseDatos(b, ColumnasRevisadas()); };
     AperturaBaseDatos a = AbrirBaseDatos(p, opciones);
     ctx.baseDatos = std::move(a.base);
     return ResultadoAbrirBase{
@@ -346,7 +356,7 @@ TEST_F(InicioTest, CajasDeInicioConElFocoYUnSoloGesto) {
        false},
       {"no es una base", "Error 3000",
        [&] {
-         primeraInstancia = AperturaExclusiva();
+         primeraInstancia = AperturaExclusiva(ColumnasRevisadas());
          QFile f(QString::fromStdString(ruta));
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
        },
@@ -366,7 +376,7 @@ TEST_F(InicioTest, CajasDeInicioConElFocoYUnSoloGesto) {
       gesto.conTecla = conTecla;
       NotificadorRegistro avisos;
       ContextoAplicacion ctx(avisos);
-      AperturaExclusiva base;
+      AperturaExclusiva base(ColumnasRevisadas());
       ResultadoInicio r;
       ConCajasReales(gesto, [&] {
         r = IniciarAplicacion(ctx, almacen, rutaAplicacion, [&](const std::string& p) {
@@ -405,7 +415,7 @@ TEST_F(InicioTest, SplashPintadaAntesDeAbrirLaBase) {
   int pinturasAlAbrir = -1;
   QString textoAlAbrir;
   QPoint centroAlAbrir;
-  AperturaExclusiva base;
+  AperturaExclusiva base(ColumnasRevisadas());
   const ResultadoInicio r =
       IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
         if (frmSplash* splash = Splash()) {
@@ -448,7 +458,7 @@ TEST_F(InicioTest, BaseConOtrasMayusculasSeAbre) {
     std::string abierta;
     NotificadorRegistro avisos;
     ContextoAplicacion ctx(avisos);
-    AperturaExclusiva base;
+    AperturaExclusiva base(ColumnasRevisadas());
     const ResultadoInicio r = IniciarAplicacion(ctx, almacen, ruta, [&](const std::string& p) {
       abierta = p;
       return base.Abrir(p);

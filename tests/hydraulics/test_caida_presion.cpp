@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "entradas_hidraulicas.h"
 #include "hydraulics/caida_presion_billet.h"
 #include "hydraulics/caida_presion_eckert.h"
 #include "hydraulics/caida_presion_robbins.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "entradas_hidraulicas.h"
 #include "hydraulics/carga.h"
 #include "hydraulics/mojado_minimo.h"
 

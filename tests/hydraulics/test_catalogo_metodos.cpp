@@ -2,10 +2,7 @@
 
 #include <string_view>
 
-#include "hydraulics/calcular_caida_presion.h"
-#include "hydraulics/calcular_inundacion.h"
-#include "hydraulics/calcular_retencion.h"
-#include "hydraulics/carga.h"
+#include "entradas_hidraulicas.h"
 #include "model/catalogo.h"
 
 namespace velumbra {

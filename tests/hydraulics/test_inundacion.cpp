@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "entradas_hidraulicas.h"
 #include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
@@ -30,41 +32,57 @@ struct Caso {
   double esperado;
 };
 
+// The five charts with their catalogue names.
+struct Grafico {
+  const char* fuente;
+  GraficoInundacion grafico;
+};
+constexpr Grafico kGraficos[] = {{"Sherwood et al", kGraficoSherwood},
+                                 {"Lobo et al", kGraficoLobo},
+                                 {"Leva", kGraficoLeva},
+                                 {"Eckert-1970", kGraficoEckert1970},
+                                 {"Leva-1992", kGraficoLeva1992}};
+
 TEST(InundacionGrafica, ValoresDeEjemplo) {
   // Printed to three significant digits: half a unit of the last digit.
-  const Caso casos[] = {{"Sherwood et al", 0, 1.57},
-                        {"Lobo et al", 3, 1.39},
-                        {"Leva", 6, 1.49},
-                        {"Eckert-1970", 7, 1.21},
-                        {"Leva-1992", 11, 1.17}};
+  struct CasoGrafico {
+    const char* fuente;
+    GraficoInundacion grafico;
+    double esperado;
+  };
+  const CasoGrafico casos[] = {{"Sherwood et al", kGraficoSherwood, 1.57},
+                               {"Lobo et al", kGraficoLobo, 1.39},
+                               {"Leva", kGraficoLeva, 1.49},
+                               {"Eckert-1970", kGraficoEckert1970, 1.21},
+                               {"Leva-1992", kGraficoLeva1992, 1.17}};
   for (const auto& c : casos) {
     ContextoPrueba p;
     const double u = CalcularInundacionGrafica(EntornoDe(p.contexto), uL, rhoL, rhoG, rhoW, muL,
-                                               eps, a, Fp, d, c.indice);
+                                               eps, a, Fp, d, c.grafico);
     EXPECT_NEAR(u, c.esperado, 0.005) << c.fuente;
     EXPECT_TRUE(p.SinAvisos()) << c.fuente;
     // Five or six updates: four are not enough, six are.
     ContextoPrueba q;
     q.contexto.configuracion.MaxIteraciones = 4;
     EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(q.contexto), uL, rhoL, rhoG, rhoW, muL, eps, a,
-                                        Fp, d, c.indice),
+                                        Fp, d, c.grafico),
               -1.0)
         << c.fuente;
     EXPECT_EQ(q.Titulos(), std::vector<std::string>{"Error..."});
     q.contexto.configuracion.MaxIteraciones = 6;
     EXPECT_GT(CalcularInundacionGrafica(EntornoDe(q.contexto), uL, rhoL, rhoG, rhoW, muL, eps, a,
-                                        Fp, d, c.indice),
+                                        Fp, d, c.grafico),
               0)
         << c.fuente;
   }
 }
 
 TEST(InundacionGrafica, CadaLineaEnX1DaY10ALaMenosCc) {
-  for (int i : {0, 3, 6, 7, 11}) {
-    const auto l = *LineaInundacionGrafica(i);
+  for (const auto& g : kGraficos) {
+    const auto& l = g.grafico.linea;
     // X = Xn/x = 1 and Y = Yf x² = 10^−cc: on the line.
     const double Yf = std::pow(10.0, -l.cc);
-    EXPECT_NEAR(FuncionCurvaInundacion(l.ca, l.cb, l.cc, 1.0, Yf, 1.0), 0.0, 1e-14) << i;
+    EXPECT_NEAR(FuncionCurvaInundacion(l.ca, l.cb, l.cc, 1.0, Yf, 1.0), 0.0, 1e-14) << g.fuente;
   }
 }
 
@@ -74,28 +92,29 @@ TEST(InundacionGrafica, CorreccionesDeLeva1992) {
   // velocities is (fμ(above)/fμ(below))^(−1/2).
   ContextoPrueba p;
   const double abajo = CalcularInundacionGrafica(EntornoDe(p.contexto), uL, rhoL, rhoG, rhoL, muL,
-                                                 eps, a, Fp, 0.0254, 11);
+                                                 eps, a, Fp, 0.0254, kGraficoLeva1992);
   const double arriba = CalcularInundacionGrafica(EntornoDe(p.contexto), uL, rhoL, rhoG, rhoL, muL,
-                                                  eps, a, Fp, 0.0255, 11);
+                                                  eps, a, Fp, 0.0255, kGraficoLeva1992);
   EXPECT_NEAR(arriba / abajo, std::pow(std::pow(10.0, -0.011 + 0.0135), -0.5), 2e-3);
 }
 
 TEST(InundacionGrafica, ParametroCeroNombrado) {
   struct CasoCero {
-    int indice;
+    const char* fuente;
+    GraficoInundacion grafico;
     double e, a, Fp;
     const char* aviso;
   };
-  for (auto c : {CasoCero{0, eps, 0, Fp, "Area superficial desconocida"},
-                 CasoCero{3, 0, 0, Fp, "Area superficial desconocida"},
-                 CasoCero{6, 0, a, Fp, "Porosidad desconocida"},
-                 CasoCero{7, eps, a, 0, "Factor de Empaque desconocido"},
-                 CasoCero{11, eps, a, 0, "Factor de Empaque desconocido"}}) {
+  for (auto c : {CasoCero{"Sherwood et al", kGraficoSherwood, eps, 0, Fp, "Area superficial desconocida"},
+                 CasoCero{"Lobo et al", kGraficoLobo, 0, 0, Fp, "Area superficial desconocida"},
+                 CasoCero{"Leva", kGraficoLeva, 0, a, Fp, "Porosidad desconocida"},
+                 CasoCero{"Eckert-1970", kGraficoEckert1970, eps, a, 0, "Factor de Empaque desconocido"},
+                 CasoCero{"Leva-1992", kGraficoLeva1992, eps, a, 0, "Factor de Empaque desconocido"}}) {
     ContextoPrueba p;
     EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(p.contexto), uL, rhoL, rhoG, rhoW, muL, c.e, c.a,
-                                        c.Fp, d, c.indice),
+                                        c.Fp, d, c.grafico),
               -1.0);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso}) << c.indice;
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso}) << c.fuente;
   }
 }
 
@@ -110,8 +129,8 @@ TEST(InundacionExplicita, ValoresDeEjemplo) {
       {"Lobo-Sawistowski",
        InundacionLoboSawistowski(EntornoDe(p.contexto), uL, rhoL, rhoG, muL, muW, eps, a), 1.31},
       {"Zenz-Eckert", InundacionZenzEckert(uL, rhoL, rhoG, muL, eps, a), 3.83},
-      {"Takahashi", InundacionTakahashiMiyahara(uL, rhoL, rhoG, muL, eps, a, 8), 1.46},
-      {"Miyahara et al", InundacionTakahashiMiyahara(uL, rhoL, rhoG, muL, eps, a, 10), 2.05},
+      {"Takahashi", InundacionTakahashiMiyahara(uL, rhoL, rhoG, muL, eps, a, kCTakahashi), 1.46},
+      {"Miyahara et al", InundacionTakahashiMiyahara(uL, rhoL, rhoG, muL, eps, a, kCMiyahara), 2.05},
       {"Billet-Schultes, WL 5, WG 1.2, C_h 0.6, C_Fl 2",
        InundacionBilletSchultes(5, 1.2, uL, 0.6, 2.0, eps, a, rhoL, rhoG, rhoW, muL, muG, muW),
        1.22},
@@ -148,7 +167,7 @@ TEST(InundacionExplicita, SinVelocidadDeInundacionDanMenosUno) {
   // Zenz-Eckert past 10.43 (u_L S^½)^½ = 18.9 and Takahashi with T < 0: the liquid load
   // alone floods the bed; the formulas would give a negative or a spurious positive value.
   EXPECT_EQ(InundacionZenzEckert(0.5, rhoL, rhoG, muL, eps, a), -1.0);
-  EXPECT_EQ(InundacionTakahashiMiyahara(0.2, rhoL, rhoG, muL, eps, a, 8), -1.0);
+  EXPECT_EQ(InundacionTakahashiMiyahara(0.2, rhoL, rhoG, muL, eps, a, kCTakahashi), -1.0);
   EXPECT_EQ(InundacionBertetti(0.2, rhoL, rhoG, a, eps, muL), -1.0);
 }
 
@@ -258,8 +277,10 @@ TEST(CurvasInundacion, TablasDeLasCincoEntradas) {
 
 TEST(CurvasInundacion, LasTablasSiguenSusLineasCalculadas) {
   // Lobo et al, Leva and Eckert-1970: the tabulated points lie on their fitted lines.
-  for (int i : {3, 6, 7}) {
-    const auto l = *LineaInundacionGrafica(i);
+  const std::pair<int, GraficoInundacion> lineas[] = {
+      {kInLobo, kGraficoLobo}, {kInLeva, kGraficoLeva}, {kInEckert1970, kGraficoEckert1970}};
+  for (const auto& [i, grafico] : lineas) {
+    const auto& l = grafico.linea;
     const auto curva = CurvaInundacionGrafica(i);
     for (const auto& p : curva->puntos) {
       const double lx = std::log10(p.X);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "entradas_hidraulicas.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/carga.h"
 #include "hydraulics/retencion.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contexto_prueba.h"
+#include "entradas_hidraulicas.h"
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/calcular_retencion.h"

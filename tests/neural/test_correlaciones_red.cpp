@@ -11,6 +11,7 @@
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/carga.h"
+#include "hydraulics/entradas_hidraulicas.h"
 #include "model/notificador.h"
 #include "neural/correlaciones_red.h"
 #include "neural/pesos_red.h"

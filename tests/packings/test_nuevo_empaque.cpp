@@ -154,6 +154,20 @@ TEST(RevisarNuevoEmpaque, NombraElCampo) {
          e.geometria[15] = 0.0;
        },
        Campo::Geometria, 15, "\"Altura de Rizo\""},
+      {"factor de empaque negativo", [](EntradasNuevoEmpaque& e) { e.parametros[0] = -2.083; },
+       Campo::Parametro, 0, "\"Factor GDPC\" debe tener un valor mayor que 0."},
+      {"constante de Stichlmair 0", [](EntradasNuevoEmpaque& e) { e.parametros[14] = 0.0; },
+       Campo::Parametro, 14, "\"Constante 3\""},
+      {"constante de Bravo de un empaque al azar: no se guarda",
+       [](EntradasNuevoEmpaque& e) { e.parametros[7] = -1.0; }, std::nullopt, -1, ""},
+      {"constante de Bravo de un estructurado",
+       [](EntradasNuevoEmpaque& e) {
+         e.tipo = kEmpaqueEstructurado;
+         e.geometria[11] = 250.0;
+         e.geometria[12] = 0.95;
+         e.parametros[11] = -9.0;
+       },
+       Campo::Parametro, 11, "\"Máxima Carga\""},
       {"proveedor sin nombre corto",
        [](EntradasNuevoEmpaque& e) { e.proveedorNuevo = ProveedorNuevo{}; }, Campo::NombreCorto, -1,
        "\"Nombre Corto\""},

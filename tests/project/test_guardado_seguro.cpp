@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 using prueba::Bytes;
 using prueba::EscribirBytes;
 using prueba::LeerBytes;
-const Bytes kAnteriores = {'c', 'o', 'n', 't', 'e', 'n', 'i', 'd', 'o', ' ', 'v', 'i', 'e', 'j', 'o'};
+const Bytes kAnteriores = {'c', 'o', 'n', 't', 'e', 'n', 'i', 'd',
+                           'o', ' ', 'v', 'i', 'e', 'j', 'o'};
 
 // A small valid case: what is saved in every row.
 ModeloCaso CasoValido() {
@@ -55,7 +56,8 @@ struct Usuario {
 Usuario UsuarioDePrueba() {
   if (::geteuid() != 0) {
     std::vector<gid_t> grupos(static_cast<std::size_t>(::getgroups(0, nullptr)) + 1);
-    grupos.resize(static_cast<std::size_t>(::getgroups(static_cast<int>(grupos.size()), grupos.data())));
+    grupos.resize(
+        static_cast<std::size_t>(::getgroups(static_cast<int>(grupos.size()), grupos.data())));
     gid_t otro = ::getegid();
     for (gid_t g : grupos)
       if (g != ::getegid()) otro = g;
@@ -106,9 +108,8 @@ std::string Guardar(const fs::path& ruta) {
 class GuardadoSeguro : public ::testing::Test {
  protected:
   void SetUp() override {
-    raiz = fs::temp_directory_path() /
-           ("velumbra_guardado_" + std::to_string(::getpid()) + "_" +
-            std::to_string(std::random_device{}()));
+    raiz = fs::temp_directory_path() / ("velumbra_guardado_" + std::to_string(::getpid()) + "_" +
+                                        std::to_string(std::random_device{}()));
     fs::create_directories(raiz / "referencia");
     ASSERT_EQ(Guardar(raiz / "referencia" / "caso.vmb"), "");
     nuevos = LeerBytes(raiz / "referencia" / "caso.vmb");
@@ -227,8 +228,10 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
        },
        "", 0644, true},
       {"archivo nuevo",
-       [&](const fs::path& c) { return std::pair{c / "caso.vmb", c / "caso.vmb"}; }, "", 0644,
-       false},
+       [&](const fs::path& c) {
+         return std::pair{c / "caso.vmb", c / "caso.vmb"};
+       },
+       "", 0644, false},
       {"archivo nuevo en carpeta de solo lectura",
        [&](const fs::path& c) {
          ::chmod(c.c_str(), 0555);
@@ -236,7 +239,9 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
        },
        "No se pudo escribir el archivo: permiso denegado", 0, false},
       {"carpeta inexistente",
-       [&](const fs::path& c) { return std::pair{c / "no" / "caso.vmb", c / "no" / "caso.vmb"}; },
+       [&](const fs::path& c) {
+         return std::pair{c / "no" / "caso.vmb", c / "no" / "caso.vmb"};
+       },
        "No se pudo escribir el archivo: no existe el archivo o la carpeta", 0, false},
       {"la ruta es una carpeta",
        [&](const fs::path& c) {
@@ -287,6 +292,35 @@ TEST_F(GuardadoSeguro, TablaDeDestinos) {
   }
 }
 
+// A temporary file that a writer killed between naming it and renaming it left beside the
+// project is removed by the next save of that project; a file that only looks like one, one of a
+// running writer, or one beside another file stays.
+TEST_F(GuardadoSeguro, TemporalDeUnEscritorMuertoSeBorraAlGuardar) {
+  const pid_t muerto = ::fork();
+  if (muerto == 0) ::_exit(0);
+  ::waitpid(muerto, nullptr, 0);
+  const std::string m = std::to_string(muerto);
+  const std::string vivo = std::to_string(::getppid());
+  const fs::path c = Carpeta("huerfanos");
+  const fs::path ruta = Archivo(c / "caso.vmb", 0644);
+  const std::set<std::string> quedan = {"caso.vmb",
+                                        ".caso.vmb." + vivo + "-aB3dE9",
+                                        ".caso.vmb." + m + "-aB3d",
+                                        ".caso.vmb.backup",
+                                        ".caso.vmb." + m + "-aB3d_9",
+                                        ".otro.vmb." + m + "-aB3dE9",
+                                        "caso.vmb." + m + "-aB3dE9"};
+  for (const std::string& n : quedan)
+    if (n != "caso.vmb") EscribirBytes(c / n, kAnteriores);
+  EscribirBytes(c / (".caso.vmb." + m + "-aB3dE9"), kAnteriores);
+  fs::create_directory(c / (".caso.vmb." + m + "-Carpet"));
+  ASSERT_EQ(Guardar(ruta), "");
+  std::set<std::string> esperados = quedan;
+  esperados.insert(".caso.vmb." + m + "-Carpet");
+  EXPECT_EQ(Nombres(c), esperados);
+  EXPECT_EQ(LeerBytes(ruta), nuevos);
+}
+
 // A write that the system cuts short: the file holds its old bytes, nothing is left beside
 // it, and the message says why. A file-size limit below the record's length makes the
 // system refuse, both for a new temporary file and for a file written in place.
@@ -304,7 +338,8 @@ TEST_F(GuardadoSeguro, EscrituraInterrumpidaConservaElArchivo) {
       ::setrlimit(RLIMIT_FSIZE, &limite);
       return Guardar(ruta);
     });
-    EXPECT_EQ(mensaje, "No se pudo escribir el archivo: el archivo supera el tamaño máximo permitido");
+    EXPECT_EQ(mensaje,
+              "No se pudo escribir el archivo: el archivo supera el tamaño máximo permitido");
     EXPECT_EQ(LeerBytes(ruta), kAnteriores);
     EXPECT_EQ(Nombres(c), nombresAntes);
   }
@@ -323,7 +358,8 @@ TEST_F(GuardadoSeguro, DiscoLlenoYSistemaDeSoloLectura) {
     } else {
       const uid_t uid = ::geteuid();
       const gid_t gid = ::getegid();
-      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return "SKIP: sin espacio de usuarios propio";
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return "SKIP: sin espacio de usuarios propio";
       std::ofstream("/proc/self/setgroups") << "deny";
       std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
       std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
@@ -350,7 +386,8 @@ TEST_F(GuardadoSeguro, DiscoLlenoYSistemaDeSoloLectura) {
       fallos += "disco lleno: quedó un archivo temporal\n";
 
     fs::remove(c / "relleno");
-    if (Guardar(ruta) != "" || LeerBytes(ruta) != nuevosCaso) fallos += "con espacio no se guardó\n";
+    if (Guardar(ruta) != "" || LeerBytes(ruta) != nuevosCaso)
+      fallos += "con espacio no se guardó\n";
     if (::mount(nullptr, c.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
       return fallos + "SKIP: no se puede volver a montar de solo lectura";
     m = Guardar(ruta);
@@ -378,10 +415,11 @@ TEST_F(GuardadoSeguro, AbrirDiceSiNoSePuedeLeerOSiEstaDanado) {
   const std::string ilegible = "No se puede leer el archivo.\r";
   const Fila filas[] = {
       {sinPermiso, ilegible + sinPermiso.string() + ": permiso denegado"},
-      {c / "no_existe.vmb", ilegible + (c / "no_existe.vmb").string() +
-                                ": no existe el archivo o la carpeta"},
+      {c / "no_existe.vmb",
+       ilegible + (c / "no_existe.vmb").string() + ": no existe el archivo o la carpeta"},
       {c, ilegible + c.string() + ": la ruta es una carpeta"},
-      {c / "tuberia.vmb", ilegible + (c / "tuberia.vmb").string() + ": la ruta no es un archivo normal"},
+      {c / "tuberia.vmb",
+       ilegible + (c / "tuberia.vmb").string() + ": la ruta no es un archivo normal"},
       {c / "danado.vmb", "Formato de Archivo no reconocido.\rPuede que el archivo este dañado"},
       {c / "valido.vmb", ""},
   };
@@ -391,7 +429,8 @@ TEST_F(GuardadoSeguro, AbrirDiceSiNoSePuedeLeerOSiEstaDanado) {
       NotificadorRegistro notificador;
       ContextoAplicacion contexto(notificador);
       const bool abierto = AbrirProyecto(contexto, f.ruta);
-      if (abierto != notificador.avisos.empty()) return std::string("(resultado y avisos no casan)");
+      if (abierto != notificador.avisos.empty())
+        return std::string("(resultado y avisos no casan)");
       return notificador.avisos.empty() ? std::string() : notificador.avisos[0].texto;
     });
     EXPECT_EQ(mensaje, f.mensaje);

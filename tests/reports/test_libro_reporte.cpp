@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <random>
+#include <thread>
 
 #include "libro_prueba.h"
+#include "model/utf8.h"
 #include "programa_externo.h"
 #include "reports/numeros_reporte.h"
 #include "reports/proteccion_hoja.h"
 #include "reports/reporte_hoja.h"
-#include "model/utf8.h"
 #include "reports/texto_hoja.h"
 
 namespace velumbra {
@@ -444,6 +449,39 @@ TEST(LibroReporte, ReemplazaUnArchivoExistente) {
   std::ofstream(destino) << "viejo";
   ASSERT_TRUE(EscribirLibroReporte(kPlantilla, destino, kCeldas, kClave).Correcto());
   EXPECT_EQ(CeldasPrimeraHoja(destino).at("E15").valor, "26.85");
+  EXPECT_EQ(carpeta.Archivos(), std::vector<std::string>{"r.xlsx"});
+}
+
+// A report killed while it is written (the program ended by the system or the user): the
+// target holds a whole report, old or new, and no temporary file stays beside it. Killed 200
+// times at moments spread over the writer's loop.
+TEST(LibroReporte, MatadoMientrasSeEscribeNoDejaNadaAlLado) {
+  CarpetaTemporal carpeta;
+  const auto destino = carpeta.ruta / "r.xlsx";
+  // Without a password, so that the loop is mostly writing rather than hashing it.
+  const std::string sinClave;
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i)
+    ASSERT_TRUE(EscribirLibroReporte(kPlantilla, destino, kCeldas, sinClave).Correcto());
+  const auto vuelta = (std::chrono::steady_clock::now() - inicio) / 5;
+  std::mt19937 azar(20240555);
+  std::uniform_int_distribution<long long> momento(
+      0, 2 * std::chrono::duration_cast<std::chrono::microseconds>(vuelta).count());
+  for (int i = 0; i < 200; ++i) {
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      for (;;) EscribirLibroReporte(kPlantilla, destino, kCeldas, sinClave);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(momento(azar)));
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, nullptr, 0);
+  }
+  // A writer killed in the instant between naming its file and renaming it leaves that file;
+  // every later write takes it away, so at most the last one's is there, until the next report.
+  EXPECT_LE(carpeta.Archivos().size(), 2u);
+  EXPECT_EQ(CeldasPrimeraHoja(destino).at("E15").valor, "26.85");
+  ASSERT_TRUE(EscribirLibroReporte(kPlantilla, destino, kCeldas, sinClave).Correcto());
   EXPECT_EQ(carpeta.Archivos(), std::vector<std::string>{"r.xlsx"});
 }
 

@@ -6,6 +6,7 @@
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "hydraulics/entradas_hidraulicas.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"
 

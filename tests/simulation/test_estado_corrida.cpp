@@ -9,6 +9,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "hydraulics/entradas_hidraulicas.h"
 #include "model/avisos.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"

@@ -6,6 +6,8 @@
 
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "hydraulics/entradas_hidraulicas.h"
+#include "hydraulics/fila_capacidad_maxima.h"
 #include "local_c.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"
@@ -549,17 +551,21 @@ TEST_F(Corrida, EvaluacionConservaLaGeometria) {
 }
 
 // A packing without packing factor and entry 0: the message, ResCaidaInundacion = −1, no
-// design (a failure in the status), and the run still ends with the packed height.
+// design (a failure in the status), and the run still ends with the packed height. A factor
+// of 0 or less, whose flooding pressure drop no gas velocity reaches, counts as missing.
 TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
-  caso.Empaque[kEmpFactorHumedo] = Variante::Null();
-  in.ModoCalculo = 1;
-  in.CriterioDiseno = 2;
-  in.TxtDis[kDisCriterio] = "80";
-  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
-  EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDisenoFallido);
-  EXPECT_EQ(caso.ResCaidaInundacion, -1);
-  EXPECT_TRUE(Contiene(kTextoSinFactorEmpaque));
-  EXPECT_DOUBLE_EQ(caso.AlturaEmpaque, 3.0);
+  for (const Variante& factor : {Variante::Null(), Variante(0.0), Variante(-5.0)}) {
+    SCOPED_TRACE(factor.Numero().value_or(-99));
+    caso.Empaque[kEmpFactorHumedo] = factor;
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = 2;
+    in.TxtDis[kDisCriterio] = "80";
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+    EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDisenoFallido);
+    EXPECT_EQ(caso.ResCaidaInundacion, -1);
+    EXPECT_TRUE(Contiene(kAvisoFactorCapacidad));
+    EXPECT_DOUBLE_EQ(caso.AlturaEmpaque, 3.0);
+  }
 }
 
 // A maximum operating capacity above the flooding velocity of the same run: a notice that gives

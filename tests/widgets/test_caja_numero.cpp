@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
+#include <string_view>
 
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
@@ -149,6 +153,89 @@ TEST(CajaNumero, EscritorioEspanol) {
     guion.Caja(
         "No se reconoce el formato de número. Verifique en la configuración regional del "
         "sistema los formatos validos.");
+    v.Salir();
+  }
+}
+
+// A box holding only "-", the mark of a missing value, takes the first key in its place however
+// the user enters it: 2,083 typed after a click stays 2,083 (not -2,083, a negative value read
+// as the one typed). A leading minus the user means still gets in, and a box without the mark
+// keeps what it holds.
+TEST(CajaNumero, LaMarcaDeValorFaltanteLaReemplazaLaPrimeraTecla) {
+  prueba::EscritorioEspanol escritorio;
+  ASSERT_TRUE(escritorio.Activo()) << escritorio.Falta();
+  struct Caso {
+    const char* entrada;
+    std::function<void(Ventana&)> entrar;
+    const char* tecleado;
+    const char* esperado;
+  };
+  const auto clic = [](CajaNumero* c, int x) {
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(x, c->height() / 2));
+  };
+  const auto alFinal = [&](Ventana& v) { clic(v.caja, v.caja->width() - 4); };
+  const Caso casos[] = {
+      {"clic al final", alFinal, "2,083", "2,083"},
+      {"clic al principio", [&](Ventana& v) { clic(v.caja, 2); }, "2,083", "2,083"},
+      // Tab from the other box goes round to the first.
+      {"Tab", [](Ventana& v) { QTest::keyClick(v.otra, Qt::Key_Tab); }, "15", "15"},
+      {"foco dado por la ventana", [](Ventana& v) { v.caja->setFocus(); }, "0,5", "0,5"},
+      {"clic y Fin",
+       [&](Ventana& v) {
+         alFinal(v);
+         QTest::keyClick(v.caja, Qt::Key_End);
+       },
+       "7", "7"},
+      {"un signo menos querido", alFinal, "-3", "-3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    Ventana v;
+    v.caja->AceptarGuion(true);
+    v.caja->setText("-");
+    // The focus starts on the other box, so entering is the user's step.
+    v.otra->setFocus();
+    c.entrar(v);
+    ASSERT_TRUE(v.caja->hasFocus());
+    QTest::keyClicks(v.caja, QString::fromUtf8(c.tecleado));
+    EXPECT_EQ(v.caja->text(), QString::fromUtf8(c.esperado));
+    v.Salir();
+    EXPECT_EQ(v.caja->Valor(), LeerNumeroRegional(c.esperado, ','));
+  }
+  // The keypad's decimal key and a paste take the mark's place too.
+  {
+    Ventana v;
+    v.caja->AceptarGuion(true);
+    v.caja->setText("-");
+    v.otra->setFocus();
+    alFinal(v);
+    QTest::keyClick(v.caja, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(v.caja, Qt::Key_5);
+    EXPECT_EQ(v.caja->text(), ",5");
+    v.Salir();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12,5"));
+    v.caja->setText("-");
+    alFinal(v);
+    QTest::keyClick(v.caja, Qt::Key_End);
+    QTest::keySequence(v.caja, QKeySequence::Paste);
+    EXPECT_EQ(v.caja->text(), "12,5");
+    v.Salir();
+  }
+  // Without the mark a click and a key add to the text; a box that does not take the mark
+  // leaves a "-" as it is.
+  {
+    Ventana v;
+    v.caja->AceptarGuion(true);
+    v.caja->setText("2");
+    v.otra->setFocus();
+    alFinal(v);
+    QTest::keyClick(v.caja, Qt::Key_5);
+    EXPECT_EQ(v.caja->text(), "25");
+    v.caja->AceptarGuion(false);
+    v.caja->setText("-");
+    alFinal(v);
+    QTest::keyClick(v.caja, Qt::Key_5);
+    EXPECT_EQ(v.caja->text(), "-5");
     v.Salir();
   }
 }

@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
-#include "model/texto_numero.h"
 #include "packings/tablas_empaques.h"
 #include "packings/ui/avisos_empaques.h"
 #include "packings/ui/crear_ventana_empaque.h"
@@ -35,12 +34,6 @@ using Magnitud = CajaUnidad::Magnitud;
 
 // The geometry boxes and their quantities: 0-6 random, 11-17 structured.
 constexpr auto kGeometria = MagnitudesGeometria<frmNvoEmpaque::Geometria>();
-
-// The parameter boxes each kind stores (the Bravo et al. constants are for structured
-// packings only).
-bool ParametroDelTipo(int i, int16_t tipo) {
-  return tipo == kEmpaqueEstructurado || i <= 5 || i >= 12;
-}
 
 // The page-tree node numbers: 1 the root (general data), 2 geometry, 3 parameters, 4 vendor,
 // 5 to 8 the four parameter frames.
@@ -104,9 +97,12 @@ frmNvoEmpaque::frmNvoEmpaque(ContextoAplicacion& contexto, MarcoEmpaques& marco)
                        contexto_.unidades, magnitud, this);
   }
   UnidadAngulo()->setText(QString(QChar(0x00B0)));
-  for (int i = 0; i < kCajasNuevoParametro; ++i)
-    parametros_[static_cast<std::size_t>(i)] =
-        Control<QLineEdit>(this, QStringLiteral("txtparam_") + QString::number(i));
+  // A parameter box starts with "-", the mark of a missing value, which the first key replaces.
+  for (int i = 0; i < kCajasNuevoParametro; ++i) {
+    auto* caja = Control<CajaNumero>(this, QStringLiteral("txtparam_") + QString::number(i));
+    caja->AceptarGuion(true);
+    parametros_[static_cast<std::size_t>(i)] = caja;
+  }
   // The packing factors are typed in the case's inverse-length unit.
   const int inversa = contexto_.unidades.UnidadActual[kCatLongitudInv];
   const QString unidadInversa =
@@ -264,16 +260,20 @@ std::optional<EntradasNuevoEmpaque> frmNvoEmpaque::LeerEntradas() {
     }
     e.geometria[static_cast<std::size_t>(i)] = valor;
   }
-  const char separador = SeparadorDecimal();
   for (int i = 0; i < kCajasNuevoParametro; ++i) {
     if (!ParametroDelTipo(i, e.tipo)) continue;
-    QLineEdit* caja = parametros_[static_cast<std::size_t>(i)];
+    CajaNumero* caja = parametros_[static_cast<std::size_t>(i)];
     const QString texto = caja->text().trimmed();
     if (texto.isEmpty() || texto == QLatin1String("-")) continue;
-    const auto valor = LeerNumeroRegional(Estandar(texto), separador);
+    const auto valor = caja->ValorCompleto();
     if (!valor) {
       Informar(this, Texto(MensajeCampoNoNumero(Estandar(Caption(this, caja)))), kTitulo,
                QMessageBox::Warning);
+      IrA(caja);
+      return std::nullopt;
+    }
+    if (const auto fuera = caja->FueraDeRango(*valor)) {
+      Informar(this, *fuera, kTitulo, QMessageBox::Warning);
       IrA(caja);
       return std::nullopt;
     }
@@ -309,6 +309,9 @@ void frmNvoEmpaque::Aceptar() {
         break;
       case Campo::Geometria:
         IrA(geometria_[static_cast<std::size_t>(falta->caja)]->Caja());
+        break;
+      case Campo::Parametro:
+        IrA(parametros_[static_cast<std::size_t>(falta->caja)]);
         break;
       case Campo::NombreCorto:
         IrA(CajaProveedor(kNombreCorto));

@@ -102,7 +102,7 @@ class frmNvoEmpaque : public QDialog {
   ContextoAplicacion& contexto_;
   std::unique_ptr<Ui::frmNvoEmpaque> ui_;
   std::array<CajaUnidad*, kCajasNuevoGeometria> geometria_{};
-  std::array<QLineEdit*, kCajasNuevoParametro> parametros_{};
+  std::array<CajaNumero*, kCajasNuevoParametro> parametros_{};
   std::array<QLineEdit*, kCamposProveedor> proveedor_{};
 };
 

@@ -13,6 +13,12 @@ namespace velumbra {
 void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto,
                         const std::optional<IndicesCorrelacion>& listas) {
   const QString titulo = QString::fromUtf8(kTituloAplicacion);
+  // The model outlives the case window: without one it still holds the closed case.
+  if (!listas) {
+    Informar(propietario, QString::fromUtf8(kSinCasoReporteHoja.data(), kSinCasoReporteHoja.size()),
+             titulo);
+    return;
+  }
   Informar(propietario, QString::fromUtf8(kAvisoReporteHoja.data(), kAvisoReporteHoja.size()),
            titulo, QMessageBox::NoIcon);
 

@@ -10,12 +10,13 @@ class QWidget;
 namespace velumbra {
 
 // The spreadsheet report command, shared by the frame's "I&mprimir..." and "Imprimir" and
-// the case window's "Reportes": the notice (OK only, no icon), a save dialog for an .xlsx
+// the case window's "Reportes". With no case window open it says that a case must be open and
+// writes nothing. Otherwise the notice (OK only, no icon), a save dialog for an .xlsx
 // proposing the case's name, the workbook written from the template (a box for each notice
 // of the writer), then the workbook opened with the desktop's spreadsheet program, or, where
 // none opens it, a box saying where it was saved. Cancelling the save dialog ends quietly; a
 // failure shows what failed and with which file, and leaves no file.
-// `listas`: the case window's six correlation lists, nothing when no case window is open.
+// `listas`: the open case window's six correlation lists, nothing when no case window is open.
 void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto,
                         const std::optional<IndicesCorrelacion>& listas);
 

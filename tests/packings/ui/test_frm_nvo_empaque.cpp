@@ -22,6 +22,7 @@
 #include "packings/ui/marco_prueba.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/escritorio_espanol.h"
 #include "widgets/faltas_accesibles.h"
 #include "widgets/orden_tab.h"
 #include "widgets/solo_teclas.h"
@@ -381,11 +382,11 @@ TEST_F(NuevoEmpaqueTest, ValidaAntesDeGuardar) {
   }
   Escribir(Geometria(kPorosidad), QStringLiteral("0.9"));
   Pagina(QStringLiteral("Billet-Schultes"));
-  Escribir("txtparam_3", QStringLiteral("abc"));
+  Escribir("txtparam_3", QStringLiteral("0"));
   Pagina(QStringLiteral("Nuevo Empaque"));
   {
     DialogosGuion guion;
-    guion.Caja(QString::fromUtf8("El campo \"Punto de Carga\" no contiene un número válido."));
+    guion.Caja(QString::fromUtf8("El campo \"Punto de Carga\" debe tener un valor mayor que 0."));
     Pulsar("cmdOK");
   }
   EXPECT_EQ(Actual("Paginas")->objectName(), QStringLiteral("Picture1_2"));
@@ -482,6 +483,61 @@ TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
     EXPECT_EQ(Numero(fila, c.columna), c.guardado) << c.que;
     if (c.nominal) EXPECT_EQ(Campo(fila, "Size1En"), Variante(c.nominal)) << c.que;
   }
+}
+
+// The parameter boxes as a user meets them on a Spanish desktop: each starts with "-", the
+// mark of a missing value; a click into it and 2,083 typed give 2,083, stored as 2.083 (in the
+// case's 1/m, held in 1/ft: × 0.3048, exact by definition of the foot; 1e-6 relative for the
+// 32-bit unit factors). A parameter at or below 0 is refused, naming its field, before
+// anything is stored; cancelled and opened again, the window starts from the marks.
+TEST_F(NuevoEmpaqueTest, ParametrosTecleadosTrasLaMarca) {
+  prueba::EscritorioEspanol escritorio;
+  ASSERT_TRUE(escritorio.Activo()) << escritorio.Falta();
+  // Clicked at the right end of the box, where the cursor lands after the mark.
+  auto teclear = [&](const char* nombre, const QString& texto) {
+    auto* caja = Control<CajaNumero>(nombre);
+    QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 4, caja->height() / 2));
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  };
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    ASSERT_NE(Abrir(), nullptr);
+    for (int i = 0; i < kCajasNuevoParametro; ++i)
+      EXPECT_EQ(Control<CajaNumero>(("txtparam_" + std::to_string(i)).c_str())->text(), "-") << i;
+    Escribir(Nombre(), QString::fromUtf8("Anillo con parámetros"));
+    Pagina(QStringLiteral("Geometría"));
+    Escribir(Geometria(kArea), QStringLiteral("205"));
+    Escribir(Geometria(kPorosidad), QStringLiteral("0,95"));
+    Pagina(QStringLiteral("Factor de Empaque"));
+    teclear("txtparam_0", QStringLiteral("2,083"));
+    EXPECT_EQ(Control<CajaNumero>("txtparam_0")->text(), "2,083");
+    Pagina(QStringLiteral("Stichlmair"));
+    teclear("txtparam_13", QStringLiteral("-4"));
+    Pagina(QStringLiteral("Billet-Schultes"));
+    teclear("txtparam_2", vuelta == 0 ? QStringLiteral("0") : QStringLiteral("1,5"));
+    const int antes = FilasUsuario();
+    {
+      DialogosGuion guion;
+      guion.Caja(QString::fromUtf8(vuelta == 0 ? "\"Punto de Inundación\" debe tener un valor"
+                                               : "\"Constante 2\" debe tener un valor"));
+      Pulsar("cmdOK");
+    }
+    EXPECT_EQ(FilasUsuario(), antes);
+    EXPECT_TRUE(Control<CajaNumero>(vuelta == 0 ? "txtparam_2" : "txtparam_13")->hasFocus());
+    if (vuelta == 0) {
+      Pulsar("cmdCancel");
+      ASSERT_EQ(Ventana(), nullptr);
+    }
+  }
+  Escribir("txtparam_13", QStringLiteral("5"));
+  Aceptar(QString::fromUtf8("Anillo con parámetros"));
+  const std::string fila = "select * from UserRandom";
+  EXPECT_NEAR(Numero(fila, "WetPF"), 2.083 * 0.3048, 2.083 * 0.3048 * 1e-6);
+  EXPECT_DOUBLE_EQ(Numero(fila, "BSCF2"), 1.5);
+  EXPECT_DOUBLE_EQ(Numero(fila, "Stich2"), 5.0);
+  EXPECT_TRUE(Campo(fila, "DryPF").EsNulo());
 }
 
 // A name the user table of the kind already holds asks first: No stores nothing and goes

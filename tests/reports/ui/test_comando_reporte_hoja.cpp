@@ -5,6 +5,11 @@
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "app/contexto_aplicacion.h"
 #include "frame/almacen_qsettings.h"
@@ -24,6 +29,9 @@ namespace velumbra {
 namespace {
 
 const QString kAviso = QString::fromUtf8(kAvisoReporteHoja.data(), kAvisoReporteHoja.size());
+const QString kSinCaso = QString::fromUtf8(kSinCasoReporteHoja.data(), kSinCasoReporteHoja.size());
+// The correlation lists of an open case window.
+const IndicesCorrelacion kListas{0, 0, 0, 0, 0, 0};
 
 struct ComandoReporteHojaTest : ::testing::Test {
   NotificadorRegistro notificador;
@@ -82,7 +90,7 @@ TEST_F(ComandoReporteHojaTest, NotaGuardarYAbrir) {
   const QString otro = Ruta("otro.xlsx");
   DialogosGuion guion;
   guion.Caja(kAviso).Archivo(otro).Apertura(false).Caja("No hay un programa para abrir el reporte");
-  ComandoReporteHoja(nullptr, contexto, std::nullopt);
+  ComandoReporteHoja(nullptr, contexto, kListas);
   ASSERT_EQ(guion.mostradas.size(), 2u);
   EXPECT_TRUE(guion.mostradas[1].texto.contains(otro)) << guion.mostradas[1].texto.toStdString();
   EXPECT_EQ(guion.abiertos, std::vector<QString>{otro});
@@ -96,7 +104,7 @@ TEST_F(ComandoReporteHojaTest, TextoRecortadoConAviso) {
   const QString libro = Ruta("largo.xlsx");
   DialogosGuion guion;
   guion.Caja(kAviso).Archivo(libro).Caja("El texto de la celda G4 pasa de 32767").Apertura(true);
-  ComandoReporteHoja(nullptr, contexto, std::nullopt);
+  ComandoReporteHoja(nullptr, contexto, kListas);
   ASSERT_EQ(guion.mostradas.size(), 2u);
   EXPECT_EQ(guion.mostradas[1].icono, QMessageBox::Warning);
   EXPECT_EQ(Celdas(libro).at("G4").valor, std::string(32767, 'u'));
@@ -108,7 +116,7 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo("");
-    ComandoReporteHoja(nullptr, contexto, std::nullopt);
+    ComandoReporteHoja(nullptr, contexto, kListas);
   }
   EXPECT_TRUE(Archivos().isEmpty());
 
@@ -117,7 +125,7 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta("a.xlsx")).Caja("No se encuentra la plantilla del reporte.");
-    ComandoReporteHoja(nullptr, contexto, std::nullopt);
+    ComandoReporteHoja(nullptr, contexto, kListas);
     ASSERT_EQ(guion.mostradas.size(), 2u);
     EXPECT_TRUE(guion.mostradas[1].texto.contains("Salida.xltx"));
     EXPECT_EQ(guion.mostradas[1].icono, QMessageBox::Critical);
@@ -131,46 +139,101 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta("archivo/b.xlsx")).Caja("No se pudo escribir el reporte.");
-    ComandoReporteHoja(nullptr, contexto, std::nullopt);
+    ComandoReporteHoja(nullptr, contexto, kListas);
     ASSERT_EQ(guion.mostradas.size(), 2u);
     EXPECT_TRUE(guion.mostradas[1].texto.contains("archivo/b.xlsx"));
   }
   EXPECT_EQ(Archivos(), QStringList{"archivo"});
 }
 
-// The frame's "I&mprimir..." and its toolbar's "Imprimir" run the command; without a case
-// window the correlation names of the lists are not written, with one they are, and its
-// "Reportes" button runs the same command. Each report is a file of its own.
-TEST_F(ComandoReporteHojaTest, DesdeElMarcoYLaVentanaDelCaso) {
+// The file the user picks in the save dialog is written as a project file is: a link is
+// followed and stays a link, the file's mode is kept, a read-only file is refused with the
+// reason and keeps its bytes; nothing is left beside it.
+TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
+  namespace fs = std::filesystem;
+  const fs::path c = carpeta.path().toStdString();
+  const auto viejo = [](const fs::path& ruta, fs::perms modo) {
+    std::ofstream(ruta) << "informe viejo";
+    fs::permissions(ruta, modo);
+  };
+  const auto modo = [](const fs::path& ruta) { return fs::status(ruta).permissions(); };
+  fs::create_directory(c / "real");
+  viejo(c / "real" / "libro.xlsx", fs::perms(0640));
+  fs::create_symlink(c / "real" / "libro.xlsx", c / "enlace.xlsx");
+  viejo(c / "privado.xlsx", fs::perms(0600));
+  viejo(c / "fijo.xlsx", fs::perms(0444));
+
+  for (const char* nombre : {"enlace.xlsx", "privado.xlsx"}) {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta(nombre)).Apertura(true);
+    ComandoReporteHoja(nullptr, contexto, kListas);
+  }
+  EXPECT_TRUE(fs::is_symlink(c / "enlace.xlsx"));
+  EXPECT_EQ(modo(c / "real" / "libro.xlsx"), fs::perms(0640));
+  EXPECT_EQ(Celdas(Ruta("enlace.xlsx")).at("G2").valor, "/Torre: 1/2");
+  EXPECT_EQ(modo(c / "privado.xlsx"), fs::perms(0600));
+  EXPECT_EQ(Celdas(Ruta("privado.xlsx")).at("G2").valor, "/Torre: 1/2");
+  {
+    DialogosGuion guion;
+    guion.Caja(kAviso).Archivo(Ruta("fijo.xlsx")).Caja("No se pudo escribir el reporte.");
+    ComandoReporteHoja(nullptr, contexto, kListas);
+    ASSERT_EQ(guion.mostradas.size(), 2u);
+    EXPECT_TRUE(guion.mostradas[1].texto.contains(Ruta("fijo.xlsx")));
+    EXPECT_TRUE(guion.mostradas[1].texto.contains("el archivo es de solo lectura"))
+        << guion.mostradas[1].texto.toStdString();
+  }
+  std::ifstream fijo(c / "fijo.xlsx");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fijo), {}), "informe viejo");
+  EXPECT_EQ(Archivos(), (QStringList{"enlace.xlsx", "fijo.xlsx", "privado.xlsx", "real"}));
+}
+
+// The frame's "I&mprimir..." (by its menu and by Ctrl+P) and its toolbar's "Imprimir" as a
+// user meets them from the start: with no case window each says that a case must be open and
+// writes nothing; with one each writes the report with the case window's correlation names, as
+// its own "Reportes" button does; once the case is closed, Ctrl+P writes nothing again (the model
+// still holds the closed case); a new case is reported again. Each report is a file of its own.
+TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
   AlmacenMemoria almacen;
   InicializarContexto(contexto, almacen);
   contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
   contexto.configuracion.ClaveLibro = "clave de la prueba";
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
-  marco.setAttribute(Qt::WA_DontShowOnScreen);
   marco.show();
-  auto informe = [&](const QString& nombre, QAction* orden) {
+  marco.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  const auto ctrlP = [&] { QTest::keyClick(&marco, Qt::Key_P, Qt::ControlModifier); };
+  const auto sinCaso = [&](const std::function<void()>& orden) {
+    DialogosGuion guion;
+    guion.Caja(kSinCaso);
+    orden();
+    EXPECT_TRUE(guion.elecciones.empty());
+  };
+  const auto informe = [&](const QString& nombre, const std::function<void()>& orden) {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta(nombre)).Apertura(true);
-    orden->trigger();
+    orden();
   };
-  informe("uno.xlsx", marco.Accion("mnuFilePrint"));
-  informe("dos.xlsx", marco.BotonBarra("Imprimir"));
-  EXPECT_EQ(Archivos(), (QStringList{"dos.xlsx", "uno.xlsx"}));
-  auto celdas = Celdas(Ruta("uno.xlsx"));
-  for (const char* d : {"I57", "I58", "I59", "I60", "I61", "I62"})
-    EXPECT_TRUE(!celdas.contains(d) || celdas.at(d).valor.empty()) << d;
-  EXPECT_FALSE(celdas.at("D57").valor.empty());
+  sinCaso([&] { marco.Accion("mnuFilePrint")->trigger(); });
+  sinCaso([&] { marco.BotonBarra("Imprimir")->trigger(); });
+  sinCaso(ctrlP);
+  EXPECT_TRUE(Archivos().isEmpty());
+  for (QAction* a : {marco.Accion("mnuFilePrint"), marco.BotonBarra("Imprimir")})
+    EXPECT_TRUE(a->isEnabled());
 
   marco.Accion("mnuFileNew")->trigger();
   frmDocument* caso = marco.VentanaCaso();
   ASSERT_NE(caso, nullptr);
-  informe("tres.xlsx", marco.Accion("mnuFilePrint"));
-  informe("cuatro.xlsx", caso->Vista()->Barra()->Boton("Reportes"));
-  EXPECT_EQ(Archivos().size(), 4);
-  for (const char* libro : {"tres.xlsx", "cuatro.xlsx"}) {
-    celdas = Celdas(Ruta(libro));
-    const IndicesCorrelacion listas = caso->ListasCorrelacion();
+  contexto.proyecto.CasoNuevo = false;
+  marco.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  informe("uno.xlsx", ctrlP);
+  informe("dos.xlsx", [&] { marco.BotonBarra("Imprimir")->trigger(); });
+  informe("tres.xlsx", [&] { caso->Vista()->Barra()->Boton("Reportes")->trigger(); });
+  EXPECT_EQ(Archivos(), (QStringList{"dos.xlsx", "tres.xlsx", "uno.xlsx"}));
+  const IndicesCorrelacion listas = caso->ListasCorrelacion();
+  for (const char* libro : {"uno.xlsx", "dos.xlsx", "tres.xlsx"}) {
+    const auto celdas = Celdas(Ruta(libro));
+    EXPECT_FALSE(celdas.at("D57").valor.empty());
     for (int k = 0; k < 6; ++k) {
       const std::string d = "I" + std::to_string(57 + k);
       ASSERT_GE(listas[k], 0);
@@ -179,9 +242,28 @@ TEST_F(ComandoReporteHojaTest, DesdeElMarcoYLaVentanaDelCaso) {
       EXPECT_FALSE(celdas.at(d).valor.empty()) << d;
     }
   }
+
+  {
+    DialogosGuion guion;
+    guion.Caja("Desea guardar los cambios realizados", QMessageBox::No);
+    marco.Accion("mnuFileClose")->trigger();
+  }
+  ASSERT_EQ(marco.VentanaCaso(), nullptr);
+  marco.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  sinCaso(ctrlP);
+  EXPECT_EQ(Archivos().size(), 3);
+
+  marco.Accion("mnuFileNew")->trigger();
+  ASSERT_NE(marco.VentanaCaso(), nullptr);
+  contexto.proyecto.CasoNuevo = false;
+  marco.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  informe("cuatro.xlsx", ctrlP);
+  EXPECT_EQ(Archivos().size(), 4);
   DialogosGuion guion;
   guion.Caja("Desea guardar los cambios realizados", QMessageBox::No);
-  caso->close();
+  marco.VentanaCaso()->close();
 }
 
 }  // namespace

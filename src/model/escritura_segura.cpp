@@ -1,12 +1,15 @@
-#include "project/escritura_segura.h"
+#include "model/escritura_segura.h"
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <random>
+#include <string>
 
 #include "model/motivo_sistema.h"
 
@@ -33,6 +36,9 @@ namespace {
 using Estado = ResultadoEscritura::Estado;
 
 ResultadoEscritura Error(int codigo) { return {Estado::kErrorSistema, codigo}; }
+
+// The letters of a temporary file's last six characters, as mkostemp chooses them.
+constexpr char kLetrasTemporal[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // Closes the descriptor on every way out.
 class Descriptor {
@@ -119,20 +125,78 @@ void SincronizarCarpeta(const fs::path& carpeta) {
   ::close(fd);
 }
 
-// Writes a temporary file beside `destino` and renames it over. `creable` is false when the
-// folder refuses a new file or the copy could not keep the file's owner and group, so that
-// the caller may write in place instead.
-ResultadoEscritura EscribirPorTemporal(const fs::path& destino, const std::vector<uint8_t>& bytes,
-                                       const struct stat* anterior, bool& creable) {
+// The start of the name of a temporary file of `destino`: ".<file name>.", then the writer's
+// process id, "-" and six letters or digits.
+std::string PrefijoTemporal(const fs::path& destino) {
+  return "." + destino.filename().string() + ".";
+}
+
+// Removes the temporary files of `destino` whose writer no longer runs: a writer killed in the
+// instant between naming its file and renaming it over the target leaves one, which the next
+// write of the target takes away. A file of a running process (this one included), or one whose
+// name only looks alike, is left alone.
+void BorrarHuerfanos(const fs::path& destino) {
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-  // Hidden and unique, so no file of the user's can be taken for it.
-  std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
-  creable = fd >= 0 || (errno != EACCES && errno != EPERM);
-  if (fd < 0) return Error(errno);
+  const std::string prefijo = PrefijoTemporal(destino);
+  std::error_code e;
+  for (fs::directory_iterator i(carpeta, e), fin; !e && i != fin; i.increment(e)) {
+    const std::string nombre = i->path().filename().string();
+    if (nombre.size() <= prefijo.size() + 7 || nombre.compare(0, prefijo.size(), prefijo) != 0)
+      continue;
+    const std::string resto = nombre.substr(prefijo.size());
+    const std::size_t guion = resto.size() - 7;
+    if (resto[guion] != '-' || guion == 0 || guion > 9 ||
+        resto.find_first_not_of("0123456789") != guion ||
+        resto.find_first_not_of(kLetrasTemporal, guion + 1) != std::string::npos)
+      continue;
+    const pid_t escritor = static_cast<pid_t>(std::stol(resto.substr(0, guion)));
+    if (escritor == ::getpid() || ::kill(escritor, 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (::lstat(i->path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      ::unlink(i->path().c_str());
+  }
+}
+
+// Gives the unnamed file `fd` a hidden unique name beside the target (`nombre` holds the
+// pattern, its last six characters to be chosen, and gets the name chosen). Through /proc, since
+// linking a descriptor directly needs a privilege.
+bool Nombrar(int fd, std::string& nombre) {
+  const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
+  std::random_device azar;
+  for (int intento = 0; intento < 100; ++intento) {
+    for (std::size_t i = nombre.size() - 6; i < nombre.size(); ++i)
+      nombre[i] = kLetrasTemporal[azar() % (sizeof kLetrasTemporal - 1)];
+    if (::linkat(AT_FDCWD, enlace.c_str(), AT_FDCWD, nombre.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Writes a temporary file beside `destino` and renames it over. The file has no name while it
+// is written, so a program killed part-way leaves nothing beside the target; it is named only
+// for the rename (on a file system without unnamed files, or without /proc, it is named from
+// the start). `creable` is false when the folder refuses a new file or the copy could not keep
+// the file's owner and group, so that the caller may write in place instead.
+ResultadoEscritura EscribirPorTemporal(const fs::path& destino, const std::vector<uint8_t>& bytes,
+                                       const struct stat* anterior, bool& creable,
+                                       bool sinNombre = true) {
+  const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  // Hidden and unique, so no file of the user's can be taken for it; it names its writer, so
+  // that one left by a writer that was killed can be told (BorrarHuerfanos).
+  std::string plantilla =
+      (carpeta / (PrefijoTemporal(destino) + std::to_string(::getpid()) + "-XXXXXX")).string();
+  int fd = sinNombre ? ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+  const bool anonimo = fd >= 0;
+  if (!anonimo) {
+    fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+    creable = fd >= 0 || (errno != EACCES && errno != EPERM);
+    if (fd < 0) return Error(errno);
+  }
+  bool nombrado = !anonimo;
   Descriptor temporal(fd);
   const auto fallar = [&](int codigo) {
-    ::unlink(plantilla.c_str());
+    if (nombrado) ::unlink(plantilla.c_str());
     return Error(codigo);
   };
 
@@ -156,8 +220,25 @@ ResultadoEscritura EscribirPorTemporal(const fs::path& destino, const std::vecto
     if (::fchmod(fd, 0666 & ~mascara) != 0) return fallar(errno);
   }
   if (!EscribirTodo(fd, bytes) || ::fsync(fd) != 0) return fallar(errno);
-  if (!temporal.Cerrar()) return fallar(errno);
-  if (::rename(plantilla.c_str(), destino.c_str()) != 0) return fallar(errno);
+  if (anonimo) {
+    if (!Nombrar(fd, plantilla)) {
+      const int codigo = errno;
+      // Without /proc the unnamed file cannot be named: written again under a name.
+      if (codigo == ENOENT) {
+        temporal.Cerrar();
+        return EscribirPorTemporal(destino, bytes, anterior, creable, false);
+      }
+      return Error(codigo);
+    }
+    nombrado = true;
+    // Renamed at once: the name exists only between these two calls.
+    if (::rename(plantilla.c_str(), destino.c_str()) != 0) return fallar(errno);
+    nombrado = false;
+    if (!temporal.Cerrar()) return Error(errno);
+  } else {
+    if (!temporal.Cerrar()) return fallar(errno);
+    if (::rename(plantilla.c_str(), destino.c_str()) != 0) return fallar(errno);
+  }
   SincronizarCarpeta(carpeta);
   return {};
 }
@@ -202,6 +283,7 @@ ResultadoEscritura EscribirArchivoSeguro(const fs::path& ruta, const std::vector
     if (::access(destino.c_str(), W_OK) != 0) return Error(errno);
   }
 
+  BorrarHuerfanos(destino);
   // A file with other hard links is written in place, so every name keeps seeing it.
   if (!existe || actual.st_nlink <= 1) {
     bool creable = true;

@@ -22,12 +22,16 @@ struct ResultadoEscritura {
   std::string Motivo() const;
 };
 
-// Replaces the contents of the file at `ruta` as a careful desktop program does, so that a
+// Replaces the contents of the file at `ruta` as a careful desktop program does (the project
+// file and the spreadsheet report are both written so), so that a
 // failure at any point leaves the old contents whole:
 // - a symbolic link is followed to the file it names, which is written (the link stays);
-// - the new bytes go to a temporary file with a unique name beside that file, reach the
-//   disk, take the old file's permissions, owner and group and then replace it in one
-//   rename; a new file gets the permissions the umask allows;
+// - the new bytes go to a temporary file in that file's folder, reach the disk, take the old
+//   file's permissions, owner and group and then replace it in one rename; a new file gets
+//   the permissions the umask allows. The temporary file has no name until the moment of the
+//   rename (a hidden, unique one then, which names the writing process), so a program killed
+//   while writing leaves nothing beside the target; one killed in the instant between naming
+//   and renaming leaves that file, which the next write of the target removes;
 // - where the folder allows no new file but the file itself may be written, where the file
 //   has other hard links that must keep seeing it, and where a copy could not keep its owner
 //   or group (a file of another user's that this one may write), the file is written in

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "hydraulics/curvas_inundacion.h"
+#include "hydraulics/valores_empaque.h"
+
+namespace velumbra {
+
+// One entry of a hydraulic row of the catalogue as its row's declaration gives it: the name
+// its list shows, the packing values it reads, what kind of correlation it is and the function
+// that computes it. The row's dispatcher, the catalogue's names and the chart code read the
+// declaration; an entry's number is its place in its row, which project files and settings
+// keep, so a row only grows at its end.
+
+// The water and air reference properties an entry compares the fluids with (a mask). Each must
+// be a positive number (0 is "not obtained", −1 and −2 the water routines' failures), or the
+// entry gives −1 with "Error en el procedimiento de cálculo.".
+enum Referencia : unsigned {
+  kSinReferencias = 0,
+  kDensidadAgua = 1u << 0,
+  kViscosidadAgua = 1u << 1,
+  kTensionAgua = 1u << 2,
+  kDensidadAire = 1u << 3,
+  kViscosidadAire = 1u << 4,
+};
+
+// The reference properties a dispatcher receives; 0 for those its row is not given.
+struct ValoresReferencia {
+  double rhoW = 0, muW = 0, sigmaW = 0, rhoAire = 0, muAire = 0;
+};
+
+// How an entry's function answers a failure.
+enum class Fallo : uint8_t {
+  kPropio,    // it posts its own notice (iterations, networks, range checks)
+  kSinAviso,  // a closed form: −1 where its arithmetic has no value, and no notice; the
+              // dispatcher posts "Error en el procedimiento de cálculo."
+};
+
+// Flujo: what the row's dispatcher hands every entry (flows, velocities, properties).
+template <class Flujo>
+struct EntradaHidraulica {
+  using Funcion = double (*)(const EntornoCorrelacion&, const Flujo&, const LecturaEmpaque&);
+
+  std::string_view nombre;
+  TipoExigido tipo{};
+  ValoresEmpaque empaque{};
+  // A fit of a published chart: a result off it is reported as off the chart
+  // (kAvisoFueraDelGrafico), not as outside the method's range.
+  bool grafico = false;
+  unsigned referencias = kSinReferencias;
+  bool retencion = false;  // works with the liquid holdup
+  Fallo fallo = Fallo::kPropio;
+  Funcion calcular = nullptr;  // none: the entry computes nothing, posts nothing and gives 0
+  CurvaInundacion (*curva)() = nullptr;  // the tabulated flooding line the case window draws
+};
+
+// The entry of a row at a list index; none past either end (−1: nothing chosen).
+template <class Entrada>
+const Entrada* EntradaDeFila(std::span<const Entrada> fila, int indice) {
+  if (indice < 0 || static_cast<std::size_t>(indice) >= fila.size()) return nullptr;
+  return &fila[indice];
+}
+
+// The names of a row's entries, in list order.
+template <class Entrada, std::size_t N>
+constexpr std::array<std::string_view, N> NombresDeFila(const Entrada (&fila)[N]) {
+  std::array<std::string_view, N> nombres{};
+  for (std::size_t i = 0; i < N; ++i) nombres[i] = fila[i].nombre;
+  return nombres;
+}
+
+// Whether the reference properties the mask names are positive numbers; when one is not,
+// "Error en el procedimiento de cálculo." is listed.
+bool ReferenciasDeEntrada(const EntornoCorrelacion& entorno, unsigned referencias,
+                          const ValoresReferencia& valores);
+
+// An entry's value as its function gave it, with the notice a closed form does not post.
+double ResultadoDeEntrada(const EntornoCorrelacion& entorno, Fallo fallo, double v);
+
+// The notice of a result ≤ 0 while the streams flow.
+const char* AvisoFueraDeRango(bool grafico);
+
+}  // namespace velumbra

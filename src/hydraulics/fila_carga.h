@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "hydraulics/entrada_hidraulica.h"
+
+namespace velumbra {
+
+// What the loading dispatcher hands an entry, SI units.
+struct FlujoCarga {
+  double WL, WG;  // mass flows, kg/s
+  double L;       // liquid mass flux over the case's AreaTransversal, kg/(s·m²)
+  double uL;      // superficial liquid velocity, m/s
+  double rhoL, rhoG, muL, muG;
+  double D;  // the case's DiametroCalculo, m
+};
+using EntradaCarga = EntradaHidraulica<FlujoCarga>;
+
+// The loading-point row of the catalogue, in list order.
+std::span<const EntradaCarga> FilaCarga();
+std::span<const std::string_view> NombresCarga();
+
+}  // namespace velumbra

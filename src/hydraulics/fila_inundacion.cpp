@@ -1,0 +1,153 @@
+#include "hydraulics/fila_inundacion.h"
+
+#include "hydraulics/caida_presion_kister_gill.h"
+#include "hydraulics/inundacion_explicita.h"
+#include "hydraulics/inundacion_grafica.h"
+#include "hydraulics/stichlmair.h"
+#include "neural/correlaciones_red.h"
+
+namespace velumbra {
+
+namespace {
+
+// The chart fits read what their ordinate takes, a missing value as 0: the chart correlation
+// names a zero itself, and the Kister-Gill fit does not test its packing factor.
+double Grafico(const EntornoCorrelacion& entorno, const FlujoInundacion& f, const LecturaEmpaque& p,
+               const GraficoInundacion& grafico) {
+  return CalcularInundacionGrafica(entorno, f.uL, f.rhoL, f.rhoG, f.rhoW, f.muL, p[kEmpPorosidad],
+                                   p[kEmpArea], p[kEmpFactorHumedo], p[kEmpTamano], grafico);
+}
+
+constexpr ValoresEmpaque kAreaPorosidad = {Exige(kEmpArea, kAvisoArea),
+                                           Exige(kEmpPorosidad, kAvisoPorosidad)};
+constexpr ValoresEmpaque kOrdenadaArea = {CeroSiFalta(kEmpArea), CeroSiFalta(kEmpPorosidad)};
+
+constexpr EntradaInundacion kFila[] = {
+    {.nombre = "Sherwood et al",
+     .empaque = kOrdenadaArea,
+     .grafico = true,
+     .calcular = [](const auto& e, const auto& f,
+                    const auto& p) { return Grafico(e, f, p, kGraficoSherwood); },
+     .curva = CurvaSherwood},
+    // No correlation: only its chart line.
+    {.nombre = "Elgin-Weiss", .curva = CurvaElginWeiss},
+    {.nombre = "Bertetti",
+     .empaque = kAreaPorosidad,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return InundacionBertetti(f.uL, f.rhoL, f.rhoG, p[kEmpArea], p[kEmpPorosidad], f.muL);
+     }},
+    {.nombre = "Lobo et al",
+     .empaque = kOrdenadaArea,
+     .grafico = true,
+     .calcular = [](const auto& e, const auto& f,
+                    const auto& p) { return Grafico(e, f, p, kGraficoLobo); },
+     .curva = CurvaLobo},
+    {.nombre = "Lobo-Sawistowski",
+     .empaque = kAreaPorosidad,
+     .referencias = kViscosidadAgua,
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       return InundacionLoboSawistowski(e, f.uL, f.rhoL, f.rhoG, f.muL, f.muW, p[kEmpPorosidad],
+                                        p[kEmpArea]);
+     }},
+    {.nombre = "Zenz-Eckert",
+     .empaque = kAreaPorosidad,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return InundacionZenzEckert(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad], p[kEmpArea]);
+     }},
+    {.nombre = "Leva",
+     .empaque = kOrdenadaArea,
+     .grafico = true,
+     .referencias = kDensidadAgua,
+     .calcular = [](const auto& e, const auto& f,
+                    const auto& p) { return Grafico(e, f, p, kGraficoLeva); },
+     .curva = CurvaLeva},
+    {.nombre = "Eckert-1970",
+     .empaque = {CeroSiFalta(kEmpFactorHumedo)},
+     .grafico = true,
+     .referencias = kDensidadAgua,
+     .calcular = [](const auto& e, const auto& f,
+                    const auto& p) { return Grafico(e, f, p, kGraficoEckert1970); },
+     .curva = CurvaEckert1970},
+    {.nombre = "Takahashi",
+     .empaque = kAreaPorosidad,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return InundacionTakahashiMiyahara(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad],
+                                          p[kEmpArea], kCTakahashi);
+     }},
+    {.nombre = "Kister-Gill",
+     .empaque = {CeroSiFalta(kEmpFactorHumedo)},
+     .grafico = true,
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       return InundacionKisterGill(e, f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpFactorHumedo]);
+     }},
+    {.nombre = "Miyahara et al",
+     .empaque = kAreaPorosidad,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return InundacionTakahashiMiyahara(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad],
+                                          p[kEmpArea], kCMiyahara);
+     }},
+    {.nombre = "Leva-1992",
+     .empaque = {CeroSiFalta(kEmpFactorHumedo), CeroSiFalta(kEmpTamano)},
+     .grafico = true,
+     .referencias = kDensidadAgua,
+     .calcular = [](const auto& e, const auto& f,
+                    const auto& p) { return Grafico(e, f, p, kGraficoLeva1992); }},
+    {.nombre = "Billet-Schultes",
+     .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad),
+                 Exige(kEmpBSCF2,
+                       "Factor de Billet-Schultes para la condición de inundación desconocido"),
+                 Exige(kEmpBSCL2,
+                       "Factor de Billet-Schultes para evaluar la retención de líquido desconocido")},
+     .referencias = kDensidadAgua | kViscosidadAgua,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return InundacionBilletSchultes(f.WL, f.WG, f.uL, p[kEmpBSCL2], p[kEmpBSCF2],
+                                       p[kEmpPorosidad], p[kEmpArea], f.rhoL, f.rhoG, f.rhoW, f.muL,
+                                       f.muG, f.muW);
+     }},
+    {.nombre = "Kuzniewska-Lach",
+     .empaque = kAreaPorosidad,
+     .referencias =
+         kDensidadAgua | kDensidadAire | kViscosidadAgua | kViscosidadAire | kTensionAgua,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return InundacionKuzniewskaLach(f.uL, f.rhoL, f.rhoG, f.rhoW, f.rhoAire, f.muL, f.muG,
+                                       f.muW, f.muAire, f.sigmaL, f.sigmaW, p[kEmpPorosidad],
+                                       p[kEmpArea]);
+     }},
+    {.nombre = "Stichlmair et al",
+     .empaque = {ExigeGrupo(kEmpStich1, 3, kAvisoStichlmair),
+                 Exige(kEmpArea, kAvisoArea),
+                 Exige(kEmpPorosidad, kAvisoPorosidad)},
+     .retencion = true,
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       return InundacionStichlmair(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, f.muW, f.sigmaL,
+                                   p[kEmpArea], p[kEmpPorosidad], p[kEmpStich1], p[kEmpStich2],
+                                   p[kEmpStich3], f.indiceRetencion);
+     }},
+    {.nombre = "Piché et al",
+     .tipo = {1,
+              "Expresión de cálculo invalida. La expresión de Piché sólo debe emplearse con "
+              "empaques al azar"},
+     .empaque = {Exige(kEmpEsfericidad, "Esfericidad desconocida"), Exige(kEmpArea, kAvisoArea),
+                 Exige(kEmpPorosidad, kAvisoPorosidad)},
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       double resultado = 0;
+       CalcularInundacionPiche(e, f.rhoL, f.muL, f.L, f.rhoG, p[kEmpPorosidad], p[kEmpArea],
+                               p[kEmpEsfericidad], f.D, f.G, resultado);
+       return resultado;
+     }},
+};
+
+constexpr auto kNombres = NombresDeFila(kFila);
+
+}  // namespace
+
+std::span<const EntradaInundacion> FilaInundacion() { return kFila; }
+std::span<const std::string_view> NombresInundacion() { return kNombres; }
+
+}  // namespace velumbra

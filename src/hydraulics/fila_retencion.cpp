@@ -1,0 +1,69 @@
+#include "hydraulics/fila_retencion.h"
+
+#include "hydraulics/retencion.h"
+#include "neural/correlaciones_red.h"
+
+namespace velumbra {
+
+namespace {
+
+constexpr EntradaRetencion kFila[] = {
+    {.nombre = "Mersmann-deixler",
+     .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea)},
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       return RetencionMersmannDeixler(e, f.uL, p[kEmpArea], p[kEmpPorosidad], f.rhoL, f.muL,
+                                       f.sigmaL);
+     }},
+    {.nombre = "Buchanan",
+     .empaque = {Exige(kEmpTamano, kAvisoDiametroParticula, Canal::kCaja)},
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return RetencionBuchanan(f.uL, f.rhoL, f.muL, p[kEmpTamano]);
+     }},
+    {.nombre = "Stichlmair",
+     .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea)},
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return RetencionStichlmair(f.uL, p[kEmpArea], p[kEmpPorosidad]);
+     }},
+    // The static holdup scales by μL/μW.
+    {.nombre = "Miyahara et al",
+     .empaque = {Exige(kEmpTamano, kAvisoDiametroParticula), Exige(kEmpPorosidad, kAvisoPorosidad)},
+     .referencias = kViscosidadAgua,
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return RetencionMiyahara(f.uL, f.rhoL, f.muL, f.muW, f.sigmaL, p[kEmpTamano],
+                                p[kEmpPorosidad]);
+     }},
+    {.nombre = "Engel et al",
+     .empaque = {Exige(kEmpArea, kAvisoArea)},
+     .fallo = Fallo::kSinAviso,
+     .calcular = [](const auto&, const auto& f, const auto& p) {
+       return RetencionEngel(f.uL, f.rhoL, f.muL, f.sigmaL, p[kEmpArea]);
+     }},
+    // A missing holdup constant is no stop: the holdup below loading is used.
+    {.nombre = "Billet",
+     .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad),
+                 Exige(kEmpBSCL1, kAvisoBilletPresion), AvisaYCero(kEmpBSCL2, kAvisoBilletRetencion)},
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       return RetencionBillet(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, p[kEmpArea],
+                              p[kEmpPorosidad], f.D, p[kEmpBSCL2], p[kEmpBSCL1]);
+     }},
+    {.nombre = "Piché et al",
+     .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad)},
+     .calcular = [](const auto& e, const auto& f, const auto& p) {
+       double resultado = 0;
+       CalcularRetencionPiche(e, f.rhoL, f.muL, f.sigmaL, f.uL * f.rhoL, f.rhoG, f.muG,
+                              f.uG * f.rhoG, p[kEmpPorosidad], p[kEmpArea], resultado);
+       return resultado;
+     }},
+};
+
+constexpr auto kNombres = NombresDeFila(kFila);
+
+}  // namespace
+
+std::span<const EntradaRetencion> FilaRetencion() { return kFila; }
+std::span<const std::string_view> NombresRetencion() { return kNombres; }
+
+}  // namespace velumbra
