@@ -31,5 +31,8 @@ class LocalC {
 
 // The locale of a Spanish desktop, the program's own language, with the decimal comma.
 inline constexpr const char* kLocalEspanol = "es_ES.UTF-8";
+// A Turkish desktop: its "I" has no one-byte lower case (ı), and its "i" no upper case (İ),
+// for the C library's tolower and toupper.
+inline constexpr const char* kLocalTurco = "tr_TR.UTF-8";
 
 }  // namespace velumbra::prueba

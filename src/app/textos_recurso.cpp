@@ -192,6 +192,11 @@ std::optional<std::string_view> TextoRecurso(int numero, Idioma idioma) {
   return std::string_view(it->espanol);
 }
 
+std::string TextoRecursoOVacio(int numero, Idioma idioma) {
+  const auto texto = TextoRecurso(numero, idioma);
+  return texto ? std::string(*texto) : std::string();
+}
+
 Idioma IdiomaDeNombre(std::string_view nombre) {
   const bool ingles = nombre.size() >= 2 && (nombre[0] == 'e' || nombre[0] == 'E') &&
                       (nombre[1] == 'n' || nombre[1] == 'N') &&

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "database/archivo_sin_mayusculas.h"
 #include "database/minusculas.h"
 #include "model/motivo_sistema.h"
 #include "database/valor_sqlite.h"
@@ -371,36 +372,10 @@ std::unique_ptr<BaseDatos> BaseDatos::Conectar(const std::filesystem::path& arch
   return base;
 }
 
-namespace {
-
-bool MismoNombreSinMayusculas(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::filesystem::path RutaBaseDatos(const std::filesystem::path& carpetaPrograma) {
   const std::filesystem::path carpeta = carpetaPrograma / kCarpetaSoporte;
-  const std::filesystem::path exacta = carpeta / kArchivoBaseDatos;
-  std::error_code ec;
-  if (std::filesystem::exists(exacta, ec)) return exacta;
-  // Of several spellings, the first in name order, so every start picks the same file.
-  std::filesystem::path encontrada;
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
-       it.increment(ec)) {
-    const std::filesystem::path nombre = it->path().filename();
-    if (!MismoNombreSinMayusculas(nombre.string(), kArchivoBaseDatos)) continue;
-    std::error_code ecArchivo;
-    if (!it->is_regular_file(ecArchivo)) continue;
-    if (encontrada.empty() || nombre < encontrada.filename()) encontrada = it->path();
-  }
-  return encontrada.empty() ? exacta : encontrada;
+  return BuscarArchivoSinMayusculas(carpeta, kArchivoBaseDatos)
+      .value_or(carpeta / kArchivoBaseDatos);
 }
 
 AperturaBaseDatos AbrirBaseDatosAplicacion(const std::filesystem::path& carpetaPrograma) {

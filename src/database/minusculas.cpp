@@ -1,5 +1,7 @@
 #include "database/minusculas.h"
 
+#include "model/ascii.h"
+
 namespace velumbra {
 
 std::string Minusculas(std::string_view texto) {
@@ -7,8 +9,8 @@ std::string Minusculas(std::string_view texto) {
   r.reserve(texto.size());
   for (std::size_t i = 0; i < texto.size(); ++i) {
     const auto c = static_cast<unsigned char>(texto[i]);
-    if (c >= 'A' && c <= 'Z') {
-      r.push_back(static_cast<char>(c + ('a' - 'A')));
+    if (c < 0x80) {
+      r.push_back(MinusculaAscii(static_cast<char>(c)));
     } else if (c == 0xC3 && i + 1 < texto.size()) {
       // U+00C0..U+00DE are the capitals of U+00E0..U+00FE, except U+00D7 (×).
       const auto d = static_cast<unsigned char>(texto[i + 1]);

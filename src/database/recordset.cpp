@@ -1,23 +1,9 @@
 #include "database/recordset.h"
 
-#include <cctype>
-
+#include "model/ascii.h"
 #include "model/texto_numero.h"
 
 namespace velumbra {
-namespace {
-
-bool IgualSinMayusculas(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 Recordset::Recordset(std::vector<std::string> columnas, std::vector<std::vector<Variante>> filas)
     : columnas_(std::move(columnas)), filas_(std::move(filas)) {}
@@ -34,7 +20,7 @@ void Recordset::MoveNext() {
 
 int Recordset::IndiceColumna(std::string_view nombre) const {
   for (std::size_t i = 0; i < columnas_.size(); ++i) {
-    if (IgualSinMayusculas(columnas_[i], nombre)) return static_cast<int>(i);
+    if (IgualSinMayusculasAscii(columnas_[i], nombre)) return static_cast<int>(i);
   }
   return -1;
 }

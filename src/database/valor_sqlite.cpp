@@ -6,14 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "model/ascii.h"
+
 namespace velumbra {
 namespace {
-
-std::string Mayusculas(const char* s) {
-  std::string r;
-  for (; s && *s; ++s) r.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*s))));
-  return r;
-}
 
 bool Contiene(const std::string& s, const char* parte) {
   return s.find(parte) != std::string::npos;
@@ -72,7 +68,7 @@ Variante NumeroConTipo(double x, TipoDeclarado tipo) {
 }  // namespace
 
 TipoDeclarado ClasificarTipo(const char* declarado) {
-  const std::string t = Mayusculas(declarado);
+  const std::string t = MayusculasAscii(declarado != nullptr ? declarado : "");
   if (t.empty()) return TipoDeclarado::kNinguno;
   if (Contiene(t, "SMALLINT") || Contiene(t, "TINYINT") || Contiene(t, "INT2") ||
       Contiene(t, "SHORT") || Contiene(t, "BYTE"))

@@ -151,7 +151,7 @@ frmInicio::frmInicio(ContextoAplicacion& contexto, frmMain& marco, const QString
   connect(ui_->Ayuda, &QPushButton::clicked, this,
           [this] { MostrarAyuda(this, QStringLiteral("inicio")); });
   connect(ui_->cmdTutor, &QPushButton::clicked, this,
-          [this] { MostrarAyuda(this, QStringLiteral("inicio")); });
+          [this] { MostrarPaginaAyuda(this, kPaginaTutorial); });
 
   ui_->TabStrip1->setCurrentIndex(0);
   // The project types first, not the tabs above them.

@@ -239,11 +239,11 @@ void frmMain::CrearMenus() {
 
   QMenu* mnuHelp = nuevoMenu("mnuHelp", "1024");
   connect(Item(mnuHelp, "mnuTutor", "1033"), &QAction::triggered, this,
-          [this] { MostrarAyuda(this, kPaginaContenido); });
+          [this] { MostrarPaginaAyuda(this, kPaginaTutorial); });
   connect(Item(mnuHelp, "mnuHelpContents", "1025"), &QAction::triggered, this,
-          [this] { MostrarAyuda(this, kPaginaContenido); });
+          [this] { MostrarPaginaAyuda(this, kPaginaContenido); });
   connect(Item(mnuHelp, "mnuHelpSearchForHelpOn", "1026", QKeySequence(Qt::CTRL | Qt::Key_F1)),
-          &QAction::triggered, this, [this] { MostrarAyuda(this, kPaginaIndice); });
+          &QAction::triggered, this, [this] { MostrarPaginaAyuda(this, kPaginaIndice); });
   separador(mnuHelp, "mnuHelpBar0");
   QAction* acercaDe = Item(mnuHelp, "mnuHelpAbout", "1027");
   acercaDe->setIcon(IconoPrograma());

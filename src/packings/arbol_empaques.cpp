@@ -8,11 +8,6 @@
 namespace velumbra {
 namespace {
 
-std::string Recurso(int numero) {
-  const auto texto = TextoRecurso(numero);
-  return texto ? std::string(*texto) : std::string();
-}
-
 // One query per group gives its items with their types, in the tree's order: materials and
 // vendors by name, generations by number, the types of an item by TypeID. An item without
 // types gives no row. A type is named from Types, else UserTypes (the two are numbered
@@ -93,7 +88,8 @@ EstadoBaseDatos LlenarGrupo(BaseDatos& base, FamiliaEmpaques familia, NodoEmpaqu
 
 }  // namespace
 
-Resultado<ArbolEmpaques> GenerarArbolEmpaques(BaseDatos& base, FamiliaEmpaques familia) {
+Resultado<ArbolEmpaques> GenerarArbolEmpaques(BaseDatos& base, FamiliaEmpaques familia,
+                                              Idioma idioma) {
   ArbolEmpaques arbol;
   arbol.familia = familia;
   constexpr struct {
@@ -107,10 +103,11 @@ Resultado<ArbolEmpaques> GenerarArbolEmpaques(BaseDatos& base, FamiliaEmpaques f
                  {GrupoEmpaques::Proveedor, 1128},
                  {GrupoEmpaques::Generacion, 1129}};
   for (const auto& r : kRaices) {
-    NodoEmpaques raiz{ClaseNodo::Raiz,    r.empaque, GrupoEmpaques::Ninguno, 0, 0,
-                      Recurso(r.recurso), {}};
+    NodoEmpaques raiz{ClaseNodo::Raiz, r.empaque, GrupoEmpaques::Ninguno, 0, 0,
+                      TextoRecursoOVacio(r.recurso, idioma), {}};
     for (const auto& g : kGrupos) {
-      NodoEmpaques grupo{ClaseNodo::Grupo, r.empaque, g.grupo, 0, 0, Recurso(g.recurso), {}};
+      NodoEmpaques grupo{ClaseNodo::Grupo, r.empaque, g.grupo, 0, 0,
+                         TextoRecursoOVacio(g.recurso, idioma), {}};
       if (auto error = LlenarGrupo(base, familia, grupo)) return *error;
       raiz.hijos.push_back(std::move(grupo));
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/textos_recurso.h"
 #include "database/base_datos.h"
 #include "model/datos_empaque.h"
 
@@ -43,7 +44,9 @@ struct ArbolEmpaques {
   std::vector<NodoEmpaques> raices;
 };
 
-Resultado<ArbolEmpaques> GenerarArbolEmpaques(BaseDatos& base, FamiliaEmpaques familia);
+// The roots and groups are named in `idioma`.
+Resultado<ArbolEmpaques> GenerarArbolEmpaques(BaseDatos& base, FamiliaEmpaques familia,
+                                              Idioma idioma = Idioma::Espanol);
 
 // The first type node in the order the groups are filled: random materials, structured
 // materials, random vendors, structured vendors, random generations, structured

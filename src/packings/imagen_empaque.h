@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "database/archivo_sin_mayusculas.h"
+
 namespace velumbra {
 
 // Packing pictures live in Support/img below the program's folder, named by the packing's
@@ -13,11 +15,6 @@ inline constexpr const char* kImagenDefecto = "A0045.jpg";
 inline constexpr std::array<const char*, 4> kExtensionesImagen{".gif", ".jpeg", ".jpg", ".bmp"};
 
 std::filesystem::path CarpetaImagenes(const std::string& rutaAplicacion);
-
-// The file of a name in a folder: the exact name, else the first entry (by name) that
-// matches it without regard to case. Nothing when there is none.
-std::optional<std::filesystem::path> BuscarArchivoSinMayusculas(
-    const std::filesystem::path& carpeta, const std::string& nombre);
 
 // The picture of an ImageID: the first of ImageID + ".gif", ".jpeg", ".jpg", ".bmp" that
 // exists in the folder (names matched without regard to case). Nothing when none does, or

@@ -8,14 +8,6 @@
 #include "packings/tablas_empaques.h"
 
 namespace velumbra {
-namespace {
-
-std::string Recurso(int numero) {
-  const auto texto = TextoRecurso(numero);
-  return texto ? std::string(*texto) : std::string();
-}
-
-}  // namespace
 
 ConsultaListaEmpaques ConsultaDeNodo(const NodoEmpaques& tipo, FamiliaEmpaques familia) {
   return {tipo.empaque, tipo.grupo, tipo.idElemento, tipo.id, familia};
@@ -43,12 +35,13 @@ std::string TextoCelda(const Variante& valor, char separador) {
 }
 
 Resultado<ListaEmpaques> LlenarListaEmpaques(BaseDatos& base, const ConsultaListaEmpaques& c,
-                                             char separador) {
+                                             char separador, Idioma idioma) {
   const bool aleatorio = c.empaque == kEmpaqueAleatorio;
   const bool porMaterial = c.grupo == GrupoEmpaques::Material;
   const bool porProveedor = c.grupo == GrupoEmpaques::Proveedor;
 
   ListaEmpaques lista;
+  const auto Recurso = [idioma](int numero) { return TextoRecursoOVacio(numero, idioma); };
   const double ancho = aleatorio ? 2.0 / 12.0 : 2.0 / 9.0;
   lista.columnas.push_back({Recurso(1091), 0.9 / 3.0, AlineacionColumna::Izquierda});
   lista.columnas.push_back({Recurso(porMaterial ? 1128 : 1127), ancho, AlineacionColumna::Centro});

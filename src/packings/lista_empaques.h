@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/textos_recurso.h"
 #include "database/base_datos.h"
 #include "model/datos_empaque.h"
 #include "packings/arbol_empaques.h"
@@ -51,9 +52,10 @@ struct ListaEmpaques {
 // material; by vendor one row per link to that vendor. Structured:
 // name, vendor (by material) or material, specific area, void fraction. Ordered by name
 // (material and structured vendor), by key (random vendor) or by MaterialID then name
-// (generation); numbers are written with `separador` as decimal separator.
+// (generation); numbers are written with `separador` as decimal separator, column titles
+// in `idioma`.
 Resultado<ListaEmpaques> LlenarListaEmpaques(BaseDatos& base, const ConsultaListaEmpaques& consulta,
-                                             char separador);
+                                             char separador, Idioma idioma = Idioma::Espanol);
 
 // A cell value in its ordinary text form: a whole number as such, a float with the digits
 // its width holds, a text as stored, nothing for null.

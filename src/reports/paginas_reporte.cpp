@@ -291,12 +291,25 @@ std::vector<std::string> FilasTextoPagina(const std::vector<ElementoPagina>& ele
   return lineas;
 }
 
+std::string TituloDocumentoReporte(const ModeloCaso& caso) {
+  const auto recortado = [](const std::string& t) {
+    const auto a = t.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return std::string();
+    return t.substr(a, t.find_last_not_of(" \t\r\n") - a + 1);
+  };
+  const std::string proyecto = recortado(caso.DescProyecto), nombreCaso = recortado(caso.DescCaso);
+  if (!proyecto.empty() && !nombreCaso.empty()) return proyecto + " - " + nombreCaso;
+  if (!proyecto.empty() || !nombreCaso.empty()) return proyecto + nombreCaso;
+  return kTituloAplicacion;
+}
+
 MembretePagina MembreteReporte(int pagina, int total, const ModeloCaso& caso) {
   return {std::string(kTituloAplicacion),
           TituloPaginaReporte(pagina),
           {"Proyecto: " + caso.DescProyecto, "Caso: " + caso.DescCaso,
            "Usuario: " + caso.DescUsuario, "Fecha: " + caso.DescFecha},
-          "Página " + std::to_string(pagina) + " de " + std::to_string(total)};
+          "Página " + std::to_string(pagina) + " de " + std::to_string(total),
+          TituloDocumentoReporte(caso)};
 }
 
 }  // namespace velumbra

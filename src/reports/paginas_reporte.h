@@ -87,8 +87,14 @@ struct MembretePagina {
   std::string titulo;               // TituloPaginaReporte
   std::vector<std::string> campos;  // "Proyecto: …", "Caso: …", "Usuario: …", "Fecha: …"
   std::string pie;                  // "Página 2 de 3"
+  std::string documento;            // TituloDocumentoReporte: a PDF's title, a print job's name
   bool operator==(const MembretePagina&) const = default;
 };
+
+// The title of the report as a document: the project and the case as described ("Torre T-101
+// - Caso base"), the one that is not blank where the other is, the application's title where
+// both are.
+std::string TituloDocumentoReporte(const ModeloCaso& caso);
 
 // The heading and foot of report page `pagina` of `total`; the fields are the case's
 // description as typed (the date is the description's, the day of the run).

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cctype>
 #include <string>
+
+#include "model/ascii.h"
 
 namespace velumbra {
 
@@ -66,13 +67,13 @@ inline std::string TextoValorDesbordado(const std::string& dato, int corriente) 
 // cannot read.
 inline std::string TextoNoNumero(const std::string& dato, int corriente, const std::string& texto) {
   std::string d = dato;
-  if (!d.empty()) d[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
+  if (!d.empty()) d[0] = MayusculaAscii(d[0]);
   return d + " de la corriente " + kNombreCorriente[corriente] + " no es un número: " + texto;
 }
 // The same for a design box ("el criterio de diseño", "el diámetro", "la altura del empaque").
 inline std::string TextoNoNumeroDiseno(const std::string& dato, const std::string& texto) {
   std::string d = dato;
-  if (!d.empty()) d[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
+  if (!d.empty()) d[0] = MayusculaAscii(d[0]);
   return d + " no es un número: " + texto;
 }
 inline constexpr const char* kTextoAlturaDesbordada =

@@ -20,16 +20,17 @@ EstadoAyuda& Estado() {
 
 void InstalarAyuda(ManejadorAyuda manejador) { Estado().manejador = std::move(manejador); }
 
-void MostrarAyuda(QWidget* propietario, const QString& pagina) {
+void MostrarPaginaAyuda(QWidget* propietario, const QString& pagina) {
   const EstadoAyuda& e = Estado();
   if (!e.manejador) {
     Informar(propietario, QStringLiteral("Ayuda en construcción"), QStringLiteral("Velumbra"));
     return;
   }
-  if (e.resultados)
-    e.manejador(propietario, kPaginaResultados);
-  else
-    e.manejador(propietario, pagina.isEmpty() ? kPaginaContenido : pagina);
+  e.manejador(propietario, pagina.isEmpty() ? kPaginaContenido : pagina);
+}
+
+void MostrarAyuda(QWidget* propietario, const QString& pagina) {
+  MostrarPaginaAyuda(propietario, Estado().resultados ? kPaginaResultados : pagina);
 }
 
 void ApuntarAyudaAResultados() { Estado().resultados = true; }

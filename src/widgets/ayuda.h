@@ -14,6 +14,9 @@ using ManejadorAyuda = std::function<void(QWidget* propietario, const QString& p
 
 void InstalarAyuda(ManejadorAyuda manejador);
 void MostrarAyuda(QWidget* propietario, const QString& pagina = {});
+// A help command that names what it shows (the Help menu's contents, index and tutorial):
+// that page, even while the results display points the help buttons at its own page.
+void MostrarPaginaAyuda(QWidget* propietario, const QString& pagina);
 
 // While the case window shows its results display every help command and button shows the
 // results page; when the case window leaves that display, or closes, each window's help
@@ -25,5 +28,6 @@ void RestablecerAyuda();
 inline const QString kPaginaContenido = QStringLiteral("contenido");
 inline const QString kPaginaIndice = QStringLiteral("indice");
 inline const QString kPaginaResultados = QStringLiteral("resultados");
+inline const QString kPaginaTutorial = QStringLiteral("tutorial");
 
 }  // namespace velumbra

@@ -1,9 +1,12 @@
 #include "widgets/dialogos.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QTimer>
 #include <QUrl>
 
 namespace velumbra {
@@ -17,12 +20,52 @@ QString SaltosDeLinea(QString texto) {
   return texto;
 }
 
+// A box with no owner is shown before the program has a window (start-up): nothing of the
+// program keeps it in view, so it stays above other programs' windows and takes the keyboard
+// focus when it comes up. A window that appears on its own in its first moments (another
+// instance finishing its start) does not keep the focus from it; later the focus is the
+// user's to move, and the window manager refuses a focus the user just gave elsewhere.
+class FocoSinPropietario : public QObject {
+ public:
+  explicit FocoSinPropietario(QWidget& caja) : QObject(&caja), caja_(caja) {
+    caja.setWindowFlag(Qt::WindowStaysOnTopHint);
+    caja.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Show) {
+      mostrada_.start();
+      Activar();
+    } else if (evento->type() == QEvent::WindowDeactivate && caja_.isVisible() &&
+               mostrada_.isValid() && mostrada_.elapsed() < kPrimerosMomentosMs) {
+      Activar();
+    }
+    return false;
+  }
+
+ private:
+  static constexpr qint64 kPrimerosMomentosMs = 3000;
+  // After the event that asked for it: a window is activated once it is shown, and the
+  // deactivation is over.
+  void Activar() {
+    QTimer::singleShot(0, &caja_, [this] {
+      if (!caja_.isVisible()) return;
+      caja_.raise();
+      caja_.activateWindow();
+    });
+  }
+  QWidget& caja_;
+  QElapsedTimer mostrada_;
+};
+
 class DialogosQt : public Dialogos {
  public:
   QMessageBox::StandardButton Mostrar(QWidget* propietario, const Caja& caja) override {
     QMessageBox caja_(caja.icono, caja.titulo, SaltosDeLinea(caja.texto), caja.botones,
                       propietario);
     if (caja.porDefecto != QMessageBox::NoButton) caja_.setDefaultButton(caja.porDefecto);
+    if (propietario == nullptr) new FocoSinPropietario(caja_);
     const int respuesta = caja_.exec();
     return static_cast<QMessageBox::StandardButton>(respuesta);
   }

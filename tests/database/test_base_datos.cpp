@@ -9,6 +9,8 @@
 #include "database/base_datos.h"
 #include "database/base_prueba.h"
 #include "database/minusculas.h"
+#include "database/valor_sqlite.h"
+#include "local_c.h"
 
 namespace velumbra {
 namespace {
@@ -66,6 +68,37 @@ TEST(AbrirBaseDatos, ElArchivoSeEncuentraConCualquierMayuscula) {
   const auto vacia = prueba::CarpetaTemporal();
   EXPECT_EQ(RutaBaseDatos(vacia), vacia / "Support" / "Deziz97.MDB");
   std::filesystem::remove_all(vacia);
+}
+
+// Names the program matches without regard to case (the database file, a field of a row, a
+// declared column type) match alike on a Turkish desktop, where the C library's tolower
+// leaves "I" alone and its toupper leaves "i" alone.
+TEST(AbrirBaseDatos, NombresSinMayusculasBajoUnLocalTurco) {
+  prueba::LocalC local(prueba::kLocalTurco);
+  ASSERT_TRUE(local.Activo()) << local.Falta();
+
+  for (const char* archivo : {"DEZIZ97.MDB", "deziz97.mdb", "DeZiZ97.mDb"}) {
+    const auto carpeta = prueba::CarpetaTemporal();
+    std::filesystem::create_directories(carpeta / "Support");
+    std::ofstream(carpeta / "Support" / archivo) << "x";
+    EXPECT_EQ(RutaBaseDatos(carpeta), carpeta / "Support" / archivo) << archivo;
+    std::filesystem::remove_all(carpeta);
+  }
+
+  BasePrueba bd(prueba::kFilasSustancias);
+  auto rs = bd.base().AbrirRecordset("select CompID, Nombre from PhysProp where CompID = 1");
+  ASSERT_TRUE(rs);
+  for (const char* campo : {"CompID", "COMPID", "compid", "NOMBRE"})
+    EXPECT_TRUE(rs.valor().Campo(campo)) << campo;
+
+  const struct {
+    const char* declarado;
+    TipoDeclarado tipo;
+  } tipos[] = {{"integer", TipoDeclarado::kEntero32},
+               {"Single", TipoDeclarado::kFlotante32},
+               {"smallint", TipoDeclarado::kEntero16},
+               {"INTEGER", TipoDeclarado::kEntero32}};
+  for (const auto& t : tipos) EXPECT_EQ(ClasificarTipo(t.declarado), t.tipo) << t.declarado;
 }
 
 TEST(AbrirBaseDatos, ArchivoQueNoEsBaseDatosEsOtroError) {

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -31,6 +32,7 @@
 #include "frame/almacen_qsettings.h"
 #include "frame/camino_usuario.h"
 #include "frame/comandos_proyecto.h"
+#include "frame/frm_ayuda.h"
 #include "frame/frm_descrip.h"
 #include "frame/frm_inicio.h"
 #include "frame/frm_main.h"
@@ -247,6 +249,7 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   void Paso6Entradas();
   void LlenarCorriente(int corriente, const char* flujo, int componentePropio);
   void Paso7Resultados();
+  void AyudaSobreLosResultados();
   void EntradasDeLaCorrida(double altura);
   void Paso8GuardarYVolver();
 
@@ -323,7 +326,8 @@ void CaminoUsuario::Paso4Empaque() {
     QTreeWidgetItem* i = *it;
     if (i->text(0) == "Anillos Pall" && i->parent() != nullptr && i->parent()->text(0) == "Metal" &&
         i->parent()->parent()->text(0) == "Material" &&
-        i->parent()->parent()->parent()->text(0) == "Empaques al Azar")
+        i->parent()->parent()->parent()->text(0) ==
+            (Ingles() ? "Random Packings" : "Empaques al Azar"))
       nodo = i;
   }
   ASSERT_NE(nodo, nullptr);
@@ -536,6 +540,26 @@ void CaminoUsuario::EntradasDeLaCorrida(double altura) {
   EXPECT_NEAR(caso.AlturaEmpaque, altura, 1e-6 * altura);
 }
 
+// Over the results, the Help menu's "Contenido" and "Tutorial" show the shipped contents and
+// tutorial pages in the help window, not the results page the windows' help buttons show.
+void CaminoUsuario::AyudaSobreLosResultados() {
+  const struct {
+    const char* accion;
+    const char* pagina;
+    const char* titulo;
+  } comandos[] = {{"mnuHelpContents", "contenido", "Ayuda de Velumbra: contenido"},
+                  {"mnuTutor", "tutorial", "Tutorial: un primer caso"}};
+  for (const auto& c : comandos) {
+    Marco()->Accion(QString::fromLatin1(c.accion))->trigger();
+    frmAyuda* ayuda = VentanaAyuda();
+    ASSERT_NE(ayuda, nullptr);
+    EXPECT_EQ(ayuda->PaginaActual(), c.pagina);
+    EXPECT_EQ(ayuda->Navegador()->documentTitle(), QString::fromUtf8(c.titulo));
+  }
+  VentanaAyuda()->close();
+  QApplication::processEvents();
+}
+
 // 8. The height changed to 4 m and saved under a new name; the case window closed without
 // saving again; the program left and started again; the file opened from the start dialog's
 // list; its description closed; "Resultados" again.
@@ -600,6 +624,7 @@ TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
   ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
   ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
   ASSERT_NO_FATAL_FAILURE(Paso7Resultados());
+  ASSERT_NO_FATAL_FAILURE(AyudaSobreLosResultados());
   ASSERT_NO_FATAL_FAILURE(Paso8GuardarYVolver());
 
   // 9. The same pages as before, the new height on page 2.

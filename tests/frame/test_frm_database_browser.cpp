@@ -237,10 +237,25 @@ TEST_F(VentanasAuxiliaresTest, AyudaEnUnaVentanaYLuegoLaDeResultados) {
   EXPECT_EQ(ayuda->PaginaActual(), "indice");
   MostrarAyuda(&principal, "unidades");  // a dialog's help button
   EXPECT_EQ(ayuda->PaginaActual(), "unidades");
+  // While the case window shows its results a help button shows the results page, but the
+  // Help menu's commands still show what they name.
   ApuntarAyudaAResultados();
-  principal.Accion("mnuHelpContents")->trigger();
+  MostrarAyuda(&principal, "unidades");
   EXPECT_EQ(ayuda->PaginaActual(), "resultados");
+  const struct {
+    const char* accion;
+    const char* pagina;
+  } menu[] = {{"mnuHelpContents", "contenido"},
+              {"mnuTutor", "tutorial"},
+              {"mnuHelpSearchForHelpOn", "indice"}};
+  for (const auto& m : menu) {
+    principal.Accion(m.accion)->trigger();
+    EXPECT_EQ(VentanaAyuda(), ayuda);
+    EXPECT_EQ(ayuda->PaginaActual(), m.pagina) << m.accion;
+  }
   RestablecerAyuda();
+  MostrarAyuda(&principal, "unidades");
+  EXPECT_EQ(ayuda->PaginaActual(), "unidades");
   InstalarAyuda({});
   delete ayuda;
 }

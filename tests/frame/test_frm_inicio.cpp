@@ -23,6 +23,7 @@
 #include "frame/frm_inicio.h"
 #include "frame/frm_main.h"
 #include "project/proyecto.h"
+#include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/iconos.h"
 #include "widgets/notificador_qt.h"
@@ -382,11 +383,21 @@ TEST_F(FrmInicioTest, CerrarConLaCajaNoPregunta) {
   EXPECT_EQ(marco->VentanaCaso(), nullptr);
 }
 
+// "Ayuda" shows the start dialog's page, "Tutorial" the tutorial; with no help window
+// installed, each says help is not available yet.
 TEST_F(FrmInicioTest, BotonesDeAyuda) {
-  DialogosGuion guion;
-  guion.Caja("Ayuda en construcción").Caja("Ayuda en construcción");
+  {
+    DialogosGuion guion;
+    guion.Caja("Ayuda en construcción").Caja("Ayuda en construcción");
+    Pulsar("Ayuda");
+    Pulsar("cmdTutor");
+  }
+  QStringList paginas;
+  InstalarAyuda([&paginas](QWidget*, const QString& pagina) { paginas << pagina; });
   Pulsar("Ayuda");
   Pulsar("cmdTutor");
+  InstalarAyuda({});
+  EXPECT_EQ(paginas, (QStringList{"inicio", "tutorial"}));
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/contexto_aplicacion.h"
 #include "base_vacia.h"
@@ -15,6 +21,7 @@
 #include "frame/columnas_revisadas.h"
 #include "frame/frm_splash.h"
 #include "frame/inicio_aplicacion.h"
+#include "local_c.h"
 #include "widgets/dialogos_guion.h"
 
 namespace velumbra {
@@ -255,6 +262,136 @@ TEST_F(InicioTest, BaseDeSoloLecturaSeAnunciaYElProgramaSigue) {
   EXPECT_TRUE(contexto.baseDatos->SoloLectura());
 }
 
+// What the user does to a start-up box with the real Qt boxes: once it is up, another
+// program's window appears and takes the focus (the first instance finishing its own start,
+// say); then the user presses Return where the keyboard focus is, or clicks the box's button.
+struct GestoSobreCaja {
+  bool conTecla = true;
+  bool vista = false;          // a box came up
+  bool encima = false;         // it asks to stay above other programs' windows
+  bool focoTrasOtra = false;   // its button held the keyboard focus after the other window came
+  bool cerradaConUno = false;  // one Return or one click closed it
+  QString texto;
+};
+
+// Counts the times a window lost the activation.
+class Desactivaciones : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::WindowDeactivate) ++veces;
+    return false;
+  }
+  int veces = 0;
+};
+
+// Runs `iniciar` with the program's own boxes, doing `gesto` to the first box that comes up.
+void ConCajasReales(GestoSobreCaja& gesto, const std::function<void()>& iniciar) {
+  Dialogos* guion = InstalarDialogos(nullptr);
+  auto otra = std::make_unique<QWidget>();
+  otra->setWindowTitle(QStringLiteral("Otro programa"));
+  otra->resize(300, 200);
+  QTimer reloj;
+  reloj.setInterval(20);
+  QObject::connect(&reloj, &QTimer::timeout, [&] {
+    QPointer<QMessageBox> caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (caja == nullptr || !caja->isVisible()) return;
+    reloj.stop();
+    gesto.vista = true;
+    gesto.texto = caja->text();
+    gesto.encima = caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    Desactivaciones desactivaciones;
+    caja->installEventFilter(&desactivaciones);
+    otra->show();
+    otra->activateWindow();
+    QTest::qWaitFor([&] { return desactivaciones.veces > 0; }, 2000);
+    QPushButton* boton = caja->defaultButton();
+    const auto conFoco = [&] {
+      return QApplication::activeWindow() == caja && QApplication::focusWidget() == boton;
+    };
+    gesto.focoTrasOtra = boton != nullptr && QTest::qWaitFor(conFoco, 2000);
+    caja->removeEventFilter(&desactivaciones);
+    if (gesto.conTecla) {
+      if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, Qt::Key_Return);
+    } else if (boton != nullptr) {
+      QTest::mouseClick(boton, Qt::LeftButton);
+    }
+    gesto.cerradaConUno = caja.isNull() || !caja->isVisible();
+    if (!gesto.cerradaConUno) caja->done(QMessageBox::Ok);  // so the test goes on
+  });
+  reloj.start();
+  iniciar();
+  reloj.stop();
+  InstalarDialogos(guion);
+}
+
+// Every box start-up shows before the main window exists (a file missing, held by another
+// instance, not a database; a database that can only be read) stays above other programs'
+// windows and keeps the keyboard focus on its button when another program's window comes up
+// at that moment, so that one Return, or one click, ends it.
+TEST_F(InicioTest, CajasDeInicioConElFocoYUnSoloGesto) {
+  const std::string ruta = RutaBaseDatos(rutaAplicacion).string();
+  AperturaExclusiva primeraInstancia(ColumnasRevisadas());
+  // Opened as a read-only file opens: the engine cannot write it.
+  const auto soloLectura = [](const std::string& p, ContextoAplicacion& ctx) {
+    OpcionesApertura opciones;
+    opciones.soloLectura = true;
+    opciones.revisar = [](BaseDatos& b) { return RevisarBaseDatos(b, ColumnasRevisadas()); };
+    AperturaBaseDatos a = AbrirBaseDatos(p, opciones);
+    ctx.baseDatos = std::move(a.base);
+    return ResultadoAbrirBase{
+        Estado::Abierta, 0, {}, ctx.baseDatos && ctx.baseDatos->SoloLectura()};
+  };
+  const struct {
+    const char* que;
+    const char* texto;
+    std::function<void()> preparar;
+    bool leerSolo;
+  } casos[] = {
+      {"sin archivo", "Error 3024", [] {}, false},
+      {"otra instancia", "Error 3045",
+       [&] {
+         CrearBase();
+         ASSERT_EQ(primeraInstancia.Abrir(ruta).estado, Estado::Abierta);
+       },
+       false},
+      {"no es una base", "Error 3000",
+       [&] {
+         primeraInstancia = AperturaExclusiva(ColumnasRevisadas());
+         QFile f(QString::fromStdString(ruta));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       false},
+      {"solo lectura", "solo lectura",
+       [&] {
+         QFile::remove(QString::fromStdString(ruta));
+         CrearBase();
+       },
+       true},
+  };
+  for (const auto& c : casos) {
+    ASSERT_NO_FATAL_FAILURE(c.preparar());
+    for (bool conTecla : {true, false}) {
+      SCOPED_TRACE(std::string(c.que) + (conTecla ? ", Return" : ", click"));
+      GestoSobreCaja gesto;
+      gesto.conTecla = conTecla;
+      NotificadorRegistro avisos;
+      ContextoAplicacion ctx(avisos);
+      AperturaExclusiva base(ColumnasRevisadas());
+      ResultadoInicio r;
+      ConCajasReales(gesto, [&] {
+        r = IniciarAplicacion(ctx, almacen, rutaAplicacion, [&](const std::string& p) {
+          return c.leerSolo ? soloLectura(p, ctx) : base.Abrir(p);
+        });
+      });
+      EXPECT_TRUE(gesto.vista);
+      EXPECT_TRUE(gesto.texto.contains(QString::fromUtf8(c.texto))) << gesto.texto.toStdString();
+      EXPECT_TRUE(gesto.encima);
+      if (conTecla) EXPECT_TRUE(gesto.focoTrasOtra);
+      EXPECT_TRUE(gesto.cerradaConUno);
+    }
+  }
+}
+
 // Counts the paint events of the splash window and its pictures and labels.
 class PinturasSplash : public QObject {
  public:
@@ -297,22 +434,40 @@ TEST_F(InicioTest, SplashPintadaAntesDeAbrirLaBase) {
   EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
-// File names are case-sensitive here: a database copied in as "Deziz97.mdb" is still the
-// program's database.
+// File names are case-sensitive here: a database copied in under another spelling is still
+// the program's database, on a Turkish desktop too (where the C library's tolower leaves
+// "I" as it is).
 TEST_F(InicioTest, BaseConOtrasMayusculasSeAbre) {
-  ASSERT_TRUE(QDir(carpeta.path()).mkpath("Support"));
-  ASSERT_TRUE(CrearBaseVacia(rutaAplicacion + "/Support/Deziz97.mdb"));
-  std::string abierta;
-  AperturaExclusiva base(ColumnasRevisadas());
-  const ResultadoInicio r =
-      IniciarAplicacion(contexto, almacen, rutaAplicacion, [&](const std::string& ruta) {
-        abierta = ruta;
-        return base.Abrir(ruta);
-      });
-  ASSERT_NE(r.VentanaPrincipal, nullptr);
-  EXPECT_EQ(r.intentosApertura, 1);
-  EXPECT_EQ(abierta, rutaAplicacion + "/Support/Deziz97.mdb");
-  EXPECT_NE(base.Tomar(), nullptr);
+  const struct {
+    const char* local;  // nullptr: the desktop the tests run under
+    const char* archivo;
+  } casos[] = {{nullptr, "Deziz97.mdb"},
+               {prueba::kLocalTurco, "DEZIZ97.MDB"},
+               {prueba::kLocalTurco, "deziz97.mdb"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.local ? c.local : "(test locale)") + " " + c.archivo);
+    std::optional<prueba::LocalC> local;
+    if (c.local != nullptr) {
+      local.emplace(c.local);
+      ASSERT_TRUE(local->Activo()) << local->Falta();
+    }
+    QTemporaryDir programa;
+    const std::string ruta = programa.path().toStdString();
+    ASSERT_TRUE(QDir(programa.path()).mkpath("Support"));
+    ASSERT_TRUE(CrearBaseVacia(ruta + "/Support/" + c.archivo));
+    std::string abierta;
+    NotificadorRegistro avisos;
+    ContextoAplicacion ctx(avisos);
+    AperturaExclusiva base(ColumnasRevisadas());
+    const ResultadoInicio r = IniciarAplicacion(ctx, almacen, ruta, [&](const std::string& p) {
+      abierta = p;
+      return base.Abrir(p);
+    });
+    ASSERT_NE(r.VentanaPrincipal, nullptr);
+    EXPECT_EQ(r.intentosApertura, 1);
+    EXPECT_EQ(abierta, ruta + "/Support/" + c.archivo);
+    EXPECT_NE(base.Tomar(), nullptr);
+  }
 }
 
 }  // namespace

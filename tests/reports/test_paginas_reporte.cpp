@@ -355,5 +355,28 @@ TEST(FilasTextoPagina, UnaLineaPorFilaDeIzquierdaADerecha) {
   EXPECT_TRUE(FilasTextoPagina({}).empty());
 }
 
+// A printed or exported report is named, as a document, by the project and the case as the
+// user described them; blanks around them are not part of the name.
+TEST(TituloDocumentoReporte, ProyectoYCaso) {
+  const struct {
+    const char* proyecto;
+    const char* caso;
+    const char* titulo;
+  } casos[] = {
+      {"Torre T-101", "Aire y agua", "Torre T-101 - Aire y agua"},
+      {"  Absorción de CO₂ ", "Caso 2\r\n", "Absorción de CO₂ - Caso 2"},
+      {"Torre T-101", "  ", "Torre T-101"},
+      {"", "Aire y agua", "Aire y agua"},
+      {"", "", "Velumbra"},
+  };
+  for (const auto& c : casos) {
+    ModeloCaso caso;
+    caso.DescProyecto = c.proyecto;
+    caso.DescCaso = c.caso;
+    EXPECT_EQ(TituloDocumentoReporte(caso), c.titulo) << c.proyecto << " | " << c.caso;
+    EXPECT_EQ(MembreteReporte(2, 3, caso).documento, c.titulo);
+  }
+}
+
 }  // namespace
 }  // namespace velumbra

@@ -227,7 +227,7 @@ bool frmEmpaques::GenerarNodos() {
   EstablecerEstado(1130);
   const FamiliaEmpaques familia = FamiliaEnUso(contexto_.UsarBaseOriginal);
   auto arbol = contexto_.baseDatos
-                   ? GenerarArbolEmpaques(*contexto_.baseDatos, familia)
+                   ? GenerarArbolEmpaques(*contexto_.baseDatos, familia, IdiomaInterfaz())
                    : Resultado<ArbolEmpaques>(ErrorBaseDatos{kErrMotor, "No hay base de datos."});
   if (!arbol) {
     MostrarError(arbol.error());
@@ -264,7 +264,8 @@ void frmEmpaques::NodoElegido(QTreeWidgetItem* nodo) {
   consulta.idElemento = nodo->data(0, kDatoIdElemento).toInt();
   consulta.idTipo = nodo->data(0, kDatoId).toInt();
   consulta.familia = static_cast<FamiliaEmpaques>(nodo->data(0, kDatoFamilia).toInt());
-  auto resultado = LlenarListaEmpaques(*contexto_.baseDatos, consulta, SeparadorDecimal());
+  auto resultado =
+      LlenarListaEmpaques(*contexto_.baseDatos, consulta, SeparadorDecimal(), IdiomaInterfaz());
   if (!resultado) {
     MostrarError(resultado.error());
     return;

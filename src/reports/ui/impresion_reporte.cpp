@@ -23,6 +23,11 @@ namespace {
 
 QString Titulo() { return QString::fromUtf8(kTituloAplicacion); }
 
+// What the pages are as one document: the title a PDF carries and a print queue shows.
+QString TituloDocumento(const PaginasReporte& paginas) {
+  return paginas.empty() ? Titulo() : QString::fromStdString(paginas.front().membrete.documento);
+}
+
 // The heading's and foot's face, sized in points of the device.
 QFont LetraMembrete(const QPaintDevice& dispositivo, double puntos, bool negrita) {
   QFont letra(QStringLiteral("DejaVu Sans"));
@@ -146,6 +151,7 @@ void ImprimirReporteEnImpresora(QWidget* propietario, const PaginasReporte& pagi
     hasta = std::min(ultima, std::max(desde, impresora.toPage()));
   }
   const PaginasReporte elegidas(paginas.begin() + (desde - 1), paginas.begin() + hasta);
+  impresora.setDocName(TituloDocumento(paginas));
   if (!DibujarPaginas(impresora, elegidas)) {
     const QString destino = impresora.outputFormat() == QPrinter::PdfFormat
                                 ? impresora.outputFileName()
@@ -179,6 +185,7 @@ void ExportarReportePdf(QWidget* propietario, const PaginasReporte& paginas,
     pdf.setPageLayout(ImpresoraPrograma().pageLayout());
     pdf.setOutputFileName(temporal);
     pdf.setCreator(Titulo());
+    pdf.setDocName(TituloDocumento(paginas));
     escrito = DibujarPaginas(pdf, paginas) && QFileInfo(temporal).size() > 0;
   }
   if (escrito) {

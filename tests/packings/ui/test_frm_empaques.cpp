@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -144,6 +145,54 @@ TEST_F(ExploradorTest, AlAbrirEligeElPrimerEmpaqueConSuImagen) {
   // A second opening brings the same window forward.
   EXPECT_EQ(Abrir(), Explorador());
   EXPECT_EQ(principal->findChildren<frmEmpaques*>().size(), 1);
+}
+
+// In an English interface the texts the explorer takes by number are the English table's,
+// the Spanish ones where that table has none (the interface language is read at each
+// opening, so a Spanish desktop opened afterwards sees Spanish again).
+TEST_F(ExploradorTest, TextosPorNumeroEnElIdiomaDeLaInterfaz) {
+  struct Restaurar {
+    QLocale anterior;
+    ~Restaurar() { QLocale::setDefault(anterior); }
+  } restaurar;
+  struct Caso {
+    QLocale local;
+    QStringList raices, grupos, cabeceras;
+    QString estado;
+  };
+  const Caso casos[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       {"Random Packings", "Structured Packings"},
+       {"Material", "Vendor", "Generation"},
+       {"Name", "Vendor", "Nominal Size", "Area Interfacial", "Porosidad"},
+       "Ready"},
+      {QLocale(QLocale::Spanish, QLocale::Spain),
+       {"Empaques al Azar", "Empaques Estructurados"},
+       {"Material", "Proveedor", "Generación"},
+       {"Nombre", "Proveedor", "Tamaño Nominal", "Area Interfacial", "Porosidad"},
+       "Listo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.local.name().toStdString());
+    QLocale::setDefault(c.local);
+    Abrir();
+    ASSERT_NE(Explorador(), nullptr);
+    ASSERT_EQ(Arbol()->topLevelItemCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+      QTreeWidgetItem* raiz = Arbol()->topLevelItem(r);
+      EXPECT_EQ(raiz->text(0), c.raices[r]);
+      QStringList grupos;
+      for (int g = 0; g < raiz->childCount(); ++g) grupos << raiz->child(g)->text(0);
+      EXPECT_EQ(grupos, c.grupos);
+    }
+    QStringList cabeceras;
+    for (int col = 0; col < Lista()->columnCount(); ++col)
+      cabeceras << Lista()->headerItem()->text(col);
+    EXPECT_EQ(cabeceras, c.cabeceras);
+    EXPECT_EQ(principal->TextoEstado(), c.estado);
+    Pulsar("cmdCancel");
+    EXPECT_EQ(Explorador(), nullptr);
+  }
 }
 
 // Clicks on nodes: a type node lists its packings with their codes; any other node leaves

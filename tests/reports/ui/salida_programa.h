@@ -24,6 +24,14 @@ inline int PaginasPdf(const QString& archivo) {
   return -1;
 }
 
+// The title in a PDF file's metadata (pdfinfo's "Title:"), empty when it has none.
+inline QString TituloPdf(const QString& archivo) {
+  const QString info = SalidaDe(QStringLiteral("pdfinfo"), {archivo});
+  for (const QString& linea : info.split(QLatin1Char('\n')))
+    if (linea.startsWith(QLatin1String("Title:"))) return linea.mid(6).trimmed();
+  return {};
+}
+
 // The text of page `pagina` of a PDF file (pdftotext with the layout kept).
 inline QString TextoPdf(const QString& archivo, int pagina) {
   const QString n = QString::number(pagina);

@@ -66,8 +66,10 @@ struct ImpresionReporteTest : ::testing::Test {
 };
 
 // The export has the three pages, each with its titles, labels and the case's values in the
-// chosen units (300 K in °C is 26.85).
+// chosen units (300 K in °C is 26.85), and the project and case as its title.
 TEST_F(ImpresionReporteTest, PdfConLasTresPaginas) {
+  contexto.caso.DescProyecto = "Torre de lavado T-101";
+  contexto.caso.DescCaso = "Aire y agua a 25 °C";
   const QString pdf = Ruta("reporte.pdf");
   DialogosGuion guion;
   guion.Archivo(pdf);
@@ -76,6 +78,8 @@ TEST_F(ImpresionReporteTest, PdfConLasTresPaginas) {
   EXPECT_EQ(guion.elecciones[0].ruta, "Caso.pdf");
   EXPECT_EQ(guion.elecciones[0].sufijo, "pdf");
   ASSERT_EQ(prueba::PaginasPdf(pdf), 3);
+  EXPECT_EQ(prueba::TituloPdf(pdf),
+            QString::fromUtf8("Torre de lavado T-101 - Aire y agua a 25 °C"));
   EXPECT_EQ(Archivos(), QStringList{"reporte.pdf"});
 
   const QString p1 = prueba::TextoPdf(pdf, 1), p2 = prueba::TextoPdf(pdf, 2),
@@ -94,6 +98,8 @@ TEST_F(ImpresionReporteTest, PdfConLasTresPaginas) {
 // "Imprimir reporte..." prints the range the print dialog leaves; a cancelled dialog prints
 // nothing and says nothing. (The script turns the printer into a PDF file to look at.)
 TEST_F(ImpresionReporteTest, ImprimirElRangoElegido) {
+  contexto.caso.DescProyecto = "Torre T-101";
+  contexto.caso.DescCaso = "Caso base";
   const QString hoja = Ruta("impreso.pdf");
   auto aPdf = [hoja](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
@@ -119,6 +125,8 @@ TEST_F(ImpresionReporteTest, ImprimirElRangoElegido) {
     ImprimirReporteEnImpresora(nullptr, PaginasDelCaso(contexto));
   }
   ASSERT_EQ(prueba::PaginasPdf(hoja), 2);
+  // The print job is named after the project and the case, whichever pages it holds.
+  EXPECT_EQ(prueba::TituloPdf(hoja), "Torre T-101 - Caso base");
   EXPECT_TRUE(prueba::TextoPdf(hoja, 1).contains("Cuerpo de Relleno"));
   // Sheets keep the report's page numbers.
   EXPECT_TRUE(prueba::TextoPdf(hoja, 1).contains(QString::fromUtf8("Página 2 de 3")));
