@@ -308,6 +308,13 @@ TEST(CajaUnidad, MuestraEnLaUnidadActual) {
   EXPECT_TRUE(v.combo->isHidden());
   EXPECT_FALSE(v.combo->isEnabled());
   EXPECT_FALSE(v.etiqueta->isHidden());
+
+  // Units changed since the box was filled: a value shown now names the unit it is shown in.
+  v.unidades.UnidadActual[kCatVolumen] = 0;
+  v.valor->MostrarInterno(1000);
+  EXPECT_EQ(v.caja->text(), "1000");
+  EXPECT_EQ(v.etiqueta->text(), QString::fromUtf8("1/m³"));
+  EXPECT_EQ(v.combo->currentText(), QString::fromUtf8("1/m³"));
 }
 
 // Leaving the box: message 1149 for text that is no number, with the focus kept; "-" only
