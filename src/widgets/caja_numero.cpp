@@ -87,7 +87,7 @@ bool CajaNumero::Comprobar() {
   return false;
 }
 
-std::optional<QString> CajaNumero::FueraDeRango(double valor) const {
+std::optional<QString> CajaNumero::FueraDeRango(double valor, const QString& unidad) const {
   constexpr double kMayor = std::numeric_limits<float>::max();
   constexpr double kMenor = std::numeric_limits<float>::min();
   const double a = std::fabs(valor);
@@ -100,9 +100,10 @@ std::optional<QString> CajaNumero::FueraDeRango(double valor) const {
   const double mayor = simple ? kMayor : std::numeric_limits<double>::max();
   const QString nombre = NombreCampo(this);
   return QStringLiteral(
-             "El valor %1está fuera del rango que admite el campo: su magnitud debe "
-             "estar entre %2 y %3, o ser 0.")
+             "El valor %1%2está fuera del rango que admite el campo: su magnitud debe "
+             "estar entre %3 y %4, o ser 0.")
       .arg(nombre.isEmpty() ? QString() : QStringLiteral("de \"%1\" ").arg(nombre),
+           unidad.isEmpty() ? QString() : QStringLiteral("en %1 ").arg(unidad),
            QString::fromStdString(FormatoGeneral(menor, precision_, separador)),
            QString::fromStdString(FormatoGeneral(mayor, precision_, separador)));
 }

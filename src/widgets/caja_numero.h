@@ -53,13 +53,16 @@ class CajaNumero : public QLineEdit {
   // decimal mark the boxes do not write, without groups and with SeparadorDecimal().
   void MostrarFijo(double valor, int decimales);
 
-  // The message that refuses a number the box's precision cannot hold, or nothing.
-  std::optional<QString> FueraDeRango(double valor) const;
+  // The message that refuses a number the box's precision cannot hold, or nothing. `unidad`
+  // names the unit the number would be shown in, where it is not the one typed.
+  std::optional<QString> FueraDeRango(double valor, const QString& unidad = QString()) const;
 
   // The check of leaving the box, run now: true when the box is empty or holds a number
   // (then rewritten); false after message 1149 (the focus is given back to the box). The
   // text shown for a kept value stands for it, digit groups and all.
   bool Comprobar();
+  // A refusal: the message, then the focus back to the box, the text kept.
+  void Rechazar(const QString& mensaje);
 
  Q_SIGNALS:
   // After the leave check accepted a number (not for an empty box).
@@ -79,8 +82,6 @@ class CajaNumero : public QLineEdit {
   bool SoloMarca() const;
   // The mark selected, so that what is typed or pasted next replaces it.
   void SeleccionarMarca();
-  // The refusal: the message, then the focus back to the box.
-  void Rechazar(const QString& mensaje);
 
   Precision precision_ = Precision::Simple;
   bool aceptaGuion_ = false;

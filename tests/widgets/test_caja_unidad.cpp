@@ -59,6 +59,11 @@ struct Ventana {
     otra->setFocus();
     QCoreApplication::processEvents();
   }
+  // A current unit other than the first, as the units dialog leaves it.
+  void Actual(int categoria, int unidad) {
+    unidades.UnidadActual[static_cast<std::size_t>(categoria)] = static_cast<int16_t>(unidad);
+    valor->LlenarUnidades();
+  }
   TablasUnidades unidades = Unidades();
   QWidget ventana;
   CajaNumero* caja = new CajaNumero(&ventana);
@@ -68,69 +73,220 @@ struct Ventana {
   CajaUnidad* valor = nullptr;
 };
 
-// A number typed in another unit becomes the same quantity in the current unit (published
-// factors: 1 in = 0.0254 m, 1 ft³ = 0.028316846 m³, 1 lb/ft³ = 16.018463 kg/m³), written with
-// 7 digits; the combo comes back to the current unit.
+// A number typed in another unit becomes the same quantity in the current unit, written with
+// 7 digits; the combo comes back to the current unit. Every quantity a value box shows, from
+// the internal unit and from another current unit. Expected texts from the published factors
+// of the unit tables (1 in = 0.0254 m, 1 psi = 0.068947576 bar, 1 lb/s = 0.4536 kg/s,
+// 1 L/min = 1.6666667E-05 m³/s, 1 cP = 0.001 Pa·s, 1 dyn/cm = 0.001 N/m, T(K) = t(°C) + 273.15,
+// T(K) = (t(°F) − 32)·5/9 + 273.15); the factors are stored as 32-bit floats, which the 7
+// digits shown do not see.
 TEST(CajaUnidad, AlSalirDelComboConvierteALaUnidadActual) {
   struct Caso {
     Magnitud magnitud;
+    int categoria, actual;  // the current unit: the first, or another picked beforehand
     const char* tecleado;
     const char* unidad;
     const char* mostrado;
-    const char* actual;
+    const char* nombreActual;
   };
   const Caso casos[] = {
-      {Magnitud::Longitud, "2", "inch", "0.0508", "m"},
-      {Magnitud::PiezasPorVolumen, "1", "1/ft³", "35.31467", "1/m³"},
-      {Magnitud::Densidad, "62.4", "pound/ft³", "999.5521", "kg/m³"},
-      {Magnitud::LongitudInversa, "76", "1/ft", "249.3438", "1/m"},
-      {Magnitud::Longitud, "0.123456789", "", "0.1234568", "m"},  // entered and left
+      {Magnitud::Longitud, kCatLongitud, 0, "2", "inch", "0.0508", "m"},
+      {Magnitud::PiezasPorVolumen, kCatVolumen, 0, "1", "1/ft³", "35.31467", "1/m³"},
+      {Magnitud::Densidad, kCatDensidad, 0, "62.4", "pound/ft³", "999.5521", "kg/m³"},
+      {Magnitud::LongitudInversa, kCatLongitudInv, 0, "76", "1/ft", "249.3438", "1/m"},
+      // Entered and left, no unit picked.
+      {Magnitud::Longitud, kCatLongitud, 0, "0.123456789", "", "0.1234568", "m"},
+      {Magnitud::Temperatura, kCatTemperatura, 0, "25", "°C", "298.15", "K"},
+      {Magnitud::Temperatura, kCatTemperatura, 0, "77", "°F", "298.15", "K"},
+      {Magnitud::Temperatura, kCatTemperatura, 3, "300", "K", "26.85", "°C"},
+      {Magnitud::Temperatura, kCatTemperatura, 3, "212", "°F", "100", "°C"},
+      {Magnitud::Presion, kCatPresion, 0, "1", "psi", "0.06894758", "Bar"},
+      {Magnitud::Presion, kCatPresion, 7, "1", "Bar", "100", "kPa"},
+      {Magnitud::Presion, kCatPresion, 0, "1", "Pa", "1E-05", "Bar"},
+      {Magnitud::FlujoMolar, kCatFlujoMolar, 0, "3600", "kmol/h", "1", "kmol/s"},
+      {Magnitud::FlujoMasico, kCatFlujoMasico, 0, "1", "lb/s", "0.4536", "kg/s"},
+      {Magnitud::FlujoVolumetrico, kCatFlujoVolumen, 0, "1", "L/min", "1.666667E-05", "m³/s"},
+      {Magnitud::Viscosidad, kCatViscosidad, 0, "1", "cP", "0.001", "Ns/m²"},
+      {Magnitud::TensionSuperficial, kCatTension, 0, "72", "dyna/cm", "0.072", "kg/s²"},
+      // A pressure drop per length: the combo picks the pressure, the length stays the current.
+      {Magnitud::PresionPorLongitud, kCatPresion, 0, "1", "Pa/m", "1E-05", "Bar/m"},
+      {Magnitud::PresionPorLongitud, kCatPresion, 7, "0.01", "Bar/m", "1", "kPa/m"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.tecleado);
+    SCOPED_TRACE(c.tecleado + std::string(" ") + c.unidad + " → " + c.nombreActual);
     Ventana v(c.magnitud);
+    v.Actual(c.categoria, c.actual);
     v.Escribir(c.tecleado);
     v.ElegirYSalir(QString::fromUtf8(c.unidad));
     EXPECT_EQ(v.caja->text(), c.mostrado);
-    EXPECT_EQ(v.combo->currentText(), QString::fromUtf8(c.actual));
+    EXPECT_EQ(v.combo->currentText(), QString::fromUtf8(c.nombreActual));
   }
 }
 
-// The full value survives the 7-digit text: 0.123456789 m read back is 0.123456789 m, and
-// 2 inch is 0.0508 m exactly as computed, not as shown.
-TEST(CajaUnidad, GuardaElValorCompleto) {
-  Ventana v(Magnitud::Longitud);
-  v.Escribir("0.123456789");
-  v.ElegirYSalir({});
-  ASSERT_TRUE(v.valor->ValorInterno());
-  EXPECT_DOUBLE_EQ(*v.valor->ValorInterno(), 0.123456789);
+// The number a conversion writes is the full value typed (or given), converted once: never the
+// 7-digit text it shows. 1.23456789 typed in Pa reads back as 1.23456789 × F(Pa) bar, not as
+// 1.234568 × F(Pa); 1 bar shown in psi and the psi then made Bar again is 1 bar, not
+// 14.50377 psi read back. A run of the 7-digit text would be off in the 7th digit.
+TEST(CajaUnidad, LaConversionTomaElValorCompleto) {
+  Ventana v(Magnitud::Presion);
+  v.Escribir("1.23456789");
+  v.ElegirYSalir(QStringLiteral("Pa"));
+  EXPECT_EQ(v.caja->text(), "1.234568E-05");
+  const double pa = v.unidades.FactorUnidad[kCatPresion][2];
+  EXPECT_DOUBLE_EQ(*v.valor->ValorInterno(), 1.23456789 * pa);
+  EXPECT_NE(*v.valor->ValorInterno(), 1.234568 * pa);
 
-  v.Escribir("1");
-  v.ElegirYSalir(QStringLiteral("feet"));
-  EXPECT_EQ(v.caja->text(), "0.3048");
-  EXPECT_DOUBLE_EQ(*v.valor->ValorInterno(), 1.0 * v.unidades.FactorUnidad[kCatLongitud][1]);
-  // Typing over it reads the new text.
-  v.Escribir("2");
-  v.SalirCaja();
-  EXPECT_DOUBLE_EQ(*v.valor->ValorInterno(), 2.0);
+  Ventana w(Magnitud::Presion);
+  w.Actual(kCatPresion, 1);  // psi
+  w.valor->MostrarInterno(1.0);
+  EXPECT_EQ(w.caja->text(), "14.50377");
+  w.unidades.UnidadActual[kCatPresion] = 0;
+  w.valor->CambiarUnidades();
+  EXPECT_EQ(w.caja->text(), "1");
+  EXPECT_DOUBLE_EQ(*w.valor->ValorInterno(), 1.0);
+  EXPECT_EQ(w.combo->currentText(), "Bar");
 }
 
 // An empty box is never converted and its combo keeps the unit picked; a number typed later
 // is read in that unit when the box is left, and the combo comes back to the current unit.
 TEST(CajaUnidad, CajaVaciaNoSeConvierteYLuegoSeLeeEnLaUnidadDelCombo) {
-  Ventana v(Magnitud::Longitud);
-  v.Escribir("");
-  v.ElegirYSalir(QStringLiteral("inch"));
-  EXPECT_EQ(v.caja->text(), "");
-  EXPECT_EQ(v.combo->currentText(), "inch");
-  EXPECT_FALSE(v.valor->ValorInterno());
+  struct Caso {
+    Magnitud magnitud;
+    const char* unidad;
+    const char* tecleado;
+    double interno;  // read in the unit picked, before the box is left
+    const char* mostrado;
+    const char* nombreActual;
+  };
+  const Caso casos[] = {
+      {Magnitud::Longitud, "inch", "3", 3 * 0.0254, "0.0762", "m"},
+      {Magnitud::Temperatura, "°C", "25", 298.15, "298.15", "K"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.unidad);
+    Ventana v(c.magnitud);
+    v.Escribir("");
+    v.ElegirYSalir(QString::fromUtf8(c.unidad));
+    EXPECT_EQ(v.caja->text(), "");
+    EXPECT_EQ(v.combo->currentText(), QString::fromUtf8(c.unidad));
+    EXPECT_FALSE(v.valor->ValorInterno());
 
-  v.Escribir("3");
-  // Read in the unit shown; the factors are stored as 32-bit floats (relative 1e-7).
-  EXPECT_NEAR(*v.valor->ValorInterno(), 3 * 0.0254, 1e-8);
+    v.Escribir(c.tecleado);
+    // The factors are stored as 32-bit floats (relative 1e-7).
+    EXPECT_NEAR(*v.valor->ValorInterno(), c.interno, 1e-7 * c.interno);
+    v.SalirCaja();
+    EXPECT_EQ(v.caja->text(), c.mostrado);
+    EXPECT_EQ(v.combo->currentText(), QString::fromUtf8(c.nombreActual));
+  }
+}
+
+// A unit picked while the box holds a number says that number is in that unit: leaving the
+// list, for the box itself too, converts it and sets the list back. 300 in the box, °C picked,
+// then a click into the box: 573.15 K, and a 25 typed next is 25 K, as the list then shows.
+TEST(CajaUnidad, UnidadElegidaSobreUnNumeroLoConvierte) {
+  Ventana v(Magnitud::Temperatura);
+  v.Escribir("300");
   v.SalirCaja();
-  EXPECT_EQ(v.caja->text(), "0.0762");
-  EXPECT_EQ(v.combo->currentText(), "m");
+  v.combo->setFocus();
+  QCoreApplication::processEvents();
+  v.combo->setCurrentIndex(v.combo->findText(QString::fromUtf8("°C")));
+  QTest::mouseClick(v.caja, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(v.caja->hasFocus());
+  EXPECT_EQ(v.caja->text(), "573.15");
+  EXPECT_EQ(v.combo->currentText(), "K");
+  v.Escribir("25");
+  v.SalirCaja();
+  EXPECT_EQ(v.caja->text(), "25");
+  EXPECT_DOUBLE_EQ(*v.valor->ValorInterno(), 25.0);
+}
+
+// A conversion the box cannot hold (a 32-bit box: beyond ±3.402823E+38, or so small it would
+// read 0) is refused with a message that names the unit; the number stays as typed, the combo
+// on the unit picked (so it still reads as typed), the focus in the box. Never an empty text,
+// an infinity or a 0.
+TEST(CajaUnidad, ConversionFueraDelRangoSeRechaza) {
+  struct Caso {
+    int actual;  // pressure unit
+    const char* tecleado;
+    const char* unidad;
+    const char* mostrado;
+    const char* enUnidad;
+    double interno;  // bar
+  };
+  const Caso casos[] = {
+      {2, "1e34", "Bar", "1E+34", "en Pa ", 1e34},    // 1e39 Pa
+      {0, "1e-36", "Pa", "1E-36", "en Bar ", 1e-41},  // 1e-41 bar
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    Ventana v(Magnitud::Presion);
+    v.Actual(kCatPresion, c.actual);
+    v.caja->setAccessibleName(QStringLiteral("Presión"));
+    v.Escribir(c.tecleado);
+    v.SalirCaja();
+    {
+      DialogosGuion guion;
+      guion.Caja(QStringLiteral("está fuera del rango que admite el campo"));
+      v.ElegirYSalir(QString::fromUtf8(c.unidad));
+      ASSERT_EQ(guion.mostradas.size(), 1u);
+      EXPECT_TRUE(guion.mostradas[0].texto.contains(QStringLiteral("El valor de \"Presión\" ") +
+                                                    QString::fromUtf8(c.enUnidad)))
+          << guion.mostradas[0].texto.toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.caja->text(), c.mostrado);
+    EXPECT_EQ(v.combo->currentText(), QString::fromUtf8(c.unidad));
+    EXPECT_TRUE(v.caja->hasFocus());
+    EXPECT_NEAR(*v.valor->ValorInterno(), c.interno, 1e-7 * c.interno);
+    // Leaving the box again refuses it again; its check says false.
+    DialogosGuion guion;
+    guion.Caja(QStringLiteral("está fuera del rango que admite el campo"));
+    EXPECT_FALSE(v.valor->Comprobar());
+  }
+}
+
+// The current units changed: a filled box is re-expressed from the units it was shown in, a
+// pressure per length in both its parts (1 bar/m = 14.50377 psi / 3.280840 ft = 4.42075 psi/ft,
+// from the published factors), every entry naming the new length. A flow given another basis
+// keeps its number and lists the units of the new basis.
+TEST(CajaUnidad, CambioDeUnidadesYDeMagnitud) {
+  Ventana v(Magnitud::PresionPorLongitud);
+  v.Escribir("1");
+  v.SalirCaja();
+  v.unidades.UnidadActual[kCatPresion] = 1;   // psi
+  v.unidades.UnidadActual[kCatLongitud] = 1;  // feet
+  v.valor->CambiarUnidades();
+  EXPECT_EQ(v.caja->text(), "4.42075");
+  EXPECT_EQ(v.combo->currentText(), "psi/feet");
+  for (int i = 0; i < v.combo->count(); ++i)
+    EXPECT_TRUE(v.combo->itemText(i).endsWith(QStringLiteral("/feet"))) << i;
+  EXPECT_NEAR(*v.valor->ValorInterno(), 1.0, 1e-12);
+  // Unchanged units leave the text as it is.
+  v.valor->CambiarUnidades();
+  EXPECT_EQ(v.caja->text(), "4.42075");
+
+  // A number still waiting for its conversion (the list not left yet) is in the unit picked:
+  // 25 °C is 77 °F.
+  Ventana t(Magnitud::Temperatura);
+  t.Escribir("25");
+  t.SalirCaja();
+  t.combo->setFocus();
+  t.combo->setCurrentIndex(t.combo->findText(QString::fromUtf8("°C")));
+  t.unidades.UnidadActual[kCatTemperatura] = 1;  // °F
+  t.valor->CambiarUnidades();
+  EXPECT_EQ(t.caja->text(), "77");
+  EXPECT_EQ(t.combo->currentText(), QString::fromUtf8("°F"));
+
+  Ventana f(Magnitud::FlujoMolar);
+  f.Escribir("2");
+  f.SalirCaja();
+  f.unidades.UnidadActual[kCatFlujoMasico] = 4;  // kg/h
+  f.valor->EstablecerMagnitud(Magnitud::FlujoMasico);
+  EXPECT_EQ(f.caja->text(), "2");
+  EXPECT_EQ(f.combo->count(), NumeroUnidades(f.unidades, kCatFlujoMasico));
+  EXPECT_EQ(f.combo->currentText(), "kg/h");
+  EXPECT_NEAR(*f.valor->ValorInterno(), 2.0 / 3600, 1e-7 * 2.0 / 3600);
 }
 
 // The current unit fills the combo and names the label; values held in the internal unit

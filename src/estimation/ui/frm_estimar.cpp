@@ -7,7 +7,6 @@
 
 #include "app/contexto_aplicacion.h"
 #include "estimation/textos_estimacion.h"
-#include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/panel_componentes.h"
 #include "estimation/ui/panel_densidad.h"
 #include "estimation/ui/panel_difusividad.h"
@@ -18,6 +17,7 @@
 #include "ui_panel_propiedades.h"
 #include "ui_panel_transporte.h"
 #include "widgets/caja_numero.h"
+#include "widgets/caja_unidad.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
 #include "widgets/instancia_unica.h"
@@ -59,12 +59,12 @@ frmEstimar::frmEstimar(ContextoAplicacion& contexto, QWidget* propietario)
   for (int n = 0; n < kNumNodos; ++n) ui_->Paneles->addWidget(Panel(static_cast<Nodo>(n)));
 
   const TablasUnidades& u = contexto_.unidades;
-  temperaturaGeneral_ = new CondicionUnidad(*uiPropiedades_->Text1_9, *uiPropiedades_->Combo2_9,
-                                            kCatTemperatura, u, this);
-  presionGeneral_ = new CondicionUnidad(*uiPropiedades_->Text1_11, *uiPropiedades_->Combo2_11,
-                                        kCatPresion, u, this);
-  connect(temperaturaGeneral_, &CondicionUnidad::Cambiada, this, [this] { CopiarCondicion(true); });
-  connect(presionGeneral_, &CondicionUnidad::Cambiada, this, [this] { CopiarCondicion(false); });
+  temperaturaGeneral_ = new CajaUnidad(uiPropiedades_->Text1_9, uiPropiedades_->Combo2_9, nullptr,
+                                       u, CajaUnidad::Magnitud::Temperatura, this);
+  presionGeneral_ = new CajaUnidad(uiPropiedades_->Text1_11, uiPropiedades_->Combo2_11, nullptr, u,
+                                   CajaUnidad::Magnitud::Presion, this);
+  connect(temperaturaGeneral_, &CajaUnidad::Cambiada, this, [this] { CopiarCondicion(true); });
+  connect(presionGeneral_, &CajaUnidad::Cambiada, this, [this] { CopiarCondicion(false); });
 
   connect(componentes_, &PanelComponentes::FiltrosPedidos, this,
           [this] { AbrirFiltros(contexto_, *this, *this); });
@@ -215,11 +215,9 @@ bool frmEstimar::AgregarEncontrada(const ItemSustancia& item) {
 }
 
 void frmEstimar::CopiarCondicion(bool temperatura) {
-  const CondicionUnidad& general = temperatura ? *temperaturaGeneral_ : *presionGeneral_;
-  for (PanelPropiedad* panel : propiedades_) {
-    CondicionUnidad& destino = temperatura ? panel->Temperatura() : panel->Presion();
-    destino.EstablecerTexto(general.Caja().text());
-  }
+  const CajaUnidad& general = temperatura ? *temperaturaGeneral_ : *presionGeneral_;
+  for (PanelPropiedad* panel : propiedades_)
+    (temperatura ? panel->Temperatura() : panel->Presion()).CopiarDe(general);
 }
 
 void frmEstimar::closeEvent(QCloseEvent* evento) {

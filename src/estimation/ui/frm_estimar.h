@@ -17,7 +17,7 @@ class PanelTransporte;
 
 namespace velumbra {
 
-class CondicionUnidad;
+class CajaUnidad;
 class PanelComponentes;
 class PanelDensidad;
 class PanelDifusividad;
@@ -59,8 +59,8 @@ class frmEstimar : public QWidget, public DestinoFiltros {
   PanelDifusividad& Difusividad() const { return *difusividad_; }
   PanelTension& Tension() const { return *tension_; }
   // The general conditions, which the four property panels receive.
-  CondicionUnidad& TemperaturaGeneral() const { return *temperaturaGeneral_; }
-  CondicionUnidad& PresionGeneral() const { return *presionGeneral_; }
+  CajaUnidad& TemperaturaGeneral() const { return *temperaturaGeneral_; }
+  CajaUnidad& PresionGeneral() const { return *presionGeneral_; }
 
   // The filter window's hand-over: a shipped substance as a new grid row; false when the grid
   // lists it already.
@@ -98,14 +98,15 @@ class frmEstimar : public QWidget, public DestinoFiltros {
   PanelDifusividad* difusividad_ = nullptr;
   PanelTension* tension_ = nullptr;
   std::array<PanelPropiedad*, 4> propiedades_{};
-  CondicionUnidad* temperaturaGeneral_ = nullptr;
-  CondicionUnidad* presionGeneral_ = nullptr;
+  CajaUnidad* temperaturaGeneral_ = nullptr;
+  CajaUnidad* presionGeneral_ = nullptr;
   // The current node when the tree was last pressed: a click on it runs the step again.
   QTreeWidgetItem* actualAlPresionar_ = nullptr;
 };
 
 // Opens the estimation window of `propietario` (the main window; none in some tests), or brings
-// that owner's open one forward with its state. What the Tools menu and the case window's "Simulacion" button call.
+// that owner's open one forward with its state. What the Tools menu and the case window's
+// "Simulacion" button call.
 frmEstimar* MostrarVentanaEstimar(ContextoAplicacion& contexto, QWidget* propietario);
 
 }  // namespace velumbra

@@ -1,7 +1,6 @@
 #include "estimation/ui/panel_densidad.h"
 
 #include "app/contexto_aplicacion.h"
-#include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/controles_estimar.h"
 #include "ui_panel_densidad.h"
 
@@ -12,9 +11,7 @@ PanelDensidad::PanelDensidad(ContextoAplicacion& contexto, Notificador& notifica
     : PanelPropiedad(contexto, notificador, parent), ui_(std::make_unique<Ui::PanelDensidad>()) {
   ui_->setupUi(this);
   const TablasUnidades& u = contexto_.unidades;
-  Preparar(*ui_->TabStrip3,
-           new CondicionUnidad(*ui_->Text1_0, *ui_->Combo2_0, kCatTemperatura, u, this),
-           new CondicionUnidad(*ui_->Text1_1, *ui_->Combo2_1, kCatPresion, u, this));
+  Preparar(*ui_->TabStrip3, ui_->Text1_0, ui_->Combo2_0, ui_->Text1_1, ui_->Combo2_1);
   LlenarMetodos(*MetodoEcuacionEstado(), contexto_.catalogo, contexto_.configuracion,
                 kFilaEcuacionEstado);
   LlenarMetodos(*MetodoLiquido(), contexto_.catalogo, contexto_.configuracion,

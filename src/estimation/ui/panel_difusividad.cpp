@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/contexto_aplicacion.h"
-#include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/controles_estimar.h"
 #include "ui_panel_difusividad.h"
 
@@ -44,9 +43,7 @@ PanelDifusividad::PanelDifusividad(ContextoAplicacion& contexto, Notificador& no
     : PanelPropiedad(contexto, notificador, parent), ui_(std::make_unique<Ui::PanelDifusividad>()) {
   ui_->setupUi(this);
   const TablasUnidades& u = contexto_.unidades;
-  Preparar(*ui_->TabStrip1,
-           new CondicionUnidad(*ui_->Text1_5, *ui_->Combo2_5, kCatTemperatura, u, this),
-           new CondicionUnidad(*ui_->Text1_6, *ui_->Combo2_6, kCatPresion, u, this));
+  Preparar(*ui_->TabStrip1, ui_->Text1_5, ui_->Combo2_5, ui_->Text1_6, ui_->Combo2_6);
   const Catalogo& c = contexto_.catalogo;
   const Configuracion& cfg = contexto_.configuracion;
   LlenarMetodos(*MetodoGas(), c, cfg, kFilaDifusividadGas);

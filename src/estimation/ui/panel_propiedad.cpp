@@ -2,7 +2,8 @@
 
 #include <QTabWidget>
 
-#include "estimation/ui/condicion_unidad.h"
+#include "app/contexto_aplicacion.h"
+#include "widgets/caja_unidad.h"
 
 namespace velumbra {
 
@@ -10,11 +11,15 @@ PanelPropiedad::PanelPropiedad(ContextoAplicacion& contexto, Notificador& notifi
                                QWidget* parent)
     : QWidget(parent), contexto_(contexto), notificador_(notificador) {}
 
-void PanelPropiedad::Preparar(QTabWidget& pestanas, CondicionUnidad* temperatura,
-                              CondicionUnidad* presion) {
+void PanelPropiedad::Preparar(QTabWidget& pestanas, CajaNumero* temperatura,
+                              QComboBox* unidadTemperatura, CajaNumero* presion,
+                              QComboBox* unidadPresion) {
   pestanas_ = &pestanas;
-  temperatura_ = temperatura;
-  presion_ = presion;
+  const TablasUnidades& u = contexto_.unidades;
+  temperatura_ = new CajaUnidad(temperatura, unidadTemperatura, nullptr, u,
+                                CajaUnidad::Magnitud::Temperatura, this);
+  presion_ =
+      new CajaUnidad(presion, unidadPresion, nullptr, u, CajaUnidad::Magnitud::Presion, this);
   connect(pestanas_, &QTabWidget::currentChanged, this, [this](int indice) {
     if (indice == 1) Q_EMIT ResultadosPedidos();
   });

@@ -13,7 +13,8 @@ class QTabWidget;
 
 namespace velumbra {
 
-class CondicionUnidad;
+class CajaNumero;
+class CajaUnidad;
 class Notificador;
 struct ContextoAplicacion;
 
@@ -27,8 +28,8 @@ class PanelPropiedad : public QWidget {
   PanelPropiedad(ContextoAplicacion& contexto, Notificador& notificador, QWidget* parent);
 
   QTabWidget& Pestanas() const { return *pestanas_; }
-  CondicionUnidad& Temperatura() const { return *temperatura_; }
-  CondicionUnidad& Presion() const { return *presion_; }
+  CajaUnidad& Temperatura() const { return *temperatura_; }
+  CajaUnidad& Presion() const { return *presion_; }
 
   // The results tab's first step: the result unit lists back on the current units, which
   // re-shows the kept result in them.
@@ -46,8 +47,10 @@ class PanelPropiedad : public QWidget {
   void ResultadosPedidos();
 
  protected:
-  // Called by the panel once its form is set up.
-  void Preparar(QTabWidget& pestanas, CondicionUnidad* temperatura, CondicionUnidad* presion);
+  // Called by the panel once its form is set up: the strip, and the temperature and pressure
+  // boxes with their unit lists.
+  void Preparar(QTabWidget& pestanas, CajaNumero* temperatura, QComboBox* unidadTemperatura,
+                CajaNumero* presion, QComboBox* unidadPresion);
   // The input every estimate shares: components, x, T in K and P in bar.
   void LlenarEntrada(EntradaEstimacion& entrada, const PropComponentes& componentes,
                      const std::vector<double>& x) const;
@@ -57,8 +60,8 @@ class PanelPropiedad : public QWidget {
 
  private:
   QTabWidget* pestanas_ = nullptr;
-  CondicionUnidad* temperatura_ = nullptr;
-  CondicionUnidad* presion_ = nullptr;
+  CajaUnidad* temperatura_ = nullptr;
+  CajaUnidad* presion_ = nullptr;
 };
 
 }  // namespace velumbra

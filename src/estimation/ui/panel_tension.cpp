@@ -1,7 +1,6 @@
 #include "estimation/ui/panel_tension.h"
 
 #include "app/contexto_aplicacion.h"
-#include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/controles_estimar.h"
 #include "ui_panel_tension.h"
 
@@ -11,9 +10,7 @@ PanelTension::PanelTension(ContextoAplicacion& contexto, Notificador& notificado
     : PanelPropiedad(contexto, notificador, parent), ui_(std::make_unique<Ui::PanelTension>()) {
   ui_->setupUi(this);
   const TablasUnidades& u = contexto_.unidades;
-  Preparar(*ui_->TabStrip4,
-           new CondicionUnidad(*ui_->Text1_15, *ui_->Combo2_15, kCatTemperatura, u, this),
-           new CondicionUnidad(*ui_->Text1_16, *ui_->Combo2_16, kCatPresion, u, this));
+  Preparar(*ui_->TabStrip4, ui_->Text1_15, ui_->Combo2_15, ui_->Text1_16, ui_->Combo2_16);
   LlenarMetodos(*Metodo(), contexto_.catalogo, contexto_.configuracion, kFilaTensionSuperficial);
   LlenarUnidades(*UnidadTension(), u, kCatTension);
   resultado_.TensionEst = ValorEstimado::Valor(0);

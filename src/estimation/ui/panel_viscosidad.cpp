@@ -1,7 +1,6 @@
 #include "estimation/ui/panel_viscosidad.h"
 
 #include "app/contexto_aplicacion.h"
-#include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/controles_estimar.h"
 #include "ui_panel_viscosidad.h"
 
@@ -12,9 +11,7 @@ PanelViscosidad::PanelViscosidad(ContextoAplicacion& contexto, Notificador& noti
     : PanelPropiedad(contexto, notificador, parent), ui_(std::make_unique<Ui::PanelViscosidad>()) {
   ui_->setupUi(this);
   const TablasUnidades& u = contexto_.unidades;
-  Preparar(*ui_->TabStrip2,
-           new CondicionUnidad(*ui_->Text1_13, *ui_->Combo2_13, kCatTemperatura, u, this),
-           new CondicionUnidad(*ui_->Text1_14, *ui_->Combo2_14, kCatPresion, u, this));
+  Preparar(*ui_->TabStrip2, ui_->Text1_13, ui_->Combo2_13, ui_->Text1_14, ui_->Combo2_14);
   const Catalogo& c = contexto_.catalogo;
   const Configuracion& cfg = contexto_.configuracion;
   LlenarMetodos(*MetodoGas(), c, cfg, kFilaViscosidadGas);

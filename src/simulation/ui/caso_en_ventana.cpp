@@ -87,8 +87,8 @@ void VistaCaso::MostrarCasoGuardado() {
     Escribir(panel.Dato(kDatoViscosidad), mostrado(caso.ViscosidadCorriente[s], kCatViscosidad));
     Escribir(panel.Dato(kDatoTension), mostrado(caso.TensionCorriente[s], kCatTension));
     Escribir(panel.Dato(kDatoPesoMolecular), caso.PesoMolecCorriente[s]);
+    // The flow's unit list follows the basis.
     panel.BaseFlujo()->setCurrentIndex(caso.BaseFlujo[s]);
-    panel.LlenarUnidadesFlujo(u);
     const double flujos[] = {caso.FlujoMolarCorriente[s], caso.FlujoMasicoCorriente[s],
                              caso.FlujoVolCorriente[s]};
     const int base = std::clamp<int>(caso.BaseFlujo[s], kFlujoMolar, kFlujoVolumetrico);

@@ -7,6 +7,7 @@
 
 #include "model/unidades.h"
 #include "simulation/ui/caja_dato_caso.h"
+#include "widgets/caja_unidad.h"
 
 class QComboBox;
 class QLabel;
@@ -22,18 +23,19 @@ namespace velumbra {
 // the criterion value TxtDis_0 with its pressure-per-length list CmbDis_0 (or "%"), the
 // diameter TxtDis_1 and the packed height TxtDis_2 with their length lists, and a drawing of
 // the column. Leaving the criterion or the diameter box sets the calculation mode: a value
-// in one excludes the other. A value typed in a unit picked from a list is converted to the
-// configured unit when the list or the box is left; negative values are refused.
+// in one excludes the other. Each box is a value box with its unit list (CajaUnidad): a value
+// typed in a unit picked from a list is converted to the configured unit when the list or the
+// box is left (the criterion only while it is a pressure drop); negative values are refused.
 class PaginaDiseno : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PaginaDiseno(QWidget* parent = nullptr);
+  explicit PaginaDiseno(const TablasUnidades& unidades, QWidget* parent = nullptr);
   ~PaginaDiseno() override;
 
   // Fills the unit lists (CmbDis_0: each pressure unit "/" the configured length unit) and
   // selects the configured units.
-  void LlenarListas(const TablasUnidades& unidades);
+  void LlenarListas();
   // The configured units changed: each filled box is converted from the units it was shown
   // in (the criterion's pressure per length in both parts; a percentage not at all), then the
   // lists are filled again.
@@ -41,6 +43,7 @@ class PaginaDiseno : public QWidget {
 
   CajaDatoCaso* Caja(int k) const { return cajas_[k]; }
   QComboBox* ListaUnidad(int k) const { return listas_[k]; }
+  CajaUnidad* Valor(int k) const { return valores_[k]; }
   // The chosen criterion: 0 pressure drop, 1 approach to flooding, 2 maximum capacity.
   int16_t CriterioDiseno() const;
   // 0 no design input, 1 design (criterion value given), 2 rating (diameter given).
@@ -60,17 +63,13 @@ class PaginaDiseno : public QWidget {
 
  private:
   void AlDejarCaja(int k);
-  void ConvertirAlConfigurado(int k);
 
   std::unique_ptr<Ui::PaginaDiseno> ui_;
   std::array<CajaDatoCaso*, 3> cajas_{};
   std::array<QComboBox*, 3> listas_{};
+  std::array<CajaUnidad*, 3> valores_{};
   std::array<QRadioButton*, 3> opciones_{};
   int16_t modo_ = 0;
-  const TablasUnidades* tablas_ = nullptr;
-  // The configured pressure and length units the boxes were last shown in.
-  int16_t presionMostrada_ = 0;
-  int16_t longitudMostrada_ = 0;
 };
 
 }  // namespace velumbra

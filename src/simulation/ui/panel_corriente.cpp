@@ -13,9 +13,9 @@
 
 #include "simulation/ui/editor_celda.h"
 #include "ui_panel_corriente.h"
+#include "widgets/dialogos.h"
 #include "widgets/nombres_accesibles.h"
 #include "widgets/teclas_lista.h"
-#include "widgets/dialogos.h"
 
 namespace velumbra {
 
@@ -35,10 +35,13 @@ void Renumerar(QWidget& panel, int corriente) {
   }
 }
 
-// Units of a category, in table order; the flow takes those of its basis.
-constexpr int kCategoriaDato[kNumDatosCorriente] = {
-    kCatFlujoMolar, kCatTemperatura, kCatPresion, kCatDensidad, kCatViscosidad, kCatTension, -1};
-constexpr int kCategoriaFlujo[] = {kCatFlujoMolar, kCatFlujoMasico, kCatFlujoVolumen};
+// The quantity of each box; the flow's follows its basis, the molecular weight has no unit.
+using Magnitud = CajaUnidad::Magnitud;
+constexpr Magnitud kMagnitudDato[kNumDatosCorriente] = {
+    Magnitud::FlujoMolar, Magnitud::Temperatura,        Magnitud::Presion, Magnitud::Densidad,
+    Magnitud::Viscosidad, Magnitud::TensionSuperficial, Magnitud::Ninguna};
+constexpr Magnitud kMagnitudFlujo[] = {Magnitud::FlujoMolar, Magnitud::FlujoMasico,
+                                       Magnitud::FlujoVolumetrico};
 
 const QString kTitulo = QStringLiteral("Velumbra");
 const QString kPreguntaEstimacion = QStringLiteral(
@@ -47,16 +50,9 @@ const QString kPreguntaEstimacion = QStringLiteral(
     "Si desea omitirlo y permitir que sea estimado,\r"
     "presione No");
 
-// Leaving a control for another of the window, not for a message box or a list's pop-up.
-bool EsSalida(QEvent* evento) {
-  if (evento->type() != QEvent::FocusOut) return false;
-  const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-  return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
-PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
+PanelCorriente::PanelCorriente(int corriente, const TablasUnidades& unidades, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::PanelCorriente>()), corriente_(corriente) {
   ui_->setupUi(this);
   NombrarPorEtiquetas(*this);
@@ -67,14 +63,14 @@ PanelCorriente::PanelCorriente(int corriente, QWidget* parent)
   Renumerar(*this, corriente);
   for (int q = 0; q < kNumDatosCorriente; ++q) {
     datos_[q]->EstablecerRechazo([this, q](double v) { return Rechazo(q, v); });
-    connect(datos_[q], &CajaNumero::Comprobada, this, [this, q] { ConvertirAlConfigurado(q); });
-    unidades_[q]->installEventFilter(this);
+    valores_[q] =
+        new CajaUnidad(datos_[q], unidades_[q], nullptr, unidades, kMagnitudDato[q], this);
   }
   for (int q : {kDatoDensidad, kDatoViscosidad, kDatoTension})
     datos_[q]->EstablecerPregunta([this, q] { return PreguntarEstimacion(q); });
   // Choosing a basis gives the flow the units of that basis; its number stays.
   connect(ui_->cmbFB_0, &QComboBox::currentIndexChanged, this,
-          [this] { LlenarUnidad(kDatoFlujo); });
+          [this] { valores_[kDatoFlujo]->EstablecerMagnitud(MagnitudFlujo()); });
   // The molecular weight has no unit to choose.
   ui_->cmbCorr_24->setEnabled(false);
   QTableWidget* grilla = ui_->FGProp_0;
@@ -100,8 +96,7 @@ void Llenar(QComboBox* lista, const QStringList& textos, int elegido) {
 
 }  // namespace
 
-void PanelCorriente::LlenarListas(const TablasUnidades& u) {
-  tablas_ = &u;
+void PanelCorriente::LlenarListas() {
   Llenar(ui_->cmbBase_0,
          {QStringLiteral("Fracción Másica"), QStringLiteral("Fracción Molar"),
           QStringLiteral("Porcentaje Másico"), QStringLiteral("Porcentaje Molar")},
@@ -110,59 +105,17 @@ void PanelCorriente::LlenarListas(const TablasUnidades& u) {
          {QStringLiteral("Flujo Molar"), QStringLiteral("Flujo Másico"),
           QStringLiteral("Flujo Volumétrico")},
          kFlujoMolar);
-  LlenarUnidades();
+  valores_[kDatoFlujo]->EstablecerMagnitud(MagnitudFlujo());
+  for (int q = kDatoTemperatura; q < kNumDatosCorriente; ++q) valores_[q]->LlenarUnidades();
 }
 
-void PanelCorriente::LlenarUnidades() {
-  for (int q = 0; q < kNumDatosCorriente; ++q) LlenarUnidad(q);
-  mostradas_ = tablas_->UnidadActual;
-}
-
-void PanelCorriente::LlenarUnidad(int q) {
-  if (tablas_ == nullptr) return;
-  const int c = Categoria(q);
-  QStringList nombres;
-  if (c >= 0)
-    for (int i = 0; i < NumeroUnidades(*tablas_, c); ++i)
-      nombres << QString::fromStdString(tablas_->NombreUnidad[c][i]);
-  Llenar(unidades_[q], nombres, c >= 0 ? tablas_->UnidadActual[c] : -1);
-}
-
-int PanelCorriente::Categoria(int q) const {
-  if (q != kDatoFlujo) return kCategoriaDato[q];
-  const int base = ui_->cmbFB_0->currentIndex();
-  return base >= kFlujoMolar && base <= kFlujoVolumetrico ? kCategoriaFlujo[base] : -1;
+CajaUnidad::Magnitud PanelCorriente::MagnitudFlujo() const {
+  const int base = std::clamp(ui_->cmbFB_0->currentIndex(), 0, 2);
+  return kMagnitudFlujo[base];
 }
 
 void PanelCorriente::CambiarUnidades() {
-  if (tablas_ == nullptr) return;
-  const char separador = SeparadorDecimal();
-  for (int q = 0; q < kNumDatosCorriente; ++q) {
-    const int c = Categoria(q);
-    const std::optional<double> v = datos_[q]->ValorCompleto();
-    if (c < 0 || !v || mostradas_[c] == tablas_->UnidadActual[c]) continue;
-    const double y = ConvertirUnidad(*tablas_, c, *v, mostradas_[c], tablas_->UnidadActual[c]);
-    datos_[q]->MostrarValor(
-        y, QString::fromStdString(FormatoGeneral(y, datos_[q]->PrecisionCaja(), separador)));
-  }
-  LlenarUnidades();
-}
-
-// A number shown in the unit its list shows, rewritten in the configured unit; the list goes
-// back to that unit. An empty box, or text that is not a number, is left as it is.
-void PanelCorriente::ConvertirAlConfigurado(int q) {
-  const int c = Categoria(q);
-  if (tablas_ == nullptr || c < 0) return;
-  const int u = unidades_[q]->currentIndex();
-  const int a = tablas_->UnidadActual[c];
-  if (u < 0 || u == a) return;
-  const std::optional<double> v = datos_[q]->ValorCompleto();
-  if (!v) return;
-  const double y = ConvertirUnidad(*tablas_, c, *v, u, a);
-  datos_[q]->MostrarValor(
-      y, QString::fromStdString(FormatoGeneral(y, Precision::Simple, SeparadorDecimal())));
-  const QSignalBlocker bloqueo(unidades_[q]);
-  unidades_[q]->setCurrentIndex(a);
+  for (CajaUnidad* v : valores_) v->CambiarUnidades();
 }
 
 bool PanelCorriente::eventFilter(QObject* objeto, QEvent* evento) {
@@ -174,9 +127,6 @@ bool PanelCorriente::eventFilter(QObject* objeto, QEvent* evento) {
         grilla->columnCount() > 1 && grilla->rowCount() > 0 && grilla->currentColumn() < 1)
       grilla->setCurrentCell(std::max(grilla->currentRow(), 0), 1);
   }
-  if (EsSalida(evento))
-    for (int q = 0; q < kNumDatosCorriente; ++q)
-      if (objeto == unidades_[q]) ConvertirAlConfigurado(q);
   return QWidget::eventFilter(objeto, evento);
 }
 
@@ -194,34 +144,12 @@ bool PanelCorriente::PreguntarEstimacion(int q) {
 // The value as shown, in the unit its list shows.
 std::optional<QString> PanelCorriente::Rechazo(int q, double valor) const {
   if (q == kDatoTemperatura) {
-    const int u = unidades_[q]->currentIndex();
-    if (ConvertirTemperatura(valor, static_cast<int16_t>(u < 0 ? 0 : u), 0) < 0)
+    if (ConvertirTemperatura(valor, static_cast<int16_t>(valores_[q]->UnidadElegida()), 0) < 0)
       return kTextoBajoCeroAbsoluto;
     return std::nullopt;
   }
   if (valor < 0) return kTextoNegativo;
   return std::nullopt;
-}
-
-void PanelCorriente::LlenarUnidadesFlujo(const TablasUnidades& u) {
-  const int base = std::clamp(ui_->cmbFB_0->currentIndex(), 0, 2);
-  const int c = kCatFlujoMolar + base;
-  QComboBox* lista = unidades_[kDatoFlujo];
-  const QSignalBlocker bloqueo(lista);
-  lista->clear();
-  for (int i = 0; i < NumeroUnidades(u, c); ++i)
-    lista->addItem(QString::fromStdString(u.NombreUnidad[c][i]));
-  lista->setCurrentIndex(u.UnidadActual[c]);
-}
-
-void PanelCorriente::SeleccionarUnidades(const TablasUnidades& u) {
-  LlenarUnidadesFlujo(u);
-  for (int q = kDatoTemperatura; q < kNumDatosCorriente; ++q) {
-    const int c = kCategoriaDato[q];
-    if (c < 0) continue;
-    const QSignalBlocker bloqueo(unidades_[q]);
-    unidades_[q]->setCurrentIndex(u.UnidadActual[c]);
-  }
 }
 
 QComboBox* PanelCorriente::BaseFlujo() const { return ui_->cmbFB_0; }

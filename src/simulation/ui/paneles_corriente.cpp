@@ -10,12 +10,12 @@
 
 namespace velumbra {
 
-PanelesCorriente::PanelesCorriente(QWidget* parent)
+PanelesCorriente::PanelesCorriente(const TablasUnidades& unidades, QWidget* parent)
     : QWidget(parent), pestanas_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("picBox_14"));
   pestanas_->setObjectName(QStringLiteral("TabStrip1"));
   for (int s = 0; s < kNumCorrientes; ++s) {
-    paneles_[s] = new PanelCorriente(s);
+    paneles_[s] = new PanelCorriente(s, unidades);
     pestanas_->addTab(paneles_[s], QString::fromUtf8(kNombreCorriente[s]));
     connect(paneles_[s]->Opciones(), &QPushButton::clicked, this,
             &PanelesCorriente::OpcionesPedidas);

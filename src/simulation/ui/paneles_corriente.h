@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/modelo_caso.h"
+#include "model/unidades.h"
 
 class QTabWidget;
 
@@ -17,7 +18,7 @@ class PanelesCorriente : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PanelesCorriente(QWidget* parent = nullptr);
+  explicit PanelesCorriente(const TablasUnidades& unidades, QWidget* parent = nullptr);
 
   PanelCorriente* Panel(int corriente) const { return paneles_[corriente]; }
   QTabWidget* Pestanas() const { return pestanas_; }

@@ -46,11 +46,11 @@ VistaCaso::VistaCaso(ContextoAplicacion& contexto, QWidget* parent)
       marco_(new QSplitter(Qt::Horizontal, this)),
       arbol_(new ArbolCaso),
       paginas_(new QStackedWidget),
-      diseno_(new PaginaDiseno),
+      diseno_(new PaginaDiseno(contexto.unidades)),
       esquema_(new EsquemaCorrientes),
       correlaciones_(new PaginaCorrelaciones),
       resultados_(new PaginaResultados(contexto)),
-      corrientes_(new PanelesCorriente),
+      corrientes_(new PanelesCorriente(contexto.unidades)),
       errores_(new ListaErrores) {
   setObjectName(QStringLiteral("contenidoCaso"));
   marco_->setObjectName(QStringLiteral("picMarco"));
@@ -90,8 +90,8 @@ VistaCaso::~VistaCaso() {
 }
 
 void VistaCaso::CargarCasoNuevo() {
-  diseno_->LlenarListas(contexto_.unidades);
-  for (int s = 0; s < kNumCorrientes; ++s) corrientes_->Panel(s)->LlenarListas(contexto_.unidades);
+  diseno_->LlenarListas();
+  for (int s = 0; s < kNumCorrientes; ++s) corrientes_->Panel(s)->LlenarListas();
   correlaciones_->LlenarListas(contexto_.catalogo, contexto_.configuracion.CorrelacionDefecto);
   arbol_->Seleccionar(kNodoDiseno);
   MostrarPagina(kPagDiseno);

@@ -120,8 +120,8 @@ TEST_F(FrmEstimar, AlAbrir) {
   const PanelDifusividad& di = v->Difusividad();
   const PanelTension& t = v->Tension();
   std::vector<std::pair<QComboBox*, int>> listas = {
-      {&v->TemperaturaGeneral().Lista(), kCatTemperatura},
-      {&v->PresionGeneral().Lista(), kCatPresion},
+      {v->TemperaturaGeneral().Combo(), kCatTemperatura},
+      {v->PresionGeneral().Combo(), kCatPresion},
       {d.UnidadVolumenMolar(), kCatVolumenMolar},
       {d.UnidadDensidad(), kCatDensidad},
       {vi.UnidadViscosidad(), kCatViscosidad},
@@ -228,7 +228,7 @@ TEST_F(FrmEstimar, ListaDeUnidadesConvierteAlSalir) {
 
   // The general temperature typed in °C reaches the panels in kelvin.
   Escribir(TemperaturaGeneral(), "100");
-  ElegirUnidad(&v->TemperaturaGeneral().Lista(), kCelsius);
+  ElegirUnidad(v->TemperaturaGeneral().Combo(), kCelsius);
   EXPECT_EQ(TemperaturaGeneral()->text(), "373.15");
   for (const PanelPropiedad* p : Propiedades())
     EXPECT_EQ(Temperatura(*p)->text(), "373.15") << Nombre(*p);

@@ -21,7 +21,6 @@
 #include "app/contexto_aplicacion.h"
 #include "database/base_prueba.h"
 #include "estimation/composicion_estimacion.h"
-#include "estimation/ui/condicion_unidad.h"
 #include "estimation/ui/frm_estimar.h"
 #include "estimation/ui/panel_componentes.h"
 #include "estimation/ui/panel_densidad.h"
@@ -31,6 +30,7 @@
 #include "estimation/ui/panel_viscosidad.h"
 #include "model/notificador.h"
 #include "widgets/caja_numero.h"
+#include "widgets/caja_unidad.h"
 
 namespace velumbra::prueba {
 
@@ -68,12 +68,12 @@ class VentanaEstimar : public ::testing::Test {
     return control;
   }
   // The general conditions, and each property panel's own with their unit lists.
-  CajaNumero* TemperaturaGeneral() const { return &v->TemperaturaGeneral().Caja(); }
-  CajaNumero* PresionGeneral() const { return &v->PresionGeneral().Caja(); }
-  static CajaNumero* Temperatura(const PanelPropiedad& p) { return &p.Temperatura().Caja(); }
-  static CajaNumero* Presion(const PanelPropiedad& p) { return &p.Presion().Caja(); }
-  static QComboBox* UnidadTemperatura(const PanelPropiedad& p) { return &p.Temperatura().Lista(); }
-  static QComboBox* UnidadPresion(const PanelPropiedad& p) { return &p.Presion().Lista(); }
+  CajaNumero* TemperaturaGeneral() const { return v->TemperaturaGeneral().Caja(); }
+  CajaNumero* PresionGeneral() const { return v->PresionGeneral().Caja(); }
+  static CajaNumero* Temperatura(const PanelPropiedad& p) { return p.Temperatura().Caja(); }
+  static CajaNumero* Presion(const PanelPropiedad& p) { return p.Presion().Caja(); }
+  static QComboBox* UnidadTemperatura(const PanelPropiedad& p) { return p.Temperatura().Combo(); }
+  static QComboBox* UnidadPresion(const PanelPropiedad& p) { return p.Presion().Combo(); }
   // The four property panels, in the order of the tree.
   std::array<PanelPropiedad*, 4> Propiedades() const {
     return {&v->Densidad(), &v->Viscosidad(), &v->Difusividad(), &v->Tension()};
