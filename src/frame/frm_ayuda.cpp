@@ -1,6 +1,8 @@
 #include "frame/frm_ayuda.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -49,12 +51,52 @@ void frmAyuda::MostrarPagina(const QString& pagina) {
   }
 }
 
+namespace {
+
+// The help window moved to another owner where it is, as it was shown.
+void CambiarPropietario(QWidget& ayuda, QWidget* propietario) {
+  const QRect lugar = ayuda.geometry();
+  const bool visible = ayuda.isVisible();
+  ayuda.setParent(propietario, ayuda.windowFlags());
+  ayuda.setGeometry(lugar);
+  if (visible) ayuda.show();
+}
+
+// Gives the help window back to the main window when the modal dialog that owns it closes.
+class DevolverAyuda : public QObject {
+ public:
+  DevolverAyuda(QWidget& dialogo, QPointer<QWidget> dueno) : QObject(&dialogo), dueno_(dueno) {
+    dialogo.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::Hide || objeto != parent()) return false;
+    if (!instancia.isNull() && instancia->parentWidget() == parent())
+      CambiarPropietario(*instancia, dueno_);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> dueno_;
+};
+
+}  // namespace
+
 void InstalarVentanaAyuda(const QString& carpeta, QWidget* propietario) {
   QPointer<QWidget> dueno = propietario;
   InstalarAyuda([carpeta, dueno](QWidget*, const QString& pagina) {
     if (instancia.isNull()) {
       instancia = new frmAyuda(carpeta, dueno);
       if (dueno) CentrarSobre(*instancia, *dueno);
+    }
+    // A modal dialog (the start dialog, the options) blocks every window but its own: the help
+    // it asks for belongs to it while it is up, and goes back to the main window after.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != instancia && instancia->parentWidget() != modal) {
+      CambiarPropietario(*instancia, modal);
+      new DevolverAyuda(*modal, dueno);
     }
     instancia->MostrarPagina(pagina);
     instancia->show();

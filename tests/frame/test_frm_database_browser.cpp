@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -278,6 +280,44 @@ TEST_F(VentanasAuxiliaresTest, AyudaConLasTeclasSolas) {
   Tecla(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(ayuda->Navegador()->documentTitle(), "Página A");
   RestablecerAyuda();
+  InstalarAyuda({});
+  delete ayuda;
+}
+
+// Help asked for from a modal dialog (the start dialog's "Tutorial") is a window the user can
+// use while the dialog is up: keys reach it (a link followed), where the dialog blocked every
+// other window of the program. When the dialog closes the page stays open, owned by the main
+// window as before.
+TEST_F(VentanasAuxiliaresTest, AyudaDesdeUnDialogoModalSeUsaYQuedaAbierta) {
+  Paginas p;
+  frmMain principal(contexto, almacen, QDir::tempPath());
+  principal.setAttribute(Qt::WA_DontShowOnScreen);
+  principal.show();
+  InstalarVentanaAyuda(p.dir.path(), &principal);
+  QDialog dialogo(&principal);
+  QString tituloTrasTeclas;
+  QTimer::singleShot(0, &dialogo, [&] {
+    MostrarPaginaAyuda(&dialogo, "a");
+    frmAyuda* ayuda = VentanaAyuda();
+    if (ayuda != nullptr && QTest::qWaitForWindowExposed(ayuda)) {
+      ayuda->Navegador()->setFocus();
+      // As the window system delivers them, where a blocked window gets none.
+      QTest::keyClick(ayuda->windowHandle(), Qt::Key_Tab);  // onto the link
+      QTest::keyClick(ayuda->windowHandle(), Qt::Key_Return);
+      tituloTrasTeclas = ayuda->Navegador()->documentTitle();
+    }
+    dialogo.accept();
+  });
+  dialogo.exec();
+  EXPECT_EQ(tituloTrasTeclas, "Página B");
+  frmAyuda* ayuda = VentanaAyuda();
+  ASSERT_NE(ayuda, nullptr);
+  EXPECT_TRUE(ayuda->isVisible());
+  EXPECT_EQ(ayuda->parentWidget(), &principal);
+  EXPECT_EQ(ayuda->Navegador()->documentTitle(), "Página B");
+  // Asked for again from the main window: the same window.
+  MostrarPaginaAyuda(&principal, "a");
+  EXPECT_EQ(VentanaAyuda(), ayuda);
   InstalarAyuda({});
   delete ayuda;
 }
