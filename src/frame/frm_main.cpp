@@ -317,7 +317,8 @@ frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
 void frmMain::ReporteHoja() {
   std::optional<IndicesCorrelacion> listas;
   if (const frmDocument* caso = VentanaCaso()) listas = caso->ListasCorrelacion();
-  ComandoReporteHoja(this, contexto_, listas);
+  ComandoReporteHoja(this, contexto_, listas,
+                     [this](const QString& texto) { EstablecerEstado(texto); });
 }
 
 ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->GuardarAlCerrar(); }

@@ -43,6 +43,8 @@ class MarcoCaso {
   virtual void MostrarEstimacion() = 0;
   // The frame window: owner of every tool window, holder of the status line.
   virtual QWidget* VentanaMarco() = 0;
+  // The common status line's text.
+  virtual void EstablecerEstado(const QString& texto) = 0;
   // The options dialog opened on its physical-properties page (a stream panel's "&Opciones").
   virtual void MostrarOpcionesPropiedades() = 0;
   // The results status beside the common status line: "Resultados disponibles " or
