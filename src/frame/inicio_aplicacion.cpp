@@ -6,6 +6,7 @@
 #include "frame/frm_splash.h"
 #include "frame/ventana_sustancias.h"
 #include "frame/ventanas_herramientas.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "widgets/dialogos.h"
 #include "widgets/iconos.h"
 
@@ -53,7 +54,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   }
 
   splash->EstablecerInicio(QStringLiteral("*-----1"));
-  InicializarContexto(contexto, almacen);
+  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
   splash->EstablecerInicio(QStringLiteral("*-----2"));
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));

@@ -14,6 +14,7 @@
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
 #include "frame/frm_unidad.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/orden_tab.h"
 
@@ -28,7 +29,7 @@ constexpr const char* kPista = "Cambie la descripción del Proyecto en esta vent
 class CasoNuevoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     marco = std::make_unique<frmMain>(contexto, almacen, QStringLiteral("/opt/velumbra"));
     marco->show();
     ASSERT_TRUE(EsperarActiva(marco.get()));

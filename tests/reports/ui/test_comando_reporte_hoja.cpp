@@ -14,6 +14,7 @@
 #include "app/contexto_aplicacion.h"
 #include "frame/almacen_qsettings.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "model/notificador.h"
 #include "model/texto_numero.h"
 #include "reports/caso_reporte.h"
@@ -194,7 +195,7 @@ TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
 // still holds the closed case); a new case is reported again. Each report is a file of its own.
 TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen);
+  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
   contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
   contexto.configuracion.ClaveLibro = "clave de la prueba";
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
