@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,7 +15,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "model/notificador.h"
+#include "widgets/cargar_textos_recurso.h"
 #include "widgets/colocacion.h"
+#include "widgets/dialogos.h"
+#include "widgets/escritorio.h"
 #include "widgets/tecla_escape.h"
 
 namespace velumbra {
@@ -40,11 +43,24 @@ constexpr BotonNavegador kBotones[] = {
     {"Search", "Buscar", QStyle::SP_FileDialogContentsView, ""},
 };
 
-frmBrowser::Abridor& AbridorActual() {
-  static frmBrowser::Abridor abridor = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-  };
+frmBrowser::Abridor& AbridorInstalado() {
+  static frmBrowser::Abridor abridor;
   return abridor;
+}
+
+bool AbrirFuera(const QUrl& url) {
+  const frmBrowser::Abridor& abridor = AbridorInstalado();
+  return abridor ? abridor(url) : EntregarAlEscritorio(url);
+}
+
+// When no program of the desktop took the address: which one it was, so that the user can
+// take it elsewhere.
+QString TextoSinNavegador(const QString& direccion) {
+  if (IdiomaInterfaz() == Idioma::Ingles)
+    return QStringLiteral("There is no browser on this system to open the address\r%1")
+        .arg(direccion);
+  return QStringLiteral("No hay un navegador en el sistema para abrir la dirección\r%1")
+      .arg(direccion);
 }
 
 bool EsWeb(const QUrl& url) {
@@ -81,7 +97,7 @@ QString ComoSeEscribe(const QString& direccion) {
 
 }  // namespace
 
-void frmBrowser::EstablecerAbridor(Abridor abridor) { AbridorActual() = std::move(abridor); }
+void frmBrowser::EstablecerAbridor(Abridor abridor) { AbridorInstalado() = std::move(abridor); }
 
 frmBrowser::frmBrowser(const QString& inicio, const QString& busqueda, QWidget* parent)
     : QWidget(parent), inicio_(inicio), busqueda_(busqueda) {
@@ -151,8 +167,11 @@ frmBrowser::frmBrowser(const QString& inicio, const QString& busqueda, QWidget* 
   connect(cboAddress_, &QComboBox::activated, this, [this](int) {
     if (!reescribiendo_) Navegar(cboAddress_->currentText());
   });
-  connect(abrirFuera_, &QPushButton::clicked, this,
-          [this] { AbridorActual()(UrlDe(DireccionActual())); });
+  connect(abrirFuera_, &QPushButton::clicked, this, [this] {
+    const QUrl url = UrlDe(DireccionActual());
+    if (!AbrirFuera(url))
+      Informar(this, TextoSinNavegador(url.toString()), QString::fromUtf8(kTituloAplicacion));
+  });
   CancelarConEscape(*this);
 }
 

@@ -35,7 +35,8 @@ class frmBrowser : public QWidget {
   QTextBrowser* brwWebBrowser() const { return navegador_; }
   QPushButton* cmdAbrirFuera() const { return abrirFuera_; }
 
-  // What hands a web address to the desktop; tests replace it.
+  // What hands a web address to the desktop, and whether a program took it (when none did,
+  // a box names the address); tests replace it. None installed: EntregarAlEscritorio.
   using Abridor = std::function<bool(const QUrl&)>;
   static void EstablecerAbridor(Abridor abridor);
 

@@ -26,25 +26,23 @@
 #include "frame/frm_descrip.h"
 #include "frame/frm_options.h"
 #include "frame/frm_unidad.h"
-#include "frame/ventana_sustancias.h"
 #include "estimation/ui/frm_estimar.h"
+#include "packings/ui/frm_empaques.h"
+#include "packings/ui/frm_prop_empaque.h"
 #include "reports/ui/comando_reporte_hoja.h"
 #include "reports/ui/impresion_reporte.h"
+#include "simulation/ui/vista_caso.h"
+#include "substances/ui/frm_sustancias.h"
 #include "widgets/ayuda.h"
 #include "widgets/cargar_textos_recurso.h"
 #include "widgets/colocacion.h"
 #include "widgets/dialogos.h"
 #include "widgets/iconos.h"
+#include "widgets/instancia_unica.h"
 
 namespace velumbra {
 
 namespace {
-
-// Menu items whose windows are not part of the program yet.
-constexpr const char* kItemsInactivos[] = {
-    "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar",
-    "mnuToolIliuta",
-};
 
 struct BotonBarraDef {
   const char* clave;
@@ -52,21 +50,20 @@ struct BotonBarraDef {
   const char* tema;    // freedesktop icon name; "" for a command the naming scheme lacks
   const char* dibujo;  // the program's own drawing of the command
   const char* item;    // the menu item of the same command, which shows the same icon
-  bool activo;
   bool separadorDespues;
 };
 
 constexpr BotonBarraDef kBotones[] = {
-    {"Nuevo", "1034", "document-new", "nuevo", "mnuFileNew", true, false},
-    {"Abrir", "1035", "document-open", "abrir", "mnuFileOpen", true, false},
-    {"Guardar", "1036", "document-save", "guardar", "mnuFileSave", true, true},
-    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", true, true},
-    {"Copiar", "1039", "edit-copy", "copiar", "mnuEditCopy", true, false},
-    {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true, true},
-    {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false, false},
-    {"Sustancias", "1042", "", "sustancias", "mnuToolsPropFisicas", false, false},
-    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", true, true},
-    {"Ayuda ¿Qué es esto?", "1043", "help-contextual", "ayuda_contexto", "", true, false},
+    {"Nuevo", "1034", "document-new", "nuevo", "mnuFileNew", false},
+    {"Abrir", "1035", "document-open", "abrir", "mnuFileOpen", false},
+    {"Guardar", "1036", "document-save", "guardar", "mnuFileSave", true},
+    {"Imprimir", "1037", "document-print", "imprimir", "mnuFilePrint", true},
+    {"Copiar", "1039", "edit-copy", "copiar", "mnuEditCopy", false},
+    {"Pegar", "1040", "edit-paste", "pegar", "mnuEditPaste", true},
+    {"Propiedades", "1041", "", "empaque", "mnuToolsPropEmpaque", false},
+    {"Sustancias", "1042", "", "sustancias", "mnuToolsPropFisicas", false},
+    {"Administrador", "1157", "", "base_datos", "mnuToolDataW", true},
+    {"Ayuda ¿Qué es esto?", "1043", "help-contextual", "ayuda_contexto", "", false},
 };
 
 constexpr const char* kPrefijoBoton = "tbToolBar:";
@@ -109,6 +106,7 @@ frmMain::frmMain(ContextoAplicacion& contexto, AlmacenConfiguracion& almacen,
   CrearBarra();
   CrearBarraEstado();
   ConectarProyecto();
+  ConectarHerramientas();
 
   // Loading: texts from the resource table, then the remembered placement.
   CargarTextosRecurso(*this);
@@ -193,7 +191,9 @@ void frmMain::CrearMenus() {
   Item(mnuTools, "mnuToolsPropFisicas", "1067");
   separador(mnuTools, "mnuToolbar1");
   Item(mnuTools, "mnuToolEstimar", "1068");
-  Item(mnuTools, "mnuToolIliuta", QStringLiteral("Modelo de Iliuta-Larachi"));
+  // The Iliuta-Larachi workbook needs a spreadsheet application's automation interface, which
+  // the program does not drive: the item is there, disabled.
+  Item(mnuTools, "mnuToolIliuta", QStringLiteral("Modelo de Iliuta-Larachi"))->setEnabled(false);
   connect(Item(mnuTools, "mnuOptions", "1021"), &QAction::triggered, this,
           [this] { MostrarOpciones(contexto_, almacen_, this, AperturaOpciones::Herramientas); });
   separador(mnuTools, "mnuToolbar0");
@@ -248,8 +248,6 @@ void frmMain::CrearMenus() {
   QAction* acercaDe = Item(mnuHelp, "mnuHelpAbout", "1027");
   acercaDe->setIcon(IconoPrograma());
   connect(acercaDe, &QAction::triggered, this, &frmMain::MostrarAcercaDe);
-
-  for (const char* nombre : kItemsInactivos) Accion(QString::fromLatin1(nombre))->setEnabled(false);
 }
 
 void frmMain::CrearBarra() {
@@ -265,7 +263,6 @@ void frmMain::CrearBarra() {
     boton->setObjectName(QString::fromLatin1(kPrefijoBoton) + clave);
     boton->setData(clave);
     boton->setToolTip(QString::fromLatin1(b.numero));
-    boton->setEnabled(b.activo);
     tbToolBar_->addAction(boton);
     if (b.separadorDespues) tbToolBar_->addSeparator();
   }
@@ -298,8 +295,19 @@ void frmMain::ConectarProyecto() {
             &frmMain::MostrarDescripcion);
   connect(Accion(QStringLiteral("mnuViewUnits")), &QAction::triggered, this,
           &frmMain::MostrarUnidades);
+}
+
+void frmMain::ConectarHerramientas() {
   connect(Accion(QStringLiteral("mnuViewExplorador")), &QAction::triggered, this,
           &frmMain::MostrarExploradorEmpaques);
+  for (QAction* accion : {Accion(QStringLiteral("mnuToolsPropEmpaque")),
+                          BotonBarra(QStringLiteral("Propiedades"))})
+    connect(accion, &QAction::triggered, this, &frmMain::MostrarPropiedadesEmpaque);
+  for (QAction* accion : {Accion(QStringLiteral("mnuToolsPropFisicas")),
+                          BotonBarra(QStringLiteral("Sustancias"))})
+    connect(accion, &QAction::triggered, this, &frmMain::MostrarVentanaSustancias);
+  connect(Accion(QStringLiteral("mnuToolEstimar")), &QAction::triggered, this,
+          &frmMain::MostrarVentanaEstimacion);
 }
 
 frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
@@ -309,7 +317,8 @@ frmDocument* frmMain::VentanaCaso() const { return proyecto_->VentanaCaso(); }
 void frmMain::ReporteHoja() {
   std::optional<IndicesCorrelacion> listas;
   if (const frmDocument* caso = VentanaCaso()) listas = caso->ListasCorrelacion();
-  ComandoReporteHoja(this, contexto_, listas);
+  ComandoReporteHoja(this, contexto_, listas,
+                     [this](const QString& texto) { EstablecerEstado(texto); });
 }
 
 ResultadoGuardar frmMain::GuardarCaso() { return proyecto_->GuardarAlCerrar(); }
@@ -332,17 +341,21 @@ frmDescrip* frmMain::Descripcion() const { return descrip_; }
 
 frmUnidad* frmMain::Unidades() const { return unidad_; }
 
-void frmMain::InstalarExploradorEmpaques(std::function<QWidget*()> mostrar) {
-  mostrarExplorador_ = std::move(mostrar);
-  QAction* item = Accion(QStringLiteral("mnuViewExplorador"));
-  item->setEnabled(static_cast<bool>(mostrarExplorador_));
+frmEmpaques* frmMain::MostrarExploradorEmpaques() {
+  return AbrirExploradorEmpaques(contexto_, *this);
 }
 
-QWidget* frmMain::MostrarExploradorEmpaques() {
-  if (!mostrarExplorador_) return nullptr;
-  explorador_ = mostrarExplorador_();
-  return explorador_;
+frmEmpaques* frmMain::ExploradorEmpaques() const { return InstanciaAbierta<frmEmpaques>(this); }
+
+frmPropEmpaque* frmMain::MostrarPropiedadesEmpaque() {
+  return AbrirPropiedadesEmpaque(contexto_, *this);
 }
+
+frmSustancias* frmMain::MostrarVentanaSustancias() {
+  return AbrirVentanaSustancias(contexto_, *this);
+}
+
+frmEstimar* frmMain::MostrarVentanaEstimacion() { return MostrarVentanaEstimar(contexto_, this); }
 
 // The tool windows go with the frame, without their questions.
 void frmMain::CerrarHerramientas() {
@@ -358,22 +371,28 @@ void frmMain::MostrarNavegador() {
                  rutaAyuda_, this);
 }
 
-// The explorer's module connects it to View > "Explorador de empaques" when it is built.
-void frmMain::MostrarEmpaques() {
-  QAction* explorador = Accion(QStringLiteral("mnuViewExplorador"));
-  if (explorador->isEnabled()) explorador->trigger();
-}
-
-void frmMain::MostrarSustancias() {
-  QAction* sustancias = Accion(QStringLiteral("mnuToolsPropFisicas"));
-  if (sustancias->isEnabled()) sustancias->trigger();
-}
-
-void frmMain::MostrarEstimacion() { MostrarVentanaEstimar(contexto_, this); }
-
 int frmMain::AlturaBarraHerramientas() const { return tbToolBar_ ? tbToolBar_->height() : 0; }
 
-void frmMain::MostrarSeleccionSustancias() { MostrarVentanaSustancias(contexto_, *this); }
+QMdiSubWindow* frmMain::SubventanaCaso() const {
+  const auto ventanas = areaDocumentos_->subWindowList();
+  return ventanas.isEmpty() ? nullptr : ventanas.front();
+}
+
+// The chosen components' names in the case window's grids, "0" outside their phases.
+void frmMain::PrepararGrillasComposicion() {
+  if (frmDocument* caso = VentanaCaso()) caso->Vista()->PrepararGrillasComposicion();
+}
+
+// The case window comes forward with the keyboard: this window is activated too, since the
+// closed dialog hands the activation to no one on every platform.
+void frmMain::TraerVentanaCaso() {
+  if (QMdiSubWindow* caso = SubventanaCaso()) {
+    raise();
+    activateWindow();
+    areaDocumentos_->setActiveSubWindow(caso);
+    caso->setFocus();
+  }
+}
 
 void frmMain::MostrarOpcionesPropiedades() {
   MostrarOpciones(contexto_, almacen_, this, AperturaOpciones::Propiedades);

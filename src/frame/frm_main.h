@@ -5,14 +5,15 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "app/almacen_configuracion.h"
 #include "app/contexto_aplicacion.h"
 #include "packings/ui/marco_empaques.h"
 #include "simulation/ui/frm_document.h"
+#include "substances/ui/entorno_sustancias.h"
 
 class QAction;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -20,16 +21,25 @@ namespace velumbra {
 
 class ComandosProyecto;
 class frmDescrip;
+class frmEmpaques;
+class frmEstimar;
+class frmPropEmpaque;
+class frmSustancias;
 class frmUnidad;
 
 // The main window: an MDI frame hosting the case window, with the menu bar, the toolbar
 // tbToolBar and the status bar sbStatusBar. It restores its placement ("MainLeft" …
 // "MainHeight", twips) when it is built and saves it when it closes, unless minimised.
-// Commands whose windows are not part of the program yet are present and disabled; the
-// modules that add those windows enable them through Accion() and BotonBarra().
 // It hosts the case window and serves it as MarcoCaso (saving, the description and units
-// dialogs, the browser, the results status), and the packing windows as MarcoEmpaques.
-class frmMain : public QMainWindow, public MarcoCaso, public MarcoEmpaques {
+// dialogs, the browser, the results status), the packing windows as MarcoEmpaques and the
+// substance windows as EntornoSustancias.
+// The packing, substance and estimation windows each open through one function here
+// (MostrarExploradorEmpaques …): their menu items, toolbar buttons and the windows that lead
+// to them all call it.
+class frmMain : public QMainWindow,
+                public MarcoCaso,
+                public MarcoEmpaques,
+                public EntornoSustancias {
   Q_OBJECT
 
  public:
@@ -78,20 +88,35 @@ class frmMain : public QMainWindow, public MarcoCaso, public MarcoEmpaques {
   void MostrarDescripcion() override;
   void MostrarUnidades() override;
   void MostrarNavegador() override;
-  // Through View > "Explorador de empaques", so nothing shows until the explorer is installed.
-  void MostrarEmpaques() override;
-  // Through Tools > mnuToolsPropFisicas, enabled once the substance windows are connected.
-  void MostrarSustancias() override;
-  void MostrarEstimacion() override;
+  void MostrarEmpaques() override { MostrarExploradorEmpaques(); }
+  void MostrarSustancias() override { MostrarVentanaSustancias(); }
+  void MostrarEstimacion() override { MostrarVentanaEstimacion(); }
   QWidget* VentanaMarco() override { return this; }
   void MostrarOpcionesPropiedades() override;
   void MostrarEstadoResultados(const QString& texto) override { panelResultados_->setText(texto); }
 
   // MarcoEmpaques (and VentanaMarco above, the same window).
   int AlturaBarraHerramientas() const override;
-  // The substance selection window opens whether or not its menu entry is connected.
-  void MostrarSeleccionSustancias() override;
+  void MostrarSeleccionSustancias() override { MostrarVentanaSustancias(); }
   bool CerrarPrograma() override { return close(); }
+
+  // EntornoSustancias. The phase dialog's OK is the last step of the new-case sequence.
+  QWidget* VentanaPrincipal() override { return this; }
+  bool CasoNuevo() override { return contexto_.proyecto.CasoNuevo; }
+  void TerminarCasoNuevo() override { contexto_.proyecto.CasoNuevo = false; }
+  bool HayVentanaCaso() override { return SubventanaCaso() != nullptr; }
+  void PrepararGrillasComposicion() override;
+  void TraerVentanaCaso() override;
+
+  // The tool windows: one instance each, owned by this window and shown without blocking; an
+  // open one comes forward. The explorer is also the third step of a new case (the units
+  // dialog's OK); the substance window the step after the packing.
+  frmEmpaques* MostrarExploradorEmpaques();
+  frmPropEmpaque* MostrarPropiedadesEmpaque();
+  frmSustancias* MostrarVentanaSustancias();
+  frmEstimar* MostrarVentanaEstimacion();
+  // The open packing explorer, nullptr when none is open.
+  frmEmpaques* ExploradorEmpaques() const;
 
   frmDescrip* Descripcion() const;
   frmUnidad* Unidades() const;
@@ -99,13 +124,6 @@ class frmMain : public QMainWindow, public MarcoCaso, public MarcoEmpaques {
   // Brings the case window's unit lists in line with the chosen units; with no case window
   // open there is nothing to bring in line (View > Refresh, the units dialog).
   void Renovar();
-
-  // The packing explorer, the third step of a new case, once its module installs the
-  // function that shows it (which also enables View > "Explorador de empaques").
-  void InstalarExploradorEmpaques(std::function<QWidget*()> mostrar);
-  // Shows it; nullptr while none is installed.
-  QWidget* MostrarExploradorEmpaques();
-  QWidget* ExploradorEmpaques() const { return explorador_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -121,6 +139,9 @@ class frmMain : public QMainWindow, public MarcoCaso, public MarcoEmpaques {
   void ListarVentanas();
 
   void ConectarProyecto();
+  void ConectarHerramientas();
+  // The case window's frame in the document area, nullptr when none is open.
+  QMdiSubWindow* SubventanaCaso() const;
   void CerrarHerramientas();
   void EditarCopiar();
   void EditarPegar();
@@ -137,8 +158,6 @@ class frmMain : public QMainWindow, public MarcoCaso, public MarcoEmpaques {
   ComandosProyecto* proyecto_;
   QPointer<frmDescrip> descrip_;
   QPointer<frmUnidad> unidad_;
-  std::function<QWidget*()> mostrarExplorador_;
-  QPointer<QWidget> explorador_;
   QToolBar* tbToolBar_ = nullptr;
   QMenu* mnuWindow_ = nullptr;
   QList<QAction*> accionesVentanas_;

@@ -5,6 +5,7 @@
 
 #include "app/contexto_aplicacion.h"
 #include "frame/frm_main.h"
+#include "packings/ui/frm_empaques.h"
 #include "ui_frm_unidad.h"
 #include "widgets/ayuda.h"
 #include "widgets/cargar_textos_recurso.h"

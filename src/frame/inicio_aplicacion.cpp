@@ -4,8 +4,6 @@
 
 #include "frame/frm_ayuda.h"
 #include "frame/frm_splash.h"
-#include "frame/ventana_sustancias.h"
-#include "frame/ventanas_herramientas.h"
 #include "hydraulics/catalogo_correlaciones.h"
 #include "widgets/dialogos.h"
 #include "widgets/iconos.h"
@@ -59,10 +57,6 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));
   InstalarVentanaAyuda(resultado.VentanaPrincipal->RutaAyuda(), resultado.VentanaPrincipal.get());
-  ConectarVentanaEstimar(contexto, *resultado.VentanaPrincipal);
-  ConectarExploradorEmpaques(contexto, *resultado.VentanaPrincipal);
-  ConectarPropiedadesEmpaque(contexto, *resultado.VentanaPrincipal);
-  ConectarVentanaSustancias(contexto, *resultado.VentanaPrincipal);
   splash->EstablecerInicio(QStringLiteral("*-----3"));
   splash->EstablecerInicio(QStringLiteral("*-----4"));
   splash.reset();

@@ -34,8 +34,15 @@ std::string NombreArchivoReporte(const std::string& nombreCaso) {
   return nombre + ".xlsx";
 }
 
-std::string MensajeSinPrograma(const std::filesystem::path& archivo) {
+std::string MensajeSinPrograma(const std::filesystem::path& archivo, Idioma idioma) {
+  if (idioma == Idioma::Ingles)
+    return "There is no program to open the report.\rThe file was saved in " + archivo.string();
   return "No hay un programa para abrir el reporte.\rEl archivo se guardó en " + archivo.string();
+}
+
+std::string MensajeReporteGuardado(const std::filesystem::path& archivo, Idioma idioma) {
+  return (idioma == Idioma::Ingles ? "Report saved in " : "Reporte guardado en ") +
+         archivo.string();
 }
 
 }  // namespace velumbra

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "app/textos_recurso.h"
 #include "reports/celdas_hoja.h"
 
 namespace velumbra {
@@ -23,8 +24,9 @@ namespace velumbra {
 //   3. r = GenerarReporteHoja(contexto, listas, SeparadorDecimal(), file),
 //      where listas holds the six correlation lists' indices;
 //      when !r.Correcto(), show r.mensaje and stop;
-//   4. show each of r.avisos; open the file with the desktop's program; when that fails
-//      show MensajeSinPrograma(file).
+//   4. put MensajeReporteGuardado(file) on the status line; show each of r.avisos; open
+//      the file with the desktop's program; when no program takes it show
+//      MensajeSinPrograma(file).
 
 inline constexpr std::string_view kAvisoReporteHoja =
     "Se va a generar un reporte de la simulación realizada. Durante este proceso no se "
@@ -90,6 +92,8 @@ ResultadoReporteHoja EscribirLibroReporte(const std::filesystem::path& plantilla
 std::string NombreArchivoReporte(const std::string& nombreCaso);
 
 // The message when no program opens the saved report; it says where the file is.
-std::string MensajeSinPrograma(const std::filesystem::path& archivo);
+std::string MensajeSinPrograma(const std::filesystem::path& archivo, Idioma idioma);
+// The status line once the report is written: which file it is.
+std::string MensajeReporteGuardado(const std::filesystem::path& archivo, Idioma idioma);
 
 }  // namespace velumbra

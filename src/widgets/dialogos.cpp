@@ -1,6 +1,5 @@
 #include "widgets/dialogos.h"
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
@@ -8,6 +7,8 @@
 #include <QPrintDialog>
 #include <QTimer>
 #include <QUrl>
+
+#include "widgets/escritorio.h"
 
 namespace velumbra {
 
@@ -65,6 +66,8 @@ class DialogosQt : public Dialogos {
     QMessageBox caja_(caja.icono, caja.titulo, SaltosDeLinea(caja.texto), caja.botones,
                       propietario);
     if (caja.porDefecto != QMessageBox::NoButton) caja_.setDefaultButton(caja.porDefecto);
+    // A path or an address named in a box can be copied from it.
+    caja_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (propietario == nullptr) new FocoSinPropietario(caja_);
     const int respuesta = caja_.exec();
     return static_cast<QMessageBox::StandardButton>(respuesta);
@@ -99,7 +102,7 @@ class DialogosQt : public Dialogos {
   }
 
   bool AbrirConPrograma(const QString& archivo) override {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(archivo));
+    return EntregarAlEscritorio(QUrl::fromLocalFile(archivo));
   }
 };
 

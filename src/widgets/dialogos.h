@@ -48,7 +48,7 @@ class Dialogos {
   virtual bool ConfigurarPagina(QWidget* propietario, QPrinter& impresora,
                                 const QString& titulo) = 0;
   // Opens a file with the desktop's program for its kind (a workbook in the spreadsheet
-  // program); false when none is registered or it cannot be started.
+  // program) through EntregarAlEscritorio (escritorio.h); false when no program took it.
   virtual bool AbrirConPrograma(const QString& archivo) = 0;
 };
 

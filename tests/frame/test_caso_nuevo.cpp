@@ -10,11 +10,14 @@
 #include <memory>
 
 #include "app/contexto_aplicacion.h"
+#include "database/base_prueba.h"
 #include "frame/comandos_proyecto.h"
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
 #include "frame/frm_unidad.h"
 #include "hydraulics/catalogo_correlaciones.h"
+#include "packings/filas_explorador.h"
+#include "packings/ui/frm_empaques.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/orden_tab.h"
 
@@ -164,23 +167,22 @@ TEST_F(CasoNuevoTest, SecuenciaDescripcionUnidades) {
     EXPECT_EQ(u->Lista(q)->count(), NumeroUnidades(contexto.unidades, q)) << q;
   }
   EXPECT_EQ(u->ListaSistemas()->currentIndex(), -1);
-  // The packing explorer's stand-in: the third step.
-  QWidget explorador(marco.get(), Qt::Window);
-  int aperturas = 0;
-  marco->InstalarExploradorEmpaques([&] {
-    ++aperturas;
-    explorador.show();
-    return &explorador;
-  });
+  // The packing explorer, the third step, on a database of one packing.
+  prueba::BasePrueba bd(prueba::kFilasSinUsuario);
+  bd.Cerrar();
+  contexto.baseDatos = AbrirBaseDatos(bd.ruta()).base;
   u->Lista(kCatTemperatura)->setCurrentIndex(3);
   Pulsar(u, "cmdOK");
   Procesar();
-  EXPECT_EQ(aperturas, 1);
-  EXPECT_TRUE(EsperarActiva(&explorador));
+  EXPECT_EQ(marco->findChildren<frmEmpaques*>().size(), 1);
+  frmEmpaques* explorador = marco->ExploradorEmpaques();
+  ASSERT_NE(explorador, nullptr);
+  EXPECT_TRUE(EsperarActiva(explorador));
   EXPECT_EQ(marco->Unidades(), nullptr);
   EXPECT_EQ(contexto.unidades.UnidadActual[kCatTemperatura], 3);
   EXPECT_EQ(contexto.unidades.UnidadActual[kCatPresion], 0);
   EXPECT_EQ(contexto.proyecto.PasoCasoNuevo, kPasoNinguno);
+  explorador->close();
 }
 
 TEST_F(CasoNuevoTest, CancelarEnLaSecuenciaPreguntaSiSalir) {

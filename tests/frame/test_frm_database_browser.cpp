@@ -31,6 +31,7 @@
 #include "widgets/faltas_accesibles.h"
 #include "widgets/orden_tab.h"
 #include "widgets/solo_teclas.h"
+#include "widgets/xdg_open_falso.h"
 
 namespace velumbra {
 namespace {
@@ -177,7 +178,16 @@ TEST_F(VentanasAuxiliaresTest, NavegadorHistorialDireccionesYSinRed) {
   EXPECT_TRUE(w->brwWebBrowser()->toPlainText().contains("no descarga"));
   w->cmdAbrirFuera()->click();
   EXPECT_EQ(abierta, QUrl("https://example.org/x"));
-  frmBrowser::EstablecerAbridor([](const QUrl&) { return true; });
+  // The desktop's own hand-off, with no browser there (xdg-open finds none): a box names the
+  // address.
+  frmBrowser::EstablecerAbridor({});
+  {
+    prueba::XdgOpenFalso xdg("exit 3");
+    DialogosGuion guion;
+    guion.Caja("https://example.org/x");
+    w->cmdAbrirFuera()->click();
+    EXPECT_EQ(xdg.Argumentos(), (QStringList{"1", "https://example.org/x"}));
+  }
   w->close();
 }
 

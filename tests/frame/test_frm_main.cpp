@@ -164,15 +164,16 @@ TEST_F(FrmMainTest, AtajosYEstadoInicial) {
   for (const char* tildado : {"mnuViewToolbar", "mnuViewStatusBar", "mnuToolDataCActivo"})
     EXPECT_TRUE(v->Accion(tildado)->isChecked()) << tildado;
 
-  // Windows not in the program yet: present, disabled.
-  for (const char* inactivo : {"mnuToolIliuta", "mnuToolEstimar"})
-    EXPECT_FALSE(v->Accion(inactivo)->isEnabled()) << inactivo;
+  // The Iliuta-Larachi workbook needs a spreadsheet application the program does not drive.
+  EXPECT_FALSE(v->Accion("mnuToolIliuta")->isEnabled());
   for (const char* activo :
        {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "mnuFileSave", "mnuFileSaveAs",
         "mnuViewRefresh", "mnuFileExit", "mnuEditCopy", "mnuViewToolbar", "mnuHelpAbout",
-        "mnuToolDataCActivo", "mnuWindowCascade", "mnuFilePageSetup", "mnuFilePrint"})
+        "mnuToolDataCActivo", "mnuWindowCascade", "mnuFilePageSetup", "mnuFilePrint",
+        "mnuViewExplorador", "mnuToolsPropEmpaque", "mnuToolsPropFisicas", "mnuToolEstimar"})
     EXPECT_TRUE(v->Accion(activo)->isEnabled()) << activo;
-  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Imprimir", "Copiar", "Administrador"})
+  for (const char* boton : {"Nuevo", "Abrir", "Guardar", "Imprimir", "Copiar", "Administrador",
+                            "Propiedades", "Sustancias"})
     EXPECT_TRUE(v->BotonBarra(boton)->isEnabled()) << boton;
 }
 

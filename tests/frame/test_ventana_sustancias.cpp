@@ -11,7 +11,6 @@
 #include "app/almacen_configuracion.h"
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
-#include "frame/ventana_sustancias.h"
 #include "hydraulics/catalogo_correlaciones.h"
 #include "simulation/ui/frm_document.h"
 #include "substances/ui/entorno_prueba.h"
@@ -22,13 +21,10 @@
 namespace velumbra {
 namespace {
 
-// The main window, off the screen, with the substance windows connected.
+// The main window, off the screen.
 class VentanaSustanciasMarco : public ::testing::Test {
  protected:
-  void SetUp() override {
-    principal.setAttribute(Qt::WA_DontShowOnScreen);
-    ConectarVentanaSustancias(datos.contexto, principal);
-  }
+  void SetUp() override { principal.setAttribute(Qt::WA_DontShowOnScreen); }
   // The first two substances of the database list, one click and "Adicionar >>" each.
   static void ElegirDos(frmSustancias* v) {
     auto& base = *v->findChild<QTreeWidget*>("ListView2");
@@ -71,7 +67,7 @@ TEST_F(VentanaSustanciasMarco, FasesTerminanElCasoNuevoDelProyecto) {
   principal.AreaDocumentos()->addSubWindow(new QWidget)->show();  // the case window
   datos.contexto.proyecto.CasoNuevo = true;
 
-  frmSustancias* v = MostrarVentanaSustancias(datos.contexto, principal);
+  frmSustancias* v = principal.MostrarVentanaSustancias();
   v->setAttribute(Qt::WA_DontShowOnScreen);
   guion.Caja("Desea salir de Velumbra", QMessageBox::No);
   QTest::mouseClick(v->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
@@ -99,13 +95,12 @@ TEST(VentanaSustanciasMarcoEnPantalla, FasesLlenanLasGrillasYTraenElCaso) {
   principal.resize(1000, 700);
   principal.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
-  ConectarVentanaSustancias(datos.contexto, principal);
   principal.Accion(QStringLiteral("mnuFileNew"))->trigger();
   frmDocument* caso = principal.VentanaCaso();
   ASSERT_NE(caso, nullptr);
   if (frmDescrip* d = principal.Descripcion()) d->close();
 
-  frmSustancias* v = MostrarVentanaSustancias(datos.contexto, principal);
+  frmSustancias* v = principal.MostrarVentanaSustancias();
   auto& base = *v->findChild<QTreeWidget*>("ListView2");
   for (int fila : {0, 1}) prueba::DobleClic(base, fila);  // "Agua", then "Aire"
   QTest::mouseClick(v->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);

@@ -16,7 +16,6 @@
 #include "database/base_prueba.h"
 #include "estimation/ui/frm_estimar.h"
 #include "frame/frm_main.h"
-#include "frame/ventanas_herramientas.h"
 #include "hydraulics/catalogo_correlaciones.h"
 #include "packings/filas_explorador.h"
 #include "packings/ui/frm_empaques.h"
@@ -27,8 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The main window on a fixture database, with the tool windows' entries as start-up leaves
-// them before they are connected.
+// The main window on a fixture database.
 class VentanasHerramientas : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,8 +73,6 @@ class VentanasHerramientas : public ::testing::Test {
 // forward.
 TEST_F(VentanasHerramientas, ElMenuHerramientasAbreLaEstimacion) {
   QAction* item = principal->Accion(QStringLiteral("mnuToolEstimar"));
-  EXPECT_FALSE(item->isEnabled());
-  ConectarVentanaEstimar(contexto, *principal);
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
   auto* v = principal->findChild<frmEstimar*>();
@@ -91,8 +87,6 @@ TEST_F(VentanasHerramientas, ElMenuHerramientasAbreLaEstimacion) {
 // The View menu opens the one packing explorer, beside the main window and below its toolbar.
 TEST_F(VentanasHerramientas, ElMenuVerAbreElExplorador) {
   QAction* item = principal->Accion(QStringLiteral("mnuViewExplorador"));
-  EXPECT_FALSE(item->isEnabled());
-  ConectarExploradorEmpaques(contexto, *principal);
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
   ASSERT_EQ(Visibles<frmEmpaques>().size(), 1);
@@ -113,8 +107,6 @@ TEST_F(VentanasHerramientas, ElMenuVerAbreElExplorador) {
 TEST_F(VentanasHerramientas, MenuYBotonAbrenLasPropiedades) {
   QAction* menu = principal->Accion(QStringLiteral("mnuToolsPropEmpaque"));
   QAction* boton = principal->BotonBarra(QStringLiteral("Propiedades"));
-  EXPECT_FALSE(menu->isEnabled());
-  ConectarPropiedadesEmpaque(contexto, *principal);
   ASSERT_TRUE(menu->isEnabled());
   ASSERT_TRUE(boton->isEnabled());
   menu->trigger();

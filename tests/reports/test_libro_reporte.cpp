@@ -495,7 +495,8 @@ TEST(LibroReporte, NombreDeArchivo) {
       {" final. ", "final.xlsx"},
   };
   for (const auto& [caso, esperado] : casos) EXPECT_EQ(NombreArchivoReporte(caso), esperado);
-  EXPECT_NE(MensajeSinPrograma("/tmp/x/Caso 1.xlsx").find("/tmp/x/Caso 1.xlsx"), std::string::npos);
+  EXPECT_NE(MensajeSinPrograma("/tmp/x/Caso 1.xlsx", Idioma::Espanol).find("/tmp/x/Caso 1.xlsx"),
+            std::string::npos);
 }
 
 }  // namespace

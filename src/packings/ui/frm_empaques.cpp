@@ -148,13 +148,9 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, MarcoEmpaques& marco)
           [this](QTreeWidgetItem* actual) { NodoElegido(actual); });
   connect(ui_->ListView1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* actual) { FilaElegida(actual); });
-  connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
-    if (EnlaceVer()->isEnabled()) VerPropiedades();
-  });
+  connect(ui_->ListView1, &QTreeWidget::itemDoubleClicked, this, &frmEmpaques::VerPropiedades);
   // Return on a row does what a double click does.
-  ActuarConTeclas(*ui_->ListView1, [this](const QModelIndex&) {
-    if (EnlaceVer()->isEnabled()) VerPropiedades();
-  });
+  ActuarConTeclas(*ui_->ListView1, [this](const QModelIndex&) { VerPropiedades(); });
   connect(EnlaceVer(), &QLabel::linkActivated, this, &frmEmpaques::VerPropiedades);
   connect(EnlaceNuevo(), &QLabel::linkActivated, this, &frmEmpaques::NuevoEmpaque);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEmpaques::Aceptar);
@@ -166,7 +162,6 @@ frmEmpaques::frmEmpaques(ContextoAplicacion& contexto, MarcoEmpaques& marco)
   ui_->ListView1->header()->installEventFilter(this);
   // F5 is seen before any control gets it, whichever has the focus.
   qApp->installEventFilter(this);
-  ActualizarComandos();
   EnlacesConTeclado(*this);
 
   // Beside the main window, below its toolbar; moved up or left where that place would put
@@ -184,22 +179,6 @@ frmEmpaques::~frmEmpaques() { qApp->removeEventFilter(this); }
 
 QLabel* frmEmpaques::EnlaceVer() const { return ui_->Label2_0; }
 QLabel* frmEmpaques::EnlaceNuevo() const { return ui_->Label2_1; }
-
-void frmEmpaques::ActualizarComandos() {
-  const bool propiedades = true;
-  const bool nuevo = true;
-  mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpVer"))->setEnabled(propiedades);
-  mnuEmpaques_->findChild<QAction*>(QStringLiteral("mnuEmpNuevo"))->setEnabled(nuevo);
-  // A disabled link reads as plain grey text, not as a link that does nothing.
-  auto enlace = [](QLabel* etiqueta, const char* destino, const QString& texto, bool activo) {
-    etiqueta->setEnabled(activo);
-    etiqueta->setText(activo ? QStringLiteral("<a href=\"%1\">%2</a>")
-                                   .arg(QString::fromLatin1(destino), texto.toHtmlEscaped())
-                             : texto);
-  };
-  enlace(EnlaceVer(), "ver", QStringLiteral("Ver / modificar parámetros de empaques"), propiedades);
-  enlace(EnlaceNuevo(), "nuevo", QStringLiteral("Incluir nuevo empaque"), nuevo);
-}
 
 void frmEmpaques::EstablecerEstado(int recurso) { marco_.EstablecerEstado(Recurso(recurso)); }
 

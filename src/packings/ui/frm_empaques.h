@@ -38,9 +38,6 @@ class frmEmpaques : public QWidget {
   // of the list. Tells the user when the family has no packing.
   void Iniciar();
 
-  // Makes the window's commands that lead to other windows follow what is installed.
-  void ActualizarComandos();
-
   // The links "Ver / modificar parámetros de empaques" and "Incluir nuevo empaque".
   QLabel* EnlaceVer() const;
   QLabel* EnlaceNuevo() const;

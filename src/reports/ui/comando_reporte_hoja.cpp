@@ -2,16 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "model/notificador.h"
 #include "reports/reporte_hoja.h"
 #include "widgets/caja_numero.h"
+#include "widgets/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
 
 namespace velumbra {
 
 void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto,
-                        const std::optional<IndicesCorrelacion>& listas) {
+                        const std::optional<IndicesCorrelacion>& listas,
+                        const std::function<void(const QString&)>& estado) {
   const QString titulo = QString::fromUtf8(kTituloAplicacion);
   // The model outlives the case window: without one it still holds the closed case.
   if (!listas) {
@@ -38,14 +41,15 @@ void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto
     Informar(propietario, QString::fromStdString(r.mensaje), titulo, QMessageBox::Critical);
     return;
   }
+  const std::string ruta =
+      QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath()).toStdString();
+  const Idioma idioma = IdiomaInterfaz();
+  estado(QString::fromStdString(MensajeReporteGuardado(ruta, idioma)));
   for (const std::string& aviso : r.avisos)
     Informar(propietario, QString::fromStdString(aviso), titulo, QMessageBox::Warning);
   // The workbook is shown as the spreadsheet program shows it; without one, where it is.
   if (!AbrirConPrograma(archivo))
-    Informar(
-        propietario,
-        QString::fromStdString(MensajeSinPrograma(QDir::toNativeSeparators(archivo).toStdString())),
-        titulo);
+    Informar(propietario, QString::fromStdString(MensajeSinPrograma(ruta, idioma)), titulo);
 }
 
 }  // namespace velumbra

@@ -14,23 +14,22 @@ struct BotonDef {
   QStyle::StandardPixmap sustituto;
   const char* ayuda;  // tool tip
   const char* rotulo;  // caption: what a screen reader says, and the tool tip where none is given
-  bool activo;
 };
 
 constexpr BotonDef kBotones[] = {
-    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", "Navegador Web", true},
+    {"tarlo", "internet-web-browser", QStyle::SP_DriveNetIcon, "", "Navegador Web"},
     {"Proyecto", "document-properties", QStyle::SP_FileDialogInfoView,
-     "Permite cambiar la descripción del proyecto actual", "Proyecto", true},
+     "Permite cambiar la descripción del proyecto actual", "Proyecto"},
     {"Unidades", "preferences-system", QStyle::SP_FileDialogDetailedView,
-     "Define el sistema de unidades", "Unidades", true},
+     "Define el sistema de unidades", "Unidades"},
     {"Empaques", "package-x-generic", QStyle::SP_DirIcon, "Selecciona o cambia el empaque",
-     "Empaques", true},
+     "Empaques"},
     {"Sustancias", "applications-science", QStyle::SP_FileDialogContentsView,
-     "Agrega o elimina componentes para la simulación", "Sustancias", true},
+     "Agrega o elimina componentes para la simulación", "Sustancias"},
     {"Simulacion", "accessories-calculator", QStyle::SP_ComputerIcon,
-     "Permite realizar la estimación de propiedades físicas", "Simulación", true},
+     "Permite realizar la estimación de propiedades físicas", "Simulación"},
     {"Reportes", "x-office-spreadsheet", QStyle::SP_FileIcon,
-     "Genera un reporte de la simulación realizada", "Reportes", true},
+     "Genera un reporte de la simulación realizada", "Reportes"},
 };
 
 }  // namespace
@@ -48,7 +47,6 @@ BarraCaso::BarraCaso(QWidget* parent) : QToolBar(parent) {
     QAction* boton = addAction(icono, rotulo);
     boton->setObjectName(clave);
     boton->setToolTip(*b.ayuda != '\0' ? QString::fromUtf8(b.ayuda) : rotulo);
-    boton->setEnabled(b.activo);
     connect(boton, &QAction::triggered, this, [this, clave] { Q_EMIT BotonPulsado(clave); });
   }
 }

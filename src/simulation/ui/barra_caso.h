@@ -8,8 +8,7 @@ class QAction;
 namespace velumbra {
 
 // The case window's toolbar Toolbar1: seven buttons named by their keys "tarlo", "Proyecto",
-// "Unidades", "Empaques", "Sustancias", "Simulacion", "Reportes", with their tool tips. A
-// button whose window is not part of the program yet stays disabled.
+// "Unidades", "Empaques", "Sustancias", "Simulacion", "Reportes", with their tool tips.
 class BarraCaso : public QToolBar {
   Q_OBJECT
 

@@ -61,7 +61,8 @@ void frmDocument::BotonPulsado(const QString& clave) {
   else if (clave == QLatin1String("Simulacion"))
     marco_.MostrarEstimacion();
   else if (clave == QLatin1String("Reportes"))
-    ComandoReporteHoja(this, contexto_, ListasCorrelacion());
+    ComandoReporteHoja(this, contexto_, ListasCorrelacion(),
+                       [this](const QString& texto) { marco_.EstablecerEstado(texto); });
 }
 
 IndicesCorrelacion frmDocument::ListasCorrelacion() const {

@@ -35,14 +35,16 @@ class MarcoCaso {
   // A new browser window at the browser start address, unowned, on every call (the case
   // window's toolbar key "tarlo").
   virtual void MostrarNavegador() = 0;
-  // The packing explorer, when the program has it (the toolbar key "Empaques").
+  // The frame's one packing explorer (the toolbar key "Empaques").
   virtual void MostrarEmpaques() = 0;
-  // The substance selection window, when the program has it (the toolbar key "Sustancias").
+  // The frame's one substance selection window (the toolbar key "Sustancias").
   virtual void MostrarSustancias() = 0;
   // The frame's one estimation window, shown without blocking (the toolbar key "Simulacion").
   virtual void MostrarEstimacion() = 0;
   // The frame window: owner of every tool window, holder of the status line.
   virtual QWidget* VentanaMarco() = 0;
+  // The common status line's text.
+  virtual void EstablecerEstado(const QString& texto) = 0;
   // The options dialog opened on its physical-properties page (a stream panel's "&Opciones").
   virtual void MostrarOpcionesPropiedades() = 0;
   // The results status beside the common status line: "Resultados disponibles " or

@@ -6,7 +6,7 @@ namespace velumbra {
 
 // What the substance windows need of the program around them: the main window that owns
 // them, the new-case sequence, and the case window that receives the chosen components. The
-// frame implements it (ConectarVentanaSustancias); window tests implement their own.
+// main window implements it; window tests implement their own.
 class EntornoSustancias {
  public:
   virtual ~EntornoSustancias() = default;

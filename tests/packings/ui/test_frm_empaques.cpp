@@ -513,8 +513,7 @@ TEST_F(ExploradorTest, Cancelar) {
   EXPECT_EQ(Explorador(), nullptr);
 }
 
-// The list's pop-up opens on a right click anywhere in it, with the commands whose windows do
-// not exist yet disabled.
+// The list's pop-up opens on a right click anywhere in it, with its commands.
 TEST_F(ExploradorTest, MenuEmergente) {
   Abrir();
   ASSERT_NE(Explorador(), nullptr);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -13,6 +16,7 @@
 
 #include "app/contexto_aplicacion.h"
 #include "frame/almacen_qsettings.h"
+#include "frame/frm_browser.h"
 #include "frame/frm_main.h"
 #include "hydraulics/catalogo_correlaciones.h"
 #include "model/notificador.h"
@@ -38,6 +42,9 @@ struct ComandoReporteHojaTest : ::testing::Test {
   NotificadorRegistro notificador;
   ContextoAplicacion contexto{notificador};
   QTemporaryDir carpeta;
+  // The status line of a command run without the frame.
+  QString lineaEstado;
+  const std::function<void(const QString&)> estado = [this](const QString& t) { lineaEstado = t; };
 
   void SetUp() override {
     prueba::CasoReporte r;
@@ -68,7 +75,7 @@ TEST_F(ComandoReporteHojaTest, NotaGuardarYAbrir) {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(libro).Apertura(true);
     IndicesCorrelacion listas{5, 5, 12, 0, 0, 1};
-    ComandoReporteHoja(nullptr, contexto, listas);
+    ComandoReporteHoja(nullptr, contexto, listas, estado);
 
     ASSERT_EQ(guion.mostradas.size(), 1u);
     EXPECT_EQ(guion.mostradas[0].texto, kAviso);
@@ -91,7 +98,7 @@ TEST_F(ComandoReporteHojaTest, NotaGuardarYAbrir) {
   const QString otro = Ruta("otro.xlsx");
   DialogosGuion guion;
   guion.Caja(kAviso).Archivo(otro).Apertura(false).Caja("No hay un programa para abrir el reporte");
-  ComandoReporteHoja(nullptr, contexto, kListas);
+  ComandoReporteHoja(nullptr, contexto, kListas, estado);
   ASSERT_EQ(guion.mostradas.size(), 2u);
   EXPECT_TRUE(guion.mostradas[1].texto.contains(otro)) << guion.mostradas[1].texto.toStdString();
   EXPECT_EQ(guion.abiertos, std::vector<QString>{otro});
@@ -105,7 +112,7 @@ TEST_F(ComandoReporteHojaTest, TextoRecortadoConAviso) {
   const QString libro = Ruta("largo.xlsx");
   DialogosGuion guion;
   guion.Caja(kAviso).Archivo(libro).Caja("El texto de la celda G4 pasa de 32767").Apertura(true);
-  ComandoReporteHoja(nullptr, contexto, kListas);
+  ComandoReporteHoja(nullptr, contexto, kListas, estado);
   ASSERT_EQ(guion.mostradas.size(), 2u);
   EXPECT_EQ(guion.mostradas[1].icono, QMessageBox::Warning);
   EXPECT_EQ(Celdas(libro).at("G4").valor, std::string(32767, 'u'));
@@ -117,7 +124,7 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo("");
-    ComandoReporteHoja(nullptr, contexto, kListas);
+    ComandoReporteHoja(nullptr, contexto, kListas, estado);
   }
   EXPECT_TRUE(Archivos().isEmpty());
 
@@ -126,7 +133,7 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta("a.xlsx")).Caja("No se encuentra la plantilla del reporte.");
-    ComandoReporteHoja(nullptr, contexto, kListas);
+    ComandoReporteHoja(nullptr, contexto, kListas, estado);
     ASSERT_EQ(guion.mostradas.size(), 2u);
     EXPECT_TRUE(guion.mostradas[1].texto.contains("Salida.xltx"));
     EXPECT_EQ(guion.mostradas[1].icono, QMessageBox::Critical);
@@ -140,11 +147,13 @@ TEST_F(ComandoReporteHojaTest, FallosYCancelacion) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta("archivo/b.xlsx")).Caja("No se pudo escribir el reporte.");
-    ComandoReporteHoja(nullptr, contexto, kListas);
+    ComandoReporteHoja(nullptr, contexto, kListas, estado);
     ASSERT_EQ(guion.mostradas.size(), 2u);
     EXPECT_TRUE(guion.mostradas[1].texto.contains("archivo/b.xlsx"));
   }
   EXPECT_EQ(Archivos(), QStringList{"archivo"});
+  // Nothing written, nothing named on the status line.
+  EXPECT_TRUE(lineaEstado.isEmpty()) << lineaEstado.toStdString();
 }
 
 // The file the user picks in the save dialog is written as a project file is: a link is
@@ -167,7 +176,7 @@ TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
   for (const char* nombre : {"enlace.xlsx", "privado.xlsx"}) {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta(nombre)).Apertura(true);
-    ComandoReporteHoja(nullptr, contexto, kListas);
+    ComandoReporteHoja(nullptr, contexto, kListas, estado);
   }
   EXPECT_TRUE(fs::is_symlink(c / "enlace.xlsx"));
   EXPECT_EQ(modo(c / "real" / "libro.xlsx"), fs::perms(0640));
@@ -177,7 +186,7 @@ TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
   {
     DialogosGuion guion;
     guion.Caja(kAviso).Archivo(Ruta("fijo.xlsx")).Caja("No se pudo escribir el reporte.");
-    ComandoReporteHoja(nullptr, contexto, kListas);
+    ComandoReporteHoja(nullptr, contexto, kListas, estado);
     ASSERT_EQ(guion.mostradas.size(), 2u);
     EXPECT_TRUE(guion.mostradas[1].texto.contains(Ruta("fijo.xlsx")));
     EXPECT_TRUE(guion.mostradas[1].texto.contains("el archivo es de solo lectura"))
@@ -262,6 +271,90 @@ TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
   informe("cuatro.xlsx", ctrlP);
   EXPECT_EQ(Archivos().size(), 4);
+  DialogosGuion guion;
+  guion.Caja("Desea guardar los cambios realizados", QMessageBox::No);
+  marco.VentanaCaso()->close();
+}
+
+// What the user is told once the report is written, as they meet it from the frame: the status
+// line names the report in every case; where no program takes it, a box names its full path
+// (in the interface's language). The web window's "Abrir en el navegador del sistema" with no
+// browser on the desktop: a box names the address.
+TEST_F(ComandoReporteHojaTest, EntregaAlEscritorioDichaAlUsuario) {
+  AlmacenMemoria almacen;
+  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
+  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
+  contexto.configuracion.ClaveLibro = "clave de la prueba";
+  contexto.configuracion.DireccionInicio = "https://example.org/velumbra";
+  frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
+  marco.show();
+  marco.Accion("mnuFileNew")->trigger();
+  frmDocument* caso = marco.VentanaCaso();
+  ASSERT_NE(caso, nullptr);
+  contexto.proyecto.CasoNuevo = false;
+  marco.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  const auto ctrlP = [&] { QTest::keyClick(&marco, Qt::Key_P, Qt::ControlModifier); };
+  const auto reportes = [&] { caso->Vista()->Barra()->Boton("Reportes")->trigger(); };
+
+  struct Caso {
+    const char* archivo;
+    std::function<void()> orden;
+    bool abre;
+    const char* idioma;
+    const char* caja;  // the box's wording; none when a program takes the report
+  };
+  const Caso casos[] = {
+      {"sin programa.xlsx", ctrlP, false, "es_ES", "No hay un programa para abrir el reporte"},
+      {"con programa.xlsx", ctrlP, true, "es_ES", nullptr},
+      {"desde el caso.xlsx", reportes, false, "es_ES", "No hay un programa"},
+      {"in English.xlsx", ctrlP, false, "en_US", "There is no program to open the report"},
+  };
+  struct IdiomaDeLasPruebas {
+    ~IdiomaDeLasPruebas() { QLocale::setDefault(QLocale::c()); }
+  } restaurar;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.idioma)));
+    const QString libro = QDir::toNativeSeparators(Ruta(QString::fromUtf8(c.archivo)));
+    {
+      DialogosGuion guion;
+      guion.Caja(kAviso).Archivo(libro).Apertura(c.abre);
+      if (c.caja != nullptr) guion.Caja(QString::fromUtf8(c.caja));
+      c.orden();
+      EXPECT_EQ(guion.abiertos, std::vector<QString>{libro});
+      if (c.caja != nullptr) {
+        ASSERT_EQ(guion.mostradas.size(), 2u);
+        EXPECT_TRUE(guion.mostradas[1].texto.contains(libro))
+            << guion.mostradas[1].texto.toStdString();
+      }
+    }
+    EXPECT_TRUE(QFile::exists(libro));
+    EXPECT_TRUE(marco.TextoEstado().contains(libro)) << marco.TextoEstado().toStdString();
+  }
+
+  // The case window's "Navegador Web" opens the web window at the start address.
+  const auto antes = QApplication::topLevelWidgets();
+  caso->Vista()->Barra()->Boton("tarlo")->trigger();
+  frmBrowser* web = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!antes.contains(w) && qobject_cast<frmBrowser*>(w)) web = qobject_cast<frmBrowser*>(w);
+  ASSERT_NE(web, nullptr);
+  ASSERT_TRUE(web->cmdAbrirFuera()->isVisibleTo(web));
+  frmBrowser::EstablecerAbridor([](const QUrl&) { return false; });
+  {
+    DialogosGuion guion;
+    guion.Caja("https://example.org/velumbra");
+    web->cmdAbrirFuera()->click();
+  }
+  frmBrowser::EstablecerAbridor([](const QUrl&) { return true; });
+  {
+    DialogosGuion guion;  // taken: nothing to say
+    web->cmdAbrirFuera()->click();
+  }
+  frmBrowser::EstablecerAbridor({});
+  web->close();
+
   DialogosGuion guion;
   guion.Caja("Desea guardar los cambios realizados", QMessageBox::No);
   marco.VentanaCaso()->close();

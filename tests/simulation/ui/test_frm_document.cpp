@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/contexto_aplicacion.h"
+#include "database/base_prueba.h"
 #include "estimation/ui/frm_estimar.h"
 #include "frame/comandos_proyecto.h"
 #include "frame/frm_browser.h"
@@ -25,10 +26,13 @@
 #include "frame/frm_options.h"
 #include "frame/frm_unidad.h"
 #include "hydraulics/catalogo_correlaciones.h"
+#include "packings/filas_explorador.h"
+#include "packings/ui/frm_empaques.h"
 #include "project/proyecto.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
 #include "simulation/ui/vista_caso.h"
+#include "substances/ui/frm_sustancias.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/faltas_accesibles.h"
@@ -172,29 +176,30 @@ TEST_F(FrmDocumentTest, NavegadorDesdeLaBarra) {
   }
 }
 
-// "Empaques" and "Sustancias" go to the frame's packing explorer and substance window
-// commands, once their windows are connected; each ends the new-case sequence.
+// "Empaques" and "Sustancias" open the frame's one packing explorer and substance window; each
+// ends the new-case sequence.
 TEST_F(FrmDocumentTest, EmpaquesYSustanciasPorLosComandosDelMarco) {
+  prueba::BasePrueba bd(std::string(prueba::kFilasSinUsuario) + prueba::kFilasSustancias);
+  bd.Cerrar();
+  contexto.baseDatos = AbrirBaseDatos(bd.ruta()).base;
   frmDocument* v = Nuevo();
   ASSERT_NE(v, nullptr);
-  const std::pair<const char*, const char*> casos[] = {{"Empaques", "mnuViewExplorador"},
-                                                       {"Sustancias", "mnuToolsPropFisicas"}};
-  for (const auto& [clave, comando] : casos) {
+  for (const char* clave : {"Empaques", "Sustancias"}) {
     SCOPED_TRACE(clave);
-    QAction* accion = marco->Accion(QString::fromLatin1(comando));
-    int abierto = 0;
-    auto conexion = QObject::connect(accion, &QAction::triggered, [&] { ++abierto; });
-    accion->setEnabled(false);
-    contexto.proyecto.CasoNuevo = true;
-    Boton(*v, clave);
-    EXPECT_EQ(abierto, 0);
-    EXPECT_FALSE(contexto.proyecto.CasoNuevo);
-    accion->setEnabled(true);
-    Boton(*v, clave);
-    EXPECT_EQ(abierto, 1);
-    QObject::disconnect(conexion);
-    accion->setEnabled(false);  // nothing behind it in this test
+    for (int vez = 0; vez < 2; ++vez) {
+      contexto.proyecto.CasoNuevo = true;
+      Boton(*v, clave);
+      EXPECT_FALSE(contexto.proyecto.CasoNuevo);
+    }
   }
+  const auto explorador = marco->findChildren<frmEmpaques*>();
+  const auto sustancias = marco->findChildren<frmSustancias*>();
+  ASSERT_EQ(explorador.size(), 1);
+  ASSERT_EQ(sustancias.size(), 1);
+  EXPECT_TRUE(explorador.front()->isVisible());
+  EXPECT_TRUE(sustancias.front()->isVisible());
+  explorador.front()->close();
+  sustancias.front()->close();
 }
 
 // "Proyecto" and "Unidades" show the frame's one description and units dialogs without
