@@ -53,7 +53,7 @@ void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& 
     int16_t& entrada = c.CorrelacionDefecto[fila];
     const int16_t primera = defecto.CorrelacionDefecto[fila];
     entrada = LeerEntero<int16_t>(almacen, ClaveCorrelacion(fila), primera);
-    const auto entradas = static_cast<int16_t>(EntradasCatalogo(fila).size());
+    const auto entradas = static_cast<int16_t>(NumeroEntradas(contexto.catalogo, fila));
     if (entradas > 0 && (entrada < 0 || entrada >= entradas)) entrada = primera;
   }
   contexto.caso.CorrelacionCaso = c.CorrelacionDefecto;

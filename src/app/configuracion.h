@@ -49,8 +49,9 @@ struct ContextoAplicacion;
 // sets the database switches to true and copies the defaults into the case's choices. A
 // stored value that is not a number, does not fit its type, or cannot work (NumeroPasos < 1,
 // MaxIteraciones < 1, ToleranciaMaxima ≤ 0, TipoDiferencia outside 0–2, an entry outside its
-// catalogue row, an empty password) falls back to its default. A stored entry is kept, the
-// first-run one included.
+// row of the context's catalogue, an empty password) falls back to its default; the catalogue
+// is filled first (a row without entries passes any entry through). A stored entry is kept,
+// the first-run one included.
 void LeerConfiguracion(const AlmacenConfiguracion& almacen, ContextoAplicacion& contexto);
 // Writes what the options dialog changes: the solver settings and "Correlacion1" to "20".
 ResultadoAlmacen GuardarConfiguracion(const Configuracion& configuracion,

@@ -2,10 +2,11 @@
 
 namespace velumbra {
 
-void InicializarContexto(ContextoAplicacion& contexto, const AlmacenConfiguracion& almacen) {
+void InicializarContexto(ContextoAplicacion& contexto, const AlmacenConfiguracion& almacen,
+                         void (*inicializarCorrelaciones)(Catalogo&)) {
   InicializarUnidades(contexto.unidades);
   InicializarFactores(contexto.unidades);
-  InicializarCorrelaciones(contexto.catalogo);
+  inicializarCorrelaciones(contexto.catalogo);
   // Last: it copies the default entries into the case's choices.
   LeerConfiguracion(almacen, contexto);
 }

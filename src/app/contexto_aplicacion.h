@@ -54,7 +54,10 @@ struct ContextoAplicacion {
 // turns the context into a correlation's environment.
 EntornoCorrelacion EntornoDe(ContextoAplicacion& contexto);
 
-// Fills the unit tables, the catalogue and the settings, in start-up order.
-void InicializarContexto(ContextoAplicacion& contexto, const AlmacenConfiguracion& almacen);
+// Fills the unit tables, the catalogue and the settings, in start-up order. The catalogue's
+// names come from the correlations' declarations, on a floor above this one: the caller hands
+// in the function that stores them (InicializarCorrelaciones, hydraulics/catalogo_correlaciones.h).
+void InicializarContexto(ContextoAplicacion& contexto, const AlmacenConfiguracion& almacen,
+                         void (*inicializarCorrelaciones)(Catalogo&));
 
 }  // namespace velumbra

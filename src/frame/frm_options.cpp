@@ -71,9 +71,9 @@ frmOptions::frmOptions(ContextoAplicacion& contexto, AlmacenConfiguracion& almac
   const Configuracion& c = contexto_.configuracion;
   for (int k = 0; k < kListas; ++k) {
     const int fila = FilaDeLista(k);
-    for (std::string_view nombre : EntradasCatalogo(fila))
+    for (int e = 0; e < NumeroEntradas(contexto_.catalogo, fila); ++e)
       ListaCorrelacion(fila)->addItem(
-          QString::fromUtf8(nombre.data(), static_cast<int>(nombre.size())));
+          QString::fromStdString(contexto_.catalogo.NombreCorrelacion[fila][e]));
     ListaCorrelacion(fila)->setCurrentIndex(c.CorrelacionDefecto[fila]);
   }
   const char sep = SeparadorDecimal();

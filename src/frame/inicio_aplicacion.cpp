@@ -4,6 +4,7 @@
 
 #include "frame/frm_ayuda.h"
 #include "frame/frm_splash.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "widgets/dialogos.h"
 #include "widgets/iconos.h"
 
@@ -51,7 +52,7 @@ ResultadoInicio IniciarAplicacion(ContextoAplicacion& contexto, AlmacenConfigura
   }
 
   splash->EstablecerInicio(QStringLiteral("*-----1"));
-  InicializarContexto(contexto, almacen);
+  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
   splash->EstablecerInicio(QStringLiteral("*-----2"));
   resultado.VentanaPrincipal =
       std::make_unique<frmMain>(contexto, almacen, QString::fromStdString(rutaAplicacion));

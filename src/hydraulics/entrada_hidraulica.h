@@ -8,6 +8,7 @@
 
 #include "hydraulics/curvas_inundacion.h"
 #include "hydraulics/valores_empaque.h"
+#include "model/catalogo.h"
 
 namespace velumbra {
 
@@ -66,11 +67,17 @@ const Entrada* EntradaDeFila(std::span<const Entrada> fila, int indice) {
   return &fila[indice];
 }
 
-// The names of a row's entries, in list order.
+// The names of a row's entries, in list order, as the catalogue takes them. A row longer than
+// the catalogue's rows, or an entry without a name (a list ends at its first empty name, which
+// would hide the entries after it), does not compile.
 template <class Entrada, std::size_t N>
-constexpr std::array<std::string_view, N> NombresDeFila(const Entrada (&fila)[N]) {
+consteval std::array<std::string_view, N> NombresDeFila(const Entrada (&fila)[N]) {
+  static_assert(N <= kEntradasPorFila, "a catalogue row holds at most kEntradasPorFila entries");
   std::array<std::string_view, N> nombres{};
-  for (std::size_t i = 0; i < N; ++i) nombres[i] = fila[i].nombre;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (fila[i].nombre.empty()) throw "every entry of a catalogue row needs its name";
+    nombres[i] = fila[i].nombre;
+  }
   return nombres;
 }
 

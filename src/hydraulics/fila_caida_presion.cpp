@@ -4,6 +4,7 @@
 #include "hydraulics/caida_presion_eckert.h"
 #include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/caida_presion_robbins.h"
+#include "hydraulics/retencion.h"
 #include "hydraulics/stichlmair.h"
 #include "neural/correlaciones_red.h"
 
@@ -54,8 +55,7 @@ constexpr EntradaCaidaPresion kFila[] = {
        return CaidaPresionRobbins(p[kEmpFactorSeco], f.G, f.L, f.rhoG, f.rhoL, f.muL, f.P, 1.0);
      }},
     {.nombre = "Billet-Schultes",
-     .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad),
-                 Exige(kEmpBSCL1, kAvisoBilletPresion), AvisaYCero(kEmpBSCL2, kAvisoBilletRetencion)},
+     .empaque = kEmpaqueBilletSchultes,
      .calcular = [](const auto& e, const auto& f, const auto& p) {
        return CaidaPresionBilletSchultes(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, p[kEmpArea],
                                          p[kEmpPorosidad], f.D, p[kEmpBSCL2], p[kEmpBSCL1]);
@@ -77,8 +77,7 @@ constexpr EntradaCaidaPresion kFila[] = {
                                 theta, p[kEmpC5]);
      }},
     {.nombre = "Stichlmair-Fair",
-     .empaque = {ExigeGrupo(kEmpStich1, 3, kAvisoStichlmair),
-                 Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
+     .empaque = {kConstantesStichlmair, Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
                  Exige(kEmpArea, "Area superficial desconocidad", Canal::kCaja)},
      .retencion = true,
      .calcular = [](const auto& e, const auto& f, const auto& p) {

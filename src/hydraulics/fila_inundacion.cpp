@@ -120,8 +120,7 @@ constexpr EntradaInundacion kFila[] = {
                                        p[kEmpArea]);
      }},
     {.nombre = "Stichlmair et al",
-     .empaque = {ExigeGrupo(kEmpStich1, 3, kAvisoStichlmair),
-                 Exige(kEmpArea, kAvisoArea),
+     .empaque = {kConstantesStichlmair, Exige(kEmpArea, kAvisoArea),
                  Exige(kEmpPorosidad, kAvisoPorosidad)},
      .retencion = true,
      .calcular = [](const auto& e, const auto& f, const auto& p) {

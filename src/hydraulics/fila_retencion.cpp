@@ -41,10 +41,8 @@ constexpr EntradaRetencion kFila[] = {
      .calcular = [](const auto&, const auto& f, const auto& p) {
        return RetencionEngel(f.uL, f.rhoL, f.muL, f.sigmaL, p[kEmpArea]);
      }},
-    // A missing holdup constant is no stop: the holdup below loading is used.
     {.nombre = "Billet",
-     .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad),
-                 Exige(kEmpBSCL1, kAvisoBilletPresion), AvisaYCero(kEmpBSCL2, kAvisoBilletRetencion)},
+     .empaque = kEmpaqueBilletSchultes,
      .calcular = [](const auto& e, const auto& f, const auto& p) {
        return RetencionBillet(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, p[kEmpArea],
                               p[kEmpPorosidad], f.D, p[kEmpBSCL2], p[kEmpBSCL1]);

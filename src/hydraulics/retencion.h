@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hydraulics/valores_empaque.h"
 #include "model/entorno_correlacion.h"
 
 namespace velumbra {
@@ -44,6 +45,12 @@ double RetencionBillet(const EntornoCorrelacion& entorno, double uG, double uL, 
 double FuncionRetencionBillet(double h, double hL0, double uG, double uL, double rhoG, double rhoL,
                               double muL, double a, double porosidad, double razonArea, double ReL,
                               double ReV, double Cp);
+
+// The packing values the Billet-Schultes holdup and pressure drop read, in this order: a, ε and
+// C_p stop with their notices; a missing C_h gives its notice and the holdup below loading.
+inline constexpr ValoresEmpaque kEmpaqueBilletSchultes = {
+    Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad),
+    Exige(kEmpBSCL1, kAvisoBilletPresion), AvisaYCero(kEmpBSCL2, kAvisoBilletRetencion)};
 
 // The quantities that the Billet-Schultes holdup and pressure drop share (g = 9.806).
 struct GruposBillet {

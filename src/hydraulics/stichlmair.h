@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "hydraulics/valores_empaque.h"
 #include "model/entorno_correlacion.h"
 
 namespace velumbra {
@@ -11,6 +12,10 @@ namespace velumbra {
 // Purification 3, 19–28. Particle model: d_p = 6(1 − ε)/a, Re = u d_p ρG/μG, dry friction
 // factor f0 = C1/Re + C2/Re^½ + C3 (eq. 6) and its exponent c = (−C1/Re − C2/(2Re^½))/f0.
 // g = 9.801 m/s².
+
+// The constants C1, C2, C3 of the packing, read together under one notice by the pressure-drop
+// and flooding entries.
+inline constexpr ValorEmpaque kConstantesStichlmair = ExigeGrupo(kEmpStich1, 3, kAvisoStichlmair);
 
 struct FriccionStichlmair {
   double dp, Re, f0, c;

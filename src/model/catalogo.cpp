@@ -6,20 +6,6 @@ namespace {
 
 using std::string_view;
 
-constexpr string_view kCaidaPresion[] = {
-    "Eckert", "Prahl", "Strigle", "Kister y Gill", "Robbins", "Billet-Schultes",
-    "Bravo-Rocha-Fair", "Stichlmair-Fair", "Piché-Larachi-Grandjea"};
-constexpr string_view kInundacion[] = {
-    "Sherwood et al",  "Elgin-Weiss",    "Bertetti",        "Lobo et al",
-    "Lobo-Sawistowski", "Zenz-Eckert",    "Leva",            "Eckert-1970",
-    "Takahashi",       "Kister-Gill",    "Miyahara et al",  "Leva-1992",
-    "Billet-Schultes", "Kuzniewska-Lach", "Stichlmair et al", "Piché et al"};
-constexpr string_view kRetencion[] = {"Mersmann-deixler", "Buchanan", "Stichlmair",
-                                      "Miyahara et al",   "Engel et al", "Billet",
-                                      "Piché et al"};
-constexpr string_view kCarga[] = {"Billet-Schultes", "Miyahara et al", "Piché et al"};
-constexpr string_view kMojadoMinimo[] = {"Schmidt"};
-constexpr string_view kCapacidadMaxima[] = {"Strigle-Rukovena", "Kister-Gill"};
 constexpr string_view kEcuacionEstado[] = {"Ideal",         "Van der Waals",
                                            "Redlich-Kwong", "Redlich-Kwong-Soave",
                                            "Peng-Robinson", "Joffe-Barner-Adler"};
@@ -42,14 +28,8 @@ constexpr string_view kTensionSuperficial[] = {"Eötvös", "Ramsey-Shield-Eötv�
 
 }  // namespace
 
-std::span<const std::string_view> EntradasCatalogo(int fila) {
+std::span<const std::string_view> EntradasPropiedades(int fila) {
   switch (fila) {
-    case kFilaCaidaPresion: return kCaidaPresion;
-    case kFilaInundacion: return kInundacion;
-    case kFilaRetencion: return kRetencion;
-    case kFilaCarga: return kCarga;
-    case kFilaMojadoMinimo: return kMojadoMinimo;
-    case kFilaCapacidadMaxima: return kCapacidadMaxima;
     case kFilaEcuacionEstado: return kEcuacionEstado;
     case kFilaDensidadLiquido: return kDensidadLiquido;
     case kFilaDifusividadGas: return kDifusividadGas;
@@ -62,14 +42,6 @@ std::span<const std::string_view> EntradasCatalogo(int fila) {
     case kFilaViscosidadLiquidoMezcla: return kViscosidadLiquidoMezcla;
     case kFilaTensionSuperficial: return kTensionSuperficial;
     default: return {};
-  }
-}
-
-void InicializarCorrelaciones(Catalogo& catalogo) {
-  for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) {
-    const auto entradas = EntradasCatalogo(fila);
-    for (size_t i = 0; i < entradas.size(); ++i)
-      catalogo.NombreCorrelacion[fila][i] = std::string(entradas[i]);
   }
 }
 

@@ -31,16 +31,16 @@ enum FilaCatalogo : int {
 inline constexpr int kNumFilasCatalogo = 20;       // rows 1 to 20
 inline constexpr int kEntradasPorFila = 21;        // entries 0 to 20
 
-// The names a list shows, in entry order; the position is what a dispatcher receives.
-// Rows 7 to 9 have no entries.
-std::span<const std::string_view> EntradasCatalogo(int fila);
+// The names of a property row (10 to 20) as its list shows them, in entry order; the position
+// is what a property model receives. None for another row: the hydraulic rows (1 to 6) name
+// their entries in their declarations, beside their correlations, on a floor above this one,
+// which fills them into the catalogue at start-up (hydraulics/catalogo_correlaciones.h).
+std::span<const std::string_view> EntradasPropiedades(int fila);
 
 // Every name at its (row, entry) place; row 0 and unused entries stay empty.
 struct Catalogo {
   std::array<std::array<std::string, kEntradasPorFila>, kNumFilasCatalogo + 1> NombreCorrelacion;
 };
-
-void InicializarCorrelaciones(Catalogo& catalogo);
 
 // Entries of a row: up to the first empty name.
 int NumeroEntradas(const Catalogo& catalogo, int fila);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "hydraulics/catalogo_correlaciones.h"
 #include "project/windows1252.h"
 
 namespace velumbra {

@@ -7,6 +7,7 @@
 #include "app/almacen_configuracion.h"
 #include "app/contexto_aplicacion.h"
 #include "app/estado_proyecto.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "model/notificador.h"
 #include "project/proyecto.h"
 
@@ -20,7 +21,7 @@ void EscribirCasoNuevo(const std::filesystem::path& ruta, const AlmacenConfigura
                        F preparar) {
   NotificadorRegistro n;
   ContextoAplicacion otro(n);
-  InicializarContexto(otro, almacen);
+  InicializarContexto(otro, almacen, InicializarCorrelaciones);
   IniciarCasoNuevo(otro);
   preparar(otro.caso, otro.unidades);
   EXPECT_EQ(GuardarProyecto(ruta, otro.caso, otro.unidades.UnidadActual).estado,

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "app/contexto_aplicacion.h"
+#include "hydraulics/catalogo_correlaciones.h"
 
 namespace velumbra {
 namespace {
 
 struct Fixture {
+  Fixture() { InicializarCorrelaciones(contexto.catalogo); }
   NotificadorRegistro notificador;
   ContextoAplicacion contexto{notificador};
   AlmacenMemoria almacen;
@@ -16,7 +18,7 @@ struct Fixture {
 TEST(LeerConfiguracion, AlmacenVacioDaLosValoresPorDefecto) {
   Fixture f;
   f.contexto.UsarBaseOriginal = {false, false, false};
-  InicializarContexto(f.contexto, f.almacen);
+  InicializarContexto(f.contexto, f.almacen, InicializarCorrelaciones);
   const Configuracion& c = f.contexto.configuracion;
   EXPECT_EQ(c.MaxIteraciones, 1000);
   EXPECT_EQ(c.ToleranciaMaxima, 0.001);

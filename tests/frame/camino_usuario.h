@@ -112,6 +112,23 @@ inline void Elegir(QComboBox* lista, const QString& texto) {
   ASSERT_EQ(lista->currentText(), texto);
 }
 
+// Waits until `ventana` itself has the keyboard, as a user sees it take the focus before
+// typing. QTest::qWaitForWindowActive is not enough for a window with an owner: it counts the
+// window active while its owner is. With a window manager the main window holds the focus for
+// a moment once the window before goes (the start dialog, the packing explorer), until the
+// manager hands it to the new one; keys sent then land in the case window.
+inline bool EsperarTeclado(QWidget* ventana, int ms = 5000) {
+  return ventana != nullptr &&
+         QTest::qWaitFor([ventana] { return QApplication::activeWindow() == ventana; }, ms);
+}
+
+// Where the keyboard is, for a failure's message: the focused control and its window.
+inline std::string Foco() {
+  const QWidget* f = QApplication::focusWidget();
+  if (f == nullptr) return "no control has the focus";
+  return (f->objectName() + QStringLiteral(" in ") + f->window()->objectName()).toStdString();
+}
+
 // Types `texto` into an empty box and leaves it with Tab, as a user moving on.
 template <typename Caja>
 void Escribir(Caja* caja, const QString& texto) {

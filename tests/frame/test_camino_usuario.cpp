@@ -66,6 +66,8 @@ using camino::ClicFila;
 using camino::Control;
 using camino::Elegir;
 using camino::Escribir;
+using camino::EsperarTeclado;
+using camino::Foco;
 using camino::Programa;
 
 constexpr const char* kGuardarCambios = "Desea guardar los cambios realizados";
@@ -289,7 +291,7 @@ void CaminoUsuario::Paso1Inicio() {
 void CaminoUsuario::Paso2Descripcion() {
   frmDescrip* d = Marco()->Descripcion();
   ASSERT_NE(d, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  ASSERT_TRUE(EsperarTeclado(d)) << Foco();
   Escribir(d->TextoProyecto(), QStringLiteral("Torre de lavado"));
   Escribir(d->TextoCaso(), QStringLiteral("Aire y agua"));
   Escribir(d->TextoUsuario(), QStringLiteral("Ana Gomez"));
@@ -307,7 +309,7 @@ void CaminoUsuario::Paso2Descripcion() {
 void CaminoUsuario::Paso3Unidades() {
   frmUnidad* u = Marco()->Unidades();
   ASSERT_NE(u, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+  ASSERT_TRUE(EsperarTeclado(u)) << Foco();
   Elegir(u->ListaSistemas(), QStringLiteral("SI"));
   Captura("unidades", u);
   Aceptar(Control<QPushButton>(u, QStringLiteral("cmdOK")));
@@ -714,15 +716,15 @@ TEST_P(CaminoUsuario, CasoSinSustancias) {
 TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Arrancar());
   frmInicio* inicio = programa->bienvenida.get();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(inicio));
+  ASSERT_TRUE(EsperarTeclado(inicio)) << Foco();
   // The dialog opens on the list of types; an arrow picks the one type, Return opens it.
-  ASSERT_EQ(QApplication::focusWidget()->objectName(), "ListView1");
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "ListView1") << Foco();
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
   ASSERT_NE(Marco()->VentanaCaso(), nullptr);
   frmDescrip* d = Marco()->Descripcion();
   ASSERT_NE(d, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  ASSERT_TRUE(EsperarTeclado(d)) << Foco();
   // Project, user (beside it) and case, the date as it stands, a line of text.
   ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Torre de lavado")));
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
@@ -730,7 +732,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
   ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Aire y agua")));
   ASSERT_NO_FATAL_FAILURE(Teclas(Qt::Key_Tab, 4));  // the date's day, month and year
-  ASSERT_EQ(QApplication::focusWidget()->objectName(), "RichTextBox1");
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "RichTextBox1") << Foco();
   ASSERT_NO_FATAL_FAILURE(Teclear(QStringLiteral("Primer caso.")));
   // Past "Ayuda" to "Aceptar".
   ASSERT_NO_FATAL_FAILURE(Teclas(Qt::Key_Tab, 2));
@@ -742,9 +744,9 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
 
   frmUnidad* u = Marco()->Unidades();
   ASSERT_NE(u, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+  ASSERT_TRUE(EsperarTeclado(u)) << Foco();
   // The unit system "SI", the list's first entry.
-  ASSERT_EQ(QApplication::focusWidget(), u->ListaSistemas());
+  ASSERT_EQ(QApplication::focusWidget(), u->ListaSistemas()) << Foco();
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Home));
   EXPECT_EQ(u->ListaSistemas()->currentText(), "SI");
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
@@ -752,10 +754,10 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
 
   QWidget* explorador = Marco()->ExploradorEmpaques();
   ASSERT_NE(explorador, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(explorador));
+  ASSERT_TRUE(EsperarTeclado(explorador)) << Foco();
   // In the tree, "Empaques al Azar" › "Material" › "Metal" › "Anillos Pall".
   auto* arbol = Control<QTreeWidget>(explorador, QStringLiteral("tvwDBP"));
-  ASSERT_EQ(QApplication::focusWidget(), arbol);
+  ASSERT_EQ(QApplication::focusWidget(), arbol) << Foco();
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Home));
   ASSERT_NO_FATAL_FAILURE(BajarHasta(arbol, QStringLiteral("Metal")));
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Right));
@@ -773,10 +775,10 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
 
   frmSustancias* sustancias = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (sustancias = Visible<frmSustancias>()) != nullptr; }));
-  ASSERT_TRUE(QTest::qWaitForWindowActive(sustancias));
+  ASSERT_TRUE(EsperarTeclado(sustancias)) << Foco();
   // "Aire" and "Agua" from the bank, each with Return (the double click).
   auto* base = Control<QTreeWidget>(sustancias, QStringLiteral("ListView2"));
-  ASSERT_EQ(QApplication::focusWidget(), base);
+  ASSERT_EQ(QApplication::focusWidget(), base) << Foco();
   ASSERT_NO_FATAL_FAILURE(MoverHasta(base, QStringLiteral("Aire"), Qt::Key_Down));
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Return));
   ASSERT_NO_FATAL_FAILURE(MoverHasta(base, QStringLiteral("Agua"), Qt::Key_Up));
@@ -789,11 +791,11 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
 
   frmFases* fases = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (fases = Visible<frmFases>()) != nullptr; }));
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fases));
+  ASSERT_TRUE(EsperarTeclado(fases)) << Foco();
   // The first box focused; Tab goes row by row, each row's heavy then light box. Air leaves
   // the heavy phase, water the light one; Return is the dialog's "Aceptar".
   ASSERT_TRUE(QTest::qWaitFor([&] { return fases->isAncestorOf(QApplication::focusWidget()); }));
-  ASSERT_EQ(QApplication::focusWidget(), fases->CasillaPesada(0));
+  ASSERT_EQ(QApplication::focusWidget(), fases->CasillaPesada(0)) << Foco();
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Space));
   ASSERT_NO_FATAL_FAILURE(Teclas(Qt::Key_Tab, 3));
   ASSERT_EQ(QApplication::focusWidget(), fases->CasillaLiviana(1));

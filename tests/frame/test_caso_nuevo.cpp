@@ -15,6 +15,7 @@
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
 #include "frame/frm_unidad.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "packings/filas_explorador.h"
 #include "packings/ui/frm_empaques.h"
 #include "widgets/dialogos_guion.h"
@@ -31,7 +32,7 @@ constexpr const char* kPista = "Cambie la descripción del Proyecto en esta vent
 class CasoNuevoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     marco = std::make_unique<frmMain>(contexto, almacen, QStringLiteral("/opt/velumbra"));
     marco->show();
     ASSERT_TRUE(EsperarActiva(marco.get()));

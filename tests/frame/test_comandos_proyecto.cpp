@@ -17,6 +17,7 @@
 #include "frame/comandos_proyecto.h"
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "project/proyecto.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/notificador_qt.h"
@@ -34,7 +35,7 @@ class ComandosProyectoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta.isValid());
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     marco = std::make_unique<frmMain>(contexto, almacen, QStringLiteral("/opt/velumbra"));
     marco->setAttribute(Qt::WA_DontShowOnScreen);
     marco->show();

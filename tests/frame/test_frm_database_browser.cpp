@@ -25,6 +25,7 @@
 #include "frame/frm_browser.h"
 #include "frame/frm_database.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/faltas_accesibles.h"
@@ -37,7 +38,7 @@ namespace {
 
 class VentanasAuxiliaresTest : public ::testing::Test {
  protected:
-  void SetUp() override { InicializarContexto(contexto, almacen); }
+  void SetUp() override { InicializarContexto(contexto, almacen, InicializarCorrelaciones); }
   NotificadorRegistro notificador;
   ContextoAplicacion contexto{notificador};
   AlmacenMemoria almacen;

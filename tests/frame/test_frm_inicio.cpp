@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -22,6 +22,7 @@
 #include "frame/frm_descrip.h"
 #include "frame/frm_inicio.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "project/proyecto.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
@@ -41,7 +42,7 @@ class FrmInicioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(raiz.isValid());
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     ASSERT_TRUE(QDir(raiz.path()).mkpath("otra"));
     Escribir("caso.vmb", Proyecto("de la carpeta inicial"));
     Escribir("otra/caso.vmb", Proyecto("de la otra carpeta"));

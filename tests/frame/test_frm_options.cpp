@@ -23,6 +23,7 @@
 #include "frame/camino_usuario.h"
 #include "frame/frm_main.h"
 #include "frame/frm_options.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "local_c.h"
 #include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
@@ -46,7 +47,7 @@ class FrmOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     almacen = std::make_unique<AlmacenQSettings>(dir.filePath("velumbra.ini"));
-    InicializarContexto(contexto, *almacen);
+    InicializarContexto(contexto, *almacen, InicializarCorrelaciones);
   }
   void TearDown() override {
     if (dialogo) delete dialogo.data();
@@ -294,7 +295,7 @@ TEST_F(FrmOptionsTest, AlmacenQueNoSePuedeEscribirLoDiceAlAceptar) {
     }
     AlmacenQSettings fijo(ruta);
     ContextoAplicacion propio(notificador);
-    InicializarContexto(propio, fijo);
+    InicializarContexto(propio, fijo, InicializarCorrelaciones);
     dialogo = MostrarOpciones(propio, fijo, nullptr, AperturaOpciones::Herramientas);
     dialogo->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
@@ -341,7 +342,7 @@ TEST_F(FrmOptionsTest, PuntoDecimalEnElAlmacenBajoComaDecimal) {
   QSettings(dir.filePath("velumbra.ini"), QSettings::IniFormat)
       .setValue("Settings/MaxError", "0,001");
   ContextoAplicacion otro(notificador);
-  InicializarContexto(otro, *almacen);
+  InicializarContexto(otro, *almacen, InicializarCorrelaciones);
   EXPECT_EQ(otro.configuracion.ToleranciaMaxima, 0.001);
 }
 
@@ -351,7 +352,7 @@ TEST_F(FrmOptionsTest, AplicarCancelarEsquemaYCorrelaciones) {
     crudo.setValue("Settings/Correlacion7", "3");
     crudo.setValue("Settings/Correlacion8", "-2");
   }
-  InicializarContexto(contexto, *almacen);
+  InicializarContexto(contexto, *almacen, InicializarCorrelaciones);
   contexto.caso.CorrelacionCaso[kFilaCaidaPresion] = 0;
   Abrir();
   dialogo->OpcionDiferencia(kRegresivas)->click();
@@ -369,7 +370,7 @@ TEST_F(FrmOptionsTest, AplicarCancelarEsquemaYCorrelaciones) {
   EXPECT_EQ(contexto.caso.CorrelacionCaso[kFilaCaidaPresion], 0);
   // Reopened after a restart: the backward scheme selected.
   ContextoAplicacion reiniciado(notificador);
-  InicializarContexto(reiniciado, *almacen);
+  InicializarContexto(reiniciado, *almacen, InicializarCorrelaciones);
   dialogo = MostrarOpciones(reiniciado, *almacen, nullptr, AperturaOpciones::Herramientas);
   EXPECT_TRUE(dialogo->OpcionDiferencia(kRegresivas)->isChecked());
   EXPECT_EQ(dialogo->ListaCorrelacion(kFilaCaidaPresion)->currentIndex(), 2);

@@ -11,6 +11,7 @@
 #include "app/almacen_configuracion.h"
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "simulation/ui/frm_document.h"
 #include "substances/ui/entorno_prueba.h"
 #include "substances/ui/frm_fases.h"
@@ -89,7 +90,7 @@ TEST(VentanaSustanciasMarcoEnPantalla, FasesLlenanLasGrillasYTraenElCaso) {
   DialogosGuion guion;
   prueba::ContextoVentanas datos;
   AlmacenMemoria almacen;
-  InicializarContexto(datos.contexto, almacen);
+  InicializarContexto(datos.contexto, almacen, InicializarCorrelaciones);
   frmMain principal(datos.contexto, almacen, QStringLiteral("/opt/velumbra"));
   principal.resize(1000, 700);
   principal.show();

@@ -16,6 +16,7 @@
 #include "database/base_prueba.h"
 #include "estimation/ui/frm_estimar.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "packings/filas_explorador.h"
 #include "packings/ui/frm_empaques.h"
 #include "packings/ui/frm_prop_empaque.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 class VentanasHerramientas : public ::testing::Test {
  protected:
   void SetUp() override {
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     bd = std::make_unique<prueba::BasePrueba>(prueba::kFilasExplorador);
     bd->Cerrar();
     contexto.baseDatos = AbrirBaseDatos(bd->ruta()).base;

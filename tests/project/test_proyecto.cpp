@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "project/bytes_archivo.h"
 #include "project/proyecto.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "project/proyecto.h"
 
 // A file that opens saves back byte for byte, and what the writer saves, the reader opens.

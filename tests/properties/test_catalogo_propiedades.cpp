@@ -35,7 +35,7 @@ struct Entrada {
 // swapped pair cannot pass.
 void ComprobarFila(int fila, const std::function<double(int16_t)>& despachar,
                    const std::vector<Entrada>& entradas) {
-  const auto nombres = EntradasCatalogo(fila);
+  const auto nombres = EntradasPropiedades(fila);
   ASSERT_EQ(nombres.size(), entradas.size()) << "row " << fila;
   std::vector<double> vistos;
   for (const Entrada& e : entradas) {

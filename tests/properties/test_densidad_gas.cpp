@@ -115,7 +115,7 @@ class DensidadGasTest : public ::testing::Test {
 };
 
 TEST(EcuacionesEstado, LosMetodosSiguenLaFilaDelCatalogo) {
-  const auto fila = EntradasCatalogo(kFilaEcuacionEstado);
+  const auto fila = EntradasPropiedades(kFilaEcuacionEstado);
   ASSERT_EQ(fila.size(), static_cast<size_t>(kNumEcuacionesEstado));
   EXPECT_EQ(fila[kEcuacionIdeal], "Ideal");
   EXPECT_EQ(fila[kEcuacionVanDerWaals], "Van der Waals");

@@ -25,7 +25,7 @@ class DensidadLiquidoTest : public ::testing::Test {
 };
 
 TEST(DensidadLiquido, LosMetodosSiguenLaFilaDelCatalogo) {
-  const auto fila = EntradasCatalogo(kFilaDensidadLiquido);
+  const auto fila = EntradasPropiedades(kFilaDensidadLiquido);
   ASSERT_EQ(fila.size(), 2u);
   EXPECT_EQ(fila[kDensidadGunnYamada], "Gunn-Yamada");
   EXPECT_EQ(fila[kDensidadChuehPrausnitz], "Chueh-Prausnitz-(LEP)");

@@ -33,7 +33,7 @@ constexpr const char* kParametros =
     "Error en el procedimiento de cálculo.\rParámetros insuficientes o desconocidos";
 
 TEST(Tension, LosMetodosSiguenLaFilaDelCatalogo) {
-  const auto fila = EntradasCatalogo(kFilaTensionSuperficial);
+  const auto fila = EntradasPropiedades(kFilaTensionSuperficial);
   ASSERT_EQ(fila.size(), static_cast<size_t>(kNumMetodosTension));
   EXPECT_EQ(fila[kTensionEotvos], "Eötvös");
   EXPECT_EQ(fila[kTensionRamseyShield], "Ramsey-Shield-Eötvös");

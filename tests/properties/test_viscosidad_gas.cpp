@@ -14,7 +14,7 @@ namespace {
 constexpr double kMicropoise = 1e-7;  // Pa·s
 
 TEST(ViscosidadGas, IndicesCoincidenConElCatalogo) {
-  const auto fila = EntradasCatalogo(kFilaViscosidadGas);
+  const auto fila = EntradasPropiedades(kFilaViscosidadGas);
   ASSERT_EQ(fila.size(), 2u);
   EXPECT_EQ(fila[kViscosidadGasChung], "Chung et al");
   EXPECT_EQ(fila[kViscosidadGasLucas], "Lucas");

@@ -31,7 +31,7 @@ Gases AmoniacoHidrogeno(double y_nh3) {
 }
 
 TEST(ViscosidadGasMezcla, IndicesCoincidenConElCatalogo) {
-  const auto fila = EntradasCatalogo(kFilaViscosidadGasMezcla);
+  const auto fila = EntradasPropiedades(kFilaViscosidadGasMezcla);
   ASSERT_EQ(fila.size(), 3u);
   EXPECT_EQ(fila[kViscosidadMezclaReichenberg], "Reichemberg");
   EXPECT_EQ(fila[kViscosidadMezclaWilke], "Wilke");

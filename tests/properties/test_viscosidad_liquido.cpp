@@ -13,11 +13,11 @@ namespace velumbra {
 namespace {
 
 TEST(ViscosidadLiquido, IndicesCoincidenConElCatalogo) {
-  const auto puro = EntradasCatalogo(kFilaViscosidadLiquido);
+  const auto puro = EntradasPropiedades(kFilaViscosidadLiquido);
   ASSERT_EQ(puro.size(), 2u);
   EXPECT_EQ(puro[kViscosidadLiquidoBaseDatos], "Base de Datos");
   EXPECT_EQ(puro[kViscosidadLiquidoPrzezdziecki], "Przezdziecki-Sridhar");
-  const auto mezcla = EntradasCatalogo(kFilaViscosidadLiquidoMezcla);
+  const auto mezcla = EntradasPropiedades(kFilaViscosidadLiquidoMezcla);
   ASSERT_EQ(mezcla.size(), 1u);
   EXPECT_EQ(mezcla[kViscosidadLiquidoMezclaTejaRice], "Teja-Rice");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "caso_reporte.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "reports/celdas_hoja.h"
 
 namespace velumbra {

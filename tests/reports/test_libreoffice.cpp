@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "caso_reporte.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "libro_prueba.h"
 #include "programa_externo.h"
 #include "reports/celdas_hoja.h"

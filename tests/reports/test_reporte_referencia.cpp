@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "hydraulics/catalogo_correlaciones.h"
 #include "hydraulics/contexto_prueba.h"
 #include "libro_prueba.h"
 #include "reports/reporte_hoja.h"

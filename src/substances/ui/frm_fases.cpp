@@ -106,6 +106,10 @@ void frmFases::ConstruirFilas() {
     if (anterior != nullptr) setTabOrder(anterior, boton);
     anterior = boton;
   }
+  // A box without text has no text to frame: the box itself shows the keyboard focus.
+  ui_->Picture1->setStyleSheet(QStringLiteral(
+      "QCheckBox { border: 1px solid transparent; padding: 1px; }"
+      "QCheckBox:focus { border: 1px dotted palette(text); }"));
   if (!pesada_.empty()) pesada_.front()->setFocus();
   filas->setColumnStretch(0, 1);
   filas->setColumnMinimumWidth(1, ancho);

@@ -12,6 +12,7 @@
 #include "estimation/ui/panel_difusividad.h"
 #include "estimation/ui/panel_viscosidad.h"
 #include "estimation/ui/ventana_estimar_prueba.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "substances/ui/frm_filtros.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/faltas_accesibles.h"
@@ -77,7 +78,7 @@ TEST_F(FrmEstimar, CadaPropietarioConSuVentanaYSuContexto) {
   NotificadorRegistro otroNotificador;
   ContextoAplicacion otro{otroNotificador};
   AlmacenMemoria almacen;
-  InicializarContexto(otro, almacen);
+  InicializarContexto(otro, almacen, InicializarCorrelaciones);
   otro.baseDatos = AbrirBaseDatos(otraBase.ruta()).base;
   QWidget propietario;
 

@@ -28,6 +28,7 @@
 #include "estimation/ui/panel_propiedad.h"
 #include "estimation/ui/panel_tension.h"
 #include "estimation/ui/panel_viscosidad.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "model/notificador.h"
 #include "widgets/caja_numero.h"
 #include "widgets/caja_unidad.h"
@@ -40,7 +41,7 @@ class VentanaEstimar : public ::testing::Test {
  protected:
   void SetUp() override {
     AlmacenMemoria almacen;
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
   }
   // Opens the window on the database given (the context's units and defaults as the test set
   // them).

@@ -18,6 +18,7 @@
 #include "frame/almacen_qsettings.h"
 #include "frame/frm_browser.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "model/notificador.h"
 #include "model/texto_numero.h"
 #include "reports/caso_reporte.h"
@@ -203,7 +204,7 @@ TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
 // still holds the closed case); a new case is reported again. Each report is a file of its own.
 TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen);
+  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
   contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
   contexto.configuracion.ClaveLibro = "clave de la prueba";
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
@@ -281,7 +282,7 @@ TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
 // browser on the desktop: a box names the address.
 TEST_F(ComandoReporteHojaTest, EntregaAlEscritorioDichaAlUsuario) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen);
+  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
   contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
   contexto.configuracion.ClaveLibro = "clave de la prueba";
   contexto.configuracion.DireccionInicio = "https://example.org/velumbra";

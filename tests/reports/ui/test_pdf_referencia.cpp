@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "hydraulics/catalogo_correlaciones.h"
 #include "hydraulics/contexto_prueba.h"
 #include "reports/celdas_hoja.h"
 #include "reports/numeros_reporte.h"

@@ -17,6 +17,7 @@
 #include "app/contexto_aplicacion.h"
 #include "frame/frm_browser.h"
 #include "frame/frm_main.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "project/proyecto.h"
 #include "simulation/composicion.h"
 #include "simulation/ui/arbol_caso.h"
@@ -59,7 +60,7 @@ class CasoGuardadoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta.isValid());
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     marco = std::make_unique<frmMain>(contexto, almacen, carpeta.path());
     marco->resize(1100, 760);
     marco->show();

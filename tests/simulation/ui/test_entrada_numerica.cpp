@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "hydraulics/catalogo_correlaciones.h"
 #include "local_c.h"
 #include "model/texto_numero.h"
 #include "simulation/simulacion.h"

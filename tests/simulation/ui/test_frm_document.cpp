@@ -25,6 +25,7 @@
 #include "frame/frm_main.h"
 #include "frame/frm_options.h"
 #include "frame/frm_unidad.h"
+#include "hydraulics/catalogo_correlaciones.h"
 #include "packings/filas_explorador.h"
 #include "packings/ui/frm_empaques.h"
 #include "project/proyecto.h"
@@ -49,7 +50,7 @@ class FrmDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(carpeta.isValid());
-    InicializarContexto(contexto, almacen);
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
     marco = std::make_unique<frmMain>(contexto, almacen, carpeta.path());
     marco->resize(1000, 720);
     marco->show();

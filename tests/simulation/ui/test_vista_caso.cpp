@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "hydraulics/catalogo_correlaciones.h"
 #include "model/texto_numero.h"
 #include "reports/paginas_reporte.h"
 #include "reports/ui/impresion_reporte.h"

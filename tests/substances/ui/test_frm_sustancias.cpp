@@ -480,5 +480,26 @@ TEST_F(FrmSustanciasTest, OrdenDeTabulacion) {
                         "cmdHelp"});
 }
 
+// The boxes have no text for the style to frame, yet the one with the keyboard focus must look
+// different from its twin, or a keyboard user cannot tell which box Space will tick.
+TEST_F(FrmSustanciasTest, CasillaDeFaseConElFocoSeDistingue) {
+  frmSustancias* v = Abrir();
+  Elegir(v, {6, 0});
+  Pulsar(v, "cmdOK");
+  frmFases* f = Fases();
+  ASSERT_NE(f, nullptr);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  auto* pesada = f->findChild<QCheckBox*>("Check1_0");
+  auto* liviana = f->findChild<QCheckBox*>("Check2_0");
+  pesada->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pesada->hasFocus(); }));
+  ASSERT_EQ(pesada->isChecked(), liviana->isChecked());
+  EXPECT_NE(pesada->grab().toImage(), liviana->grab().toImage());
+  liviana->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return liviana->hasFocus(); }));
+  EXPECT_NE(pesada->grab().toImage(), liviana->grab().toImage());
+}
+
 }  // namespace
 }  // namespace velumbra

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/catalogo.h"
+#include "hydraulics/catalogo_correlaciones.h"
 
 namespace velumbra {
 namespace {
@@ -8,8 +8,8 @@ namespace {
 TEST(Catalogo, TamanoDeCadaFila) {
   Catalogo c;
   InicializarCorrelaciones(c);
-  const int esperado[kNumFilasCatalogo + 1] = {0, 9, 16, 7, 3, 1, 2, 0, 0, 0,
-                                               6, 2, 4, 10, 1, 2, 2, 2, 3, 1, 5};
+  const int esperado[kNumFilasCatalogo + 1] = {0, 9, 16, 7, 3, 1, 2, 0, 0, 0, 6,
+                                               2, 4, 10, 1, 2, 2, 2, 3, 1, 5};
   int total = 0;
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) {
     EXPECT_EQ(NumeroEntradas(c, fila), esperado[fila]) << fila;
@@ -32,8 +32,8 @@ TEST(Catalogo, NombresExactos) {
   EXPECT_EQ(c.NombreCorrelacion[18][0], "Reichemberg");
   EXPECT_EQ(c.NombreCorrelacion[20][1], "Ramsey-Shield-Eötvös");
   // Every default 0: the case's choices of rows 1 to 6.
-  const char* primeros[] = {"Eckert", "Sherwood et al", "Mersmann-deixler", "Billet-Schultes",
-                            "Schmidt", "Strigle-Rukovena"};
+  const char* primeros[] = {"Eckert",          "Sherwood et al", "Mersmann-deixler",
+                            "Billet-Schultes", "Schmidt",        "Strigle-Rukovena"};
   for (int fila = 1; fila <= 6; ++fila) EXPECT_EQ(c.NombreCorrelacion[fila][0], primeros[fila - 1]);
 }
 
