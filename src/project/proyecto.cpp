@@ -159,14 +159,14 @@ ResultadoGuardado GuardarProyecto(const std::filesystem::path& ruta, const Model
     case EstadoCodificacion::kCorrecto:
       break;
     case EstadoCodificacion::kDemasiadosComponentes:
-      return {EstadoGuardado::kDemasiadosComponentes, {}, {}};
+      return {EstadoGuardado::kDemasiadosComponentes, {}, {}, {}};
     case EstadoCodificacion::kSinComponentes:
-      return {EstadoGuardado::kSinComponentes, {}, {}};
+      return {EstadoGuardado::kSinComponentes, {}, {}, {}};
     case EstadoCodificacion::kRegistroExcedido:
-      return {EstadoGuardado::kRegistroExcedido, {}, {}};
+      return {EstadoGuardado::kRegistroExcedido, {}, {}, {}};
     case EstadoCodificacion::kIndiceFueraDeRango:
     case EstadoCodificacion::kNumeroNoFinito:
-      return {EstadoGuardado::kCampoInvalido, codificado.campo, {}};
+      return {EstadoGuardado::kCampoInvalido, codificado.campo, {}, {}};
   }
 
   const ResultadoEscritura escritura = EscribirArchivoSeguro(ruta, codificado.bytes);

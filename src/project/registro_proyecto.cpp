@@ -285,11 +285,12 @@ std::optional<std::string> NumeroNoFinito(const RegistroProyecto& r) {
 
 RegistroCodificado CodificarRegistro(const RegistroProyecto& r) {
   if (r.NumComponentes > kMaxComponentesProyecto)
-    return {EstadoCodificacion::kDemasiadosComponentes, {}, {}};
-  if (r.NumComponentes < 1) return {EstadoCodificacion::kSinComponentes, {}, {}};
+    return {EstadoCodificacion::kDemasiadosComponentes, {}, {}, {}};
+  if (r.NumComponentes < 1) return {EstadoCodificacion::kSinComponentes, {}, {}, {}};
   // What the reader would refuse is not written: a saved file always opens again.
-  if (auto campo = IndiceNoValido(r)) return {EstadoCodificacion::kIndiceFueraDeRango, {}, *campo};
-  if (auto campo = NumeroNoFinito(r)) return {EstadoCodificacion::kNumeroNoFinito, {}, *campo};
+  if (auto campo = IndiceNoValido(r))
+    return {EstadoCodificacion::kIndiceFueraDeRango, {}, *campo, {}};
+  if (auto campo = NumeroNoFinito(r)) return {EstadoCodificacion::kNumeroNoFinito, {}, *campo, {}};
 
   Escritor e;
   e.Entero16(r.TipoProyecto);
@@ -328,7 +329,7 @@ RegistroCodificado CodificarRegistro(const RegistroProyecto& r) {
   e.Entero16(r.ComponentesDeBase);
   for (int fila = 1; fila <= kNumFilasCatalogo; ++fila) e.Entero16(r.CorrelacionCaso[fila]);
 
-  if (e.Excedido()) return {EstadoCodificacion::kRegistroExcedido, {}, {}};
+  if (e.Excedido()) return {EstadoCodificacion::kRegistroExcedido, {}, {}, {}};
   e.bytes().resize(kLongitudRegistroProyecto, 0);
   return {EstadoCodificacion::kCorrecto, std::move(e.bytes()), {}, std::move(e.sustituidos())};
 }

@@ -311,9 +311,10 @@ TEST_F(FrmOptionsTest, AlmacenQueNoSePuedeEscribirLoDiceAlAceptar) {
     }
     EXPECT_EQ(propio.configuracion.NumeroPasos, 7);
     EXPECT_FALSE(dialogo->isVisible());
-    if (!c.carpeta)
+    if (!c.carpeta) {
       EXPECT_EQ(QSettings(ruta, QSettings::IniFormat).value("Settings/NumPasos").toString(),
                 "10");
+    }
     delete dialogo.data();
     dialogo = MostrarOpciones(propio, fijo, nullptr, AperturaOpciones::Herramientas);
     Boton("cmdCancel")->click();

@@ -269,7 +269,9 @@ struct GestoSobreCaja {
   bool conTecla = true;
   bool vista = false;          // a box came up
   bool encima = false;         // it asks to stay above other programs' windows
-  bool focoTrasOtra = false;   // its button held the keyboard focus after the other window came
+  // The other window took the activation from the box, and then the box's button held the
+  // keyboard focus.
+  bool focoTrasOtra = false;
   bool cerradaConUno = false;  // one Return or one click closed it
   QString texto;
 };
@@ -303,12 +305,12 @@ void ConCajasReales(GestoSobreCaja& gesto, const std::function<void()>& iniciar)
     caja->installEventFilter(&desactivaciones);
     otra->show();
     otra->activateWindow();
-    QTest::qWaitFor([&] { return desactivaciones.veces > 0; }, 2000);
+    const bool otraActiva = QTest::qWaitFor([&] { return desactivaciones.veces > 0; }, 2000);
     QPushButton* boton = caja->defaultButton();
     const auto conFoco = [&] {
       return QApplication::activeWindow() == caja && QApplication::focusWidget() == boton;
     };
-    gesto.focoTrasOtra = boton != nullptr && QTest::qWaitFor(conFoco, 2000);
+    gesto.focoTrasOtra = otraActiva && boton != nullptr && QTest::qWaitFor(conFoco, 2000);
     caja->removeEventFilter(&desactivaciones);
     if (gesto.conTecla) {
       if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, Qt::Key_Return);
@@ -386,7 +388,9 @@ TEST_F(InicioTest, CajasDeInicioConElFocoYUnSoloGesto) {
       EXPECT_TRUE(gesto.vista);
       EXPECT_TRUE(gesto.texto.contains(QString::fromUtf8(c.texto))) << gesto.texto.toStdString();
       EXPECT_TRUE(gesto.encima);
-      if (conTecla) EXPECT_TRUE(gesto.focoTrasOtra);
+      if (conTecla) {
+        EXPECT_TRUE(gesto.focoTrasOtra);
+      }
       EXPECT_TRUE(gesto.cerradaConUno);
     }
   }

@@ -264,7 +264,9 @@ TEST(CajaNumero, TextoFijoConGruposDelLocal) {
     EXPECT_EQ(v.ventana.findChild<QWidget*>(QStringLiteral("lblAvisoTeclado")), nullptr);
     v.caja->setFocus();
     v.Salir();
-    if (c.salido) EXPECT_EQ(v.caja->text(), c.salido);
+    if (c.salido) {
+      EXPECT_EQ(v.caja->text(), c.salido);
+    }
     EXPECT_EQ(v.caja->ValorCompleto(), 50000.04);
     if (c.local.language() != QLocale::Spanish) continue;
     v.caja->setFocus();

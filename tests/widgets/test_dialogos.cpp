@@ -15,7 +15,7 @@ TEST(DialogosGuion, ContestaEnOrdenYRegistraLasCajas) {
   EXPECT_EQ(Preguntar(nullptr, "¿Seguro?", "Velumbra", QMessageBox::Yes | QMessageBox::No,
                       QMessageBox::No),
             QMessageBox::No);
-  EXPECT_EQ(ElegirArchivo(nullptr, {EleccionArchivo::Modo::Guardar, "Guardar", "", ""}),
+  EXPECT_EQ(ElegirArchivo(nullptr, {EleccionArchivo::Modo::Guardar, "Guardar", "", "", ""}),
             "/tmp/a.vmb");
   ASSERT_EQ(guion.mostradas.size(), 2u);
   EXPECT_EQ(guion.mostradas[1].porDefecto, QMessageBox::No);

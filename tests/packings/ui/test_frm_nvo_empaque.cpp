@@ -481,7 +481,9 @@ TEST_F(NuevoEmpaqueTest, TecleadoMostradoGuardado) {
     }
     EXPECT_EQ(Ventana(), nullptr) << c.que;
     EXPECT_EQ(Numero(fila, c.columna), c.guardado) << c.que;
-    if (c.nominal) EXPECT_EQ(Campo(fila, "Size1En"), Variante(c.nominal)) << c.que;
+    if (c.nominal) {
+      EXPECT_EQ(Campo(fila, "Size1En"), Variante(c.nominal)) << c.que;
+    }
   }
 }
 

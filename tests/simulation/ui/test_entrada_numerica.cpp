@@ -180,9 +180,10 @@ TEST_F(EntradaNumericaTest, TecleadoMostradoYLeido) {
         DialogosGuion guion;
         if (c.mensaje) guion.Caja(QString::fromUtf8(c.mensaje));
         Escribir(caja, QString::fromLatin1(c.tecleado));
-        if (c.mensaje && c.mensaje != std::string(k1149))
+        if (c.mensaje && c.mensaje != std::string(k1149)) {
           EXPECT_TRUE(guion.mostradas.at(0).texto.contains(QString::fromUtf8(nombre)))
               << guion.mostradas.at(0).texto.toStdString();
+        }
       }
       EXPECT_EQ(caja->text(), c.mostrado) << c.tecleado;
       EXPECT_EQ(caja->hasFocus(), c.mensaje != nullptr) << c.tecleado;

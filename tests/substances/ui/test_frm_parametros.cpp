@@ -268,7 +268,9 @@ TEST_F(ParametrosTest, NuevaTecleadoMostradoGuardado) {
         Salir();
       }
     }
-    if (c.mostrado) EXPECT_EQ(p->Caja(c.tecleado.front().first)->text(), c.mostrado) << c.que;
+    if (c.mostrado) {
+      EXPECT_EQ(p->Caja(c.tecleado.front().first)->text(), c.mostrado) << c.que;
+    }
     {
       DialogosGuion guion;
       if (c.rechazo) guion.Caja(QString::fromUtf8(c.rechazo));
