@@ -124,9 +124,8 @@ constexpr EntradaInundacion kFila[] = {
                  Exige(kEmpPorosidad, kAvisoPorosidad)},
      .retencion = true,
      .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return InundacionStichlmair(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, f.muW, f.sigmaL,
-                                   p[kEmpArea], p[kEmpPorosidad], p[kEmpStich1], p[kEmpStich2],
-                                   p[kEmpStich3], f.indiceRetencion);
+       return InundacionStichlmair(e, f.retencion, f.rhoG, f.rhoL, f.muG, p[kEmpArea],
+                                   p[kEmpPorosidad], p[kEmpStich1], p[kEmpStich2], p[kEmpStich3]);
      }},
     {.nombre = "Piché et al",
      .tipo = {1,
