@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/ventanas_caso.h"
-#include "model/datos_empaque.h"
 
 namespace velumbra {
 
@@ -44,8 +43,6 @@ struct Seleccion {
   std::string NombreSeleccion;
   std::string FormulaSeleccion;
   int16_t EstadoSeleccion = 0;
-  // The packing tables a packing code in IdSeleccion was read from.
-  FamiliaEmpaques FamiliaSeleccion = FamiliaEmpaques::Desconocida;
 };
 
 // The case a new case window starts from: an empty case of two components with the default

@@ -56,7 +56,8 @@ Resultado<ListaEmpaques> LlenarListaEmpaques(BaseDatos& base, const ConsultaList
   const std::string tabla = TablaEmpaques(c.empaque, c.familia);
   const std::string clave = CampoClaveEmpaque(c.empaque);
   const std::string vinculos = TablaVinculosProveedor(c.familia);
-  std::string sql = "select p." + clave + " as Clave, p.Name as Name, " +
+  std::string sql = "select p." + clave + " as Clave, p.Name as Name, p.ImageID as ImageID, " +
+                    "p.TypeID as TypeID, " +
                     (aleatorio ? "p.Size1En as Size1En, " : "") +
                     "p.BedArea as BedArea, p.VoidFraction as VoidFraction, n." +
                     (porMaterial ? "Vendor" : "Material") + " as Segunda from " + tabla + " p ";
@@ -104,6 +105,8 @@ Resultado<ListaEmpaques> LlenarListaEmpaques(BaseDatos& base, const ConsultaList
     FilaListaEmpaques fila;
     fila.codigo = codigo;
     fila.familia = c.familia;
+    fila.imageId = campo("ImageID");
+    fila.typeId = campo("TypeID");
     fila.celdas.push_back(campo("Name").Texto());
     const Variante segunda = campo("Segunda");
     fila.celdas.push_back(segunda.EsTexto() ? segunda.Texto() : std::string());

@@ -34,11 +34,14 @@ struct ColumnaListaEmpaques {
 
 // One row: the packing's name, then the cells of the other columns, each as stored in its
 // ordinary text form ("" for a null value, a lookup without its row or a null name). The
-// code names the packing only together with the family the row was read from.
+// code names the packing only together with the family the row was read from. The row also
+// carries what its picture is found by, so that choosing it reads no row again.
 struct FilaListaEmpaques {
   std::vector<std::string> celdas;  // celdas[0] is the name
   int codigo = 0;
   FamiliaEmpaques familia = FamiliaEmpaques::Entregada;
+  Variante imageId;  // ImageID as stored
+  Variante typeId;   // TypeID as stored
 };
 
 struct ListaEmpaques {

@@ -31,51 +31,15 @@ std::optional<char> ByteDe(char32_t c) {
 
 Texto1252 CodificarWindows1252(std::string_view utf8) {
   Texto1252 texto;
-  std::string& salida = texto.bytes;
-  salida.reserve(utf8.size());
-  const auto sustituir = [&] {
-    texto.sustituidos.push_back(salida.size());
-    salida += kSustituto;
-  };
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b0 = static_cast<uint8_t>(utf8[i]);
-    int largo = 0;
-    char32_t c = 0;
-    char32_t minimo = 0;
-    if (b0 < 0x80) {
-      salida += static_cast<char>(b0);
-      ++i;
-      continue;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      largo = 2, c = b0 & 0x1F, minimo = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      largo = 3, c = b0 & 0x0F, minimo = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      largo = 4, c = b0 & 0x07, minimo = 0x10000;
+  texto.bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    // A malformed sequence reads as U+FFFD, which the page lacks too.
+    if (const std::optional<char> byte = ByteDe(SiguienteCodigo(utf8, i))) {
+      texto.bytes += *byte;
     } else {
-      sustituir();  // stray continuation byte or invalid lead byte
-      ++i;
-      continue;
+      texto.sustituidos.push_back(texto.bytes.size());
+      texto.bytes += kSustituto;
     }
-    int leidos = 1;
-    while (leidos < largo && i + leidos < utf8.size() &&
-           (static_cast<uint8_t>(utf8[i + leidos]) & 0xC0) == 0x80) {
-      c = (c << 6) | (static_cast<uint8_t>(utf8[i + leidos]) & 0x3F);
-      ++leidos;
-    }
-    i += leidos;
-    if (leidos < largo) {
-      // A cut sequence: one substitute for each byte taken, then carry on after them.
-      for (int k = 0; k < leidos; ++k) sustituir();
-      continue;
-    }
-    const bool valido = c >= minimo && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-    const std::optional<char> byte = valido ? ByteDe(c) : std::nullopt;
-    if (byte)
-      salida += *byte;
-    else
-      sustituir();
   }
   return texto;
 }

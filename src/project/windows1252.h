@@ -18,8 +18,12 @@ struct Texto1252 {
   std::vector<std::size_t> sustituidos;
 };
 
-// UTF-8 to Windows-1252, one byte per character. A character the code page lacks, and a
-// malformed UTF-8 sequence, becomes '?', and its place is listed.
+// UTF-8 to Windows-1252, one byte per character. A character the code page lacks becomes '?',
+// and its place is listed. So does a malformed UTF-8 sequence, as SiguienteCodigo reads it:
+// one '?' for the valid beginning of a sequence that breaks off, however many bytes it had (a
+// cut "\xE2\x82" is one), and one for each byte that neither begins nor continues a valid
+// sequence: an overlong "\xC0\xB0" is two, a surrogate "\xED\xA0\x80" three (0xED takes
+// no 0xA0, and the two bytes after it continue nothing).
 Texto1252 CodificarWindows1252(std::string_view utf8);
 
 // The bytes of CodificarWindows1252 alone.

@@ -41,17 +41,23 @@ TEST(Windows1252, LoQueLaPaginaNoTieneDaInterrogacion) {
        "b",
        "a?b",
        {1}},               // four-byte sequence
-      {"\xC3", "?", {0}},  // cut sequence at the end
+      // A sequence cut short is one '?', however many of its bytes came.
+      {"\xC3", "?", {0}},  // at the end
       {"\xE2\x82"
        "x",
-       "??x",
-       {0, 1}},  // cut sequence in the middle
+       "?x",
+       {0}},  // in the middle
+      {"\xF0\x9F\x98"
+       "b",
+       "?b",
+       {0}},
+      // A byte that neither begins nor continues a valid sequence is one of its own.
       {"\x80"
        "a",
        "?a",
-       {0}},                       // stray continuation byte
-      {"\xC0\xB0", "?", {0}},      // overlong form of '0'
-      {"\xED\xA0\x80", "?", {0}},  // surrogate
+       {0}},                                 // stray continuation byte
+      {"\xC0\xB0", "??", {0, 1}},            // overlong form of '0'
+      {"\xED\xA0\x80", "???", {0, 1, 2}},  // surrogate
       {"¿Qué? ≤ 5", "\xBFQu\xE9? ? 5", {6}},
       {"ñ€™…", "\xF1\x80\x99\x85", {}},
   };

@@ -46,8 +46,8 @@ enum Dato : int {
   kDatoGrupo,                 // GrupoEmpaques
   kDatoId,                    // item or type id
   kDatoIdElemento,            // a type's item id
-  kDatoFamilia,               // FamiliaEmpaques of the tree or the row
-  kDatoCodigo,                // a row's packing code
+  kDatoFamilia,               // FamiliaEmpaques of the tree
+  kDatoFila,                  // a list row's index in the window's rows
 };
 
 const QString kTitulo = QStringLiteral("Velumbra");
@@ -249,7 +249,7 @@ void frmEmpaques::NodoElegido(QTreeWidgetItem* nodo) {
     MostrarError(resultado.error());
     return;
   }
-  const ListaEmpaques& datos = resultado.valor();
+  ListaEmpaques& datos = resultado.valor();
 
   const QSignalBlocker bloqueo(lista);
   lista->setColumnCount(static_cast<int>(datos.columnas.size()));
@@ -264,15 +264,15 @@ void frmEmpaques::NodoElegido(QTreeWidgetItem* nodo) {
         Qt::AlignVCenter;
     lista->headerItem()->setTextAlignment(i, alineacion);
   }
-  for (const FilaListaEmpaques& f : datos.filas) {
+  filas_ = std::move(datos.filas);
+  for (std::size_t n = 0; n < filas_.size(); ++n) {
     QStringList celdas;
-    for (const std::string& c : f.celdas) celdas << Texto(c);
+    for (const std::string& c : filas_[n].celdas) celdas << Texto(c);
     auto* fila = new QTreeWidgetItem(celdas);
     for (int i = 1; i < static_cast<int>(datos.columnas.size()); ++i)
       fila->setTextAlignment(i, Qt::Alignment(lista->headerItem()->textAlignment(i)));
     fila->setToolTip(0, celdas.value(0));
-    fila->setData(0, kDatoCodigo, f.codigo);
-    fila->setData(0, kDatoFamilia, static_cast<int>(f.familia));
+    fila->setData(0, kDatoFila, static_cast<qulonglong>(n));
     lista->addTopLevelItem(fila);
   }
   AjustarColumnas(datos);
@@ -315,29 +315,20 @@ void frmEmpaques::AjustarColumnas(const ListaEmpaques& datos) {
   for (int i = 0; i < n; ++i) lista->setColumnWidth(i, anchos[static_cast<std::size_t>(i)]);
 }
 
-// A row becomes the choice, in the family it was read from, and its picture is shown.
+// A row becomes the choice, in the family it was read from, and its picture is shown. The
+// packing's row is read when the choice is used, not here: the list row has what the
+// picture needs.
 void frmEmpaques::FilaElegida(QTreeWidgetItem* fila) {
   if (!fila) return;
-  const int codigo = fila->data(0, kDatoCodigo).toInt();
-  const auto familia = static_cast<FamiliaEmpaques>(fila->data(0, kDatoFamilia).toInt());
-  contexto_.seleccion.IdSeleccion = static_cast<int16_t>(codigo);
-  contexto_.seleccion.NombreSeleccion = fila->text(0).toStdString();
+  const auto n = fila->data(0, kDatoFila).toULongLong();
+  if (n >= filas_.size()) return;
+  const FilaListaEmpaques& elegida = eleccion_.emplace(filas_[n]);
+  contexto_.seleccion.IdSeleccion = static_cast<int16_t>(elegida.codigo);
+  contexto_.seleccion.NombreSeleccion = elegida.celdas.front();
   contexto_.seleccion.EstadoSeleccion = 1;
-  contexto_.seleccion.FamiliaSeleccion = familia;
-  eleccionPropia_ = true;
 
-  auto filas = AbrirEmpaque(*contexto_.baseDatos, codigo, familia);
-  if (!filas) {
-    MostrarError(filas.error());
-    return;
-  }
-  if (filas.valor().Fin()) return;  // nothing to show; the choice stays
-  auto campo = [&filas](const char* nombre) {
-    auto v = filas.valor().Campo(nombre);
-    return v ? std::move(v.valor()) : Variante::Null();
-  };
-  auto imagen = ImagenEmpaque(*contexto_.baseDatos, DecodificarCodigo(codigo)->tipo,
-                              campo("ImageID"), campo("TypeID"));
+  auto imagen = ImagenEmpaque(*contexto_.baseDatos, DecodificarCodigo(elegida.codigo)->tipo,
+                              elegida.imageId, elegida.typeId);
   if (!imagen) {
     MostrarError(imagen.error());
     return;
@@ -349,25 +340,26 @@ void frmEmpaques::MostrarImagen(const Variante& imageId) {
   MostrarImagenEmpaque(this, ui_->Image1, contexto_.RutaAplicacion, imageId);
 }
 
-bool frmEmpaques::HayEleccion() const {
-  return eleccionPropia_ && contexto_.seleccion.EstadoSeleccion == 1;
-}
-
 // Loads the choice into the case packing, from the family its row was read from. A failed
 // load names the packing and leaves the case packing as it was.
 bool frmEmpaques::CargarEmpaqueSeleccionado() {
-  if (auto error =
-          CargarEmpaquePorCodigo(*contexto_.baseDatos, contexto_.seleccion.IdSeleccion,
-                                 contexto_.seleccion.FamiliaSeleccion, contexto_.caso.Empaque)) {
+  if (auto error = CargarEmpaquePorCodigo(*contexto_.baseDatos, eleccion_->codigo,
+                                          eleccion_->familia, contexto_.caso.Empaque)) {
     Informar(this,
              QStringLiteral("No se puede cargar el empaque %1.\n")
-                     .arg(Texto(contexto_.seleccion.NombreSeleccion)) +
+                     .arg(Texto(eleccion_->celdas.front())) +
                  MensajeErrorEmpaque(*error),
              kTitulo);
     return false;
   }
-  contexto_.caso.FamiliaEmpaque = contexto_.seleccion.FamiliaSeleccion;
+  contexto_.caso.FamiliaEmpaque = eleccion_->familia;
   return true;
+}
+
+// A command has used the choice: the hand-over says so.
+void frmEmpaques::EleccionUsada() {
+  contexto_.seleccion.EstadoSeleccion = 0;
+  eleccion_.reset();
 }
 
 void frmEmpaques::Aceptar() {
@@ -376,7 +368,7 @@ void frmEmpaques::Aceptar() {
     return;
   }
   if (!CargarEmpaqueSeleccionado()) return;
-  contexto_.seleccion.EstadoSeleccion = 0;
+  EleccionUsada();
   // Closed first: closing hands the focus to the main window, and the substance bank that
   // comes next must keep it for a keyboard user.
   const bool siguiente = contexto_.proyecto.CasoNuevo;
@@ -390,7 +382,7 @@ void frmEmpaques::Seleccionar() {
     return;
   }
   if (!CargarEmpaqueSeleccionado()) return;
-  contexto_.seleccion.EstadoSeleccion = 0;
+  EleccionUsada();
   close();  // first, as in Aceptar
   marco_.MostrarSeleccionSustancias();
 }
@@ -398,7 +390,7 @@ void frmEmpaques::Seleccionar() {
 void frmEmpaques::VerPropiedades() {
   if (!HayEleccion()) return;
   if (!CargarEmpaqueSeleccionado()) return;
-  contexto_.seleccion.EstadoSeleccion = 0;
+  EleccionUsada();
   close();
   AbrirPropiedadesEmpaque(contexto_, marco_);
 }

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/contexto_aplicacion.h"
 #include "database/error_base_datos.h"
+#include "packings/lista_empaques.h"
 
 class QLabel;
 class QMenu;
@@ -17,7 +20,6 @@ class frmEmpaques;
 namespace velumbra {
 
 class MarcoEmpaques;
-struct ListaEmpaques;
 
 // The packing explorer: the tree of packing types by material, vendor and generation of the
 // table family in force (tvwDBP), the packings of the clicked type (ListView1), the picture of
@@ -27,6 +29,9 @@ struct ListaEmpaques;
 //
 // Every tree node and list row carries what it stands for (kind, group, ids, the table
 // family it was read from); a row chosen before F5 still names the packing it shows.
+// The choice is the window's own: it names it to the other windows in the selection
+// hand-over (IdSeleccion, NombreSeleccion, EstadoSeleccion) but never reads it back, since
+// other windows write there too.
 class frmEmpaques : public QWidget {
   Q_OBJECT
 
@@ -53,7 +58,8 @@ class frmEmpaques : public QWidget {
   void FilaElegida(QTreeWidgetItem* fila);
   void MostrarImagen(const Variante& imageId);
   bool CargarEmpaqueSeleccionado();
-  bool HayEleccion() const;
+  bool HayEleccion() const { return eleccion_.has_value(); }
+  void EleccionUsada();
 
   void Aceptar();
   void Seleccionar();
@@ -69,9 +75,10 @@ class frmEmpaques : public QWidget {
   MarcoEmpaques& marco_;
   std::unique_ptr<Ui::frmEmpaques> ui_;
   QMenu* mnuEmpaques_ = nullptr;
-  // A row of this window's list has been chosen: only then does the hand-over hold a
-  // packing code (another window may have left a substance id there).
-  bool eleccionPropia_ = false;
+  // The rows the list shows (each item holds its index) and the one chosen last, until a
+  // command uses it.
+  std::vector<FilaListaEmpaques> filas_;
+  std::optional<FilaListaEmpaques> eleccion_;
   // The tree's first type node, which the start clicks.
   QTreeWidgetItem* primerTipo_ = nullptr;
 };

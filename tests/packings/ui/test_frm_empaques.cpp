@@ -311,10 +311,17 @@ TEST_F(ExploradorTest, SustanciasDespuesDelEmpaque) {
   EXPECT_EQ(Explorador(), nullptr);
 }
 
-// Without a choice: message 1124 and the explorer stays; the view command does nothing.
+// Without a choice (a family without packings): message 1124 and the explorer stays; the view
+// command does nothing.
 TEST_F(ExploradorTest, SinEleccion) {
-  Abrir();
-  contexto.seleccion.EstadoSeleccion = 0;
+  TearDown();
+  Preparar(prueba::kFilasSinUsuario);
+  contexto.UsarBaseOriginal[1] = false;
+  {
+    DialogosGuion guion;
+    guion.Caja(kSinUsuario);
+    Abrir();
+  }
   const DatosEmpaque antes = contexto.caso.Empaque;
   {
     DialogosGuion guion;
@@ -327,6 +334,26 @@ TEST_F(ExploradorTest, SinEleccion) {
   EXPECT_NE(Explorador(), nullptr);
   EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 0);
   EXPECT_EQ(contexto.caso.Empaque, antes);
+}
+
+// The choice is the explorer's own: what another window writes in the hand-over after it (the
+// start dialog's state, a substance's id) changes neither whether there is a choice nor what
+// "&Aceptar" loads.
+TEST_F(ExploradorTest, LaEleccionEsDelExplorador) {
+  for (const int16_t estado : {0, 1}) {
+    SCOPED_TRACE(estado);
+    Abrir();
+    Clic(Arbol(), Nodo({"Empaques Estructurados", "Proveedor", "Sulzer", "Mellapak"}));
+    contexto.seleccion.IdSeleccion = 3;
+    contexto.seleccion.NombreSeleccion = "Agua";
+    contexto.seleccion.EstadoSeleccion = estado;
+    Pulsar("cmdOK");
+    EXPECT_EQ(contexto.caso.Empaque[kEmpNombre], Variante("Mellapak 250Y"));
+    EXPECT_EQ(contexto.caso.Empaque[kEmpTipo], Variante(int16_t{2}));
+    EXPECT_EQ(contexto.seleccion.EstadoSeleccion, 0);
+    EXPECT_EQ(Explorador(), nullptr);
+    contexto.caso.Empaque = {};
+  }
 }
 
 // A load that fails names the packing, leaves the case packing as it was and keeps the
