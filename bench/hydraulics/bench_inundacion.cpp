@@ -2,7 +2,7 @@
 
 #include "app/contexto_aplicacion.h"
 #include "hydraulics/caida_presion_kister_gill.h"
-#include "hydraulics/calcular_retencion.h"
+#include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/inundacion_explicita.h"
 #include "hydraulics/inundacion_grafica.h"
@@ -96,9 +96,10 @@ void BM_CaidaPresionStichlmair(benchmark::State& state) {
 }
 BENCHMARK(BM_CaidaPresionStichlmair);
 
-// Stichlmair flooding, the published example of Stichlmair, Bravo & Fair (1989): a 260 1/m,
-// ε 0.68, C 32, 7, 1, u_L 0.005 m/s, ρG 5, ρL 1200 kg/m³, μG 5e-5 Pa·s, Stichlmair holdup;
-// called at u_G 0.1 m/s, it finds the flooding point 0.63914 m/s.
+// Stichlmair flooding through its dispatcher (the holdup, then the flooding point), the
+// published example of Stichlmair, Bravo & Fair (1989): a 260 1/m, ε 0.68, C 32, 7, 1,
+// u_L 0.005 m/s, ρG 5, ρL 1200 kg/m³, μG 5e-5 Pa·s, Stichlmair holdup; called at u_G
+// 0.1 m/s, it finds the flooding point 0.63914 m/s.
 void BM_InundacionStichlmair(benchmark::State& state) {
   Entorno e;
   auto& emp = e.contexto.caso.Empaque;
@@ -111,9 +112,9 @@ void BM_InundacionStichlmair(benchmark::State& state) {
   e.contexto.caso.AreaTransversal = 1.0;
   for (auto _ : state) {
     e.contexto.mensajes = {};
-    benchmark::DoNotOptimize(InundacionStichlmair(EntornoDe(e.contexto), 0.1, 0.005, 5, 1200, 5e-5,
-                                                  0.001, 0.001, 0.072, 260, 0.68, 32, 7, 1,
-                                                  kRetStichlmair));
+    benchmark::DoNotOptimize(CalcularInundacion(EntornoDe(e.contexto), 6, 0.5, 1200, 5, 1000, 1.2,
+                                                0.001, 5e-5, 0.001, 1.8e-5, 0.072, 0.072, 1.0,
+                                                kInStichlmair, kRetStichlmair));
   }
 }
 BENCHMARK(BM_InundacionStichlmair);

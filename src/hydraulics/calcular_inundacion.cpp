@@ -1,7 +1,9 @@
 #include "hydraulics/calcular_inundacion.h"
 
 #include <cmath>
+#include <limits>
 
+#include "hydraulics/calcular_retencion.h"
 #include "hydraulics/fila_inundacion.h"
 
 namespace velumbra {
@@ -19,9 +21,16 @@ double InundacionDeEntrada(const EntornoCorrelacion& entorno, const EntradaInund
   if (!std::isfinite(uL) || !std::isfinite(uG)) return ResultadoFinito(entorno, uL + uG);
   const auto empaque = LeerEmpaque(entorno, entrada.tipo, entrada.empaque);
   if (!empaque) return kFallo;
+  // The holdup, once, after the packing checks, for the entries that declare they work with
+  // it; a holdup entry that fails has posted its notice.
+  double hL = std::numeric_limits<double>::quiet_NaN();
+  if (entrada.retencion) {
+    hL = CalcularRetencion(entorno, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indiceRetencion);
+    if (hL == kFallo) return kFallo;
+  }
   const FlujoInundacion flujo{WL,     WG,     WL / A, WG / A, uL,     uG,
                               rhoL,   rhoG,   rhoW,   rhoAire, muL,   muG,
-                              muW,    muAire, sigmaL, sigmaW, D,      indiceRetencion};
+                              muW,    muAire, sigmaL, sigmaW, D,      hL};
   return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
 }
 

@@ -54,7 +54,9 @@ struct EntradaHidraulica {
   // (kAvisoFueraDelGrafico), not as outside the method's range.
   bool grafico = false;
   unsigned referencias = kSinReferencias;
-  bool retencion = false;  // works with the liquid holdup
+  // Works with the liquid holdup: the row's dispatcher (or, for the pressure drop, the
+  // driver) works it out for this entry, and for no entry that does not declare it.
+  bool retencion = false;
   Fallo fallo = Fallo::kPropio;
   Funcion calcular = nullptr;  // none: the entry computes nothing, posts nothing and gives 0
   CurvaInundacion (*curva)() = nullptr;  // the tabulated flooding line the case window draws

@@ -11,7 +11,7 @@ namespace velumbra {
 namespace {
 
 // The chart fits read what their ordinate takes, a missing value as 0: the chart correlation
-// names a zero itself, and the Kister-Gill fit does not test its packing factor.
+// names a zero itself.
 double Grafico(const EntornoCorrelacion& entorno, const FlujoInundacion& f, const LecturaEmpaque& p,
                const GraficoInundacion& grafico) {
   return CalcularInundacionGrafica(entorno, f.uL, f.rhoL, f.rhoG, f.rhoW, f.muL, p[kEmpPorosidad],
@@ -77,8 +77,10 @@ constexpr EntradaInundacion kFila[] = {
        return InundacionTakahashiMiyahara(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad],
                                           p[kEmpArea], kCTakahashi);
      }},
+    // Its flooding pressure drop 0.115 Fp^0.7 has no logarithm without a positive packing
+    // factor: that is told as the factor unknown, not as an iteration that did not converge.
     {.nombre = "Kister-Gill",
-     .empaque = {CeroSiFalta(kEmpFactorHumedo)},
+     .empaque = {ExigePositivo(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .calcular = [](const auto& e, const auto& f, const auto& p) {
        return InundacionKisterGill(e, f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpFactorHumedo]);
@@ -124,9 +126,8 @@ constexpr EntradaInundacion kFila[] = {
                  Exige(kEmpPorosidad, kAvisoPorosidad)},
      .retencion = true,
      .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return InundacionStichlmair(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, f.muW, f.sigmaL,
-                                   p[kEmpArea], p[kEmpPorosidad], p[kEmpStich1], p[kEmpStich2],
-                                   p[kEmpStich3], f.indiceRetencion);
+       return InundacionStichlmair(e, f.retencion, f.rhoG, f.rhoL, f.muG, p[kEmpArea],
+                                   p[kEmpPorosidad], p[kEmpStich1], p[kEmpStich2], p[kEmpStich3]);
      }},
     {.nombre = "Piché et al",
      .tipo = {1,

@@ -13,8 +13,11 @@ struct FlujoInundacion {
   double L, G;    // mass fluxes over the case's AreaTransversal, kg/(s·m²)
   double uL, uG;  // superficial velocities, m/s
   double rhoL, rhoG, rhoW, rhoAire, muL, muG, muW, muAire, sigmaL, sigmaW;
-  double D;             // column diameter, m
-  int indiceRetencion;  // the case's holdup entry
+  double D;  // column diameter, m
+  // The liquid holdup by the case's holdup entry at these velocities, worked out only for
+  // the entries that declare retencion; NaN for the others, so that one reading it without
+  // declaring it gets no flooding velocity rather than a silent number.
+  double retencion;
 };
 using EntradaInundacion = EntradaHidraulica<FlujoInundacion>;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "hydraulics/calcular_retencion.h"
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
 #include "numeric/raiz_acotada.h"
@@ -130,13 +129,9 @@ std::optional<PuntoInundacionStichlmair> CalcularPuntoInundacionStichlmair(
   return PuntoInundacionStichlmair{*u, *y * kG * rhoL};
 }
 
-double InundacionStichlmair(const EntornoCorrelacion& entorno, double uG, double uL, double rhoG,
-                            double rhoL, double muG, double muL, double muW, double sigmaL,
-                            double a, double porosidad, double C1, double C2, double C3,
-                            int indiceRetencion) {
-  const double hL =
-      CalcularRetencion(entorno, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indiceRetencion);
-  if (hL == kFallo) return kFallo;
+double InundacionStichlmair(const EntornoCorrelacion& entorno, double hL, double rhoG, double rhoL,
+                            double muG, double a, double porosidad, double C1, double C2,
+                            double C3) {
   const auto punto =
       CalcularPuntoInundacionStichlmair(hL, rhoG, rhoL, muG, a, porosidad, C1, C2, C3);
   if (!punto) {

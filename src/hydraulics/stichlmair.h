@@ -55,14 +55,13 @@ std::optional<PuntoInundacionStichlmair> CalcularPuntoInundacionStichlmair(
     double hL, double rhoG, double rhoL, double muG, double a, double porosidad, double C1,
     double C2, double C3);
 
-// Gas velocity at flooding (m/s): the holdup by the holdup entry indiceRetencion at the
-// operating point, then the flooding point of the Stichlmair-Fair relation with that
-// holdup. −1 when the holdup fails (its entry has posted the notice) or no flooding point
-// exists (the failure text to the message list).
-double InundacionStichlmair(const EntornoCorrelacion& entorno, double uG, double uL, double rhoG,
-                            double rhoL, double muG, double muL, double muW, double sigmaL,
-                            double a, double porosidad, double C1, double C2, double C3,
-                            int indiceRetencion);
+// Gas velocity at flooding (m/s): the flooding point of the Stichlmair-Fair relation with
+// the holdup hL, which the flooding dispatcher works out by the case's holdup entry at the
+// operating point (this entry declares that it works with the holdup). −1 when no flooding
+// point exists (the failure text to the message list).
+double InundacionStichlmair(const EntornoCorrelacion& entorno, double hL, double rhoG, double rhoL,
+                            double muG, double a, double porosidad, double C1, double C2,
+                            double C3);
 // Flooding condition at the dimensionless pressure drop y (eq. 20).
 double FuncionStichlmair(double y, double porosidad, double hL, double c);
 

@@ -369,18 +369,31 @@ TEST_F(DespachoInundacion, PicheSoloParaEmpaquesAlAzar) {
                                      "debe emplearse con empaques al azar"});
 }
 
-TEST_F(DespachoInundacion, AreaCeroNoFaltaYKisterGillSinFactorRecibeCero) {
+TEST_F(DespachoInundacion, AreaCeroNoFalta) {
   // A zero area passes the null test and reaches Bertetti (whose arithmetic then fails).
   p.contexto.caso.Empaque[kEmpArea] = 0.0;
   Calcular(kInBertetti);
   for (const auto& m : p.Mensajes()) EXPECT_NE(m, "Area especifica desconocida");
-  // A null packing factor reaches Kister-Gill as 0: its own failure, not a packing notice.
-  SetUp();
-  p.contexto.mensajes = {};
-  p.contexto.caso.Empaque[kEmpFactorHumedo] = Variante::Null();
-  EXPECT_EQ(Calcular(kInKisterGill), -1.0);
-  EXPECT_TRUE(p.Mensajes().empty());
-  EXPECT_EQ(p.Cajas().size(), 1u);
+}
+
+// Kister-Gill's flooding pressure drop 0.115 Fp^0.7 has no logarithm without a positive
+// packing factor: the engineer is told the packing factor is unknown, not that an iteration
+// failed to converge.
+TEST_F(DespachoInundacion, KisterGillSinFactorDeEmpaqueLoAvisa) {
+  struct CasoFactor {
+    const char* fuente;
+    Variante Fp;
+  };
+  const CasoFactor casos[] = {{"null", Variante::Null()}, {"0", 0.0}, {"-20", -20.0}};
+  for (const auto& c : casos) {
+    SetUp();
+    p.contexto.mensajes = {};
+    p.notificador.avisos.clear();
+    p.contexto.caso.Empaque[kEmpFactorHumedo] = c.Fp;
+    EXPECT_EQ(Calcular(kInKisterGill), -1.0) << c.fuente;
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Factor de Empaque Desconocido"}) << c.fuente;
+    EXPECT_TRUE(p.Cajas().empty()) << c.fuente;
+  }
 }
 
 // Kuzniewska-Lach compares the fluids with water and air. A zero reference property (0 is

@@ -9,6 +9,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/calcular_retencion.h"
+#include "hydraulics/fila_inundacion.h"
 #include "hydraulics/retencion.h"
 #include "hydraulics/stichlmair.h"
 
@@ -229,9 +230,12 @@ class InundacionStichlmairBarrido : public ::testing::Test {
     p.contexto.caso.AreaTransversal = 1.0;
     p.contexto.caso.DiametroCalculo = 1.0;
   }
+  // Through the flooding dispatcher, which works out the holdup for this entry: mass flows
+  // over 1 m² that give u_L = 0.005 and u_G = ug.
   double Inundacion(ContextoPrueba& p, double ug, int indiceRetencion) {
-    return InundacionStichlmair(EntornoDe(p.contexto), ug, 0.005, 5, 1200, 5e-5, 0.001, 0.001,
-                                0.072, 260, 0.68, 32, 7, 1, indiceRetencion);
+    return CalcularInundacion(EntornoDe(p.contexto), 0.005 * 1200, ug * 5, 1200, 5, 1000, 1.2,
+                              0.001, 5e-5, 0.001, 1.8e-5, 0.072, 0.072, 1.0, kInStichlmair,
+                              indiceRetencion);
   }
 };
 
@@ -340,6 +344,32 @@ TEST_F(InundacionStichlmairBarrido, DespachoComprobaciones) {
   EXPECT_EQ(inundacion(kRetMersmannDeixler), -1.0);
   EXPECT_FALSE(p.Mensajes().empty());
   EXPECT_TRUE(std::isfinite(inundacion(kRetStichlmair)));
+}
+
+// Only an entry that declares it works with the holdup has it worked out: with a holdup entry
+// that fails, every other entry gives what it gives with none chosen, and posts no holdup
+// notice.
+TEST_F(InundacionStichlmairBarrido, SoloLasEntradasQueLaDeclaranCalculanLaRetencion) {
+  const auto fila = FilaInundacion();
+  for (int i = 0; i < static_cast<int>(fila.size()); ++i) {
+    SCOPED_TRACE(fila[i].nombre);
+    ContextoPrueba con, sin;
+    Preparar(con);
+    Preparar(sin);
+    auto inundacion = [&](ContextoPrueba& p, int indiceRetencion) {
+      return CalcularInundacion(EntornoDe(p.contexto), 6, 1.5, 1200, 5, 1000, 1.2, 0.001, 5e-5,
+                                0.001, 1.8e-5, 0.072, 0.072, 1.0, i, indiceRetencion);
+    };
+    const double r = inundacion(con, kRetMersmannDeixler);
+    if (fila[i].retencion) {
+      EXPECT_EQ(r, -1.0);
+      EXPECT_FALSE(con.Mensajes().empty());
+      continue;
+    }
+    EXPECT_EQ(r, inundacion(sin, -1));
+    EXPECT_EQ(con.Mensajes(), sin.Mensajes());
+    EXPECT_EQ(con.Cajas(), sin.Cajas());
+  }
 }
 
 }  // namespace
