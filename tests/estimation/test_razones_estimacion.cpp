@@ -24,10 +24,7 @@ struct Cajas : Notificador {
 // a value the window shows as "-" or "Error" always comes with its reason (a notice, a box of
 // the models, or for the diffusivities a line of the "Advertencias" tab's summary).
 TEST(RazonesEstimacion, NingunValorFaltaSinRazon) {
-  const auto carpeta = prueba::CarpetaTemporal();
-  std::filesystem::copy_file(VELUMBRA_BASE_ENTREGADA, carpeta / "Deziz97.MDB");
-  auto apertura = AbrirBaseDatos(carpeta / "Deziz97.MDB");
-  ASSERT_EQ(apertura.resultado, ResultadoApertura::kAbierta) << apertura.error.descripcion;
+  prueba::CopiaBase copia(VELUMBRA_BASE_ENTREGADA);  // removed with its folder afterwards
   constexpr int32_t kAgua = 1, kAire = 5, kSustancias = 45;
 
   int casos = 0;
@@ -37,7 +34,7 @@ TEST(RazonesEstimacion, NingunValorFaltaSinRazon) {
       if ((ids.size() > 1 && ids[0] == ids[1]) || (ids.size() > 2 && ids[0] == ids[2])) continue;
       PropComponentes tabla;
       std::vector<Recordset> registros;
-      ASSERT_FALSE(CargarComponentes(ids, tabla, registros, *apertura.base, {true, true, true}));
+      ASSERT_FALSE(CargarComponentes(ids, tabla, registros, copia.base(), {true, true, true}));
       tabla.resize(ids.size());
       EntradaEstimacion base;
       base.componentes = tabla;
