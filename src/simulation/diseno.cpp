@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -97,7 +98,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   double baja = kSinLimite;  // the smallest area whose pressure drop lay below it
   bool minimaProbada = false;
   double e = 100;
-  for (int n = 1; e > cfg.ToleranciaMaxima; ++n) {
+  for (int64_t n = 1; e > cfg.ToleranciaMaxima; ++n) {  // wide: the limit may be INT32_MAX
     const ListaMensajes antes = contexto.mensajes;
     sinValor = false;
     const auto f = residuo(A);
@@ -194,7 +195,7 @@ ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, do
   FijarArea(caso, QG / u);
   if (!(QG > 0) || !Finito(QG) || cfg.NumeroPasos <= 0) return r;
   double e = 100;
-  for (int n = 1; e > cfg.ToleranciaMaxima; ++n) {
+  for (int64_t n = 1; e > cfg.ToleranciaMaxima; ++n) {  // wide: the limit may be INT32_MAX
     const auto uf = velocidadInundacion();
     if (!uf) {
       r.fin = FinDiseno::kFalloCorrelacion;
