@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "model/texto_numero.h"
 #include "simulation/ui/grilla_composicion.h"
@@ -47,27 +50,64 @@ void VistaCaso::PrepararGrillasComposicion() {
   const int n = std::max<int>(caso.NumComponentes, 0);
   if (!contexto_.proyecto.CasoCargado)
     for (auto& x : caso.Composicion) x.assign(n, 0.0);
+  // The name each row takes: a component not chosen yet (a new case's placeholders) has a
+  // placeholder name and no phases.
+  std::vector<QString> nombres(static_cast<std::size_t>(n));
+  std::vector<bool> elegidos(static_cast<std::size_t>(n), false);
+  for (int j = 0; j < n; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    elegidos[k] = j < static_cast<int>(caso.Componentes.size()) &&
+                  !caso.Componentes[k][kCompNombre].Texto().empty();
+    nombres[k] = elegidos[k] ? QString::fromStdString(caso.Componentes[k][kCompNombre].Texto())
+                             : QStringLiteral("Componente %1").arg(j + 1);
+  }
   for (int s = 0; s < kNumCorrientes; ++s) {
     QTableWidget* grilla = corrientes_->Panel(s)->Composicion();
+    // A value typed for a component stays with that component when the set changes (one
+    // taken away, one put before it), never with the row it stood in.
+    std::vector<std::pair<QString, std::unique_ptr<QTableWidgetItem>>> sueltas;
+    std::vector<bool> libre(static_cast<std::size_t>(n), true);
+    for (int j = 0; j < grilla->rowCount(); ++j) {
+      const QTableWidgetItem* nombre = grilla->item(j, 0);
+      const QString antes = nombre ? nombre->text() : QString();
+      if (j < n && antes == nombres[static_cast<std::size_t>(j)]) {
+        libre[static_cast<std::size_t>(j)] = false;
+        continue;
+      }
+      sueltas.emplace_back(antes, grilla->takeItem(j, 1));
+    }
     // Exactly one row per component: rows of an earlier, larger set would keep stale names.
     grilla->setRowCount(n);
     for (int j = 0; j < n; ++j) {
-      for (int c = 0; c < 2; ++c)
-        if (grilla->item(j, c) == nullptr) {
-          auto* celda = new QTableWidgetItem;
-          if (c == 0) celda->setFlags(celda->flags() & ~Qt::ItemIsEditable);
-          grilla->setItem(j, c, celda);
-        }
-      // A component not chosen yet (a new case's placeholders) has no name and no phases.
-      const bool elegido = j < static_cast<int>(caso.Componentes.size()) &&
-                           !caso.Componentes[j][kCompNombre].Texto().empty();
-      if (!elegido) {
-        grilla->item(j, 0)->setText(QStringLiteral("Componente %1").arg(j + 1));
-        continue;
+      const auto k = static_cast<std::size_t>(j);
+      if (grilla->item(j, 0) == nullptr) {
+        auto* celda = new QTableWidgetItem;
+        celda->setFlags(celda->flags() & ~Qt::ItemIsEditable);
+        grilla->setItem(j, 0, celda);
       }
-      const FilaComponente& fila = caso.Componentes[j];
-      grilla->item(j, 0)->setText(QString::fromStdString(fila[kCompNombre].Texto()));
-      if (!EnFase(fila[kColumnaFase[s]])) grilla->item(j, 1)->setText(QStringLiteral("0"));
+      if (libre[k]) {
+        std::unique_ptr<QTableWidgetItem> valor;
+        for (auto& [antes, celda] : sueltas)
+          if (celda && antes == nombres[k]) {
+            valor = std::move(celda);
+            break;
+          }
+        grilla->setItem(j, 1, valor ? valor.release() : new QTableWidgetItem);
+      } else if (grilla->item(j, 1) == nullptr) {
+        grilla->setItem(j, 1, new QTableWidgetItem);
+      }
+      grilla->item(j, 0)->setText(nombres[k]);
+      if (elegidos[k] && !EnFase(caso.Componentes[k][kColumnaFase[s]]))
+        grilla->item(j, 1)->setText(QStringLiteral("0"));
+    }
+    // A case whose composition was set back to zeros under cells that still show one: the
+    // cells are what the user sees, so they go to the case at the next check.
+    GrillaComposicion* g = grillas_[static_cast<std::size_t>(s)];
+    const auto& x = caso.Composicion[static_cast<std::size_t>(s)];
+    if (g != nullptr && std::all_of(x.begin(), x.end(), [](double v) { return v == 0; })) {
+      const std::vector<double> valores = g->Valores();
+      if (std::any_of(valores.begin(), valores.end(), [](double v) { return v != 0; }))
+        g->MarcarPendiente();
     }
   }
 }

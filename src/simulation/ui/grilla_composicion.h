@@ -40,6 +40,10 @@ class GrillaComposicion : public QObject {
   // missing. Zeros leave their cells as they are.
   void Mostrar();
 
+  // The cells show a composition the case does not hold (the components changed under
+  // them): the next check, on leaving the grid or before a run or a save, takes the cells.
+  void MarcarPendiente() { pendiente_ = true; }
+
   // The value cells as numbers: the number behind a cell's text while that text stands,
   // else the text read as a regional number; an empty cell, or text that is none, is 0.
   std::vector<double> Valores() const;

@@ -27,6 +27,7 @@
 #include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/pagina_diseno.h"
 #include "simulation/ui/vista_caso.h"
+#include "substances/asignacion_fases.h"
 #include "widgets/ayuda.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/notificador_qt.h"
@@ -277,6 +278,55 @@ TEST_F(CasoGuardadoTest, ComposicionAlDejarLaGrilla) {
     DejarGrilla(v, s);
   }
   EXPECT_EQ(caso.Composicion[s], (std::vector<double>{0, 0}));
+}
+
+// The components change under typed compositions, as the substance window and the phase
+// dialog change them (air taken away, nitrogen added, water now in both phases): each value
+// stays with its component, not with its row, so water keeps its 1 in the bottom liquid and
+// nitrogen starts empty; what the grids show is what a run reads. Choosing the same set again
+// in a new case keeps the cells and the case holds them at the run as well.
+TEST_F(CasoGuardadoTest, ValoresSiguenASusComponentes) {
+  frmDocument* v =
+      NuevoCon({Componente("Aire", 28.96, true, false), Componente("Agua", 18.015, false, true)});
+  ASSERT_NE(v, nullptr);
+  ModeloCaso& caso = contexto.caso;
+  Escribir(Grilla(v, kGasFondo), 0, "1");
+  Escribir(Grilla(v, kLiquidoFondo), 1, "1");
+  {
+    DialogosGuion guion;
+    DejarGrilla(v, kGasFondo);
+    DejarGrilla(v, kLiquidoFondo);
+  }
+  ASSERT_EQ(caso.Composicion[kLiquidoFondo], (std::vector<double>{0, 1}));
+
+  auto adoptar = [&](std::vector<FilaComponente> filas) {
+    ComponentesPendientes p;
+    p.Componentes = std::move(filas);
+    AdoptarComponentes(caso, contexto.RegistrosComponentes, std::move(p));
+    v->Vista()->PrepararGrillasComposicion();
+  };
+  adoptar({Componente("Agua", 18.015), Componente("Nitrógeno", 28.013)});
+  for (int s : {kGasFondo, kLiquidoFondo}) {
+    QTableWidget* g = Grilla(v, s);
+    ASSERT_EQ(g->rowCount(), 2) << s;
+    EXPECT_EQ(Celda(g, 0, 0), "Agua");
+    EXPECT_EQ(Celda(g, 0), s == kLiquidoFondo ? "1" : "0") << s;
+    EXPECT_EQ(Celda(g, 1), "") << s;
+  }
+  {
+    DialogosGuion guion;
+    v->Vista()->ConfirmarComposiciones();
+  }
+  EXPECT_EQ(caso.Composicion[kLiquidoFondo], (std::vector<double>{1, 0}));
+  EXPECT_EQ(caso.Composicion[kGasFondo], (std::vector<double>{0, 0}));
+
+  adoptar({Componente("Agua", 18.015), Componente("Nitrógeno", 28.013)});
+  EXPECT_EQ(Celda(Grilla(v, kLiquidoFondo), 0), "1");
+  {
+    DialogosGuion guion;
+    v->Vista()->ConfirmarComposiciones();
+  }
+  EXPECT_EQ(caso.Composicion[kLiquidoFondo], (std::vector<double>{1, 0}));
 }
 
 // Typed text → shown cell → stored composition, through the cell editor on "Fondo 1" (mass
