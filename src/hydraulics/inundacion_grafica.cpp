@@ -18,6 +18,27 @@ constexpr double kGIngles = 32.2;
 
 double Log10(double v) { return std::log(v) / std::log(10.0); }
 
+// The slope of the residual against log10 x: 2 − cb − 2·ca·log10 X. In t = log10 x the
+// residual is log10 Yf + 2t + ca (L − t)² + cb (L − t) + cc with L = log10 Xn, a quadratic
+// opening upwards (ca > 0); the flooding velocity is its larger root, where the slope is
+// positive (at the smaller one it is negative).
+double PendienteCurvaInundacion(const LineaInundacion& l, double Xn, double x) {
+  return 2 - l.cb - 2 * l.ca * Log10(Xn / std::fabs(x));
+}
+
+// The Newton result x is the flooding velocity only where it lies on the line's rising side
+// and one more step with the exact slope would move it by no more than the solver's stop test
+// allows: |F| / slope ≤ log10(1 + tolerance) in log10 x, and never below 1e-12, where the
+// rounding of the residual's logarithms (some 1e-15) hides a root. The absolute-value update can stop
+// where x − f/d ≈ −x, off the line, and a long first step can carry the iteration onto the
+// smaller root, far off the chart.
+bool EsRaizMayor(const std::function<double(double)>& F, const LineaInundacion& l, double Xn,
+                 double x, const AjustesIteracion& ajustes) {
+  const double pendiente = PendienteCurvaInundacion(l, Xn, x);
+  const double paso = std::max(Log10(1 + std::fabs(ajustes.ToleranciaMaxima)), 1e-12);
+  return pendiente > 0 && std::fabs(F(x)) <= pendiente * paso;
+}
+
 // The residual's root on the gas's side of the line, bracketed from the start x0: the
 // residual is a quadratic in log10 x opening upwards, positive above its larger root, so the
 // search steps x down from a positive residual (up from a negative one) by a tenth of a
@@ -95,14 +116,18 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   const std::function<double(double)> F = [&](double x) {
     return FuncionCurvaInundacion(l.ca, l.cb, l.cc, Xn, Yf, x);
   };
-  // From a start far from the root the Newton steps can overshoot and never settle although
-  // the line is crossed: their failure box waits until the bracketed search has failed too.
+  // From a start far from the root the Newton steps can overshoot and never settle, or settle
+  // off the line or on its smaller root, although the line is crossed: their failure box
+  // waits until the bracketed search has failed too.
   NotificadorRegistro retenido;
   const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes,
                                   entorno.mensajes, retenido};
   const double x = ResolverNewton(newton, F, x0, {.guarda = false, .canal = Canal::kCaja});
-  if (x != kFallo) return x * kMetroPorPie;
+  if (x != kFallo && EsRaizMayor(F, l, Xn, x, entorno.ajustes)) return x * kMetroPorPie;
   if (const auto raiz = RaizAcotadaDesde(F, x0, entorno.ajustes)) return *raiz * kMetroPorPie;
+  // A Newton that stopped off the flooding velocity has failed as surely as one that never
+  // settled: the same box.
+  if (x != kFallo) Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
   for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
   return kFallo;
 }

@@ -119,6 +119,66 @@ TEST(InundacionGrafica, ArranqueLejosDeLaRaiz) {
   EXPECT_TRUE(p.Mensajes().empty());
 }
 
+// Newton runs that settle where the flooding velocity is not: two where the absolute-value
+// update stops about ten times above the line's root, with a residual of 1.5–1.6 decades, and
+// two where the first steps carry it onto the line's smaller root, some 10^-4 m/s, far off the
+// chart. Each row gives its ordinate factor Yf from the chart's formula (ρW 998 kg/m³) and
+// expects the larger root of log10 Yf + 2t + ca (L − t)² + cb (L − t) + cc = 0, t = log10 x,
+// L = log10 Xn, in closed form. The bracketed search stops on a bracket narrower than twice
+// the relative tolerance of 1e-3: 2e-3 of the velocity.
+TEST(InundacionGrafica, NewtonDetenidoFueraDeLaRaizMayor) {
+  struct Fila {
+    const char* caso;
+    GraficoInundacion grafico;
+    double a, eps, Fp, d, rhoL, rhoG, muL, uL;
+    int16_t diferencias;
+    double Yf;
+  };
+  const double rW = 998;
+  const Fila filas[] = {
+      {"Sherwood, forward differences, Newton stops at 15.0 m/s", kGraficoSherwood, 400, 0.65, 0, 0,
+       800, 0.3, 0.0003, std::pow(10.0, -2.25), kProgresivas,
+       (1 / 32.2) * (0.3 / 800) * (0.3048 * 400 / (0.65 * 0.65 * 0.65)) * std::pow(0.3, 0.2)},
+      {"Sherwood, backward differences, Newton stops at 19.8 m/s", kGraficoSherwood, 100, 0.9, 0, 0,
+       1000, 1.2, 0.001, std::pow(10.0, -1.625), kRegresivas,
+       (1 / 32.2) * (1.2 / 1000) * (0.3048 * 100 / (0.9 * 0.9 * 0.9))},
+      {"Leva-1992, forward differences, Newton reaches 2.4e-4 m/s", kGraficoLeva1992, 0, 0, 60,
+       0.05, 600, 30, 0.001, std::pow(10.0, -1.375), kProgresivas,
+       (0.016 / 32.2) * (0.06242796058 * 30) * 60 * (1.5052 * std::log(rW / 600) + 1.1883) *
+           std::pow(10.0, -0.011)},
+      {"Eckert-1970, central differences, Newton reaches 1.8e-4 m/s", kGraficoEckert1970, 0, 0, 200,
+       0.025, 1000, 30, 0.001, std::pow(10.0, -1.625), kCentradas,
+       (1 / 32.2) * (30.0 / 1000) * (rW / 1000) * 200},
+  };
+  for (const auto& f : filas) {
+    const auto& l = f.grafico.linea;
+    const double L = std::log10(f.uL / 0.3048 * std::sqrt(f.rhoL / f.rhoG));
+    const double B = 2 - 2 * l.ca * L - l.cb;
+    const double C = std::log10(f.Yf) + l.ca * L * L + l.cb * L + l.cc;
+    const double esperado =
+        std::pow(10.0, (-B + std::sqrt(B * B - 4 * l.ca * C)) / (2 * l.ca)) * 0.3048;
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = f.diferencias;
+    const double u = CalcularInundacionGrafica(EntornoDe(p.contexto), f.uL, f.rhoL, f.rhoG, rW,
+                                               f.muL, f.eps, f.a, f.Fp, f.d, f.grafico);
+    EXPECT_NEAR(u, esperado, 2e-3 * esperado) << f.caso;
+    EXPECT_TRUE(p.SinAvisos()) << f.caso;
+  }
+  // The first row's Newton stops at its start after one update; with three steps allowed the
+  // bracketed search cannot close either, and the run ends in the failure box, not in −1
+  // without a word.
+  const Fila& f = filas[0];
+  ContextoPrueba p;
+  p.contexto.configuracion.TipoDiferencia = f.diferencias;
+  p.contexto.configuracion.MaxIteraciones = 3;
+  EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(p.contexto), f.uL, f.rhoL, f.rhoG, rW, f.muL, f.eps,
+                                      f.a, f.Fp, f.d, f.grafico),
+            -1.0);
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{
+                           "Error en el procedimiento de cálculo.\rImposible lograr convergencia"});
+  EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
+}
+
 TEST(InundacionGrafica, CadaLineaEnX1DaY10ALaMenosCc) {
   for (const auto& g : kGraficos) {
     const auto& l = g.grafico.linea;
