@@ -1,10 +1,15 @@
 #include "hydraulics/inundacion_grafica.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
+#include "model/notificador.h"
 #include "model/unidades.h"
+#include "numeric/raiz_acotada.h"
 
 namespace velumbra {
 namespace {
@@ -12,6 +17,33 @@ namespace {
 constexpr double kGIngles = 32.2;
 
 double Log10(double v) { return std::log(v) / std::log(10.0); }
+
+// The residual's root on the gas's side of the line, bracketed from the start x0: the
+// residual is a quadratic in log10 x opening upwards, positive above its larger root, so the
+// search steps x down from a positive residual (up from a negative one) by a tenth of a
+// decade until the sign changes, within 1e-20 … 1e20 ft/s, then closes in with the solver's
+// tolerance and limit. Nothing when no sign change is met (no root, or two roots closer than
+// the step) or the bracketed search does not close.
+std::optional<double> RaizAcotadaDesde(const std::function<double(double)>& F, double x0,
+                                       const AjustesIteracion& ajustes) {
+  if (!(x0 > 0) || !std::isfinite(x0)) return std::nullopt;
+  double a = x0, fa = F(a);
+  if (!std::isfinite(fa)) return std::nullopt;
+  if (fa == 0) return a;
+  const double decimo = std::pow(10.0, 0.1);
+  const double factor = fa > 0 ? 1.0 / decimo : decimo;
+  for (;;) {
+    const double b = a * factor;
+    if (b < 1e-20 || b > 1e20) return std::nullopt;
+    const double fb = F(b);
+    if (!std::isfinite(fb)) return std::nullopt;
+    if ((fb > 0) != (fa > 0) || fb == 0)
+      return RaizAcotada(F, std::min(a, b), std::max(a, b), ajustes.ToleranciaMaxima,
+                         ajustes.MaxIteraciones);
+    a = b;
+    fa = fb;
+  }
+}
 
 }  // namespace
 
@@ -60,9 +92,19 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   }
   const double x0 = (uL / kMetroPorPie) * rhoL / rhoG;
   const LineaInundacion& l = grafico.linea;
-  auto F = [&](double x) { return FuncionCurvaInundacion(l.ca, l.cb, l.cc, Xn, Yf, x); };
-  const double x = ResolverNewton(entorno, F, x0, {.guarda = false, .canal = Canal::kCaja});
-  return x == kFallo ? kFallo : x * kMetroPorPie;
+  const std::function<double(double)> F = [&](double x) {
+    return FuncionCurvaInundacion(l.ca, l.cb, l.cc, Xn, Yf, x);
+  };
+  // From a start far from the root the Newton steps can overshoot and never settle although
+  // the line is crossed: their failure box waits until the bracketed search has failed too.
+  NotificadorRegistro retenido;
+  const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes,
+                                  entorno.mensajes, retenido};
+  const double x = ResolverNewton(newton, F, x0, {.guarda = false, .canal = Canal::kCaja});
+  if (x != kFallo) return x * kMetroPorPie;
+  if (const auto raiz = RaizAcotadaDesde(F, x0, entorno.ajustes)) return *raiz * kMetroPorPie;
+  for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
+  return kFallo;
 }
 
 }  // namespace velumbra

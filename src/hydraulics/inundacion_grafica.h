@@ -38,7 +38,8 @@ inline constexpr GraficoInundacion kGraficoLeva1992{{0.29, 1.075, 1.636},
                                                     OrdenadaInundacion::kFactorEmpaque1992};
 
 // Gas velocity at flooding (m/s) on the chart, by the Newton scheme in ft/s from equal mass
-// fluxes (failures in a message box). A zero area or void fraction (the area ordinates) or
+// fluxes; where that does not converge, by a bracketed search for the same root (the failure
+// box only when both fail). A zero area or void fraction (the area ordinates) or
 // packing factor (the packing-factor ordinates) posts its notice and gives −1. Fp in 1/ft;
 // d: nominal size, m.
 double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, double rhoL,

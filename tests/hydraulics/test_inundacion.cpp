@@ -61,20 +61,62 @@ TEST(InundacionGrafica, ValoresDeEjemplo) {
                                                eps, a, Fp, d, c.grafico);
     EXPECT_NEAR(u, c.esperado, 0.005) << c.fuente;
     EXPECT_TRUE(p.SinAvisos()) << c.fuente;
-    // Five or six updates: four are not enough, six are.
+    // Five or six updates: with six the Newton's own velocity, to the last bit; with four it
+    // has not settled, and the bracketed search gives the velocity instead (other bits, the
+    // same velocity within its stop test), without a box.
     ContextoPrueba q;
     q.contexto.configuracion.MaxIteraciones = 4;
+    const double cuatro = CalcularInundacionGrafica(EntornoDe(q.contexto), uL, rhoL, rhoG, rhoW,
+                                                    muL, eps, a, Fp, d, c.grafico);
+    EXPECT_NE(cuatro, u) << c.fuente;
+    EXPECT_NEAR(cuatro, u, 2e-3 * u) << c.fuente;
+    EXPECT_TRUE(q.SinAvisos()) << c.fuente;
+    q.contexto.configuracion.MaxIteraciones = 6;
     EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(q.contexto), uL, rhoL, rhoG, rhoW, muL, eps, a,
                                         Fp, d, c.grafico),
-              -1.0)
-        << c.fuente;
-    EXPECT_EQ(q.Titulos(), std::vector<std::string>{"Error..."});
-    q.contexto.configuracion.MaxIteraciones = 6;
-    EXPECT_GT(CalcularInundacionGrafica(EntornoDe(q.contexto), uL, rhoL, rhoG, rhoW, muL, eps, a,
-                                        Fp, d, c.grafico),
-              0)
+              u)
         << c.fuente;
   }
+}
+
+// A liquid load of 0.03 m/s on the worked example's packing, with water (μL 1 cP, ρW = ρL):
+// the Newton start, equal mass fluxes (82 ft/s), lies about 30 times above the flooding
+// velocity and its steps used to wander until the limit, a failure box instead of the
+// velocity. The expected velocity is the larger root of the line as a quadratic in
+// t = log10 x: log10 Yf + 2t + ca (L − t)² + cb (L − t) + cc = 0 with L = log10 Xn, the
+// ordinates Yf of the charts with μcP^0.2 = 1, (ρW/ρL)² = 1, fρ = 1.1883 and
+// fμ = 10^−0.0135 (d ≤ 0.0254 m). The search stops on a relative change of 1e-3: twice that.
+TEST(InundacionGrafica, ArranqueLejosDeLaRaiz) {
+  const double uL = 0.03, rhoL = 1000;
+  const double aPie = 0.3048 * a / (eps * eps * eps);
+  const double Yf[] = {(1 / 32.2) * (rhoG / rhoL) * aPie, (1 / 32.2) * (rhoG / rhoL) * aPie,
+                       (1 / 32.2) * (rhoG / rhoL) * aPie, (1 / 32.2) * (rhoG / rhoL) * Fp,
+                       (0.016 / 32.2) * (0.06242796058 * rhoG) * Fp * 1.1883 *
+                           std::pow(10.0, -0.0135)};
+  const double L = std::log10(uL / 0.3048 * std::sqrt(rhoL / rhoG));
+  for (int i = 0; i < 5; ++i) {
+    const auto& g = kGraficos[i];
+    const auto& l = g.grafico.linea;
+    const double B = 2 - 2 * l.ca * L - l.cb;
+    const double C = std::log10(Yf[i]) + l.ca * L * L + l.cb * L + l.cc;
+    const double t = (-B + std::sqrt(B * B - 4 * l.ca * C)) / (2 * l.ca);
+    const double esperado = std::pow(10.0, t) * 0.3048;
+    ContextoPrueba p;
+    const double u = CalcularInundacionGrafica(EntornoDe(p.contexto), uL, rhoL, rhoG, rhoL, muL,
+                                               eps, a, Fp, d, g.grafico);
+    EXPECT_NEAR(u, esperado, 2e-3 * esperado) << g.fuente;
+    EXPECT_TRUE(p.SinAvisos()) << g.fuente << ::testing::PrintToString(p.Cajas());
+  }
+  // A line the operating line never meets still ends in the one failure box: at 0.5 m/s of
+  // liquid the quadratic's discriminant is −2.35, no gas velocity floods the packing.
+  ContextoPrueba p;
+  EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(p.contexto), 0.5, rhoL, rhoG, rhoW, muL, eps, a,
+                                      Fp, d, kGraficoSherwood),
+            -1.0);
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{
+                           "Error en el procedimiento de cálculo.\rImposible lograr convergencia"});
+  EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
+  EXPECT_TRUE(p.Mensajes().empty());
 }
 
 TEST(InundacionGrafica, CadaLineaEnX1DaY10ALaMenosCc) {

@@ -375,5 +375,58 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
   }
 }
 
+// The README's first case rated and sized by each criterion: Sherwood's flooding velocity at
+// the column the run ends with is the point where the operating line meets the chart's line,
+// log10 Y = −(cc + cb log10 X + ca (log10 X)²) with X = Xn/x and Y = Yf x² (x in ft/s), a
+// quadratic in log10 x solved here in closed form (its larger root: the smaller one lies far
+// past the chart, at X above 30). Sized for 80 % of the maximum capacity the column is about
+// 0.33 m, where the Newton start, equal mass fluxes, lies ten times above that root and its
+// steps never settle: the run used to show "Error" for the flooding velocity. The solvers
+// stop on a relative change of 1e-3: twice that holds the result.
+TEST(PrimerCaso, InundacionDeSherwoodEnCadaColumna) {
+  struct Modo {
+    const char* nombre;
+    int16_t modo, criterio;
+    const char* valor;
+  };
+  const Modo modos[] = {{"evaluación", 2, 0, ""},
+                        {"diseño por caída de presión", 1, 0, "0.004"},
+                        {"diseño por inundación", 1, 1, "70"},
+                        {"diseño por capacidad máxima", 1, 2, "80"}};
+  const DatosEmpaque& empaque = Referencia().empaque;
+  const double a = empaque[kEmpArea].Numero().value(),
+               eps = empaque[kEmpPorosidad].Numero().value();
+  for (const Modo& m : modos) {
+    SCOPED_TRACE(m.nombre);
+    prueba::ContextoPrueba p;
+    prueba::PrepararContexto(p.contexto, Referencia(), true);
+    const ModeloCaso& caso = p.contexto.caso;
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    ASSERT_EQ(in.CmbCorrelacion[kListaInundacion], 0);
+    in.ModoCalculo = m.modo;
+    in.CriterioDiseno = m.criterio;
+    if (m.modo == 1) in.TxtDis[kDisCriterio] = m.valor;
+    ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
+
+    const int g = caso.CorrienteGas, l = g + 1;
+    const double rhoG = caso.DensidadCorriente[g], rhoL = caso.DensidadCorriente[l],
+                 muL = caso.ViscosidadCorriente[l];
+    const double uL = caso.FlujoVolCorriente[l] / caso.AreaTransversal;
+    const double ca = 0.2866, cb = 1.0997, cc = 1.6784;
+    const double Yf = (1 / 32.2) * (rhoG / rhoL) * (0.3048 * a / (eps * eps * eps)) *
+                      std::pow(1000 * muL, 0.2);
+    const double L = std::log10(uL / 0.3048 * std::sqrt(rhoL / rhoG));
+    // log10 Yf + 2t + ca (L − t)² + cb (L − t) + cc = 0, t = log10 x.
+    const double A = ca, B = 2 - 2 * ca * L - cb, C = std::log10(Yf) + ca * L * L + cb * L + cc;
+    const double t = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
+    const double esperado = std::pow(10.0, t) * 0.3048;
+    EXPECT_NEAR(caso.ResVelInundacion, esperado, 2e-3 * esperado)
+        << "D = " << caso.DiametroCalculo;
+    for (const auto& texto : p.Cajas()) ADD_FAILURE() << texto;
+    for (const auto& texto : p.Mensajes())
+      EXPECT_EQ(texto.find("Imposible lograr convergencia"), std::string::npos) << texto;
+  }
+}
+
 }  // namespace
 }  // namespace velumbra
