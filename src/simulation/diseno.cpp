@@ -65,7 +65,8 @@ void FijarArea(ModeloCaso& caso, double A) {
 }
 
 ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
-                                       const std::function<double(double A)>& caidaPresion) {
+                                       const std::function<double(double A)>& caidaPresion,
+                                       double areaMinima) {
   const Configuracion& cfg = contexto.configuracion;
   ModeloCaso& caso = contexto.caso;
   ResultadoDiseno r;
@@ -82,6 +83,12 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   auto falloCorrelacion = [&] {
     contexto.mensajes.AgregarMensaje(kTextoSinCaidaPresion);
     r.fin = FinDiseno::kFalloCorrelacion;
+    return r;
+  };
+
+  auto fueraDeAlcance = [&](double f) {
+    r.valor = objetivo + f;
+    r.fin = FinDiseno::kFueraDeAlcance;
     return r;
   };
 
@@ -126,6 +133,10 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
       A = mayor;
       FijarArea(caso, A);
     } else {
+      // Below the smallest area with the pressure drop still under the target: the pressure
+      // drop falls as the area grows, so the root, if any, lies at a gas load no packed column
+      // carries.
+      if (A < areaMinima && *f < 0) return fueraDeAlcance(*f);
       if (!d || *d == 0 || !Finito(*d)) return r;
       buena = A;
       if (*f > 0) alta = std::max(alta, A);
@@ -173,6 +184,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
       return r;
     }
   }
+  if (A < areaMinima) return fueraDeAlcance(r.valor - objetivo);
   r.fin = FinDiseno::kConvergido;
   return r;
 }

@@ -12,6 +12,7 @@ enum class FinDiseno {
   kMaximoIteraciones,  // the limit passed: message box "Error..."
   kFalloCorrelacion,   // the correlation gave no value; its reason is in the message list
   kFalloAritmetico,    // a zero step, a zero or non-finite derivative or iterate
+  kFueraDeAlcance,     // the target lies only below the smallest area allowed
 };
 
 struct ResultadoDiseno {
@@ -44,8 +45,11 @@ void FijarArea(ModeloCaso& caso, double A);
 // the failed and the working areas close in on each other without reaching the target (a
 // pressure drop beyond flooding). Leaves the last iterate in the case; valor is the pressure
 // drop at the area the last step started from.
+// A root below areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first
+// area below it whose pressure drop is still under the target, or when it converges there.
 ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
-                                       const std::function<double(double A)>& caidaPresion);
+                                       const std::function<double(double A)>& caidaPresion,
+                                       double areaMinima = 0);
 
 // Gas velocity u = fraccion × flooding velocity, by the fixed point u ← |fraccion·uFl(A(u))|
 // from u = 1 m/s with A = QG/u (the Newton form of the solver settings on a residual whose

@@ -59,6 +59,11 @@ class Corrida {
   ResultadoDiseno DisenoCaidaPresion(double objetivo);
   ResultadoDiseno DisenoInundacion(double fraccion);
   std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
+  // Why a capacity by the pressure drop at flooding has no value.
+  void SinCapacidad(const ResultadoDiseno& r) {
+    Mensaje(r.fin == FinDiseno::kFueraDeAlcance ? kTextoCapacidadFueraDeAlcance
+                                                : kTextoCapacidadSinConvergencia);
+  }
   void RevisarCapacidad();
   void Terminar();
   int Lista(int k) const { return in_.CmbCorrelacion[k]; }
@@ -154,9 +159,17 @@ double Corrida::CaidaPresionEn(double A) {
   return hid_.CaidaPresion(entorno_, e_, Lista(kListaCaidaPresion), retencion);
 }
 
+// The largest gas load a pressure-drop design accepts, as the F-factor uG·ρG^0.5 (Pa^0.5):
+// twenty times the flooding F-factor of the most open packings (about 5). A correlation that
+// reaches its target only beyond it (a chart fit far outside its chart, whose pressure drop
+// grows ever more slowly with the gas velocity) gives no design.
+constexpr double kFactorFMaximo = 100;
+
 ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo) {
   if (!hid_.CaidaPresion) return {};
-  return DisenarPorCaidaPresion(ctx_, e_.QG, objetivo, [&](double A) { return CaidaPresionEn(A); });
+  const double areaMinima = e_.QG * std::sqrt(e_.rhoG) / kFactorFMaximo;
+  return DisenarPorCaidaPresion(
+      ctx_, e_.QG, objetivo, [&](double A) { return CaidaPresionEn(A); }, areaMinima);
 }
 
 ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
@@ -228,7 +241,7 @@ EstadoSimulacion Corrida::Hidraulica() {
         const double A = caso_.AreaTransversal, D = caso_.DiametroCalculo;
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
         caso_.ResCapMaxima = disenada(r) ? e_.QG / caso_.AreaTransversal : -1;
-        if (!disenada(r)) Mensaje(kTextoCapacidadSinConvergencia);
+        if (!disenada(r)) SinCapacidad(r);
         caso_.AreaTransversal = A;
         caso_.DiametroCalculo = D;
       }
@@ -244,6 +257,7 @@ EstadoSimulacion Corrida::Hidraulica() {
   switch (caso_.CriterioDiseno) {
     case 0: {
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
+      if (r.fin == FinDiseno::kFueraDeAlcance) Mensaje(kTextoCaidaMaximaFueraDeAlcance);
       if (!disenada(r)) return fallo(r);
       CalcularEnGeometria(true);
       return EstadoSimulacion::kCompleta;
@@ -261,7 +275,7 @@ EstadoSimulacion Corrida::Hidraulica() {
         if (!objetivo) return EstadoSimulacion::kDisenoFallido;
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
         if (!disenada(r)) {
-          Mensaje(kTextoCapacidadSinConvergencia);
+          SinCapacidad(r);
           return fallo(r);
         }
         caso_.ResCapMaxima = e_.QG / caso_.AreaTransversal;

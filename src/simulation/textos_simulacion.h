@@ -31,6 +31,11 @@ inline constexpr const char* kTextoDisenoSinConvergencia =
     "El diseño no converge: no hay resultados para el diámetro buscado";
 inline constexpr const char* kTextoCapacidadSinConvergencia =
     "No se puede determinar la capacidad máxima de operación";
+inline constexpr const char* kTextoCapacidadFueraDeAlcance =
+    "No se puede determinar la capacidad máxima de operación: la correlación de caída de "
+    "presión elegida no alcanza la caída de presión de inundación del empaque";
+inline constexpr const char* kTextoCaidaMaximaFueraDeAlcance =
+    "La correlación de caída de presión elegida no alcanza la caída máxima de presión indicada";
 inline constexpr const char* kTextoSinDiametro =
     "No se ha determinado el diámetro de la columna: elija un criterio y un método de diseño";
 inline constexpr const char* kTextoLiquidoExtremo =

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "hydraulics/contexto_prueba.h"
 #include "simulation/diseno.h"
@@ -105,6 +106,33 @@ TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
   EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
   EXPECT_EQ(areas, (std::vector<double>{1.0, 200.0}));
   EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{"no data", kTextoSinCaidaPresion}));
+}
+
+// Curves that rise ever more slowly towards small areas, as a chart fit does far beyond its
+// chart: one reaches the target only at A = e^−20 ≈ 2e-9 m², the other never. With a smallest
+// area of 1e-3 m² both end as out of reach, without a message or a box, well before the
+// iteration limit, and the pressure drop found lies below the target.
+TEST(DisenarPorCaidaPresion, ObjetivoSoloBajoElAreaMinima) {
+  const double t = 1.0;
+  const std::function<double(double)> curvas[] = {
+      [&](double A) { return 0.5 * t * (1 + 0.05 * std::log(1 / A)); },
+      [&](double A) { return 0.9 * t / (1 + A); },
+  };
+  for (const auto& curva : curvas) {
+    ContextoPrueba p;
+    int llamadas = 0;
+    auto dp = [&](double A) {
+      ++llamadas;
+      FijarArea(p.contexto.caso, A);
+      return curva(A);
+    };
+    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, t, dp, 1e-3);
+    EXPECT_EQ(r.fin, FinDiseno::kFueraDeAlcance);
+    EXPECT_LT(r.valor, t);
+    EXPECT_LT(p.contexto.caso.AreaTransversal, 1e-3);
+    EXPECT_TRUE(p.SinAvisos());
+    EXPECT_LT(llamadas, 200);
+  }
 }
 
 // A curve that grows exponentially towards small areas, ΔP = t·exp(40·(0.7/A − 1)) (root

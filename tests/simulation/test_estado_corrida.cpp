@@ -312,6 +312,69 @@ TEST(PrimerCaso, CapacidadSobreInundacionConLasCorrelacionesDelPrimerInicio) {
   EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
 }
 
+// The first case by Strigle-Rukovena's capacity, the gas velocity at which Eckert's chart fit
+// reaches the flooding pressure drop 0.119·Fp^0.7 in H2O/ft. On 25 mm metal Pall rings that is
+// the README's 3.051927 m/s (printed to seven digits: half a unit of the last one holds it).
+// On 25 mm metal Raschig rings (3.86 in H2O/ft, 0.0315 bar/m) the fit, far beyond its chart,
+// grows ever more slowly and reaches it only near 2e8 m/s: the capacity, the design by it and
+// a design for that pressure drop are failures with their reason, not a number.
+TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
+  struct Fila {
+    const char* nombre;
+    int codigo;
+    int16_t modo, criterio;
+    const char* valor;
+    double capacidad;  // −1: none
+    EstadoSimulacion estado;
+    const char* aviso;  // nullptr: none of the texts below
+  };
+  const Fila filas[] = {
+      {"Pall, evaluación", prueba::kCodigoPall25Metal, 2, 0, "", 3.051927,
+       EstadoSimulacion::kCompleta, nullptr},
+      {"Raschig, evaluación", prueba::kCodigoRaschig25Metal, 2, 0, "", -1,
+       EstadoSimulacion::kCompleta, kTextoCapacidadFueraDeAlcance},
+      {"Raschig, diseño por capacidad", prueba::kCodigoRaschig25Metal, 1, 2, "80", -1,
+       EstadoSimulacion::kDisenoFallido, kTextoCapacidadFueraDeAlcance},
+      {"Raschig, diseño por caída de presión", prueba::kCodigoRaschig25Metal, 1, 0, "0.0315", -1,
+       EstadoSimulacion::kDisenoFallido, kTextoCaidaMaximaFueraDeAlcance},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    std::string error;
+    const auto empaque = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, f.codigo);
+    ASSERT_TRUE(empaque) << error;
+    prueba::ContextoPrueba p;
+    prueba::PrepararContexto(p.contexto, *empaque, true);
+    const ModeloCaso& caso = p.contexto.caso;
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.ModoCalculo = f.modo;
+    in.CriterioDiseno = f.criterio;
+    in.TxtDis[kDisCriterio] = f.valor;
+
+    const auto r = EjecutarSimulacion(p.contexto, in);
+    EXPECT_EQ(r.estado, f.estado);
+    const auto m = p.Mensajes();
+    if (f.capacidad > 0) {
+      EXPECT_NEAR(caso.ResCapMaxima, f.capacidad, 5e-7);
+      EXPECT_FALSE(r.conErrores);
+    } else if (f.modo == 2) {
+      EXPECT_EQ(caso.ResCapMaxima, -1);
+      EXPECT_TRUE(r.conErrores);
+      // The rated column stays.
+      EXPECT_DOUBLE_EQ(caso.DiametroCalculo, 0.5);
+    } else {
+      EXPECT_EQ(caso.AreaTransversal, 0);
+    }
+    for (const char* t : {kTextoCapacidadFueraDeAlcance, kTextoCaidaMaximaFueraDeAlcance})
+      EXPECT_EQ(std::count(m.begin(), m.end(), t), f.aviso == t ? 1 : 0)
+          << ::testing::PrintToString(m);
+    // No iteration ran to its limit on the way (the loading correlation's box for a packing
+    // without its constant is not the search's).
+    for (const auto& caja : p.Cajas())
+      EXPECT_EQ(caja.find("Imposible lograr convergencia"), std::string::npos) << caja;
+  }
+}
+
 // The README's first case rated and sized by each criterion: Sherwood's flooding velocity at
 // the column the run ends with is the point where the operating line meets the chart's line,
 // log10 Y = −(cc + cb log10 X + ca (log10 X)²) with X = Xn/x and Y = Yf x² (x in ft/s), a
