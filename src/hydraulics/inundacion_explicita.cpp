@@ -1,10 +1,13 @@
 #include "hydraulics/inundacion_explicita.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
+#include "model/notificador.h"
 #include "model/unidades.h"
+#include "numeric/raiz_acotada.h"
 
 namespace velumbra {
 namespace {
@@ -32,7 +35,41 @@ double InundacionLoboSawistowski(const EntornoCorrelacion& entorno, double uL, d
   const double r = rhoL / rhoG;
   const double K = 9.801 * std::pow(muW / muL, 0.2) * porosidad * porosidad * porosidad / a;
   auto F = [&](double x) { return FuncionSawistowski(r, K, uL, x); };
-  return ResolverNewton(entorno, F, uL * rhoL / rhoG, {.guarda = false, .canal = Canal::kCaja});
+  // With F = x² − rK·exp(−c·x^−¼), c = 4·(r·uL)^¼·r^−⅛: log(x²) − log(rK·exp(…)) =
+  // 2 ln x + c·x^−¼ − ln rK has its minimum at x* = (c/8)⁴. Where F(x*) < 0 the line is
+  // crossed twice; the flooding velocity is the larger root, in (x*, √(rK)] (F(√(rK)) ≥ 0),
+  // where F rises. The smaller one lies at liquid-to-gas mass ratios of thousands, far off
+  // the fitted line, and F also tends to 0 as x → 0, where it underflows to an exact zero.
+  const double c = 4.0 * std::pow(r * uL, 0.25) * std::pow(1.0 / r, 0.125);
+  const double xMinimo = std::pow(c / 8.0, 4.0);
+  const double xTope = std::sqrt(r * K);
+  // The Newton steps from equal mass fluxes can stop on the smaller root, at that underflow,
+  // or where |x − f/d| ≈ x off the line: their result stands only on the rising side where one
+  // more exact step stays within the stop test (never below 1e-12, the residual's rounding).
+  auto esRaizMayor = [&](double x) {
+    if (!(x > xMinimo)) return false;
+    const double e = K * r * std::exp(-c * std::pow(x, -0.25));
+    const double pendiente = 2.0 * x - e * (c / 4.0) * std::pow(x, -1.25);
+    const double paso = std::max(std::fabs(entorno.ajustes.ToleranciaMaxima), 1e-12) * x;
+    return pendiente > 0 && std::fabs(F(x)) <= pendiente * paso;
+  };
+  // The Newton failure box waits until the bracketed search has failed too.
+  NotificadorRegistro retenido;
+  const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes,
+                                  entorno.mensajes, retenido};
+  const double x =
+      ResolverNewton(newton, F, uL * rhoL / rhoG, {.guarda = false, .canal = Canal::kCaja});
+  if (x != kFallo && esRaizMayor(x)) return x;
+  if (xMinimo > 0 && std::isfinite(xTope) && F(xMinimo) < 0) {
+    if (const auto raiz = RaizAcotada(F, xMinimo, xTope, entorno.ajustes.ToleranciaMaxima,
+                                      entorno.ajustes.MaxIteraciones))
+      return *raiz;
+  }
+  // A Newton that stopped off the flooding velocity has failed as surely as one that never
+  // settled: the same box.
+  if (x != kFallo) Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
+  for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
+  return kFallo;
 }
 
 double InundacionZenzEckert(double uL, double rhoL, double rhoG, double muL, double porosidad,

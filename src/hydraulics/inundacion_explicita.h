@@ -13,7 +13,9 @@ double InundacionBertetti(double uL, double rhoL, double rhoG, double a, double 
                           double muL);
 
 // Sawistowski, H. (1957), Chem. Eng. Sci. 6, 138: u² = (ρL/ρG) g (μW/μL)^0.2 ε³/a ·
-// exp(−4 (L/G)^0.25 (ρG/ρL)^0.125); Newton scheme from equal mass fluxes, failures in a box.
+// exp(−4 (L/G)^0.25 (ρG/ρL)^0.125); Newton scheme from equal mass fluxes. Its result stands
+// only on the larger of the two roots; where it fails or stops elsewhere, a bracketed search
+// for that root, and the failure box only when no root exists or that fails too.
 double InundacionLoboSawistowski(const EntornoCorrelacion& entorno, double uL, double rhoL,
                                  double rhoG, double muL, double muW, double porosidad, double a);
 double FuncionSawistowski(double r, double K, double uL, double x);

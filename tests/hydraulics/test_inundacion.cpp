@@ -248,6 +248,39 @@ TEST(InundacionExplicita, ValoresDeEjemplo) {
   EXPECT_TRUE(p.SinAvisos());
 }
 
+TEST(InundacionExplicita, LoboSawistowskiRaizMayor) {
+  // u² = rK·exp(−c·u^−¼) crosses twice or not at all; the flooding velocity is the larger
+  // root. Expected: that root by bisection of the equation between its minimum (c/8)⁴ and
+  // √(rK). From equal mass fluxes the Newton steps stopped on the smaller root (about 3e-7
+  // m/s), off the line (0.048 m/s), at the underflow 1.5e-162 m/s where no root exists, or
+  // failed although the line is crossed. Relative 2e-3: the solver's tolerance 1e-3 on the
+  // step, twice for the bracket's width.
+  struct CasoLS {
+    const char* caso;
+    double uL, rhoL, rhoG, muL, eps, a, esperado;
+  };
+  const CasoLS casos[] = {
+      {"smaller root", 1e-4, 700, 5, 3e-4, 0.75, 200, 1.3612003},
+      {"off the line", 2e-4, 1200, 5, 3e-4, 0.75, 200, 1.6576915},
+      {"Newton fails", 0.005, 700, 30, 0.01, 0.98, 60, 0.6183724},
+      {"no root", 0.03, 1000, 0.5, 0.01, 0.7, 350, -1},
+  };
+  for (const auto& c : casos) {
+    ContextoPrueba p;
+    const double u = InundacionLoboSawistowski(EntornoDe(p.contexto), c.uL, c.rhoL, c.rhoG, c.muL,
+                                               0.001, c.eps, c.a);
+    if (c.esperado < 0) {
+      EXPECT_EQ(u, -1.0) << c.caso;
+      EXPECT_EQ(p.Cajas(), std::vector<std::string>{"Error en el procedimiento de cálculo."
+                                                     "\rImposible lograr convergencia"})
+          << c.caso;
+    } else {
+      EXPECT_NEAR(u, c.esperado, 2e-3 * c.esperado) << c.caso;
+      EXPECT_TRUE(p.SinAvisos()) << c.caso;
+    }
+  }
+}
+
 TEST(InundacionExplicita, BilletSchultesRamas) {
   // C_h = 0: no hydraulic area, no holdup, flooding at 0.
   EXPECT_EQ(InundacionBilletSchultes(5, 1.2, uL, 0, 2.0, eps, a, rhoL, rhoG, rhoW, muL, muG, muW),
