@@ -1,5 +1,6 @@
 #include "hydraulics/caida_presion_kister_gill.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/caida_presion_eckert.h"
@@ -14,6 +15,12 @@ constexpr double kPiePorMetro = 3.280839895;
 constexpr double kLbPie3PorKgM3 = 0.06242796058;
 
 double Log10(double v) { return std::log(v) / std::log(10.0); }
+
+// The largest move of one more Newton step from x that the stop test still takes as
+// converged, never below 1e-12·x, where the rounding of the residual hides a root.
+double PasoAdmitido(const EntornoCorrelacion& entorno, double x) {
+  return std::max(std::fabs(entorno.ajustes.ToleranciaMaxima), 1e-12) * x;
+}
 
 }  // namespace
 
@@ -50,7 +57,18 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   const double x0 = (uL * rhoL / rhoG) / kMetroPorPie;
   auto F = [&](double x) { return FuncionKisterGill(c.ca, c.cb, c.cc, Xn, Kc, x); };
   const double x = ResolverNewton(entorno, F, x0, {.guarda = false, .canal = Canal::kCaja});
-  return x == kFallo ? kFallo : x * kMetroPorPie;
+  if (x == kFallo) return kFallo;
+  // The update |x − f/d| can stop where x − f/d ≈ −x, far from any root (where the liquid
+  // load alone is past the curve there is none): the velocity stands only where the capacity
+  // parameter crosses the curve from below, F' = Kc + (2·ca·L + cb)/(x·ln 10) > 0 with
+  // L = log10(Xn/x), and one more exact step stays within the stop test.
+  const double L = Log10(Xn / x);
+  const double pendiente = Kc + (2.0 * c.ca * L + c.cb) / (x * std::log(10.0));
+  if (!(pendiente > 0 && std::fabs(F(x)) <= pendiente * PasoAdmitido(entorno, x))) {
+    Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
+    return kFallo;
+  }
+  return x * kMetroPorPie;
 }
 
 double FuncionKisterGillPresion(double Xn, double Kc, double x, double uG) {
@@ -70,7 +88,17 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
   auto F = [&](double x) { return FuncionKisterGillPresion(Xn, Kc, x, uG); };
   const double x =
       ResolverNewton(entorno, F, x0, {.guarda = true, .canal = Canal::kLista, .reinicio = true});
-  return x == kFallo ? kFallo : x * kBarPorPulgadaAgua / kMetroPorPie;
+  if (x == kFallo) return kFallo;
+  // As in flooding, the update |x − f/d| can stop far from the root: the pressure drop stands
+  // only where one more exact step stays within the stop test, with F' = −(0.0665·L² + s'·L +
+  // 0.1221)/x, L = log10(Xn/u), s' = −0.2525 below 1 inch per foot and 0 above.
+  const double L = Log10(Xn / (uG * kPiePorMetro));
+  const double pendiente = -(0.0665 * L * L + (x < 1 ? -0.2525 : 0.0) * L + 0.1221) / x;
+  if (!(std::fabs(F(x)) <= std::fabs(pendiente) * PasoAdmitido(entorno, x))) {
+    Reportar(entorno, Canal::kLista, kAvisoNoConvergencia);
+    return kFallo;
+  }
+  return x * kBarPorPulgadaAgua / kMetroPorPie;
 }
 
 }  // namespace velumbra

@@ -32,7 +32,7 @@ double CaidaPresionInundacionCapacidad(double Fp);
 
 // Gas velocity at flooding (m/s): the flooding pressure drop of eq. 1
 // (CaidaPresionInundacionKisterGill) and the Newton scheme on u_G (failures in a message box,
-// −1).
+// −1; a Newton that stops off the curve, or where it falls, fails the same way).
 double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double rhoL, double rhoG,
                             double muL, double Fp);
 // Residual at the trial gas velocity x, ft/s; X = Xn/x.
@@ -40,7 +40,8 @@ double FuncionKisterGill(double ca, double cb, double cc, double Xn, double Kc, 
 
 // Pressure drop (bar/m) at the gas velocity uG: Newton scheme on p from the Prahl value,
 // guarded, restarting at 0.5 inch of water per foot after an update from above 5; failures
-// to the message list, −1. rhoW serves the start value only.
+// to the message list, −1, and so does a Newton that stops off the curve. rhoW serves the
+// start value only.
 double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
                               double rhoG, double rhoW, double muL, double Fp);
 // Residual at the trial pressure drop x (inches of water per foot).

@@ -368,6 +368,34 @@ TEST(KisterGill, FactorDeEmpaqueCeroFallaEnCaja) {
   EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
 }
 
+TEST(KisterGill, NewtonDetenidoFueraDeLaCurvaFalla) {
+  // The update |x − f/d| stopped where x − f/d ≈ −x, with the residual far from 0: at 0.148
+  // and 0.473 m/s where the liquid load alone is past the flooding curve (the residual stays
+  // positive at every velocity), and at 0.00915 bar/m (1.12 in H2O/ft) where the curve's one
+  // pressure drop is 0.468 in H2O/ft. Each is now the failure of its channel.
+  struct CasoKG {
+    const char* caso;
+    double uL, rhoL, rhoG, muL, Fp;
+  };
+  const CasoKG inundacion[] = {{"Fp 600", 0.03, 1000, 1.2, 0.01, 600},
+                               {"Fp 250", 0.05, 1000, 0.5, 0.001, 250}};
+  for (const auto& c : inundacion) {
+    ContextoPrueba p;
+    EXPECT_EQ(InundacionKisterGill(EntornoDe(p.contexto), c.uL, c.rhoL, c.rhoG, c.muL, c.Fp), -1.0)
+        << c.caso;
+    EXPECT_EQ(p.Cajas(), std::vector<std::string>{"Error en el procedimiento de cálculo."
+                                                   "\rImposible lograr convergencia"})
+        << c.caso;
+  }
+  ContextoPrueba p;
+  EXPECT_EQ(CaidaPresionKisterGill(EntornoDe(p.contexto), 1e-4, 0.5, 700, 1.2, 998, 0.001, 600),
+            -1.0);
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{
+                "Error en el procedimiento de cálculo.\rImposible lograr convergencia"});
+  EXPECT_TRUE(p.Cajas().empty());
+}
+
 TEST(KisterGill, CaidaConInicioNegativoFalla) {
   // Past the chart the Prahl start is negative: its logarithm has no value.
   ContextoPrueba p;
