@@ -1,5 +1,7 @@
 #include "hydraulics/caida_presion_eckert.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "hydraulics/newton.h"
@@ -12,6 +14,17 @@ namespace {
 constexpr double kPiePorMetro = 3.280839895;
 constexpr double kLbPie3PorKgM3 = 0.06242796058;
 constexpr double kGIngles = 32.2;  // ft/s²
+
+// dF/dx of FuncionEckert: only the curve coefficients b_i depend on the pressure drop x.
+double PendienteEckert(const CoeficientesEckert& C, double a, double x, double c) {
+  std::array<double, 4> di{};
+  for (int i = 0; i < 4; ++i) {
+    const auto& k = C[i];
+    di[i] = 3.0 * k[0] * x * x + 2.0 * k[1] * x + k[2] - 2.0 * k[4] / (x * x * x) - k[5] / (x * x);
+  }
+  const double L = std::log(a / c) / std::log(10.0);
+  return di[0] * L * L * L + di[1] * L * L + di[2] * L + di[3];
+}
 
 }  // namespace
 
@@ -51,6 +64,20 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   const double x = ResolverNewton(entorno, F, x0,
                                   {.guarda = false, .canal = Canal::kCaja, .valorAbsoluto = false});
   if (x == kFallo) return kFallo;
+  // A curve of higher pressure drop passes through a higher capacity term, so the pressure
+  // drop sought is a root where F rises. Off the chart's range the fitted family folds back,
+  // and from the Prahl start the Newton can settle on a falling root (a few hundredths of an
+  // inch per foot below the chart's lowest curve, or between two rising ones): no value there,
+  // and one more exact step must also stay within the stop test. A negative root passes to
+  // the caller, which reports it as off the chart.
+  if (x > 0) {
+    const double pendiente = PendienteEckert(kCoeficientesEckert, a, x, uG);
+    const double paso = std::max(std::fabs(entorno.ajustes.ToleranciaMaxima), 1e-12) * x;
+    if (!(pendiente > 0 && std::fabs(F(x)) <= pendiente * paso)) {
+      Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
+      return kFallo;
+    }
+  }
   return x * kBarPorPulgadaAgua / kMetroPorPie;
 }
 

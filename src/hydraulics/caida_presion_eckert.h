@@ -16,7 +16,8 @@ double CaidaPresionPrahl(double uL, double uG, double rhoL, double rhoG, double 
                          double Fp);
 
 // Chart-curve fit solved by the Newton scheme from the Prahl value (update without absolute
-// value, failures in a message box, −1). Note the density order ρL, ρW, ρG.
+// value, failures in a message box, −1; so does a positive root where the residual falls,
+// off the chart's range). Note the density order ρL, ρW, ρG.
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
                           double rhoW, double rhoG, double muL, double Fp);
 

@@ -110,6 +110,28 @@ TEST(CaidaPresion, EckertParaEnDosActualizacionesYFallaEnCaja) {
   EXPECT_EQ(q.Cajas().size(), 1u);
 }
 
+TEST(CaidaPresion, EckertEnUnaRaizDescendenteFallaEnCaja) {
+  // The chart's curves rise with the pressure drop; off its range the fitted family folds
+  // back. From the Prahl start the Newton settled where the residual falls: at 0.0148 in H2O/ft
+  // (roots 0.0148 and 1.641; u_L 1e-4, u_G 3, air and water, Fp 100) and at 1.049 (roots
+  // 0.548, 1.051 and 1.803; u_L 0.03, u_G 0.5, ρG 0.1, ρL 1200, μL 3e-4, Fp 250).
+  struct CasoEckert {
+    double uL, uG, rhoL, rhoG, muL, Fp;
+  };
+  const CasoEckert casos[] = {{1e-4, 3.0, 1000, 1.2, 0.001, 100},
+                              {0.03, 0.5, 1200, 0.1, 3e-4, 250}};
+  for (const auto& c : casos) {
+    ContextoPrueba p;
+    EXPECT_EQ(
+        CaidaPresionEckert(EntornoDe(p.contexto), c.uL, c.uG, c.rhoL, 998, c.rhoG, c.muL, c.Fp),
+        -1.0)
+        << c.uL;
+    EXPECT_EQ(p.Cajas(), std::vector<std::string>{"Error en el procedimiento de cálculo."
+                                                  "\rImposible lograr convergencia"})
+        << c.uL;
+  }
+}
+
 // Without liquid the chart fits still give the dry bed's drop: Prahl's and Strigle's fits of
 // the generalized pressure-drop chart and Robbins' correlation (an independent fit of measured
 // dry and irrigated drops) agree for air at 1.2 kg/m³, Fp 100 1/ft, u_G 0.5 and 1 m/s (they
