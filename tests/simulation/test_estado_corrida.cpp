@@ -285,7 +285,7 @@ TEST_F(EstadoCorrida, DisenoPorRobbinsCumpleLaCaidaPedida) {
 
 // The README's first case with the first-run correlations. Strigle-Rukovena's capacity (the
 // gas velocity at which Eckert's pressure drop reaches 0.119·Fp^0.7 in H2O/ft) comes out at
-// 3.05 m/s, Sherwood's flooding velocity at 1.84 m/s (issue 55's figures, three digits: 0.5 %
+// 3.05 m/s, Sherwood's flooding velocity at 1.84 m/s (the README's figures, three digits: 0.5 %
 // holds them): the run says that the two disagree, and keeps both. Kister-Gill's capacity,
 // 0.95 times the flooding velocity, agrees, and nothing is listed.
 TEST(PrimerCaso, CapacidadSobreInundacionConLasCorrelacionesDelPrimerInicio) {
