@@ -106,6 +106,24 @@ std::optional<double> RaizVapor(const std::function<double(double)>& r, double b
   return std::nullopt;
 }
 
+// A root where the equation's pressure rises with volume (the middle one of three, near the
+// critical point) is no state of any phase: the iteration can still settle there. Above it the
+// pressure exceeds P up to the next root, the vapour root, which a bracket from v upwards
+// (steps doubling from 1e-7·v) reaches. Other roots stand as they are.
+std::optional<double> FueraDeRaizInestable(const std::function<double(double)>& r, double v) {
+  double paso = 1e-7 * v;
+  if (!(r(v + paso) > 0 && r(v - paso) < 0)) return v;
+  double abajo = v + paso;
+  for (int k = 0; k < 80; ++k) {
+    paso *= 2;
+    const double arriba = v + paso, ra = r(arriba);
+    if (!std::isfinite(ra)) return std::nullopt;
+    if (ra < 0) return RaizAcotada(r, abajo, arriba, 1e-14);
+    abajo = arriba;
+  }
+  return std::nullopt;
+}
+
 // The volume the iteration stopped at (nothing where it broke off), made a root of the
 // equation. Its stop (a relative change of v below the tolerance) does not make v a root: near
 // the co-volume the slope is so steep that the steps shrink far from any root. v stands when
@@ -126,7 +144,7 @@ std::optional<double> VolumenRaiz(int16_t metodo, double T, double P, double RM,
     const double cerca = 1e-7 * v;
     if (std::fabs(rv) <= kResiduoPresionAdmitido &&
         ((r(v - cerca) > 0) != (rv > 0) || (r(v + cerca) > 0) != (rv > 0)))
-      return v;
+      return FueraDeRaizInestable(r, v);
     const double ancho = std::clamp(10 * tolerancia, 1e-9, 0.1) * v;
     const double bajo = std::max(v - ancho, 0.5 * (v + b)), alto = v + ancho;
     const double rBajo = r(bajo), rAlto = r(alto);
@@ -135,7 +153,7 @@ std::optional<double> VolumenRaiz(int16_t metodo, double T, double P, double RM,
       refinada = RaizAcotada(r, bajo, v, 1e-14);
     else if (std::isfinite(rv) && std::isfinite(rAlto) && (rAlto > 0) != (rv > 0))
       refinada = RaizAcotada(r, v, alto, 1e-14);
-    if (refinada) return refinada;
+    if (refinada) return FueraDeRaizInestable(r, *refinada);
   }
   return RaizVapor(r, b, RM * T / P);
 }

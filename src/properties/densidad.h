@@ -37,7 +37,9 @@ struct ResultadoDensidadGas {
 // iteration stops at stands when |P(v) − P| ≤ 1e-6·P with a root within 1e-7 of v; a root
 // within ten times ToleranciaMaxima of it is refined by bracketing (RaizAcotada); otherwise,
 // and where the iteration breaks off (its limit, a zero derivative, arithmetic without a
-// value), the vapour root, the largest volume where P(v) = P, is bracketed.
+// value), the vapour root, the largest volume where P(v) = P, is bracketed. A root where the
+// pressure rises with volume (the middle one of three, near the critical point) gives way to
+// the vapour root above it, bracketed upwards from it.
 // Failures return Densidad 0 with one notice: kAvisoNoConvergencia (no root above the
 // co-volume, as Joffe-Barner-Adler can have; settings that form no iteration:
 // MaxIteraciones < 1, a step divisor ≤ 0, an unknown scheme, and with one or two steps the

@@ -450,6 +450,40 @@ TEST_F(DensidadGasTest, LaIteracionSigueTrasUnPasoAVolumenNegativo) {
   EXPECT_NEAR(r.Densidad, 510.26, 0.005);
 }
 
+// Just below the critical point the equations have three close roots, and the iteration can
+// settle on the middle one, where the pressure rises with volume: no state of any phase. The
+// vapour root above it is reported instead. Rows (database data: propane, n-butane, hydrogen
+// sulphide): the iteration's middle root was 163.03, 170.76 and 260.2 kg/m³. Checked against
+// the closed-form cubic's smallest density (largest volume) to 1e-9: both are machine-precision
+// roots.
+TEST_F(DensidadGasTest, CercaDelPuntoCriticoNoQuedaEnLaRaizInestable) {
+  struct Caso {
+    int16_t metodo, tipo;
+    double T, P, Tc, Pc, w, M;
+  };
+  const Caso casos[] = {
+      {kEcuacionPengRobinson, kRegresivas, 366.1317, 39.68852667, 369.83, 41.9245, 0.1521,
+       44.0956},
+      {kEcuacionPengRobinson, kRegresivas, 421.5773333, 35.71529867, 425.12, 37.4636, 0.201,
+       58.1222},
+      {kEcuacionRedlichKwongSoave, kProgresivas, 371.2345, 86.454484, 373.1, 88.8231, 0.1005,
+       34.0809},
+  };
+  for (const auto& c : casos) {
+    avisos.avisos.clear();
+    AjustesIteracion ajustes;
+    ajustes.TipoDiferencia = c.tipo;
+    const auto r = CalcularDensidadGasPuro(c.T, c.P, c.Tc, c.Pc, c.w, c.M, c.metodo, ajustes,
+                                           avisos);
+    ASSERT_TRUE(r.Exito) << c.metodo << " " << c.T;
+    const auto raices = DensidadesRaiz(c.metodo, c.T, c.P, c.Tc, c.Pc, c.w, c.M);
+    ASSERT_EQ(raices.size(), 3u) << c.metodo << " " << c.T;
+    const double vapor = *std::min_element(raices.begin(), raices.end());
+    EXPECT_NEAR(r.Densidad, vapor, 1e-9 * vapor) << c.metodo << " " << c.T;
+    EXPECT_TRUE(avisos.avisos.empty());
+  }
+}
+
 // Example (Redlich-Kwong): T 366.01 K, P 24.461 bar, Tc 363.33 K, Pc 11.407 bar, ω 0.459,
 // M 263.72. The iteration's steps shrink near the co-volume (b = 0.2294 m³/kmol) far from any
 // root, where the equation gives 302 bar at 920 kg/m³. The equation's only root is 572.69 kg/m³
