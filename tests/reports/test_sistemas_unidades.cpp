@@ -68,15 +68,7 @@ std::string Tecleado(double v) {
   return b;
 }
 
-const prueba::CasoReferencia& Referencia() {
-  static const auto caso = [] {
-    std::string error;
-    auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
-    EXPECT_TRUE(c) << error;
-    return c.value_or(prueba::CasoReferencia{});
-  }();
-  return caso;
-}
+const prueba::CasoReferencia& Referencia() { return prueba::ReferenciaEntregada(); }
 
 struct Modo {
   const char* nombre;

@@ -1,6 +1,7 @@
 #include "simulation/caso_referencia.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "database/base_prueba.h"
 #include "packings/tablas_empaques.h"
@@ -40,6 +41,16 @@ std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase, 
     }
   }
   std::filesystem::remove_all(carpeta);
+  return caso;
+}
+
+const CasoReferencia& ReferenciaEntregada() {
+  static const CasoReferencia caso = [] {
+    std::string error;
+    auto c = CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
+    if (!c) throw std::runtime_error("the reference case cannot be read: " + error);
+    return *std::move(c);
+  }();
   return caso;
 }
 

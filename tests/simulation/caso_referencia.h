@@ -41,6 +41,10 @@ inline constexpr int kCodigoRaschig25Metal = 65;
 std::optional<CasoReferencia> CargarCasoReferencia(const std::string& rutaBase, std::string& error,
                                                    int codigoEmpaque = kCodigoPall25Metal);
 
+// The reference case with the Pall rings, read once from the shipped database; throws with the
+// reason when it cannot be read, which fails the test that asked.
+const CasoReferencia& ReferenciaEntregada();
+
 // Prepares a context for the reference case: unit tables in internal units, default solver
 // settings and methods, the packing, and (estimated) the components.
 void PrepararContexto(ContextoAplicacion& contexto, const CasoReferencia& caso, bool estimada);

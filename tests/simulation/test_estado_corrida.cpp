@@ -22,15 +22,7 @@
 namespace velumbra {
 namespace {
 
-const prueba::CasoReferencia& Referencia() {
-  static const auto caso = [] {
-    std::string error;
-    auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
-    EXPECT_TRUE(c) << error;
-    return c.value_or(prueba::CasoReferencia{});
-  }();
-  return caso;
-}
+const prueba::CasoReferencia& Referencia() { return prueba::ReferenciaEntregada(); }
 
 class EstadoCorrida : public ::testing::Test {
  protected:

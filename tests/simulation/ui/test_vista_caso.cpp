@@ -42,15 +42,7 @@
 namespace velumbra {
 namespace {
 
-const prueba::CasoReferencia& Referencia() {
-  static const auto caso = [] {
-    std::string error;
-    auto c = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error);
-    EXPECT_TRUE(c) << error;
-    return c.value_or(prueba::CasoReferencia{});
-  }();
-  return caso;
-}
+const prueba::CasoReferencia& Referencia() { return prueba::ReferenciaEntregada(); }
 
 // A new case window over the reference case's packing, in internal units, its boxes as the
 // user sees them; the driver's boxes go through the scripted dialogs.
