@@ -462,8 +462,7 @@ TEST_F(DensidadGasTest, CercaDelPuntoCriticoNoQuedaEnLaRaizInestable) {
     double T, P, Tc, Pc, w, M;
   };
   const Caso casos[] = {
-      {kEcuacionPengRobinson, kRegresivas, 366.1317, 39.68852667, 369.83, 41.9245, 0.1521,
-       44.0956},
+      {kEcuacionPengRobinson, kRegresivas, 366.1317, 39.68852667, 369.83, 41.9245, 0.1521, 44.0956},
       {kEcuacionPengRobinson, kRegresivas, 421.5773333, 35.71529867, 425.12, 37.4636, 0.201,
        58.1222},
       {kEcuacionRedlichKwongSoave, kProgresivas, 371.2345, 86.454484, 373.1, 88.8231, 0.1005,
@@ -473,8 +472,8 @@ TEST_F(DensidadGasTest, CercaDelPuntoCriticoNoQuedaEnLaRaizInestable) {
     avisos.avisos.clear();
     AjustesIteracion ajustes;
     ajustes.TipoDiferencia = c.tipo;
-    const auto r = CalcularDensidadGasPuro(c.T, c.P, c.Tc, c.Pc, c.w, c.M, c.metodo, ajustes,
-                                           avisos);
+    const auto r =
+        CalcularDensidadGasPuro(c.T, c.P, c.Tc, c.Pc, c.w, c.M, c.metodo, ajustes, avisos);
     ASSERT_TRUE(r.Exito) << c.metodo << " " << c.T;
     const auto raices = DensidadesRaiz(c.metodo, c.T, c.P, c.Tc, c.Pc, c.w, c.M);
     ASSERT_EQ(raices.size(), 3u) << c.metodo << " " << c.T;
