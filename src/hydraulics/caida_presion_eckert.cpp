@@ -1,6 +1,5 @@
 #include "hydraulics/caida_presion_eckert.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -72,8 +71,7 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   // the caller, which reports it as off the chart.
   if (x > 0) {
     const double pendiente = PendienteEckert(kCoeficientesEckert, a, x, uG);
-    const double paso = std::max(std::fabs(entorno.ajustes.ToleranciaMaxima), 1e-12) * x;
-    if (!(pendiente > 0 && std::fabs(F(x)) <= pendiente * paso)) {
+    if (!NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x))) {
       Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
       return kFallo;
     }

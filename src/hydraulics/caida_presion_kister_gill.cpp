@@ -1,6 +1,5 @@
 #include "hydraulics/caida_presion_kister_gill.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/caida_presion_eckert.h"
@@ -15,12 +14,6 @@ constexpr double kPiePorMetro = 3.280839895;
 constexpr double kLbPie3PorKgM3 = 0.06242796058;
 
 double Log10(double v) { return std::log(v) / std::log(10.0); }
-
-// The largest move of one more Newton step from x that the stop test still takes as
-// converged, never below 1e-12·x, where the rounding of the residual hides a root.
-double PasoAdmitido(const EntornoCorrelacion& entorno, double x) {
-  return std::max(std::fabs(entorno.ajustes.ToleranciaMaxima), 1e-12) * x;
-}
 
 }  // namespace
 
@@ -64,7 +57,7 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   // L = log10(Xn/x), and one more exact step stays within the stop test.
   const double L = Log10(Xn / x);
   const double pendiente = Kc + (2.0 * c.ca * L + c.cb) / (x * std::log(10.0));
-  if (!(pendiente > 0 && std::fabs(F(x)) <= pendiente * PasoAdmitido(entorno, x))) {
+  if (!NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x))) {
     Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
     return kFallo;
   }
@@ -94,7 +87,7 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
   // 0.1221)/x, L = log10(Xn/u), s' = −0.2525 below 1 inch per foot and 0 above.
   const double L = Log10(Xn / (uG * kPiePorMetro));
   const double pendiente = -(0.0665 * L * L + (x < 1 ? -0.2525 : 0.0) * L + 0.1221) / x;
-  if (!(std::fabs(F(x)) <= std::fabs(pendiente) * PasoAdmitido(entorno, x))) {
+  if (!PasoNewtonAdmitido(F(x), std::fabs(pendiente), PasoNewton(entorno.ajustes, x))) {
     Reportar(entorno, Canal::kLista, kAvisoNoConvergencia);
     return kFallo;
   }

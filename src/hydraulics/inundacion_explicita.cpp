@@ -1,6 +1,5 @@
 #include "hydraulics/inundacion_explicita.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/newton.h"
@@ -50,8 +49,7 @@ double InundacionLoboSawistowski(const EntornoCorrelacion& entorno, double uL, d
     if (!(x > xMinimo)) return false;
     const double e = K * r * std::exp(-c * std::pow(x, -0.25));
     const double pendiente = 2.0 * x - e * (c / 4.0) * std::pow(x, -1.25);
-    const double paso = std::max(std::fabs(entorno.ajustes.ToleranciaMaxima), 1e-12) * x;
-    return pendiente > 0 && std::fabs(F(x)) <= pendiente * paso;
+    return NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x));
   };
   // The Newton failure box waits until the bracketed search has failed too.
   NotificadorRegistro retenido;

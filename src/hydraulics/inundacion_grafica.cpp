@@ -34,9 +34,7 @@ double PendienteCurvaInundacion(const LineaInundacion& l, double Xn, double x) {
 // smaller root, far off the chart.
 bool EsRaizMayor(const std::function<double(double)>& F, const LineaInundacion& l, double Xn,
                  double x, const AjustesIteracion& ajustes) {
-  const double pendiente = PendienteCurvaInundacion(l, Xn, x);
-  const double paso = std::max(Log10(1 + std::fabs(ajustes.ToleranciaMaxima)), 1e-12);
-  return pendiente > 0 && std::fabs(F(x)) <= pendiente * paso;
+  return NewtonEnLaRaiz(F(x), PendienteCurvaInundacion(l, Xn, x), PasoNewtonLog10(ajustes));
 }
 
 // The residual's root on the gas's side of the line, bracketed from the start x0: the

@@ -1,5 +1,6 @@
 #include "hydraulics/newton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velumbra {
@@ -72,6 +73,22 @@ double ResolverNewtonConDerivada(const EntornoCorrelacion& entorno,
   return Iterar(entorno, x0, variante, [&](double x) {
     return x == 0.0 ? ResiduoDerivada{std::nan(""), std::nan("")} : F(x);
   });
+}
+
+bool PasoNewtonAdmitido(double residuo, double pendiente, double paso) {
+  return std::fabs(residuo) <= pendiente * paso;
+}
+
+bool NewtonEnLaRaiz(double residuo, double pendiente, double paso) {
+  return pendiente > 0 && PasoNewtonAdmitido(residuo, pendiente, paso);
+}
+
+double PasoNewton(const AjustesIteracion& ajustes, double x) {
+  return std::max(std::fabs(ajustes.ToleranciaMaxima), 1e-12) * x;
+}
+
+double PasoNewtonLog10(const AjustesIteracion& ajustes) {
+  return std::max(std::log(1 + std::fabs(ajustes.ToleranciaMaxima)) / std::log(10.0), 1e-12);
 }
 
 }  // namespace velumbra

@@ -36,4 +36,19 @@ double ResolverNewtonConDerivada(const EntornoCorrelacion& entorno,
                                  const std::function<ResiduoDerivada(double)>& F, double x0,
                                  const VarianteNewton& variante);
 
+// The iteration stops on a small change in x, not on a small residual: the update |x − f/d|
+// can stop where x − f/d ≈ −x, far from any root, and a long step can land on a root the
+// correlation does not mean. A caller keeps the result only where one more step with the
+// exact slope would move x by no more than paso: |residuo| ≤ pendiente·paso. The first form
+// leaves the slope's side to the caller (it passes |slope| where either will do); the second
+// also asks for a residual rising through the root.
+bool PasoNewtonAdmitido(double residuo, double pendiente, double paso);
+bool NewtonEnLaRaiz(double residuo, double pendiente, double paso);
+
+// The largest move from x that the stop test still takes as converged, ToleranciaMaxima·x,
+// never below 1e-12·x, where the rounding of a residual hides a root.
+double PasoNewton(const AjustesIteracion& ajustes, double x);
+// The same for an iteration in log10 x: log10(1 + ToleranciaMaxima), never below 1e-12.
+double PasoNewtonLog10(const AjustesIteracion& ajustes);
+
 }  // namespace velumbra
