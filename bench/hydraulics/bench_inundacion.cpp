@@ -6,6 +6,7 @@
 #include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/inundacion_explicita.h"
 #include "hydraulics/inundacion_grafica.h"
+#include "hydraulics/punto_prueba.h"
 #include "hydraulics/stichlmair.h"
 #include "model/notificador.h"
 
@@ -112,9 +113,9 @@ void BM_InundacionStichlmair(benchmark::State& state) {
   e.contexto.caso.AreaTransversal = 1.0;
   for (auto _ : state) {
     e.contexto.mensajes = {};
-    benchmark::DoNotOptimize(CalcularInundacion(EntornoDe(e.contexto), 6, 0.5, 1200, 5, 1000, 1.2,
-                                                0.001, 5e-5, 0.001, 1.8e-5, 0.072, 0.072, 1.0,
-                                                kInStichlmair, kRetStichlmair));
+    benchmark::DoNotOptimize(prueba::InundacionDelCaso(e.contexto, 6, 0.5, 1200, 5, 1000, 1.2,
+                                                       0.001, 5e-5, 0.001, 1.8e-5, 0.072, 0.072,
+                                                       1.0, kInStichlmair, kRetStichlmair));
   }
 }
 BENCHMARK(BM_InundacionStichlmair);

@@ -12,8 +12,7 @@ void InicializarContexto(ContextoAplicacion& contexto, const AlmacenConfiguracio
 }
 
 EntornoCorrelacion EntornoDe(ContextoAplicacion& contexto) {
-  return {contexto.caso, contexto.configuracion, contexto.CarpetaRedes, contexto.mensajes,
-          contexto.notificador};
+  return {contexto.configuracion, contexto.CarpetaRedes, contexto.mensajes, contexto.notificador};
 }
 
 }  // namespace velumbra

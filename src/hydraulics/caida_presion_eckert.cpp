@@ -73,8 +73,8 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   };
   // The Newton failure box waits until the bracketed search has failed too.
   NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes,
-                                  entorno.mensajes, retenido};
+  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes,
+                                  retenido};
   const double x = ResolverNewton(newton, F, x0,
                                   {.guarda = false, .canal = Canal::kCaja, .valorAbsoluto = false});
   // A curve of higher pressure drop passes through a higher capacity term, so the pressure

@@ -102,7 +102,7 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
   };
   // The Newton's failure notice waits until the bracketed search has failed too.
   ListaMensajes retenidos;
-  const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes, retenidos,
+  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, retenidos,
                                   entorno.notificador};
   const double x =
       ResolverNewton(newton, F, x0, {.guarda = true, .canal = Canal::kLista, .reinicio = true});

@@ -10,37 +10,29 @@ namespace {
 
 // The entry's value as its correlation gives it; CalcularCaidaPresion checks it.
 double CaidaPresionDeEntrada(const EntornoCorrelacion& entorno, const EntradaCaidaPresion& entrada,
-                             double mG, double mL, double rhoG, double rhoL, double rhoW,
-                             double muL, double muG, double P, std::optional<double> retencion) {
-  const ModeloCaso& caso = entorno.caso;
-  const double A = caso.AreaTransversal;
-  const double uL = mL / (rhoL * A);
-  const double uG = mG / (rhoG * A);
+                             const PuntoOperacion& p) {
   // A zero cross-section or density leaves the velocities without a value.
-  if (!std::isfinite(uL) || !std::isfinite(uG)) return ResultadoFinito(entorno, uL + uG);
-  const auto empaque = LeerEmpaque(entorno, entrada.tipo, entrada.empaque);
+  if (!std::isfinite(p.uL) || !std::isfinite(p.uG)) return ResultadoFinito(entorno, p.uL + p.uG);
+  const auto empaque = LeerEmpaque(entorno, *p.empaque, entrada.tipo, entrada.empaque);
   if (!empaque) return kFallo;
-  const FlujoCaidaPresion flujo{uL,  uG,  mG / A, mL / A,          rhoG,
-                                rhoL, rhoW, muL,   muG,             P,
-                                caso.DiametroCalculo, retencion.value_or(caso.ResRetencion)};
+  const FlujoCaidaPresion flujo{p.uL,       p.uG,  p.G,   p.L, p.rhoG, p.rhoL,
+                                p.ref.rhoW, p.muL, p.muG, p.P, p.D,    p.retencion};
   return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
 }
 
 }  // namespace
 
-double CalcularCaidaPresion(const EntornoCorrelacion& entorno, double mG, double mL, double rhoG,
-                            double rhoL, double rhoW, double muL, double muG, double P, int indice,
-                            std::optional<double> retencion) {
+double CalcularCaidaPresion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
+                            int indice) {
   const EntradaCaidaPresion* entrada = EntradaDeFila(FilaCaidaPresion(), indice);
   if (!entrada) return 0;
   // The chart fits scale the liquid by water: without the water density (0 when the liquid
   // has no temperature) they would give a number from a zero ratio.
-  if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.rhoW = rhoW})) return kFallo;
-  const double r = CaidaPresionDeEntrada(entorno, *entrada, mG, mL, rhoG, rhoL, rhoW, muL, muG, P,
-                                         retencion);
+  if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.rhoW = punto.ref.rhoW})) return kFallo;
+  const double r = CaidaPresionDeEntrada(entorno, *entrada, punto);
   // A pressure drop ≤ 0 from flowing streams is off the correlation's chart or range (the
   // chart fits go negative below their lowest curve), never a result.
-  const bool flujos = Positivo(mG) && Positivo(mL) && Positivo(entorno.caso.AreaTransversal);
+  const bool flujos = Positivo(punto.WG) && Positivo(punto.WL) && Positivo(punto.A);
   return ResultadoMagnitud(entorno, r, flujos, AvisoFueraDeRango(entrada->grafico));
 }
 

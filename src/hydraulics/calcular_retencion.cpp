@@ -4,19 +4,18 @@
 
 namespace velumbra {
 
-double CalcularRetencion(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
-                         double rhoG, double muL, double muG, double muW, double sigmaL,
+double CalcularRetencion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
                          int indice) {
   const EntradaRetencion* entrada = EntradaDeFila(FilaRetencion(), indice);
   if (!entrada) return 0;
-  if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.muW = muW})) return kFallo;
+  if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.muW = punto.ref.muW})) return kFallo;
   double h = kFallo;
-  if (const auto empaque = LeerEmpaque(entorno, entrada->tipo, entrada->empaque)) {
-    const FlujoRetencion flujo{uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL,
-                               entorno.caso.DiametroCalculo};
+  if (const auto empaque = LeerEmpaque(entorno, *punto.empaque, entrada->tipo, entrada->empaque)) {
+    const FlujoRetencion flujo{punto.uL,  punto.uG,      punto.rhoL,   punto.rhoG, punto.muL,
+                               punto.muG, punto.ref.muW, punto.sigmaL, punto.D};
     h = ResultadoDeEntrada(entorno, entrada->fallo, entrada->calcular(entorno, flujo, *empaque));
   }
-  return ResultadoMagnitud(entorno, h, Positivo(uL), kAvisoFueraDeIntervalo);
+  return ResultadoMagnitud(entorno, h, Positivo(punto.uL), kAvisoFueraDeIntervalo);
 }
 
 }  // namespace velumbra

@@ -41,25 +41,22 @@ double CargaC0547(double uL, double a, double porosidad, double rhoL, double rho
 namespace {
 
 // The entry's value as its correlation gives it; CalcularCarga checks it.
-double CargaDeEntrada(const EntornoCorrelacion& entorno, const EntradaCarga& entrada, double WL,
-                      double WG, double rhoL, double rhoG, double muL, double muG) {
-  const double A = entorno.caso.AreaTransversal;
-  const double uL = WL / (rhoL * A);
-  if (!std::isfinite(uL)) return ResultadoFinito(entorno, uL);
-  const auto empaque = LeerEmpaque(entorno, entrada.tipo, entrada.empaque);
+double CargaDeEntrada(const EntornoCorrelacion& entorno, const EntradaCarga& entrada,
+                      const PuntoOperacion& p) {
+  if (!std::isfinite(p.uL)) return ResultadoFinito(entorno, p.uL);
+  const auto empaque = LeerEmpaque(entorno, *p.empaque, entrada.tipo, entrada.empaque);
   if (!empaque) return kFallo;
-  const FlujoCarga flujo{WL, WG, WL / A, uL, rhoL, rhoG, muL, muG, entorno.caso.DiametroCalculo};
+  const FlujoCarga flujo{p.WL, p.WG, p.L, p.uL, p.rhoL, p.rhoG, p.muL, p.muG, p.D};
   return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
 }
 
 }  // namespace
 
-double CalcularCarga(const EntornoCorrelacion& entorno, double WL, double WG, double rhoL,
-                     double rhoG, double muL, double muG, int indice) {
+double CalcularCarga(const EntornoCorrelacion& entorno, const PuntoOperacion& punto, int indice) {
   const EntradaCarga* entrada = EntradaDeFila(FilaCarga(), indice);
   if (!entrada) return 0;
-  const double u = CargaDeEntrada(entorno, *entrada, WL, WG, rhoL, rhoG, muL, muG);
-  const bool flujos = Positivo(WL) && Positivo(WG) && Positivo(entorno.caso.AreaTransversal);
+  const double u = CargaDeEntrada(entorno, *entrada, punto);
+  const bool flujos = Positivo(punto.WL) && Positivo(punto.WG) && Positivo(punto.A);
   return ResultadoMagnitud(entorno, u, flujos, kAvisoFueraDeIntervalo);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "hydraulics/punto_operacion.h"
 #include "model/entorno_correlacion.h"
 
 namespace velumbra {
 
-// Gas velocity at the loading point (m/s) by the chosen entry of the loading row. WL, WG:
-// mass flows, kg/s, over the case's AreaTransversal; packing from the case's record.
-// Missing packing parameter: notice (or box) and −1; an index without an entry: 0. A
-// loading velocity ≤ 0 while both streams flow: −1 with kAvisoFueraDeIntervalo.
-double CalcularCarga(const EntornoCorrelacion& entorno, double WL, double WG, double rhoL,
-                     double rhoG, double muL, double muG, int indice);
+// Gas velocity at the loading point (m/s) by the chosen entry of the loading row at the
+// operating point: its flows, liquid velocity and flux, fluids, diameter and packing. Missing
+// packing parameter: notice (or box) and −1; an index without an entry: 0. A loading velocity
+// ≤ 0 while both streams flow: −1 with kAvisoFueraDeIntervalo.
+double CalcularCarga(const EntornoCorrelacion& entorno, const PuntoOperacion& punto, int indice);
 
 // Billet, R.; Schultes, M. (1999), Trans IChemE 77 A, 498–504, the loading point (also
 // Billet, R. (1995), Packed Towers, VCH): u_G,S = (g/ψ_S)^½ (ε − h_S) a^−⅙ (12 μL uL/(g ρL))^⅙

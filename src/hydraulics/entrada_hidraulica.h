@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "hydraulics/curvas_inundacion.h"
+#include "hydraulics/punto_operacion.h"
 #include "hydraulics/valores_empaque.h"
 #include "model/catalogo.h"
 
@@ -28,11 +29,6 @@ enum Referencia : unsigned {
   kTensionAgua = 1u << 2,
   kDensidadAire = 1u << 3,
   kViscosidadAire = 1u << 4,
-};
-
-// The reference properties a dispatcher receives; 0 for those its row is not given.
-struct ValoresReferencia {
-  double rhoW = 0, muW = 0, sigmaW = 0, rhoAire = 0, muAire = 0;
 };
 
 // How an entry's function answers a failure.

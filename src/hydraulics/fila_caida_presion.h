@@ -9,11 +9,11 @@ namespace velumbra {
 
 // What the pressure-drop dispatcher hands an entry, SI units.
 struct FlujoCaidaPresion {
-  double uL, uG;  // superficial velocities over the case's AreaTransversal, m/s
+  double uL, uG;  // superficial velocities over the cross-section, m/s
   double G, L;    // gas and liquid mass fluxes, kg/(s·m²)
   double rhoG, rhoL, rhoW, muL, muG;
   double P;          // operating pressure, bar
-  double D;          // the case's DiametroCalculo, m
+  double D;          // column diameter, m
   double retencion;  // the liquid holdup, for the entries that work with it
 };
 using EntradaCaidaPresion = EntradaHidraulica<FlujoCaidaPresion>;

@@ -10,10 +10,10 @@ namespace velumbra {
 // What the loading dispatcher hands an entry, SI units.
 struct FlujoCarga {
   double WL, WG;  // mass flows, kg/s
-  double L;       // liquid mass flux over the case's AreaTransversal, kg/(s·m²)
+  double L;       // liquid mass flux over the cross-section, kg/(s·m²)
   double uL;      // superficial liquid velocity, m/s
   double rhoL, rhoG, muL, muG;
-  double D;  // the case's DiametroCalculo, m
+  double D;  // column diameter, m
 };
 using EntradaCarga = EntradaHidraulica<FlujoCarga>;
 

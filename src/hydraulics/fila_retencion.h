@@ -11,7 +11,7 @@ namespace velumbra {
 struct FlujoRetencion {
   double uL, uG;  // superficial velocities, m/s
   double rhoL, rhoG, muL, muG, muW, sigmaL;
-  double D;  // the case's DiametroCalculo, m
+  double D;  // column diameter, m
 };
 using EntradaRetencion = EntradaHidraulica<FlujoRetencion>;
 

@@ -54,8 +54,8 @@ double InundacionLoboSawistowski(const EntornoCorrelacion& entorno, double uL, d
   };
   // The Newton failure box waits until the bracketed search has failed too.
   NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes,
-                                  entorno.mensajes, retenido};
+  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes,
+                                  retenido};
   const double x =
       ResolverNewton(newton, F, uL * rhoL / rhoG, {.guarda = false, .canal = Canal::kCaja});
   if (x != kFallo && esRaizMayor(x)) return x;

@@ -95,8 +95,8 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   // off the line or on its smaller root, although the line is crossed: their failure box
   // waits until the bracketed search has failed too.
   NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.caso, entorno.ajustes, entorno.CarpetaRedes,
-                                  entorno.mensajes, retenido};
+  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes,
+                                  retenido};
   // The flooding point is read off the chart as it stands: one off its line's flow parameters
   // keeps its velocity and says so.
   auto enGrafico = [&](double xf) {

@@ -23,15 +23,15 @@ double MojadoMinimoSchmidt(double rhoL, double sigmaL, double muL, double a, dou
   return std::isfinite(u) ? u : kFallo;
 }
 
-double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, double uG, double uFl, double rhoL,
-                            double muL, double sigmaL, int indice) {
+double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
+                            double uFl, int indice) {
   const EntradaMojado* entrada = EntradaDeFila(FilaMojadoMinimo(), indice);
   if (!entrada) return 0;
-  const auto empaque = LeerEmpaque(entorno, entrada->tipo, entrada->empaque);
+  const auto empaque = LeerEmpaque(entorno, *punto.empaque, entrada->tipo, entrada->empaque);
   if (!empaque) return kFallo;
-  const double u = ResultadoDeEntrada(
-      entorno, entrada->fallo,
-      entrada->calcular(entorno, FlujoMojado{uG, uFl, rhoL, muL, sigmaL}, *empaque));
+  const FlujoMojado flujo{punto.uG, uFl, punto.rhoL, punto.muL, punto.sigmaL};
+  const double u =
+      ResultadoDeEntrada(entorno, entrada->fallo, entrada->calcular(entorno, flujo, *empaque));
   // A wetting rate ≤ 0 (no surface tension, an underflow) is no result.
   return ResultadoMagnitud(entorno, u, Positivo(uFl), kAvisoFueraDeIntervalo);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hydraulics/punto_operacion.h"
 #include "model/entorno_correlacion.h"
 
 namespace velumbra {
@@ -14,11 +15,12 @@ inline constexpr const char* kAvisoMojadoGasSobreInundacion =
     "la velocidad de inundación";
 
 // Minimum wetting rate as a superficial liquid velocity (m/s) by the chosen entry of the
-// wetting row. uG: gas velocity of the run; uFl: flooding velocity. Missing
-// specific area: notice and −1; no flooding velocity (uFl ≤ 0) or a gas load past Schmidt's
-// correction: its notice, naming the wetting rate, and −1; an index without an entry: 0.
-double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, double uG, double uFl, double rhoL,
-                            double muL, double sigmaL, int indice);
+// wetting row at the operating point (its gas velocity, liquid properties and packing). uFl:
+// the flooding velocity. Missing specific area: notice and −1; no flooding velocity (uFl ≤ 0)
+// or a gas load past Schmidt's correction: its notice, naming the wetting rate, and −1; an
+// index without an entry: 0.
+double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
+                            double uFl, int indice);
 
 // Schmidt, R. (1979), IChemE Symp. Ser. 56, 3.1/1: minimum wetting rate in m³/(m²·h)
 // 0.3182 N^(2/9) (1 − cos 10°)^(2/3) / ((1 − 0.9 (uG/uFl)^2.8)^½ a^½), N = 1633.6 ρL σL³/μL⁴,

@@ -56,7 +56,7 @@ std::optional<PuntoInundacionStichlmair> CalcularPuntoInundacionStichlmair(
     double C2, double C3);
 
 // Gas velocity at flooding (m/s): the flooding point of the Stichlmair-Fair relation with
-// the holdup hL, which the flooding dispatcher works out by the case's holdup entry at the
+// the holdup hL, which the flooding dispatcher works out by the run's holdup entry at the
 // operating point (this entry declares that it works with the holdup). −1 when no flooding
 // point exists (the failure text to the message list).
 double InundacionStichlmair(const EntornoCorrelacion& entorno, double hL, double rhoG, double rhoL,

@@ -23,8 +23,8 @@ std::optional<double> Leer(const DatosEmpaque& empaque, const ValorEmpaque& v, i
 }  // namespace
 
 std::optional<LecturaEmpaque> LeerEmpaque(const EntornoCorrelacion& entorno,
-                                          const TipoExigido& tipo, const ValoresEmpaque& valores) {
-  const DatosEmpaque& empaque = entorno.caso.Empaque;
+                                          const DatosEmpaque& empaque, const TipoExigido& tipo,
+                                          const ValoresEmpaque& valores) {
   if (tipo.tipo != 0 && ParametroEmpaque(empaque, kEmpTipo) != tipo.tipo) {
     entorno.mensajes.AgregarMensaje(tipo.aviso);
     return std::nullopt;

@@ -68,10 +68,11 @@ struct TipoExigido {
 // The values read, by slot; a slot the entry does not read holds 0.
 using LecturaEmpaque = std::array<double, kRanurasEmpaque>;
 
-// Checks the case's packing kind and reads the values in order, posting the notice of each
+// Checks the packing record's kind and reads the values in order, posting the notice of each
 // missing one through its channel. Nothing when the kind is another or a value that stops
 // is missing.
 std::optional<LecturaEmpaque> LeerEmpaque(const EntornoCorrelacion& entorno,
-                                          const TipoExigido& tipo, const ValoresEmpaque& valores);
+                                          const DatosEmpaque& empaque, const TipoExigido& tipo,
+                                          const ValoresEmpaque& valores);
 
 }  // namespace velumbra

@@ -8,32 +8,42 @@
 
 namespace velumbra {
 
+PuntoOperacion PuntoDeOperacion(const ExtremoDiseno& e, const DatosEmpaque& empaque, double A,
+                                double D, double retencion) {
+  PuntoOperacion p;
+  p.QG = e.QG;
+  p.QL = e.QL;
+  p.WG = e.mG();
+  p.WL = e.mL();
+  p.uG = e.QG / A;
+  p.uL = e.QL / A;
+  p.G = p.WG / A;
+  p.L = p.WL / A;
+  p.P = e.P;
+  p.rhoG = e.rhoG;
+  p.rhoL = e.rhoL;
+  p.muG = e.muG;
+  p.muL = e.muL;
+  p.sigmaL = e.sigmaL;
+  p.ref = {.rhoW = e.ref.rhoW,
+           .muW = e.ref.muW,
+           .sigmaW = e.ref.sigmaW,
+           .rhoAire = e.ref.rhoA,
+           .muAire = e.ref.muA};
+  p.A = A;
+  p.D = D;
+  p.retencion = retencion;
+  p.empaque = &empaque;
+  return p;
+}
+
 CorrelacionesHidraulicas DispatchersHidraulicos() {
   CorrelacionesHidraulicas c;
-  c.CaidaPresion = [](const EntornoCorrelacion& ctx, const ExtremoDiseno& e, int indice,
-                      std::optional<double> retencion) {
-    return CalcularCaidaPresion(ctx, e.mG(), e.mL(), e.rhoG, e.rhoL, e.ref.rhoW, e.muL, e.muG, e.P,
-                                indice, retencion);
-  };
-  c.Retencion = [](const EntornoCorrelacion& ctx, const ExtremoDiseno& e, int indice) {
-    const double A = ctx.caso.AreaTransversal;
-    return CalcularRetencion(ctx, e.QL / A, e.QG / A, e.rhoL, e.rhoG, e.muL, e.muG, e.ref.muW,
-                             e.sigmaL, indice);
-  };
-  c.Inundacion = [](const EntornoCorrelacion& ctx, const ExtremoDiseno& e, double D, int indice,
-                    int indiceRetencion) {
-    return CalcularInundacion(ctx, e.mL(), e.mG(), e.rhoL, e.rhoG, e.ref.rhoW, e.ref.rhoA, e.muL,
-                              e.muG, e.ref.muW, e.ref.muA, e.sigmaL, e.ref.sigmaW, D, indice,
-                              indiceRetencion);
-  };
-  c.Carga = [](const EntornoCorrelacion& ctx, const ExtremoDiseno& e, int indice) {
-    return CalcularCarga(ctx, e.mL(), e.mG(), e.rhoL, e.rhoG, e.muL, e.muG, indice);
-  };
-  c.MojadoMinimo = [](const EntornoCorrelacion& ctx, const ExtremoDiseno& e, double uFl,
-                      int indice) {
-    return CalcularMojadoMinimo(ctx, e.QG / ctx.caso.AreaTransversal, uFl, e.rhoL, e.muL, e.sigmaL,
-                                indice);
-  };
+  c.CaidaPresion = CalcularCaidaPresion;
+  c.Retencion = CalcularRetencion;
+  c.Inundacion = CalcularInundacion;
+  c.Carga = CalcularCarga;
+  c.MojadoMinimo = CalcularMojadoMinimo;
   return c;
 }
 

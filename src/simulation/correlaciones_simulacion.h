@@ -1,15 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
+#include "hydraulics/punto_operacion.h"
 #include "model/entorno_correlacion.h"
 #include "simulation/referencias.h"
 
 namespace velumbra {
 
 // The design end of a run: flows and properties of its gas and liquid, the pressure and the
-// reference properties; velocities follow from the case's AreaTransversal at each call.
+// reference properties.
 struct ExtremoDiseno {
   double QG = 0, QL = 0;  // m³/s
   double P = 0;           // bar
@@ -20,24 +20,28 @@ struct ExtremoDiseno {
   double mL() const { return QL * rhoL; }
 };
 
-// The hydraulic dispatchers as the run calls them; each takes the entry of its catalogue row.
-// A test replaces one with a function of its own; an empty one is not called and its result
-// is not computed.
+// The operating point of the design end e over the cross-section A (m²) with diameter D (m),
+// packed with empaque (which must outlive the point); retencion: the holdup the pressure-drop
+// entries that work with it read there.
+PuntoOperacion PuntoDeOperacion(const ExtremoDiseno& e, const DatosEmpaque& empaque, double A,
+                                double D, double retencion);
+
+// The hydraulic dispatchers as the run calls them, each at an operating point with the entry of
+// its catalogue row. A test replaces one with a function of its own; an empty one is not called
+// and its result is not computed.
 struct CorrelacionesHidraulicas {
-  // ΔP per packed height, bar/m; retencion: the holdup to use (nothing: the case's).
-  std::function<double(const EntornoCorrelacion&, const ExtremoDiseno&, int indice,
-                       std::optional<double> retencion)>
-      CaidaPresion;
-  // Gas velocity at flooding, m/s, for column diameter D; indiceRetencion: the holdup entry.
-  std::function<double(const EntornoCorrelacion&, const ExtremoDiseno&, double D, int indice,
+  // ΔP per packed height, bar/m.
+  std::function<double(const EntornoCorrelacion&, const PuntoOperacion&, int indice)> CaidaPresion;
+  // Gas velocity at flooding, m/s; indiceRetencion: the holdup entry.
+  std::function<double(const EntornoCorrelacion&, const PuntoOperacion&, int indice,
                        int indiceRetencion)>
       Inundacion;
   // Liquid holdup, m³/m³.
-  std::function<double(const EntornoCorrelacion&, const ExtremoDiseno&, int indice)> Retencion;
+  std::function<double(const EntornoCorrelacion&, const PuntoOperacion&, int indice)> Retencion;
   // Gas velocity at the loading point, m/s.
-  std::function<double(const EntornoCorrelacion&, const ExtremoDiseno&, int indice)> Carga;
+  std::function<double(const EntornoCorrelacion&, const PuntoOperacion&, int indice)> Carga;
   // Minimum liquid velocity for wetting, m/s, given the flooding velocity uFl.
-  std::function<double(const EntornoCorrelacion&, const ExtremoDiseno&, double uFl, int indice)>
+  std::function<double(const EntornoCorrelacion&, const PuntoOperacion&, double uFl, int indice)>
       MojadoMinimo;
 };
 

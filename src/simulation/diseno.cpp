@@ -59,19 +59,20 @@ void AvisarMaximoIteraciones(ContextoAplicacion& contexto) {
 
 }  // namespace
 
+double DiametroDeArea(double A) { return std::sqrt(4 * A / kPiGeometria); }
+
 void FijarArea(ModeloCaso& caso, double A) {
   caso.AreaTransversal = A;
-  caso.DiametroCalculo = std::sqrt(4 * A / kPiGeometria);
+  caso.DiametroCalculo = DiametroDeArea(A);
 }
 
 ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
                                        const std::function<double(double A)>& caidaPresion,
                                        double areaMinima) {
   const Configuracion& cfg = contexto.configuracion;
-  ModeloCaso& caso = contexto.caso;
   ResultadoDiseno r;
   bool sinValor = false;
-  // Residual at area a; the geometry goes back to A afterwards.
+  // Residual at area a.
   auto residuo = [&](double a) -> std::optional<double> {
     const double dp = caidaPresion(a);
     if (!Finito(dp) || dp <= 0) {
@@ -93,7 +94,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   };
 
   double A = QG / 2;
-  FijarArea(caso, A);
+  r.area = A;
   if (!(A > 0) || !Finito(A) || cfg.NumeroPasos <= 0) return r;
   // A trial without a pressure drop lies past flooding, where a correlation rightly has no
   // root: its area is too small. The search then goes on at a larger area: halfway back to the
@@ -117,14 +118,14 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
     // across a jump of the correlation, is no convergence.
     const bool enObjetivo = f && std::fabs(*f) <= kDesvioObjetivoMaximo * objetivo;
     if (e <= tolerancia && enObjetivo) {
-      FijarArea(caso, A);
+      r.area = A;
       r.valor = objetivo + *f;
       break;
     }
     std::optional<double> d;
     const double h = A / cfg.NumeroPasos;
     if (f) d = Derivada(cfg.TipoDiferencia, A, h, *f, residuo);
-    FijarArea(caso, A);
+    r.area = A;
     if (sinValor) {
       fallida = std::max(fallida, A);
       double mayor;
@@ -143,7 +144,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
       contexto.mensajes = antes;
       e = 100;  // only a Newton step from an area with a pressure drop can converge
       A = mayor;
-      FijarArea(caso, A);
+      r.area = A;
     } else {
       // Below the smallest area with the pressure drop still under the target: the pressure
       // drop falls as the area grows, so the root, if any, lies at a gas load no packed column
@@ -194,7 +195,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
         e = baja < kSinLimite && alta > 0 ? (baja - alta) / (2 * nueva) : 100;
       }
       A = nueva;
-      FijarArea(caso, A);
+      r.area = A;
       r.valor = objetivo + *f;
     }
     if (n > cfg.MaxIteraciones) {
@@ -209,12 +210,11 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
 }
 
 ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, double fraccion,
-                                     const std::function<double()>& inundacion) {
+                                     const std::function<double(double A)>& inundacion) {
   const Configuracion& cfg = contexto.configuracion;
-  ModeloCaso& caso = contexto.caso;
   ResultadoDiseno r;
   auto velocidadInundacion = [&]() -> std::optional<double> {
-    const double uf = inundacion();
+    const double uf = inundacion(r.area);
     if (!Finito(uf) || uf <= 0) {
       contexto.mensajes.AgregarMensaje(kTextoSinInundacion);
       return std::nullopt;
@@ -223,7 +223,7 @@ ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, do
   };
 
   double u = 1;
-  FijarArea(caso, QG / u);
+  r.area = QG / u;
   if (!(QG > 0) || !Finito(QG) || cfg.NumeroPasos <= 0) return r;
   const double tolerancia = ToleranciaAlcanzable(cfg);
   double e = 100;
@@ -255,7 +255,7 @@ ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, do
     e = std::fabs((nueva - u) / nueva);
     anterior = u;
     u = nueva;
-    FijarArea(caso, QG / u);
+    r.area = QG / u;
     if (n > cfg.MaxIteraciones) {
       AvisarMaximoIteraciones(contexto);
       r.fin = FinDiseno::kMaximoIteraciones;

@@ -18,17 +18,22 @@ enum class FinDiseno {
 struct ResultadoDiseno {
   FinDiseno fin = FinDiseno::kFalloAritmetico;
   double valor = 0;  // ΔP found (bar/m) or the flooding velocity at the final area (m/s)
+  // The cross-section the search converged on (m²), or the last one it reached.
+  double area = 0;
   bool Convergido() const { return fin == FinDiseno::kConvergido; }
 };
 
 // π as the geometry of a run writes it.
 inline constexpr double kPiGeometria = 3.141592654;
 
-// Sets the case's AreaTransversal to A and DiametroCalculo to (4A/π)^0.5.
+// The diameter of a column of cross-section A: (4A/π)^0.5.
+double DiametroDeArea(double A);
+
+// Sets the case's AreaTransversal to A and DiametroCalculo to DiametroDeArea(A).
 void FijarArea(ModeloCaso& caso, double A);
 
-// Cross-section at which the pressure drop per height caidaPresion(A) (bar/m; it sets the
-// case's geometry to A itself) equals the target: Newton's method from a gas velocity of
+// Cross-section at which the pressure drop per height caidaPresion(A) (bar/m at cross-section
+// A) equals the target: Newton's method from a gas velocity of
 // 2 m/s (A = QG/2) with the derivative by the solver settings (step A/NumeroPasos; forward,
 // backward or central differences), until the relative change of A is at most
 // ToleranciaMaxima (never below kToleranciaMinima) with the pressure drop within 1 % of the
@@ -48,8 +53,8 @@ void FijarArea(ModeloCaso& caso, double A);
 // the failed and the working areas close in on each other without reaching the target (a
 // pressure drop beyond flooding), or when areas on either side of the target close in to the
 // finest the arithmetic resolves and the pressure drop between them still misses it (it jumps
-// over the target). Leaves the last iterate in the case; valor is the pressure drop at the
-// area the search converged on, or at the area the last step started from.
+// over the target). The case is left alone: area is the last iterate, valor the pressure drop
+// at the area the search converged on, or at the area the last step started from.
 // A root below areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first
 // area below it whose pressure drop is still under the target, or when it converges there.
 ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
@@ -61,10 +66,10 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
 // derivative is −1), until the relative change is at most ToleranciaMaxima (never below
 // kToleranciaMinima) and fraccion·uFl at the final area gives u back within 1 %. An update
 // back to the velocity before the last (the same two steps for ever) ends it without
-// convergence. inundacion() gives the flooding velocity at the case's current geometry; a
-// value ≤ 0 ends the iteration with "No se puede determinar la velocidad de inundación". On
-// convergence valor is the flooding velocity at the final area.
+// convergence. inundacion(A) gives the flooding velocity at cross-section A; a value ≤ 0 ends
+// the iteration with "No se puede determinar la velocidad de inundación". The case is left
+// alone: area is the last iterate; on convergence valor is the flooding velocity there.
 ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, double fraccion,
-                                     const std::function<double()>& inundacion);
+                                     const std::function<double(double A)>& inundacion);
 
 }  // namespace velumbra

@@ -54,6 +54,9 @@ class Corrida {
   bool RevisarExtremo();
   void FaltaFlujo(int i, std::vector<std::string>& faltas) const;
   EstadoSimulacion Hidraulica();
+  PuntoOperacion Punto(double A, double D) const {
+    return PuntoDeOperacion(e_, caso_.Empaque, A, D, caso_.ResRetencion);
+  }
   void CalcularEnGeometria(bool conInundacion);
   double CaidaPresionEn(double A);
   ResultadoDiseno DisenoCaidaPresion(double objetivo);
@@ -152,16 +155,16 @@ void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
     faltas.push_back(TextoFaltaDato("el flujo", i));
 }
 
-// ΔP at area A, with the holdup at that area where the chosen correlation reads it.
+// ΔP at a trial cross-section A, with the holdup at that area where the chosen correlation
+// reads it.
 double Corrida::CaidaPresionEn(double A) {
-  FijarArea(caso_, A);
-  std::optional<double> retencion;
+  PuntoOperacion punto = Punto(A, DiametroDeArea(A));
   if (CaidaPresionConRetencion(Lista(kListaCaidaPresion)) && hid_.Retencion) {
-    const double h = hid_.Retencion(entorno_, e_, Lista(kListaRetencion));
+    const double h = hid_.Retencion(entorno_, punto, Lista(kListaRetencion));
     if (!Finito(h) || h < 0) return -1;
-    retencion = h;
+    punto.retencion = h;
   }
-  return hid_.CaidaPresion(entorno_, e_, Lista(kListaCaidaPresion), retencion);
+  return hid_.CaidaPresion(entorno_, punto, Lista(kListaCaidaPresion));
 }
 
 // The largest gas load a pressure-drop design accepts, as the F-factor uG·ρG^0.5 (Pa^0.5):
@@ -192,33 +195,35 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
     Mensaje(kTextoSinInundacion);
     return {FinDiseno::kFalloCorrelacion, 0};
   }
-  return DisenarPorInundacion(ctx_, e_.QG, fraccion, [&] {
-    return hid_.Inundacion(entorno_, e_, caso_.DiametroCalculo, Lista(kListaInundacion),
+  return DisenarPorInundacion(ctx_, e_.QG, fraccion, [&](double A) {
+    return hid_.Inundacion(entorno_, Punto(A, DiametroDeArea(A)), Lista(kListaInundacion),
                            Lista(kListaRetencion));
   });
 }
 
-// Every result at the case's current geometry, the holdup first so that a pressure drop that
-// reads it uses this run's.
+// Every result at the case's geometry (the rated column, or the designed one), the holdup
+// first so that a pressure drop that reads it uses this run's.
 void Corrida::CalcularEnGeometria(bool conInundacion) {
-  if (hid_.Retencion)
-    caso_.ResRetencion = Guardar(hid_.Retencion(entorno_, e_, Lista(kListaRetencion)));
+  PuntoOperacion punto = Punto(caso_.AreaTransversal, caso_.DiametroCalculo);
+  if (hid_.Retencion) {
+    caso_.ResRetencion = Guardar(hid_.Retencion(entorno_, punto, Lista(kListaRetencion)));
+    punto.retencion = caso_.ResRetencion;
+  }
   if (hid_.CaidaPresion)
-    caso_.ResCaidaPresion =
-        Guardar(hid_.CaidaPresion(entorno_, e_, Lista(kListaCaidaPresion), std::nullopt));
+    caso_.ResCaidaPresion = Guardar(hid_.CaidaPresion(entorno_, punto, Lista(kListaCaidaPresion)));
   if (conInundacion && hid_.Inundacion)
-    caso_.ResVelInundacion = Guardar(hid_.Inundacion(
-        entorno_, e_, caso_.DiametroCalculo, Lista(kListaInundacion), Lista(kListaRetencion)));
-  if (hid_.Carga) caso_.ResVelCarga = Guardar(hid_.Carga(entorno_, e_, Lista(kListaCarga)));
+    caso_.ResVelInundacion =
+        Guardar(hid_.Inundacion(entorno_, punto, Lista(kListaInundacion), Lista(kListaRetencion)));
+  if (hid_.Carga) caso_.ResVelCarga = Guardar(hid_.Carga(entorno_, punto, Lista(kListaCarga)));
   if (hid_.MojadoMinimo)
     caso_.ResVelHumedecimiento =
-        Guardar(hid_.MojadoMinimo(entorno_, e_, caso_.ResVelInundacion, Lista(kListaMojado)));
+        Guardar(hid_.MojadoMinimo(entorno_, punto, caso_.ResVelInundacion, Lista(kListaMojado)));
 }
 
 // The flooding pressure drop of the packing (ResCaidaInundacion, in H2O/ft) and its value in
 // bar/m; nothing, with its message and −1, when a packing value it needs is missing.
 std::optional<double> Corrida::CaidaInundacion(const EntradaCapacidad& capacidad) {
-  const auto empaque = LeerEmpaque(entorno_, {}, capacidad.empaque);
+  const auto empaque = LeerEmpaque(entorno_, caso_.Empaque, {}, capacidad.empaque);
   if (!empaque) {
     caso_.ResCaidaInundacion = -1;
     return std::nullopt;
@@ -237,8 +242,7 @@ EstadoSimulacion Corrida::Hidraulica() {
   // A design stands only when it converged on an area that fits a double: an approach of a
   // few subnormal percent can drive the area past the largest one.
   auto disenada = [&](const ResultadoDiseno& r) {
-    return r.Convergido() && caso_.AreaTransversal > 0 && Finito(caso_.AreaTransversal) &&
-           Finito(caso_.DiametroCalculo);
+    return r.Convergido() && r.area > 0 && Finito(r.area) && Finito(DiametroDeArea(r.area));
   };
   auto fallo = [&](const ResultadoDiseno& r) {
     if (r.fin != FinDiseno::kFalloCorrelacion) Mensaje(kTextoDisenoSinConvergencia);
@@ -252,13 +256,10 @@ EstadoSimulacion Corrida::Hidraulica() {
     if (porCaidaPresion) {
       if (auto objetivo = CaidaInundacion(*moc)) {
         // The gas velocity at which the chosen ΔP correlation reaches the flooding pressure
-        // drop, found on a copy of the geometry: rating keeps the rated column.
-        const double A = caso_.AreaTransversal, D = caso_.DiametroCalculo;
+        // drop; the search tries areas of its own, and rating keeps the rated column.
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
-        caso_.ResCapMaxima = disenada(r) ? e_.QG / caso_.AreaTransversal : -1;
+        caso_.ResCapMaxima = disenada(r) ? e_.QG / r.area : -1;
         if (!disenada(r)) SinCapacidad(r);
-        caso_.AreaTransversal = A;
-        caso_.DiametroCalculo = D;
       } else {
         // Asked for and not computed: a failure, never the "-" of a result not asked for.
         caso_.ResCapMaxima = -1;
@@ -277,6 +278,7 @@ EstadoSimulacion Corrida::Hidraulica() {
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
       if (r.fin == FinDiseno::kFueraDeAlcance) Mensaje(kTextoCaidaMaximaFueraDeAlcance);
       if (!disenada(r)) return fallo(r);
+      FijarArea(caso_, r.area);
       CalcularEnGeometria(true);
       return EstadoSimulacion::kCompleta;
     }
@@ -284,6 +286,7 @@ EstadoSimulacion Corrida::Hidraulica() {
       fraccionInundacion_ = caso_.AproximacionInundacion;
       const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_);
       if (!disenada(r)) return fallo(r);
+      FijarArea(caso_, r.area);
       caso_.ResVelInundacion = r.valor;
       CalcularEnGeometria(false);
       return EstadoSimulacion::kCompleta;
@@ -297,7 +300,7 @@ EstadoSimulacion Corrida::Hidraulica() {
           SinCapacidad(r);
           return fallo(r);
         }
-        caso_.ResCapMaxima = e_.QG / caso_.AreaTransversal;
+        caso_.ResCapMaxima = e_.QG / r.area;
         // An approach so small that the area does not fit a double sizes no column.
         const double A = e_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
         if (!(A > 0) || !Finito(A)) return fallo({FinDiseno::kFalloAritmetico, 0});
@@ -307,6 +310,7 @@ EstadoSimulacion Corrida::Hidraulica() {
         fraccionInundacion_ = moc->fraccionInundacion * caso_.AproximacionMOC;
         const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_);
         if (!disenada(r)) return fallo(r);
+        FijarArea(caso_, r.area);
         caso_.ResVelInundacion = r.valor;
         caso_.ResCapMaxima = moc->fraccionInundacion * caso_.ResVelInundacion;
         CalcularEnGeometria(false);

@@ -10,6 +10,7 @@
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
 #include "hydraulics/entradas_hidraulicas.h"
+#include "hydraulics/punto_prueba.h"
 #include "model/avisos_correlacion.h"
 #include "packings/arbol_empaques.h"
 #include "packings/imagen_empaque.h"
@@ -161,10 +162,10 @@ TEST_F(BaseEntregada, BilletSchultesDelMellapak250Y) {
     p.contexto.caso.DiametroCalculo = D;
     p.contexto.caso.AreaTransversal = A;
     const DatosEmpaque& r = p.contexto.caso.Empaque;
-    const double dp = CalcularCaidaPresion(EntornoDe(p.contexto), uG * rhoG * A, uL * rhoL * A,
-                                           rhoG, rhoL, rhoL, muL, muG, 1.01325, kDpBilletSchultes);
-    const double h = CalcularRetencion(EntornoDe(p.contexto), uL, uG, rhoL, rhoG, muL, muG, muL,
-                                       sigmaL, kRetBillet);
+    const double dp = prueba::CaidaPresionDelCaso(p.contexto, uG * rhoG * A, uL * rhoL * A, rhoG,
+                                                  rhoL, rhoL, muL, muG, 1.01325, kDpBilletSchultes);
+    const double h =
+        prueba::RetencionDelCaso(p.contexto, uL, uG, rhoL, rhoG, muL, muG, muL, sigmaL, kRetBillet);
     if (!c.tiene_constantes) {
       for (int ranura : {kEmpBSCF1, kEmpBSCF2, kEmpBSCL1, kEmpBSCL2})
         EXPECT_TRUE(r[ranura].EsNulo()) << c.nombre << " slot " << ranura;

@@ -12,6 +12,7 @@
 #include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/caida_presion_robbins.h"
 #include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/punto_prueba.h"
 #include "hydraulics/stichlmair.h"
 #include "model/avisos_correlacion.h"
 
@@ -296,9 +297,9 @@ class DespachoCaidaPresion : public ::testing::Test {
   // u_G = 1, u_L = 0.005 m/s, air and water.
   double Calcular(int indice, double escala = 1.0) {
     const double A = p.contexto.caso.AreaTransversal;
-    return CalcularCaidaPresion(EntornoDe(p.contexto), escala * 1.0 * 1.2 * A,
-                                escala * 0.005 * 1000 * A, escala * 1.2, escala * 1000, 1000, 0.001,
-                                1.8e-5, 1.0, indice);
+    return prueba::CaidaPresionDelCaso(p.contexto, escala * 1.0 * 1.2 * A,
+                                       escala * 0.005 * 1000 * A, escala * 1.2, escala * 1000, 1000,
+                                       0.001, 1.8e-5, 1.0, indice);
   }
   // The case's packing made structured: corrugation side 18 mm at 45°, C5 0.5.
   void EmpaqueEstructurado() {
@@ -330,8 +331,8 @@ TEST_F(DespachoCaidaPresion, RobbinsEnLaAtmosferaTomaLaFormaAtmosferica) {
   p.contexto.caso.Empaque[kEmpFactorSeco] = 53.0;
   p.contexto.caso.AreaTransversal = 3.141592653589793 / 4 * 0.5 * 0.5;
   auto robbins = [&](double P) {
-    return CalcularCaidaPresion(EntornoDe(p.contexto), 0.25, 2.0, 1.1839, 997.05, 997.05, 8.9e-4,
-                                1.849e-5, P, kDpRobbins);
+    return prueba::CaidaPresionDelCaso(p.contexto, 0.25, 2.0, 1.1839, 997.05, 997.05, 8.9e-4,
+                                       1.849e-5, P, kDpRobbins);
   };
   EXPECT_NEAR(robbins(1.01325), 0.00310136, 1e-4 * 0.00310136);
   EXPECT_EQ(robbins(1.0), robbins(1.01325));
@@ -398,8 +399,8 @@ TEST_F(DespachoCaidaPresion, AvisosDeParametrosFaltantes) {
     ContextoPrueba q;
     q.contexto.caso = p.contexto.caso;
     for (int r : c.nulos) q.contexto.caso.Empaque[r] = Variante::Null();
-    EXPECT_EQ(CalcularCaidaPresion(EntornoDe(q.contexto), 2.4, 10, 1.2, 1000, 1000, 0.001, 1.8e-5,
-                                   1, c.indice),
+    EXPECT_EQ(prueba::CaidaPresionDelCaso(q.contexto, 2.4, 10, 1.2, 1000, 1000, 0.001, 1.8e-5, 1,
+                                          c.indice),
               -1.0)
         << c.aviso;
     const std::vector<std::string> esperado{c.aviso};
@@ -443,22 +444,22 @@ TEST_F(DespachoCaidaPresion, BravoEstructuradoConAnguloEnGrados) {
   EmpaqueEstructurado();
   auto& e = p.contexto.caso.Empaque;
   const double A = p.contexto.caso.AreaTransversal;
-  const double dp = CalcularCaidaPresion(EntornoDe(p.contexto), 1.5 * 1.2 * A, 0.005 * 1000 * A,
-                                         1.2, 1000, 1000, 0.001, 1.8e-5, 1, kDpBravo);
+  const double dp = prueba::CaidaPresionDelCaso(p.contexto, 1.5 * 1.2 * A, 0.005 * 1000 * A, 1.2,
+                                                1000, 1000, 0.001, 1.8e-5, 1, kDpBravo);
   EXPECT_NEAR(dp, 7.0413e-4, 7.1e-6 * 7.0413e-4);
   // 45.1 degrees passes through a 32-bit float first (45.09999847…).
   e[kEmpAnguloCorr] = 45.1;
   const double theta = static_cast<double>(45.1f) * 3.141592654 / 180;
-  EXPECT_DOUBLE_EQ(CalcularCaidaPresion(EntornoDe(p.contexto), 1.5 * 1.2 * A, 0.005 * 1000 * A, 1.2,
-                                        1000, 1000, 0.001, 1.8e-5, 1, kDpBravo),
+  EXPECT_DOUBLE_EQ(prueba::CaidaPresionDelCaso(p.contexto, 1.5 * 1.2 * A, 0.005 * 1000 * A, 1.2,
+                                               1000, 1000, 0.001, 1.8e-5, 1, kDpBravo),
                    CaidaPresionBravo(1.5, 0.005, 1.8e-5, 1.2, 0.018, 0.95, theta, 0.5));
 }
 
 TEST_F(DespachoCaidaPresion, AreaTransversalCeroDaMenosUno) {
   p.contexto.caso.AreaTransversal = 0;
-  EXPECT_EQ(CalcularCaidaPresion(EntornoDe(p.contexto), 1, 1, 1.2, 1000, 1000, 0.001, 1.8e-5, 1,
-                                 kDpPrahl),
-            -1.0);
+  EXPECT_EQ(
+      prueba::CaidaPresionDelCaso(p.contexto, 1, 1, 1.2, 1000, 1000, 0.001, 1.8e-5, 1, kDpPrahl),
+      -1.0);
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
 }
 
@@ -468,8 +469,8 @@ TEST_F(DespachoCaidaPresion, BarridoFinitoYPositivo) {
   for (int i = kDpEckert; i <= kDpStichlmair; ++i) {
     for (double ug = 0.4; ug <= 1.6; ug += 0.2) {
       const double A = p.contexto.caso.AreaTransversal;
-      const double dp = CalcularCaidaPresion(EntornoDe(p.contexto), ug * 1.2 * A, 0.005 * 1000 * A,
-                                             1.2, 1000, 1000, 0.001, 1.8e-5, 1, i);
+      const double dp = prueba::CaidaPresionDelCaso(p.contexto, ug * 1.2 * A, 0.005 * 1000 * A, 1.2,
+                                                    1000, 1000, 0.001, 1.8e-5, 1, i);
       EXPECT_TRUE(std::isfinite(dp));
       EXPECT_TRUE(dp == -1.0 || dp > 0) << i << " u_G " << ug << " " << dp;
     }
@@ -484,8 +485,8 @@ TEST_F(DespachoCaidaPresion, BravoBarridoEnEstructurado) {
   EmpaqueEstructurado();
   const double A = p.contexto.caso.AreaTransversal;
   auto bravo = [&](double ug, double ul) {
-    return CalcularCaidaPresion(EntornoDe(p.contexto), ug * 1.2 * A, ul * 1000 * A, 1.2, 1000, 1000,
-                                0.001, 1.8e-5, 1, kDpBravo);
+    return prueba::CaidaPresionDelCaso(p.contexto, ug * 1.2 * A, ul * 1000 * A, 1.2, 1000, 1000,
+                                       0.001, 1.8e-5, 1, kDpBravo);
   };
   for (double ul : {0.001, 0.005, 0.02}) {
     double anterior = 0;
@@ -537,8 +538,8 @@ TEST_F(DespachoCaidaPresion, AjustesDeGraficoFueraDeSuGraficoDanMenosUno) {
     EXPECT_NEAR(ajuste, c.ajuste, 4e-3 * std::fabs(c.ajuste));
 
     p.contexto.mensajes = {};
-    const double dp = CalcularCaidaPresion(EntornoDe(p.contexto), c.QG * rhoG, c.QL * rhoL, rhoG,
-                                           rhoL, rhoL, muL, muG, 1.01325, c.indice);
+    const double dp = prueba::CaidaPresionDelCaso(p.contexto, c.QG * rhoG, c.QL * rhoL, rhoG, rhoL,
+                                                  rhoL, muL, muG, 1.01325, c.indice);
     if (c.ajuste > 0) {
       EXPECT_NEAR(dp, c.ajuste, 4e-3 * c.ajuste);
       EXPECT_TRUE(p.SinAvisos());
@@ -560,9 +561,9 @@ TEST_F(DespachoCaidaPresion, AjustesSinDensidadDelAguaDanMenosUno) {
     SCOPED_TRACE(i);
     p.contexto.mensajes = {};
     const double A = p.contexto.caso.AreaTransversal;
-    EXPECT_EQ(CalcularCaidaPresion(EntornoDe(p.contexto), 1.2 * A, 5 * A, 1.2, 1000, 0, 0.001,
-                                   1.8e-5, 1, i),
-              -1.0);
+    EXPECT_EQ(
+        prueba::CaidaPresionDelCaso(p.contexto, 1.2 * A, 5 * A, 1.2, 1000, 0, 0.001, 1.8e-5, 1, i),
+        -1.0);
     EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
   }
 }

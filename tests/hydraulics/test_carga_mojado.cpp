@@ -8,6 +8,7 @@
 #include "entradas_hidraulicas.h"
 #include "hydraulics/carga.h"
 #include "hydraulics/mojado_minimo.h"
+#include "hydraulics/punto_prueba.h"
 
 namespace velumbra {
 namespace {
@@ -88,7 +89,7 @@ class DespachoCarga : public ::testing::Test {
     p.contexto.caso.AreaTransversal = 1.0;
   }
   double Calcular(int indice) {
-    return CalcularCarga(EntornoDe(p.contexto), 5, 1.2, rhoL, rhoG, muL, muG, indice);
+    return prueba::CargaDelCaso(p.contexto, 5, 1.2, rhoL, rhoG, muL, muG, indice);
   }
   ContextoPrueba p;
 };
@@ -121,9 +122,8 @@ TEST_F(DespachoCarga, Avisos) {
 
 TEST_F(DespachoCarga, SinFlujoDeLiquidoDaMenosUnoConAviso) {
   // WL = 0: the flow parameter 0 under a negative power has no value.
-  EXPECT_EQ(
-      CalcularCarga(EntornoDe(p.contexto), 0, 1.2, rhoL, rhoG, muL, muG, kCargaBilletSchultes),
-      -1.0);
+  EXPECT_EQ(prueba::CargaDelCaso(p.contexto, 0, 1.2, rhoL, rhoG, muL, muG, kCargaBilletSchultes),
+            -1.0);
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
 }
 
@@ -156,12 +156,12 @@ TEST(MojadoMinimo, SchmidtAguaEnMetrosPorSegundo) {
 TEST(MojadoMinimo, Despacho) {
   ContextoPrueba p;
   p.contexto.caso.Empaque = EmpaqueEjemplo();
-  EXPECT_GT(CalcularMojadoMinimo(EntornoDe(p.contexto), 1, 1.5, rhoL, muL, 0.072, 0), 0);
+  EXPECT_GT(prueba::MojadoDelCaso(p.contexto, 1, 1.5, rhoL, muL, 0.072, 0), 0);
   for (int i : {-1, 1})
-    EXPECT_EQ(CalcularMojadoMinimo(EntornoDe(p.contexto), 1, 1.5, rhoL, muL, 0.072, i), 0.0);
+    EXPECT_EQ(prueba::MojadoDelCaso(p.contexto, 1, 1.5, rhoL, muL, 0.072, i), 0.0);
   EXPECT_TRUE(p.SinAvisos());
   p.contexto.caso.Empaque[kEmpArea] = Variante::Null();
-  EXPECT_EQ(CalcularMojadoMinimo(EntornoDe(p.contexto), 1, 1.5, rhoL, muL, 0.072, 0), -1.0);
+  EXPECT_EQ(prueba::MojadoDelCaso(p.contexto, 1, 1.5, rhoL, muL, 0.072, 0), -1.0);
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Area superficial específica desconocida"});
 }
 
@@ -183,7 +183,7 @@ TEST(MojadoMinimo, FalloNombraElHumedecimientoYSuCausa) {
     SCOPED_TRACE(::testing::Message() << "uG " << c.uG << " uFl " << c.uFl);
     ContextoPrueba p;
     p.contexto.caso.Empaque = EmpaqueEjemplo();
-    const double u = CalcularMojadoMinimo(EntornoDe(p.contexto), c.uG, c.uFl, rhoL, muL, 0.072, 0);
+    const double u = prueba::MojadoDelCaso(p.contexto, c.uG, c.uFl, rhoL, muL, 0.072, 0);
     if (!c.aviso) {
       EXPECT_GT(u, 0);
       EXPECT_TRUE(p.SinAvisos());

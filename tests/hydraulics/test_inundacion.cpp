@@ -13,6 +13,7 @@
 #include "hydraulics/curvas_inundacion.h"
 #include "hydraulics/inundacion_explicita.h"
 #include "hydraulics/inundacion_grafica.h"
+#include "hydraulics/punto_prueba.h"
 #include "model/avisos_correlacion.h"
 
 namespace velumbra {
@@ -555,8 +556,8 @@ class DespachoInundacion : public ::testing::Test {
     p.contexto.caso.AreaTransversal = 1.0;
   }
   double Calcular(int indice) {
-    return CalcularInundacion(EntornoDe(p.contexto), uL * rhoL, 1.2, rhoL, rhoG, rhoW, rhoAire, muL,
-                              muG, muW, muAire, sigma, sigma, 1.0, indice, 2);
+    return prueba::InundacionDelCaso(p.contexto, uL * rhoL, 1.2, rhoL, rhoG, rhoW, rhoAire, muL,
+                                     muG, muW, muAire, sigma, sigma, 1.0, indice, 2);
   }
   ContextoPrueba p;
 };
@@ -585,8 +586,8 @@ TEST_F(DespachoInundacion, BilletSchultesSinConstanteDeRetencionNiAgua) {
   const double u = Calcular(kInBilletSchultes);
   p.contexto.caso.Empaque[kEmpBSCL2] = Variante::Null();
   EXPECT_EQ(Calcular(kInBilletSchultes), u);
-  EXPECT_EQ(CalcularInundacion(EntornoDe(p.contexto), uL * rhoL, 1.2, rhoL, rhoG, 0, rhoAire, muL,
-                               muG, 0, muAire, sigma, 0, 1.0, kInBilletSchultes, 2),
+  EXPECT_EQ(prueba::InundacionDelCaso(p.contexto, uL * rhoL, 1.2, rhoL, rhoG, 0, rhoAire, muL, muG,
+                                      0, muAire, sigma, 0, 1.0, kInBilletSchultes, 2),
             u);
   EXPECT_TRUE(p.SinAvisos());
 }
@@ -689,8 +690,8 @@ TEST_F(DespachoInundacion, PropiedadDeReferenciaCeroDaMenosUno) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.indice);
     p.contexto.mensajes = {};
-    EXPECT_EQ(CalcularInundacion(EntornoDe(p.contexto), uL * rhoL, 1.2, rhoL, rhoG, c.rhoW, c.rhoA,
-                                 muL, muG, c.muW, c.muA, sigma, c.sigmaW, 1.0, c.indice, 2),
+    EXPECT_EQ(prueba::InundacionDelCaso(p.contexto, uL * rhoL, 1.2, rhoL, rhoG, c.rhoW, c.rhoA, muL,
+                                        muG, c.muW, c.muA, sigma, c.sigmaW, 1.0, c.indice, 2),
               -1.0);
     EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
   }

@@ -9,6 +9,7 @@
 #include "entradas_hidraulicas.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/carga.h"
+#include "hydraulics/punto_prueba.h"
 #include "hydraulics/retencion.h"
 #include "model/avisos_correlacion.h"
 
@@ -183,8 +184,7 @@ class DespachoRetencion : public ::testing::Test {
     p.contexto.caso.DiametroCalculo = 1.0;
   }
   double Calcular(int indice) {
-    return CalcularRetencion(EntornoDe(p.contexto), uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL,
-                             indice);
+    return prueba::RetencionDelCaso(p.contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indice);
   }
   ContextoPrueba p;
 };
@@ -244,9 +244,9 @@ TEST_F(DespachoRetencion, TextoVacioEsFaltanteYCeroNo) {
   ContextoPrueba q;
   q.contexto.caso.Empaque = EmpaqueEjemplo();
   q.contexto.caso.Empaque[kEmpArea] = 0.0;
-  EXPECT_EQ(CalcularRetencion(EntornoDe(q.contexto), uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL,
-                              kRetEngel),
-            -1.0);
+  EXPECT_EQ(
+      prueba::RetencionDelCaso(q.contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, kRetEngel),
+      -1.0);
   EXPECT_EQ(q.Mensajes(), std::vector<std::string>{std::string(kAvisoFueraDeIntervalo)});
   EXPECT_TRUE(q.Cajas().empty());
 }
@@ -271,9 +271,9 @@ TEST_F(DespachoRetencion, BilletSinConstanteDeRetencionUsaH0) {
   q.contexto.caso.Empaque = EmpaqueEjemplo();
   q.contexto.caso.Empaque[kEmpBSCL2] = 0.0;
   q.contexto.caso.DiametroCalculo = 1.0;
-  EXPECT_NEAR(CalcularRetencion(EntornoDe(q.contexto), uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL,
-                                kRetBillet),
-              h0, 1e-14);
+  EXPECT_NEAR(
+      prueba::RetencionDelCaso(q.contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, kRetBillet),
+      h0, 1e-14);
   EXPECT_TRUE(q.SinAvisos());
 }
 
@@ -281,8 +281,8 @@ TEST_F(DespachoRetencion, BarridoFinitoYDentroDelLecho) {
   // Across liquid loads of the correlations' ranges every result is −1 or 0 ≤ h < ε.
   for (int indice = kRetMersmannDeixler; indice <= kRetBillet; ++indice) {
     for (double u = 0.0005; u <= 0.03; u *= 1.5) {
-      const double h = CalcularRetencion(EntornoDe(p.contexto), u, uG, rhoL, rhoG, muL, muG, muW,
-                                         sigmaL, indice);
+      const double h =
+          prueba::RetencionDelCaso(p.contexto, u, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indice);
       EXPECT_TRUE(std::isfinite(h));
       EXPECT_TRUE(h == -1.0 || (h >= 0 && h < eps)) << indice << " u_L " << u << " h " << h;
     }

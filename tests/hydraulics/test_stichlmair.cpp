@@ -10,6 +10,7 @@
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/fila_inundacion.h"
+#include "hydraulics/punto_prueba.h"
 #include "hydraulics/retencion.h"
 #include "hydraulics/stichlmair.h"
 
@@ -201,8 +202,8 @@ class DespachoStichlmair : public ::testing::Test {
     p.contexto.caso.AreaTransversal = 1.0;
   }
   double Presion(std::optional<double> retencion) {
-    return CalcularCaidaPresion(EntornoDe(p.contexto), 1.2, 5, 1.2, 1000, 1000, 0.001, 1.8e-5, 1,
-                                kDpStichlmair, retencion);
+    return prueba::CaidaPresionDelCaso(p.contexto, 1.2, 5, 1.2, 1000, 1000, 0.001, 1.8e-5, 1,
+                                       kDpStichlmair, retencion);
   }
   ContextoPrueba p;
 };
@@ -233,9 +234,9 @@ class InundacionStichlmairBarrido : public ::testing::Test {
   // Through the flooding dispatcher, which works out the holdup for this entry: mass flows
   // over 1 m² that give u_L = 0.005 and u_G = ug.
   double Inundacion(ContextoPrueba& p, double ug, int indiceRetencion) {
-    return CalcularInundacion(EntornoDe(p.contexto), 0.005 * 1200, ug * 5, 1200, 5, 1000, 1.2,
-                              0.001, 5e-5, 0.001, 1.8e-5, 0.072, 0.072, 1.0, kInStichlmair,
-                              indiceRetencion);
+    return prueba::InundacionDelCaso(p.contexto, 0.005 * 1200, ug * 5, 1200, 5, 1000, 1.2, 0.001,
+                                     5e-5, 0.001, 1.8e-5, 0.072, 0.072, 1.0, kInStichlmair,
+                                     indiceRetencion);
   }
 };
 
@@ -285,8 +286,8 @@ TEST_F(InundacionStichlmairBarrido, LimiteDeLaCaidaDePresionConCadaRetencion) {
       }
       ContextoPrueba q;
       Preparar(q);
-      const double hL = CalcularRetencion(EntornoDe(q.contexto), 0.005, ug, 1200, 5, 0.001, 5e-5,
-                                          0.001, 0.072, ir);
+      const double hL =
+          prueba::RetencionDelCaso(q.contexto, 0.005, ug, 1200, 5, 0.001, 5e-5, 0.001, 0.072, ir);
       auto presion = [&](double v) {
         return CaidaPresionStichlmair(EntornoDe(q.contexto), v, 5, 1200, 5e-5, 260, 0.68, 32, 7, 1,
                                       hL);
@@ -338,8 +339,8 @@ TEST_F(InundacionStichlmairBarrido, DespachoComprobaciones) {
   ContextoPrueba p;
   Preparar(p);
   auto inundacion = [&](int indiceRetencion) {
-    return CalcularInundacion(EntornoDe(p.contexto), 6, 1.5, 1200, 5, 1000, 1.2, 0.001, 5e-5, 0.001,
-                              1.8e-5, 0.072, 0.072, 1.0, kInStichlmair, indiceRetencion);
+    return prueba::InundacionDelCaso(p.contexto, 6, 1.5, 1200, 5, 1000, 1.2, 0.001, 5e-5, 0.001,
+                                     1.8e-5, 0.072, 0.072, 1.0, kInStichlmair, indiceRetencion);
   };
   EXPECT_EQ(inundacion(kRetMersmannDeixler), -1.0);
   EXPECT_FALSE(p.Mensajes().empty());
@@ -357,8 +358,8 @@ TEST_F(InundacionStichlmairBarrido, SoloLasEntradasQueLaDeclaranCalculanLaRetenc
     Preparar(con);
     Preparar(sin);
     auto inundacion = [&](ContextoPrueba& p, int indiceRetencion) {
-      return CalcularInundacion(EntornoDe(p.contexto), 6, 1.5, 1200, 5, 1000, 1.2, 0.001, 5e-5,
-                                0.001, 1.8e-5, 0.072, 0.072, 1.0, i, indiceRetencion);
+      return prueba::InundacionDelCaso(p.contexto, 6, 1.5, 1200, 5, 1000, 1.2, 0.001, 5e-5, 0.001,
+                                       1.8e-5, 0.072, 0.072, 1.0, i, indiceRetencion);
     };
     const double r = inundacion(con, kRetMersmannDeixler);
     if (fila[i].retencion) {

@@ -186,31 +186,28 @@ class Columna {
     p_.contexto.mensajes.LimpiarCorrida();
     p_.notificador.avisos.clear();
     const auto entorno = EntornoDe(p_.contexto);
-    const double uL = WL / (s_.rhoL * kArea), uG = WG / (s_.rhoG * kArea);
+    PuntoOperacion punto = Punto(WL, WG, kArea, kDiametro);
+    punto.P = presion.value_or(s_.P);
     double v = 0;
     switch (c) {
       case Cantidad::kCaidaPresion:
         // The entry that works with the holdup takes Stichlmair's, as its published form does.
         if (!retencion && CaidaPresionConRetencion(entrada))
-          retencion = CalcularRetencion(entorno, uL, uG, s_.rhoL, s_.rhoG, s_.muL, s_.muG, kMuAgua,
-                                        s_.sigmaL, kRetStichlmair);
-        v = CalcularCaidaPresion(entorno, WG, WL, s_.rhoG, s_.rhoL, kRhoAgua, s_.muL, s_.muG,
-                                 presion.value_or(s_.P), entrada, retencion);
+          retencion = CalcularRetencion(entorno, punto, kRetStichlmair);
+        punto.retencion = retencion.value_or(p_.contexto.caso.ResRetencion);
+        v = CalcularCaidaPresion(entorno, punto, entrada);
         break;
       case Cantidad::kInundacion:
-        v = CalcularInundacion(entorno, WL, WG, s_.rhoL, s_.rhoG, kRhoAgua, kRhoAire, s_.muL,
-                               s_.muG, kMuAgua, kMuAire, s_.sigmaL, kSigmaAgua, kDiametro, entrada,
-                               kRetStichlmair);
+        v = CalcularInundacion(entorno, punto, entrada, kRetStichlmair);
         break;
       case Cantidad::kRetencion:
-        v = CalcularRetencion(entorno, uL, uG, s_.rhoL, s_.rhoG, s_.muL, s_.muG, kMuAgua, s_.sigmaL,
-                              entrada);
+        v = CalcularRetencion(entorno, punto, entrada);
         break;
       case Cantidad::kCarga:
-        v = CalcularCarga(entorno, WL, WG, s_.rhoL, s_.rhoG, s_.muL, s_.muG, entrada);
+        v = CalcularCarga(entorno, punto, entrada);
         break;
       case Cantidad::kMojado:
-        v = CalcularMojadoMinimo(entorno, uG, uFl, s_.rhoL, s_.muL, s_.sigmaL, entrada);
+        v = CalcularMojadoMinimo(entorno, punto, uFl, entrada);
         break;
       case Cantidad::kCapacidad:
         v = Capacidad(entrada, WL, WG);
@@ -233,14 +230,38 @@ class Columna {
         CaidaPresionInundacionCapacidad(*Fp) * kBarPorPulgadaAgua / kMetroPorPie;
     const double QG = WG / s_.rhoG;
     const ResultadoDiseno r = DisenarPorCaidaPresion(p_.contexto, QG, objetivo, [&](double A) {
-      FijarArea(caso, A);
-      return CalcularCaidaPresion(entorno, WG, WL, s_.rhoG, s_.rhoL, kRhoAgua, s_.muL, s_.muG, s_.P,
-                                  kDpEckert);
+      return CalcularCaidaPresion(entorno, Punto(WL, WG, A, DiametroDeArea(A)), kDpEckert);
     });
-    const double u = r.Convergido() ? QG / caso.AreaTransversal : kFallo;
-    caso.AreaTransversal = kArea;
-    caso.DiametroCalculo = kDiametro;
-    return u;
+    return r.Convergido() ? QG / r.area : kFallo;
+  }
+
+  // The system's operating point at flows WL, WG (kg/s) over the cross-section A of diameter
+  // D, with the water and air of the reference properties.
+  PuntoOperacion Punto(double WL, double WG, double A, double D) const {
+    PuntoOperacion p;
+    p.WL = WL;
+    p.WG = WG;
+    p.uL = WL / (s_.rhoL * A);
+    p.uG = WG / (s_.rhoG * A);
+    p.L = WL / A;
+    p.G = WG / A;
+    p.QL = WL / s_.rhoL;
+    p.QG = WG / s_.rhoG;
+    p.P = s_.P;
+    p.rhoG = s_.rhoG;
+    p.rhoL = s_.rhoL;
+    p.muG = s_.muG;
+    p.muL = s_.muL;
+    p.sigmaL = s_.sigmaL;
+    p.ref = {.rhoW = kRhoAgua,
+             .muW = kMuAgua,
+             .sigmaW = kSigmaAgua,
+             .rhoAire = kRhoAire,
+             .muAire = kMuAire};
+    p.A = A;
+    p.D = D;
+    p.empaque = &p_.contexto.caso.Empaque;
+    return p;
   }
 
   // The gas velocity at flooding that bounds the sweeps "below flooding": Eckert-1970 (the

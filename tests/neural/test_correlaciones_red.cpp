@@ -12,6 +12,7 @@
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/carga.h"
 #include "hydraulics/entradas_hidraulicas.h"
+#include "hydraulics/punto_prueba.h"
 #include "model/notificador.h"
 #include "neural/correlaciones_red.h"
 #include "neural/pesos_red.h"
@@ -147,15 +148,15 @@ TEST_F(RedesCero, LosDespachadoresLlamanALasRedes) {
   caso.AreaTransversal = 2.0;
   caso.DiametroCalculo = 1.0;
   // WL = 10 kg/s, WG = 2.4 kg/s over 2 m²: L = 5, G = 1.2 kg/(m²·s).
-  EXPECT_NEAR(CalcularRetencion(EntornoDe(contexto), 0.005, 1.0, 1000, 1.2, 0.001, 1.8e-5, 0.001,
-                                0.072, kRetPiche),
+  EXPECT_NEAR(prueba::RetencionDelCaso(contexto, 0.005, 1.0, 1000, 1.2, 0.001, 1.8e-5, 0.001, 0.072,
+                                       kRetPiche),
               std::pow(10.0, (-2.27131 - 0.282379) / 2), 1e-15);
-  EXPECT_GT(CalcularCaidaPresion(EntornoDe(contexto), 2.4, 10, 1.2, 1000, 1000, 0.001, 1.8e-5, 1,
-                                 kDpPiche),
-            0);
-  EXPECT_GT(CalcularCarga(EntornoDe(contexto), 10, 2.4, 1000, 1.2, 0.001, 1.8e-5, kCargaPiche), 0);
-  EXPECT_NEAR(CalcularInundacion(EntornoDe(contexto), 10, 2.4, 1000, 1.2, 1000, 1.2, 0.001, 1.8e-5,
-                                 0.001, 1.8e-5, 0.072, 0.072, 1.0, kInPiche, 0),
+  EXPECT_GT(
+      prueba::CaidaPresionDelCaso(contexto, 2.4, 10, 1.2, 1000, 1000, 0.001, 1.8e-5, 1, kDpPiche),
+      0);
+  EXPECT_GT(prueba::CargaDelCaso(contexto, 10, 2.4, 1000, 1.2, 0.001, 1.8e-5, kCargaPiche), 0);
+  EXPECT_NEAR(prueba::InundacionDelCaso(contexto, 10, 2.4, 1000, 1.2, 1000, 1.2, 0.001, 1.8e-5,
+                                        0.001, 1.8e-5, 0.072, 0.072, 1.0, kInPiche, 0),
               Inundacion(1.2), 1e-12);
 }
 

@@ -76,12 +76,12 @@ TEST(BarridoPrimerCaso, EckertYCapacidadEnCadaFlujo) {
   const ModeloCaso& caso = p.contexto.caso;
   // The design end's streams, as the run hands them to the pressure-drop dispatcher.
   CorrelacionesHidraulicas hidraulica = DispatchersHidraulicos();
-  ExtremoDiseno extremo;
+  PuntoOperacion extremo;
   const auto caidaPresion = hidraulica.CaidaPresion;
-  hidraulica.CaidaPresion = [&](const EntornoCorrelacion& entorno, const ExtremoDiseno& e,
-                                int indice, std::optional<double> retencion) {
+  hidraulica.CaidaPresion = [&](const EntornoCorrelacion& entorno, const PuntoOperacion& e,
+                                int indice) {
     extremo = e;
-    return caidaPresion(entorno, e, indice, retencion);
+    return caidaPresion(entorno, e, indice);
   };
 
   std::vector<std::string> fallos;

@@ -9,6 +9,7 @@
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/contexto_prueba.h"
 #include "hydraulics/entradas_hidraulicas.h"
+#include "hydraulics/punto_prueba.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
@@ -84,8 +85,8 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresion) {
   ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa())
       << ::testing::PrintToString(p.Mensajes());
   const int g = caso.CorrienteGas;
-  const double dp = CalcularCaidaPresion(
-      EntornoDe(p.contexto), caso.FlujoVolCorriente[g] * caso.DensidadCorriente[g],
+  const double dp = prueba::CaidaPresionDelCaso(
+      p.contexto, caso.FlujoVolCorriente[g] * caso.DensidadCorriente[g],
       caso.FlujoVolCorriente[g + 1] * caso.DensidadCorriente[g + 1], caso.DensidadCorriente[g],
       caso.DensidadCorriente[g + 1], 0, caso.ViscosidadCorriente[g + 1],
       caso.ViscosidadCorriente[g], caso.PresionCorriente[g], prueba::kReferenciaCaidaPresion);

@@ -22,14 +22,16 @@ TEST(DisenarPorCaidaPresion, CurvaInversaAlCuadrado) {
     ContextoPrueba p;
     p.contexto.configuracion.TipoDiferencia = tipo;
     const double c = 8.0;
-    auto dp = [&](double A) {
-      FijarArea(p.contexto.caso, A);
-      return c / (A * A);
-    };
+    auto dp = [&](double A) { return c / (A * A); };
+    // The case's geometry is the rated column's: the search tries its areas on its own.
+    p.contexto.caso.AreaTransversal = 0.3;
+    p.contexto.caso.DiametroCalculo = 0.6;
     const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, c / 4, dp);
     EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
-    EXPECT_NEAR(p.contexto.caso.AreaTransversal, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
-    EXPECT_NEAR(p.contexto.caso.DiametroCalculo, std::sqrt(8 / 3.141592654), 1e-3);
+    EXPECT_EQ(p.contexto.caso.AreaTransversal, 0.3);
+    EXPECT_EQ(p.contexto.caso.DiametroCalculo, 0.6);
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
+    EXPECT_NEAR(DiametroDeArea(r.area), std::sqrt(8 / 3.141592654), 1e-3);
     EXPECT_NEAR(r.valor, c / 4, 2e-3 * c / 4);
     EXPECT_TRUE(p.SinAvisos());
   }
@@ -39,13 +41,10 @@ TEST(DisenarPorCaidaPresion, CurvaInversaAlCuadrado) {
 // iteration still reaches the root (target 100× the start's ΔP: root at A0/10).
 TEST(DisenarPorCaidaPresion, PasoMasAlladeCeroSeReduce) {
   ContextoPrueba p;
-  auto dp = [&](double A) {
-    FijarArea(p.contexto.caso, A);
-    return 1.0 / (A * A);
-  };
+  auto dp = [&](double A) { return 1.0 / (A * A); };
   const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 100.0, dp);  // A0 = 1, root 0.1
   EXPECT_TRUE(r.Convergido());
-  EXPECT_NEAR(p.contexto.caso.AreaTransversal, 0.1, 1e-7);
+  EXPECT_NEAR(r.area, 0.1, 1e-7);
 }
 
 // A correlation without a pressure drop below a flooding area Af = 1.5 m² (it posts its
@@ -58,7 +57,6 @@ TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
     p.contexto.configuracion.TipoDiferencia = tipo;
     int fallidas = 0;
     auto dp = [&](double A) {
-      FijarArea(p.contexto.caso, A);
       if (A < 1.5) {
         ++fallidas;
         p.contexto.mensajes.AgregarMensaje("past flooding");
@@ -68,7 +66,7 @@ TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
     };
     const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 2.0, dp);
     EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
-    EXPECT_NEAR(p.contexto.caso.AreaTransversal, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
     EXPECT_GT(fallidas, 0) << "scheme " << tipo;
     EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
   }
@@ -82,7 +80,6 @@ TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
   int llamadas = 0;
   auto dp = [&](double A) {
     ++llamadas;
-    FijarArea(p.contexto.caso, A);
     return A < 1.5 ? -1.0 : 8.0 / (A * A);
   };
   const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 5.0, dp);
@@ -123,13 +120,12 @@ TEST(DisenarPorCaidaPresion, ObjetivoSoloBajoElAreaMinima) {
     int llamadas = 0;
     auto dp = [&](double A) {
       ++llamadas;
-      FijarArea(p.contexto.caso, A);
       return curva(A);
     };
     const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, t, dp, 1e-3);
     EXPECT_EQ(r.fin, FinDiseno::kFueraDeAlcance);
     EXPECT_LT(r.valor, t);
-    EXPECT_LT(p.contexto.caso.AreaTransversal, 1e-3);
+    EXPECT_LT(r.area, 1e-3);
     EXPECT_TRUE(p.SinAvisos());
     EXPECT_LT(llamadas, 200);
   }
@@ -147,14 +143,11 @@ TEST(DisenarPorCaidaPresion, CurvaExponencialLlegaALaRaiz) {
     ContextoPrueba p;
     p.contexto.configuracion.TipoDiferencia = tipo;
     const double t = 0.02;
-    auto dp = [&](double A) {
-      FijarArea(p.contexto.caso, A);
-      return t * std::exp(40 * (0.7 / A - 1));
-    };
+    auto dp = [&](double A) { return t * std::exp(40 * (0.7 / A - 1)); };
     const auto r = DisenarPorCaidaPresion(p.contexto, 4.0, t, dp);
     ASSERT_TRUE(r.Convergido()) << "scheme " << tipo;
-    EXPECT_NEAR(p.contexto.caso.AreaTransversal, 0.7, 1e-3 * 0.7) << "scheme " << tipo;
-    EXPECT_NEAR(dp(p.contexto.caso.AreaTransversal), t, 0.04 * t) << "scheme " << tipo;
+    EXPECT_NEAR(r.area, 0.7, 1e-3 * 0.7) << "scheme " << tipo;
+    EXPECT_NEAR(dp(r.area), t, 0.04 * t) << "scheme " << tipo;
     EXPECT_TRUE(p.SinAvisos());
   }
 }
@@ -192,14 +185,14 @@ TEST(DisenarPorCaidaPresion, Fallos) {
 TEST(DisenarPorInundacion, VelocidadConstante) {
   ContextoPrueba p;
   int llamadas = 0;
-  const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8, [&] {
+  const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8, [&](double) {
     ++llamadas;
     return 3.0;
   });
   EXPECT_TRUE(r.Convergido());
   EXPECT_DOUBLE_EQ(r.valor, 3.0);
-  EXPECT_NEAR(p.contexto.caso.AreaTransversal, 1.0, 1e-12);
-  EXPECT_NEAR(p.contexto.caso.DiametroCalculo, std::sqrt(4 / 3.141592654), 1e-12);
+  EXPECT_NEAR(r.area, 1.0, 1e-12);
+  EXPECT_NEAR(DiametroDeArea(r.area), std::sqrt(4 / 3.141592654), 1e-12);
   EXPECT_EQ(llamadas, 3);  // two steps and the final evaluation
 }
 
@@ -207,19 +200,18 @@ TEST(DisenarPorInundacion, VelocidadConstante) {
 // the fixed point holds u = fraction × uFl at the final area within the stop tolerance.
 TEST(DisenarPorInundacion, VelocidadQueDependeDelArea) {
   ContextoPrueba p;
-  ModeloCaso& caso = p.contexto.caso;
-  auto uFl = [&] { return 2.0 + 0.5 * caso.DiametroCalculo; };
+  auto uFl = [](double A) { return 2.0 + 0.5 * DiametroDeArea(A); };
   const auto r = DisenarPorInundacion(p.contexto, 1.0, 0.7, uFl);
   ASSERT_TRUE(r.Convergido());
-  const double u = 1.0 / caso.AreaTransversal;
-  EXPECT_NEAR(u, 0.7 * uFl(), 1e-3 * u);
-  EXPECT_DOUBLE_EQ(r.valor, uFl());
+  const double u = 1.0 / r.area;
+  EXPECT_NEAR(u, 0.7 * uFl(r.area), 1e-3 * u);
+  EXPECT_DOUBLE_EQ(r.valor, uFl(r.area));
 }
 
 TEST(DisenarPorInundacion, SinVelocidadDeInundacion) {
   for (double uf : {-1.0, 0.0}) {
     ContextoPrueba p;
-    const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8, [&] { return uf; });
+    const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8, [&](double) { return uf; });
     EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
     EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinInundacion});
   }

@@ -11,6 +11,7 @@
 #include "hydraulics/carga.h"
 #include "hydraulics/contexto_prueba.h"
 #include "hydraulics/mojado_minimo.h"
+#include "hydraulics/punto_prueba.h"
 #include "simulation/hostiles.h"
 
 // The five hydraulic dispatchers fed hostile values: a result is a finite positive magnitude
@@ -100,26 +101,24 @@ TEST(EntradasHostiles, DespachadoresHidraulicos) {
     };
 
     reiniciar();
-    Juzgar(
-        juez, {"pressure drop", indice >= 0 && indice <= 8, positivas, entrada},
-        CalcularCaidaPresion(EntornoDe(p.contexto), mG, mL, rhoG, rhoL, rhoW, muL, muG, P, indice),
-        p);
-    reiniciar();
-    Juzgar(juez, {"flooding", indice >= 0 && indice <= 15 && indice != 1, positivas, entrada},
-           CalcularInundacion(EntornoDe(p.contexto), mL, mG, rhoL, rhoG, rhoW, rhoA, muL, muG, muW,
-                              muA, sigmaL, sigmaW, D, indice, g.Entero(-1, 6)),
+    Juzgar(juez, {"pressure drop", indice >= 0 && indice <= 8, positivas, entrada},
+           prueba::CaidaPresionDelCaso(p.contexto, mG, mL, rhoG, rhoL, rhoW, muL, muG, P, indice),
            p);
     reiniciar();
-    Juzgar(
-        juez, {"holdup", indice >= 0 && indice <= 6, positivas, entrada},
-        CalcularRetencion(EntornoDe(p.contexto), uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indice),
-        p);
+    Juzgar(juez, {"flooding", indice >= 0 && indice <= 15 && indice != 1, positivas, entrada},
+           prueba::InundacionDelCaso(p.contexto, mL, mG, rhoL, rhoG, rhoW, rhoA, muL, muG, muW, muA,
+                                     sigmaL, sigmaW, D, indice, g.Entero(-1, 6)),
+           p);
+    reiniciar();
+    Juzgar(juez, {"holdup", indice >= 0 && indice <= 6, positivas, entrada},
+           prueba::RetencionDelCaso(p.contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, indice),
+           p);
     reiniciar();
     Juzgar(juez, {"loading", indice >= 0 && indice <= 2, positivas, entrada},
-           CalcularCarga(EntornoDe(p.contexto), mL, mG, rhoL, rhoG, muL, muG, indice), p);
+           prueba::CargaDelCaso(p.contexto, mL, mG, rhoL, rhoG, muL, muG, indice), p);
     reiniciar();
     Juzgar(juez, {"minimum wetting", indice == 0, positivas, entrada},
-           CalcularMojadoMinimo(EntornoDe(p.contexto), uG, uFl, rhoL, muL, sigmaL, indice), p);
+           prueba::MojadoDelCaso(p.contexto, uG, uFl, rhoL, muL, sigmaL, indice), p);
   }
   std::cout << juez.Informe();
   EXPECT_EQ(juez.Faltas(), 0) << juez.Informe();

@@ -26,7 +26,7 @@ struct Corrida : ::testing::Test {
   EntradaCaso in = prueba::EntradaReferencia(false);
   CorrelacionesHidraulicas hid;
   std::vector<std::string> llamadas;
-  std::vector<ExtremoDiseno> extremos;
+  std::vector<PuntoOperacion> extremos;
   double c = 0.01;  // bar/m · m⁴
   double uInundacion = 3.0;
 
@@ -34,26 +34,24 @@ struct Corrida : ::testing::Test {
     InicializarUnidades(p.contexto.unidades);
     InicializarFactores(p.contexto.unidades);
     caso.Empaque = prueba::EmpaqueEjemplo();  // Fp = 100 1/ft
-    hid.Retencion = [&](const EntornoCorrelacion& ctx, const ExtremoDiseno& e, int) {
+    hid.Retencion = [&](const EntornoCorrelacion&, const PuntoOperacion& e, int) {
       llamadas.push_back("retencion");
       extremos.push_back(e);
-      return 0.01 * ctx.caso.AreaTransversal;
+      return 0.01 * e.A;
     };
-    hid.CaidaPresion = [&](const EntornoCorrelacion& ctx, const ExtremoDiseno&, int,
-                           std::optional<double>) {
+    hid.CaidaPresion = [&](const EntornoCorrelacion&, const PuntoOperacion& e, int) {
       llamadas.push_back("caida");
-      const double A = ctx.caso.AreaTransversal;
-      return c / (A * A);
+      return c / (e.A * e.A);
     };
-    hid.Inundacion = [&](const EntornoCorrelacion&, const ExtremoDiseno&, double, int, int) {
+    hid.Inundacion = [&](const EntornoCorrelacion&, const PuntoOperacion&, int, int) {
       llamadas.push_back("inundacion");
       return uInundacion;
     };
-    hid.Carga = [&](const EntornoCorrelacion&, const ExtremoDiseno&, int) {
+    hid.Carga = [&](const EntornoCorrelacion&, const PuntoOperacion&, int) {
       llamadas.push_back("carga");
       return 2.0;
     };
-    hid.MojadoMinimo = [&](const EntornoCorrelacion&, const ExtremoDiseno&, double uFl, int) {
+    hid.MojadoMinimo = [&](const EntornoCorrelacion&, const PuntoOperacion&, double uFl, int) {
       llamadas.push_back("mojado");
       return uFl / 1000;
     };
@@ -106,7 +104,7 @@ TEST_F(Corrida, Evaluacion) {
   EXPECT_DOUBLE_EQ(extremos[0].QG, 0.25);
   EXPECT_DOUBLE_EQ(extremos[0].P, 1.01325);
   EXPECT_NEAR(extremos[0].ref.rhoW, 997.00, 0.01);  // saturated water, 25 °C
-  EXPECT_NEAR(extremos[0].ref.rhoA, DensidadAire(298.15), 1e-12);
+  EXPECT_NEAR(extremos[0].ref.rhoAire, DensidadAire(298.15), 1e-12);
   EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados disponibles ");
 }
 
@@ -436,7 +434,7 @@ TEST_F(Corrida, SinTemperaturaDelLiquido) {
   EXPECT_TRUE(Ejecutar().Completa());
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinTemperaturaLiquido});
   EXPECT_EQ(extremos.back().ref.rhoW, 0);
-  EXPECT_GT(extremos.back().ref.rhoA, 0);
+  EXPECT_GT(extremos.back().ref.rhoAire, 0);
   EXPECT_EQ(TextoEstado({EstadoSimulacion::kCompleta}, p.contexto.mensajes),
             "Resultados con errores ");
 }
@@ -481,11 +479,9 @@ TEST_F(Corrida, DisenoConRetencionDeCadaArea) {
   in.TxtDis[kDisCriterio] = "0.004";
   in.CmbCorrelacion[kListaCaidaPresion] = kDpStichlmair;
   int revisadas = 0;
-  hid.CaidaPresion = [&](const EntornoCorrelacion& ctx, const ExtremoDiseno&, int,
-                         std::optional<double> h) {
-    const double A = ctx.caso.AreaTransversal;
-    const double retencion = h ? *h : ctx.caso.ResRetencion;
-    EXPECT_DOUBLE_EQ(retencion, 0.01 * A);
+  hid.CaidaPresion = [&](const EntornoCorrelacion&, const PuntoOperacion& e, int) {
+    const double A = e.A;
+    EXPECT_DOUBLE_EQ(e.retencion, 0.01 * A);
     ++revisadas;
     return c / (A * A);
   };
@@ -823,11 +819,9 @@ TEST_F(Corrida, CadaCorridaEmpiezaSinResultados) {
 
 // A notice that a correlation posts at every call of an iteration is listed once.
 TEST_F(Corrida, AvisoRepetidoUnaVez) {
-  hid.CaidaPresion = [&](const EntornoCorrelacion& ctx, const ExtremoDiseno&, int,
-                         std::optional<double>) {
+  hid.CaidaPresion = [&](const EntornoCorrelacion& ctx, const PuntoOperacion& e, int) {
     ctx.mensajes.AgregarMensaje("aviso");
-    const double A = ctx.caso.AreaTransversal;
-    return c / (A * A);
+    return c / (e.A * e.A);
   };
   in.ModoCalculo = 1;
   in.CriterioDiseno = 0;
@@ -840,7 +834,7 @@ TEST_F(Corrida, AvisoRepetidoUnaVez) {
 // exactly those 55 (clearing only the first 51 slots left 5 old ones after them).
 TEST_F(Corrida, CadaCorridaListaSoloSusMensajes) {
   auto avisos = [&](int n, const std::string& prefijo) {
-    hid.Carga = [n, prefijo](const EntornoCorrelacion& ctx, const ExtremoDiseno&, int) {
+    hid.Carga = [n, prefijo](const EntornoCorrelacion& ctx, const PuntoOperacion&, int) {
       for (int i = 0; i < n; ++i) ctx.mensajes.AgregarMensaje(prefijo + std::to_string(i));
       return 2.0;
     };

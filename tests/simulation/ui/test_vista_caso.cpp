@@ -461,7 +461,7 @@ TEST_F(VistaCasoTest, CadaCorridaListaSoloSusMensajes) {
   EscribirReferencia();
   auto avisos = [this](int n) {
     CorrelacionesHidraulicas h = DispatchersHidraulicos();
-    h.Carga = [n](const EntornoCorrelacion& ctx, const ExtremoDiseno&, int) {
+    h.Carga = [n](const EntornoCorrelacion& ctx, const PuntoOperacion&, int) {
       for (int i = 0; i < n; ++i) ctx.mensajes.AgregarMensaje("aviso " + std::to_string(i));
       // Below the case's flooding velocity: a loading point above it would be listed too.
       return 0.1;
