@@ -12,8 +12,6 @@
 namespace velumbra {
 namespace {
 
-constexpr double kPiePorMetro = 3.280839895;
-constexpr double kLbPie3PorKgM3 = 0.06242796058;
 constexpr double kGIngles = 32.2;  // ft/s²
 
 // The pressure drops (inches of water per foot) within which rising roots are sought: far

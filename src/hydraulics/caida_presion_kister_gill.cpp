@@ -11,8 +11,6 @@
 namespace velumbra {
 namespace {
 
-constexpr double kPiePorMetro = 3.280839895;
-
 double Log10(double v) { return std::log(v) / std::log(10.0); }
 
 // The pressure drops (inches of water per foot) within which a root the Newton missed is

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kM2PorPie2 = 0.09290304;
 constexpr double kKgSPorLbH = 0.000126;
-constexpr double kKgM3PorLbPie3 = 16.01846337;
-constexpr double kPiePorMetro = 3.280839895;
 // Robbins' liquid loading factor takes its (20/Fpd)^0.5 form below this dry packing factor.
 constexpr double kFpdFormaBaja = 15.0;
 // A pressure within rounding of Pref is Pref: 1 atm typed in atm, Pa or kPa is 1.01325 bar
@@ -35,8 +33,10 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   if (rhoG < 0 || Fp < 0 || muL < 0) return kFallo;
   constexpr double kFlujo = kM2PorPie2 / kKgSPorLbH;  // kg/(s·m²) to lb/(h·ft²)
   constexpr double kLn10 = 2.302585092994046;
-  constexpr double kLbPie3PorKgM3 = 1.0 / kKgM3PorLbPie3;
-  const double Fs = G * (kFlujo / 3600.0) / std::sqrt(rhoG * kLbPie3PorKgM3);
+  // The density in lb/ft³ by the reciprocal of kKgM3PorLbPie3, not by the ten digits of
+  // kLbPie3PorKgM3 (another double).
+  constexpr double kInversoKgM3PorLbPie3 = 1.0 / kKgM3PorLbPie3;
+  const double Fs = G * (kFlujo / 3600.0) / std::sqrt(rhoG * kInversoKgM3PorLbPie3);
   const double raizFp = std::sqrt(Fp * 0.05);
   const double L62 = L * kFlujo * (62.4 * kKgM3PorLbPie3 / rhoL);  // L'·62.4/ρL'
   // Gas loading factor, Kister (1992) eq. 8.14a; above the atmosphere the gas-density
@@ -44,7 +44,8 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   // estimate only, and it raises the drop of air by some 11 % there (the published form jumps
   // at Pref; below and at it, nothing depends on the pressure).
   double Gf = 986.0 * Fs * raizFp;
-  if (P > Pref * (1.0 + kHolguraPresion)) Gf *= std::exp(kLn10 * 0.3 * (rhoG * kLbPie3PorKgM3));
+  if (P > Pref * (1.0 + kHolguraPresion))
+    Gf *= std::exp(kLn10 * 0.3 * (rhoG * kInversoKgM3PorLbPie3));
   // Liquid loading factor, eq. 8.15a, μ' in cP; for dry packing factors below 15 1/ft, eq. 8.15b
   // with (20/Fpd)^0.5, whatever the pressure. The published form itself jumps there (by a
   // factor of about 1.5 at high liquid loads, as Kister notes).

@@ -82,7 +82,7 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
                                   : 0.0591 * lm * lm * lm + 0.0226 * lm * lm + 0.1701 * lm - 0.0135;
       const double fMu = std::pow(10.0, m);
       if (Fp == 0) return falta("Factor de Empaque desconocido");
-      Yf = (0.016 / kGIngles) * (0.06242796058 * rhoG) * Fp * fRho * fMu;
+      Yf = (0.016 / kGIngles) * (kLbPie3PorKgM3 * rhoG) * Fp * fRho * fMu;
       break;
     }
   }

@@ -88,7 +88,10 @@ double ResolverNewtonConDerivada(const EntornoCorrelacion& entorno,
 }
 
 bool PasoNewtonAdmitido(double residuo, double pendiente, double paso) {
-  return std::fabs(residuo) <= pendiente * paso;
+  // An infinite slope would make the bound infinite and admit any residual, an infinite one
+  // too: as in the iteration, a residual or slope without a finite value is no root.
+  return std::isfinite(residuo) && std::isfinite(pendiente) &&
+         std::fabs(residuo) <= pendiente * paso;
 }
 
 bool NewtonEnLaRaiz(double residuo, double pendiente, double paso) {

@@ -41,9 +41,9 @@ double ResolverNewtonConDerivada(const EntornoCorrelacion& entorno,
 // The iteration stops on a small change in x, not on a small residual: the update |x − f/d|
 // can stop where x − f/d ≈ −x, far from any root, and a long step can land on a root the
 // correlation does not mean. A caller keeps the result only where one more step with the
-// exact slope would move x by no more than paso: |residuo| ≤ pendiente·paso. The first form
-// leaves the slope's side to the caller (it passes |slope| where either will do); the second
-// also asks for a residual rising through the root.
+// exact slope would move x by no more than paso: |residuo| ≤ pendiente·paso, both finite. The
+// first form leaves the slope's side to the caller (it passes |slope| where either will do);
+// the second also asks for a residual rising through the root.
 bool PasoNewtonAdmitido(double residuo, double pendiente, double paso);
 bool NewtonEnLaRaiz(double residuo, double pendiente, double paso);
 

@@ -45,6 +45,12 @@ struct TablasUnidades {
 // units: a pressure drop in in H2O/ft is × kBarPorPulgadaAgua / kMetroPorPie in bar/m.
 inline constexpr double kMetroPorPie = 0.3048;
 inline constexpr double kBarPorPulgadaAgua = 0.0024884;
+// Feet per metre to ten digits (not 1 / kMetroPorPie, which is another double).
+inline constexpr double kPiePorMetro = 3.280839895;
+// The pound per cubic foot in kg/m³.
+inline constexpr double kKgM3PorLbPie3 = 16.01846337;
+// kg/m³ in lb/ft³ to ten digits (not 1 / kKgM3PorLbPie3, which is another double).
+inline constexpr double kLbPie3PorKgM3 = 0.06242796058;
 // The standard atmosphere in bar (exact), for the data and methods published in atm.
 inline constexpr double kBarPorAtm = 1.01325;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "contexto_prueba.h"
@@ -184,6 +185,65 @@ TEST(Newton, DosPasosQueSeRepitenFallanEnSeguida) {
             -1.0);
   EXPECT_EQ(evaluaciones, 2);
   EXPECT_EQ(p.Mensajes().size(), 1u);
+}
+
+// The root check after a Newton iteration: |residuo| ≤ pendiente·paso. 2 × 0.25 = 0.5 exactly,
+// so the bound is met to the last bit. PasoNewtonAdmitido takes |pendiente|, as its callers
+// pass it; NewtonEnLaRaiz takes the signed slope and also asks for a rising residual.
+TEST(Newton, ComprobacionDeRaiz) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double kFuera = std::nextafter(0.5, 1.0);  // one ulp beyond the bound
+  struct Caso {
+    const char* nombre;
+    double residuo, pendiente, paso;
+    bool admitido, enLaRaiz;
+  };
+  const Caso casos[] = {
+      {"en el límite", 0.5, 2.0, 0.25, true, true},
+      {"un ulp más allá", kFuera, 2.0, 0.25, false, false},
+      {"residuo negativo en el límite", -0.5, 2.0, 0.25, true, true},
+      {"residuo negativo más allá", -kFuera, 2.0, 0.25, false, false},
+      {"pendiente descendente", 0.5, -2.0, 0.25, true, false},
+      {"residuo nulo", 0.0, 2.0, 0.25, true, true},
+      {"residuo nulo sin margen", 0.0, 2.0, 0.0, true, true},
+      {"residuo nulo con pendiente nula", 0.0, 0.0, 0.25, true, false},
+      {"residuo NaN", kNaN, 2.0, 0.25, false, false},
+      {"residuo infinito", kInf, 2.0, 0.25, false, false},
+      {"residuo −infinito", -kInf, 2.0, 0.25, false, false},
+      {"pendiente NaN", 0.0, kNaN, 0.25, false, false},
+      {"pendiente infinita", 0.5, kInf, 0.25, false, false},
+      {"residuo y pendiente infinitos", kInf, kInf, 0.25, false, false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(PasoNewtonAdmitido(c.residuo, std::fabs(c.pendiente), c.paso), c.admitido)
+        << c.nombre;
+    EXPECT_EQ(NewtonEnLaRaiz(c.residuo, c.pendiente, c.paso), c.enLaRaiz) << c.nombre;
+  }
+}
+
+// The room the root check gives: ToleranciaMaxima·x (log10(1 + ToleranciaMaxima) in log10 x),
+// never below kToleranciaMinima, however fine the tolerance of the settings.
+TEST(Newton, PasoDeLaComprobacionSigueLaTolerancia) {
+  struct Caso {
+    double tolerancia, x, paso, pasoLog10;
+  };
+  const Caso casos[] = {
+      {0.25, 4.0, 1.0, std::log10(1.25)},
+      {9.0, 3.0, 27.0, 1.0},
+      {1e-3, 2.0, 2e-3, std::log10(1.001)},
+      {1e-11, 1.0, 1e-11, std::log10(1.0 + 1e-11)},
+      // log10(1 + 1e-12) is below 1e-12: the floor applies to the step, not to the tolerance.
+      {kToleranciaMinima, 5.0, 5.0 * kToleranciaMinima, kToleranciaMinima},
+      {1e-15, 5.0, 5.0 * kToleranciaMinima, kToleranciaMinima},
+      {0.0, 5.0, 5.0 * kToleranciaMinima, kToleranciaMinima},
+  };
+  for (const Caso& c : casos) {
+    AjustesIteracion ajustes;
+    ajustes.ToleranciaMaxima = c.tolerancia;
+    EXPECT_DOUBLE_EQ(PasoNewton(ajustes, c.x), c.paso) << c.tolerancia;
+    EXPECT_NEAR(PasoNewtonLog10(ajustes), c.pasoLog10, 1e-9 * c.pasoLog10) << c.tolerancia;
+  }
 }
 
 }  // namespace
