@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
@@ -176,10 +175,7 @@ frmBrowser::frmBrowser(const QString& inicio, const QString& busqueda, QWidget* 
     const QString titulo = QString::fromUtf8(kTituloAplicacion);
     // The desktop may say so only later, when this window may be closed: the box then stands
     // on its own.
-    const auto siFallaLuego = [ventana = QPointer<frmBrowser>(this), texto, titulo] {
-      Informar(ventana && ventana->isVisible() ? ventana.data() : nullptr, texto, titulo);
-    };
-    if (!AbrirFuera(url, siFallaLuego)) Informar(this, texto, titulo);
+    if (!AbrirFuera(url, InformarLuego(this, texto, titulo))) Informar(this, texto, titulo);
   });
   CancelarConEscape(*this);
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTimer>
 #include <QUrl>
@@ -128,6 +129,18 @@ void Informar(QWidget* propietario, const QString& texto, const QString& titulo,
               QMessageBox::Icon icono) {
   DialogosActuales().Mostrar(propietario,
                              Caja{texto, titulo, icono, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+std::function<void()> InformarLuego(QWidget* ventana, const QString& texto,
+                                    const QString& titulo) {
+  const QPointer<QWidget> pedida(ventana);
+  const QPointer<QWidget> principal(ventana != nullptr ? ventana->window() : nullptr);
+  return [pedida, principal, texto, titulo] {
+    QWidget* dueno = pedida && pedida->isVisible()         ? pedida.data()
+                     : principal && principal->isVisible() ? principal.data()
+                                                           : nullptr;
+    Informar(dueno, texto, titulo);
+  };
 }
 
 QMessageBox::StandardButton Preguntar(QWidget* propietario, const QString& texto,

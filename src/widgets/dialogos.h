@@ -63,6 +63,10 @@ Dialogos* InstalarDialogos(Dialogos* dialogos);
 // An OK box with an information icon (or the one given).
 void Informar(QWidget* propietario, const QString& texto, const QString& titulo,
               QMessageBox::Icon icono = QMessageBox::Information);
+// An OK box to show later, when what a window asked for fails after the window may have
+// closed (the desktop's late answer, escritorio.h): owned by `ventana` while it is shown, else
+// by the main window it sat in while that one is, else by none.
+std::function<void()> InformarLuego(QWidget* ventana, const QString& texto, const QString& titulo);
 // A question; returns the button pressed.
 QMessageBox::StandardButton Preguntar(QWidget* propietario, const QString& texto,
                                       const QString& titulo, QMessageBox::StandardButtons botones,

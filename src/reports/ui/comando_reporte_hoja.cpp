@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QWidget>
 
 #include "model/notificador.h"
 #include "reports/reporte_hoja.h"
@@ -50,18 +48,10 @@ void ComandoReporteHoja(QWidget* propietario, const ContextoAplicacion& contexto
   for (const std::string& aviso : r.avisos)
     Informar(propietario, QString::fromStdString(aviso), titulo, QMessageBox::Warning);
   // The workbook is shown as the spreadsheet program shows it; without one, where it is.
+  // The desktop may say so only later, when the window that asked may be closed.
   const QString sinPrograma = QString::fromStdString(MensajeSinPrograma(ruta, idioma));
-  // The desktop may say so only later, when the window that asked may be closed: the box then
-  // belongs to the main window it sat in, or to none.
-  const QPointer<QWidget> ventana(propietario);
-  const QPointer<QWidget> principal(propietario != nullptr ? propietario->window() : nullptr);
-  const auto siFallaLuego = [ventana, principal, sinPrograma, titulo] {
-    QWidget* dueno = ventana && ventana->isVisible()       ? ventana.data()
-                     : principal && principal->isVisible() ? principal.data()
-                                                           : nullptr;
-    Informar(dueno, sinPrograma, titulo);
-  };
-  if (!AbrirConPrograma(archivo, siFallaLuego)) Informar(propietario, sinPrograma, titulo);
+  if (!AbrirConPrograma(archivo, InformarLuego(propietario, sinPrograma, titulo)))
+    Informar(propietario, sinPrograma, titulo);
 }
 
 }  // namespace velumbra
