@@ -108,6 +108,26 @@ std::vector<std::string> NumerosFila(const TextosPagina& textos, int y) {
   return numeros;
 }
 
+// A row of page 3 as the page draws it: right of its caption, the value (at x 3800) and the
+// unit.
+struct FilaPagina {
+  std::string valor, unidad;
+};
+FilaPagina LeerFila(const TextosPagina& pagina, const char* rotulo) {
+  FilaPagina fila;
+  for (const TextoPagina& t : pagina)
+    if (t.texto == rotulo)
+      for (const TextoPagina& u : pagina)
+        if (u.y == t.y && u.x > t.x) (u.x == 3800 ? fila.valor : fila.unidad) = u.texto;
+  return fila;
+}
+
+// The value of a row of page 3 with its unit, as the page draws them ("1.84 m/s").
+std::string ValorDeFila(const TextosPagina& pagina, const char* rotulo) {
+  const FilaPagina fila = LeerFila(pagina, rotulo);
+  return fila.valor + " " + fila.unidad;
+}
+
 // A new user's main road through the program, only through the windows' own controls: a new
 // case from the start dialog through description, units, packing, substances and phases; the
 // streams and the column typed in; a run; a change saved under a new name; the program closed
@@ -499,27 +519,15 @@ void CaminoUsuario::Paso7Resultados() {
   ASSERT_EQ(caida.size(), 1) << leidas.join(QLatin1Char('|')).toStdString();
   const QStringList partes = caida[0].split(QStringLiteral(", "));
   ASSERT_EQ(partes.size(), 3) << caida[0].toStdString();
-  std::string unidad, valor;
-  for (const TextoPagina& t : pagina3_)
-    if (t.texto == "Caída de Presión/Altura")
-      for (const TextoPagina& u : pagina3_)
-        if (u.y == t.y && u.x > t.x) (u.x == 3800 ? valor : unidad) = u.texto;
-  EXPECT_EQ(partes[1].toStdString(), unidad);
-  EXPECT_EQ(partes[2].toStdString(), valor);
-  EXPECT_TRUE(LeerNumeroRegional(valor, separador_).has_value()) << valor;
+  const FilaPagina caidaPagina = LeerFila(pagina3_, "Caída de Presión/Altura");
+  EXPECT_EQ(partes[1].toStdString(), caidaPagina.unidad);
+  EXPECT_EQ(partes[2].toStdString(), caidaPagina.valor);
+  EXPECT_TRUE(LeerNumeroRegional(caidaPagina.valor, separador_).has_value()) << caidaPagina.valor;
 
   // Strigle-Rukovena's capacity lies above Sherwood's flooding velocity: the errors list says
   // so with both velocities as page 3 shows them, in the chosen unit and the user's numbers.
-  const auto fila = [this](const char* rotulo) {
-    std::string unidad, valor;
-    for (const TextoPagina& t : pagina3_)
-      if (t.texto == rotulo)
-        for (const TextoPagina& u : pagina3_)
-          if (u.y == t.y && u.x > t.x) (u.x == 3800 ? valor : unidad) = u.texto;
-    return valor + " " + unidad;
-  };
-  const std::string capacidad = fila("Cap. Máxima de Operación");
-  const std::string inundacion = fila("Velocidad de Inundación");
+  const std::string capacidad = ValorDeFila(pagina3_, "Cap. Máxima de Operación");
+  const std::string inundacion = ValorDeFila(pagina3_, "Velocidad de Inundación");
   EXPECT_EQ(capacidad.substr(0, 4), Local("3.05")) << capacidad;
   EXPECT_EQ(inundacion.substr(0, 4), Local("1.84")) << inundacion;
   ClicNodo(kNodoErrores);
@@ -730,16 +738,6 @@ TEST_P(CaminoUsuario, CasoSinSustancias) {
   listados.clear();
   for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
   EXPECT_FALSE(listados.contains(esperados[0])) << listados.join('|').toStdString();
-}
-
-// The value of a row of page 3 with its unit, as the page draws them ("1.84 m/s").
-std::string ValorDeFila(const TextosPagina& pagina, const char* rotulo) {
-  std::string unidad, valor;
-  for (const TextoPagina& t : pagina)
-    if (t.texto == rotulo)
-      for (const TextoPagina& u : pagina)
-        if (u.y == t.y && u.x > t.x) (u.x == 3800 ? valor : unidad) = u.texto;
-  return valor + " " + unidad;
 }
 
 // The first case with the correlations that leave the flooding velocity out or contradict it,

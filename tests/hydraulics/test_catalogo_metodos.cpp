@@ -3,12 +3,6 @@
 #include <string_view>
 
 #include "entradas_hidraulicas.h"
-#include "hydraulics/fila_caida_presion.h"
-#include "hydraulics/fila_capacidad_maxima.h"
-#include "hydraulics/fila_carga.h"
-#include "hydraulics/fila_inundacion.h"
-#include "hydraulics/fila_mojado_minimo.h"
-#include "hydraulics/fila_retencion.h"
 #include "simulation/catalogo_correlaciones.h"
 
 namespace velumbra {
@@ -48,25 +42,6 @@ TEST(CatalogoMetodos, LasEntradasDeLosDespachadoresSonLasDelCatalogo) {
   EXPECT_EQ(EntradasCatalogo(kFilaInundacion).size(), size_t{kInPiche + 1});
   EXPECT_EQ(EntradasCatalogo(kFilaRetencion).size(), size_t{kRetPiche + 1});
   EXPECT_EQ(EntradasCatalogo(kFilaCarga).size(), size_t{kCargaPiche + 1});
-}
-
-// The catalogue's lists show each hydraulic row as its declaration gives it: one name an entry,
-// at the entry's number, and the row ends after its last entry. A row filled into another's
-// place, or an entry hidden behind a gap, fails here.
-TEST(CatalogoMetodos, CadaFilaHidraulicaEsSuDeclaracion) {
-  Catalogo c;
-  InicializarCorrelaciones(c);
-  auto comprobar = [&](int fila, auto declaracion) {
-    ASSERT_EQ(NumeroEntradas(c, fila), static_cast<int>(declaracion.size())) << fila;
-    for (size_t i = 0; i < declaracion.size(); ++i)
-      EXPECT_EQ(c.NombreCorrelacion[fila][i], declaracion[i].nombre) << fila << " " << i;
-  };
-  comprobar(kFilaCaidaPresion, FilaCaidaPresion());
-  comprobar(kFilaInundacion, FilaInundacion());
-  comprobar(kFilaRetencion, FilaRetencion());
-  comprobar(kFilaCarga, FilaCarga());
-  comprobar(kFilaMojadoMinimo, FilaMojadoMinimo());
-  comprobar(kFilaCapacidadMaxima, FilaCapacidadMaxima());
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "hydraulics/fila_caida_presion.h"
+#include "hydraulics/fila_capacidad_maxima.h"
+#include "hydraulics/fila_carga.h"
+#include "hydraulics/fila_inundacion.h"
+#include "hydraulics/fila_mojado_minimo.h"
+#include "hydraulics/fila_retencion.h"
 #include "properties/densidad_liquido.h"
 #include "properties/difusividad_gas.h"
 #include "properties/difusividad_liquido.h"
@@ -47,10 +53,10 @@ TEST(Catalogo, NombresExactos) {
   for (int fila = 1; fila <= 6; ++fila) EXPECT_EQ(c.NombreCorrelacion[fila][0], primeros[fila - 1]);
 }
 
-// The catalogue's lists show each property row as its declaration gives it: one name an entry,
-// at the entry's number, and the row ends after its last entry. A row filled into another's
-// place, or an entry hidden behind a gap, fails here.
-TEST(Catalogo, CadaFilaDePropiedadesEsSuDeclaracion) {
+// The catalogue's lists show each hydraulic and property row as its declaration gives it: one
+// name an entry, at the entry's number, and the row ends after its last entry. A row filled
+// into another's place, or an entry hidden behind a gap, fails here.
+TEST(Catalogo, CadaFilaEsSuDeclaracion) {
   Catalogo c;
   InicializarCorrelaciones(c);
   auto comprobar = [&](int fila, auto declaracion) {
@@ -58,6 +64,12 @@ TEST(Catalogo, CadaFilaDePropiedadesEsSuDeclaracion) {
     for (size_t i = 0; i < declaracion.size(); ++i)
       EXPECT_EQ(c.NombreCorrelacion[fila][i], declaracion[i].nombre) << fila << " " << i;
   };
+  comprobar(kFilaCaidaPresion, FilaCaidaPresion());
+  comprobar(kFilaInundacion, FilaInundacion());
+  comprobar(kFilaRetencion, FilaRetencion());
+  comprobar(kFilaCarga, FilaCarga());
+  comprobar(kFilaMojadoMinimo, FilaMojadoMinimo());
+  comprobar(kFilaCapacidadMaxima, FilaCapacidadMaxima());
   comprobar(kFilaEcuacionEstado, FilaEcuacionEstado());
   comprobar(kFilaDensidadLiquido, FilaDensidadLiquido());
   comprobar(kFilaDifusividadGas, FilaDifusividadGas());
