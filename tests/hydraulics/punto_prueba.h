@@ -24,10 +24,10 @@ inline PuntoOperacion PuntoDelCaso(const ModeloCaso& caso) {
   return p;
 }
 
-// From mass flows (kg/s).
-inline PuntoOperacion PuntoDeFlujos(const ModeloCaso& caso, double WG, double WL, double rhoG,
-                                    double rhoL, double muG, double muL) {
-  PuntoOperacion p = PuntoDelCaso(caso);
+// The point p with mass flows WG, WL (kg/s) of fluids of these densities and viscosities over
+// its cross-section.
+inline PuntoOperacion ConFlujos(PuntoOperacion p, double WG, double WL, double rhoG, double rhoL,
+                                double muG, double muL) {
   p.WG = WG;
   p.WL = WL;
   p.uG = WG / (rhoG * p.A);
@@ -41,6 +41,12 @@ inline PuntoOperacion PuntoDeFlujos(const ModeloCaso& caso, double WG, double WL
   p.muG = muG;
   p.muL = muL;
   return p;
+}
+
+// From mass flows (kg/s) over the case's geometry.
+inline PuntoOperacion PuntoDeFlujos(const ModeloCaso& caso, double WG, double WL, double rhoG,
+                                    double rhoL, double muG, double muL) {
+  return ConFlujos(PuntoDelCaso(caso), WG, WL, rhoG, rhoL, muG, muL);
 }
 
 // ΔP per packed height, bar/m; retencion: the holdup to use (nothing: the case's).

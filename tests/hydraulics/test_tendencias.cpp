@@ -48,6 +48,7 @@
 #include "hydraulics/fila_mojado_minimo.h"
 #include "hydraulics/fila_retencion.h"
 #include "hydraulics/mojado_minimo.h"
+#include "hydraulics/punto_prueba.h"
 #include "model/avisos_correlacion.h"
 #include "model/unidades.h"
 #include "simulation/caso_referencia.h"
@@ -239,28 +240,17 @@ class Columna {
   // D, with the water and air of the reference properties.
   PuntoOperacion Punto(double WL, double WG, double A, double D) const {
     PuntoOperacion p;
-    p.WL = WL;
-    p.WG = WG;
-    p.uL = WL / (s_.rhoL * A);
-    p.uG = WG / (s_.rhoG * A);
-    p.L = WL / A;
-    p.G = WG / A;
-    p.QL = WL / s_.rhoL;
-    p.QG = WG / s_.rhoG;
+    p.A = A;
+    p.D = D;
+    p.empaque = &p_.contexto.caso.Empaque;
+    p = prueba::ConFlujos(p, WG, WL, s_.rhoG, s_.rhoL, s_.muG, s_.muL);
     p.P = s_.P;
-    p.rhoG = s_.rhoG;
-    p.rhoL = s_.rhoL;
-    p.muG = s_.muG;
-    p.muL = s_.muL;
     p.sigmaL = s_.sigmaL;
     p.ref = {.rhoW = kRhoAgua,
              .muW = kMuAgua,
              .sigmaW = kSigmaAgua,
              .rhoAire = kRhoAire,
              .muAire = kMuAire};
-    p.A = A;
-    p.D = D;
-    p.empaque = &p_.contexto.caso.Empaque;
     return p;
   }
 
