@@ -12,15 +12,6 @@ TablaSustancia TablaDelInterruptor(const std::array<bool, 3>& usarBaseOriginal) 
   return usarBaseOriginal[2] ? TablaSustancia::Original : TablaSustancia::Usuario;
 }
 
-const char* TablaSustancias(const std::array<bool, 3>& usarBaseOriginal) {
-  return NombreTabla(TablaDelInterruptor(usarBaseOriginal));
-}
-
-Resultado<Recordset> ListarSustancias(BaseDatos& base,
-                                      const std::array<bool, 3>& usarBaseOriginal) {
-  return ListarSustancias(base, TablaDelInterruptor(usarBaseOriginal));
-}
-
 Resultado<Recordset> ListarSustancias(BaseDatos& base, TablaSustancia tabla) {
   return base.AbrirRecordset(std::string("select * from ") + NombreTabla(tabla) +
                              " order by CompID");

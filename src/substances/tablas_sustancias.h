@@ -15,16 +15,12 @@ namespace velumbra {
 enum class TablaSustancia { Original, Usuario };
 
 const char* NombreTabla(TablaSustancia tabla);
-TablaSustancia TablaDelInterruptor(const std::array<bool, 3>& usarBaseOriginal);
-
 // The substance table that element 2 of the switches chooses: PhysProp (shipped, true) or
 // UserPhysProp (user, false). The substance windows' lists and the component loader read it,
 // so an id from a list is always looked up in the same table; the estimation window lists the
 // shipped table whatever the switch says, and its items carry that table to its loader.
-const char* TablaSustancias(const std::array<bool, 3>& usarBaseOriginal);
+TablaSustancia TablaDelInterruptor(const std::array<bool, 3>& usarBaseOriginal);
 
-// Every substance of the table in force, in ascending CompID order.
-Resultado<Recordset> ListarSustancias(BaseDatos& base, const std::array<bool, 3>& usarBaseOriginal);
 // Every substance of the given table, in ascending CompID order.
 Resultado<Recordset> ListarSustancias(BaseDatos& base, TablaSustancia tabla);
 

@@ -189,7 +189,7 @@ TEST_F(BaseEntregada, BilletSchultesDelMellapak250Y) {
 
 // Every shipped substance loads, with a name.
 TEST_F(BaseEntregada, CadaSustanciaCarga) {
-  auto lista = ListarSustancias(*base_, {true, true, true});
+  auto lista = ListarSustancias(*base_, TablaSustancia::Original);
   ASSERT_TRUE(lista);
   std::vector<int32_t> ids;
   for (Recordset& rs = lista.valor(); !rs.Fin(); rs.MoveNext())

@@ -18,7 +18,7 @@ std::vector<int32_t> Ids(Recordset rs) {
 
 TEST(ListarSustancias, OrdenadasPorCompIDDeLaTablaQueEligeElInterruptor) {
   BasePrueba bd(prueba::kFilasSustancias);
-  auto original = ListarSustancias(bd.base(), {true, true, true});
+  auto original = ListarSustancias(bd.base(), TablaDelInterruptor({true, true, true}));
   ASSERT_TRUE(original);
   std::vector<int32_t> orden;
   for (Recordset& rs = original.valor(); !rs.Fin(); rs.MoveNext())
@@ -26,7 +26,7 @@ TEST(ListarSustancias, OrdenadasPorCompIDDeLaTablaQueEligeElInterruptor) {
   EXPECT_EQ(orden, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
 
   // Element 2 off, element 1 on: the user table, as the loader reads it.
-  auto usuario = ListarSustancias(bd.base(), {true, true, false});
+  auto usuario = ListarSustancias(bd.base(), TablaDelInterruptor({true, true, false}));
   ASSERT_TRUE(usuario);
   EXPECT_EQ(usuario.valor().Campo("Nombre").valor(), Variante("Sustancia de usuario"));
   EXPECT_EQ(usuario.valor().NumeroFilas(), 1u);
