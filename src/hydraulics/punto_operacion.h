@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "model/datos_empaque.h"
 
 namespace velumbra {
@@ -7,8 +9,13 @@ namespace velumbra {
 // The water and air reference properties some entries compare the fluids with; 0 for one not
 // obtained (no liquid or gas temperature), −1 and −2 a water routine's failure.
 struct ValoresReferencia {
-  double rhoW = 0, muW = 0, sigmaW = 0, rhoAire = 0, muAire = 0;
+  double rhoW = 0, muW = 0, sigmaW = 0;  // water at the liquid temperature: kg/m³, Pa·s, N/m
+  double rhoAire = 0, muAire = 0;        // air at the gas temperature: kg/m³, Pa·s
 };
+
+// The holdup of a point at which none was worked out: an entry that reads it without declaring
+// that it works with the holdup then gets no value rather than a silent number.
+inline constexpr double kSinRetencion = std::numeric_limits<double>::quiet_NaN();
 
 // One operating point of the column: everything a hydraulic dispatcher computes with, built by
 // the run for each trial (a design or capacity search builds one per trial cross-section) and
@@ -23,7 +30,7 @@ struct PuntoOperacion {
   ValoresReferencia ref;  // water at the liquid's temperature, air at the gas's
   double A = 0;           // cross-section, m²
   double D = 0;           // column diameter, m
-  // The liquid holdup at this point (m³/m³), for the pressure-drop entries that work with it.
+  // The liquid holdup at this point (m³/m³), for the entries that work with it.
   double retencion = 0;
   // The packing record the entries read their values from; never null when a dispatcher runs.
   const DatosEmpaque* empaque = nullptr;
