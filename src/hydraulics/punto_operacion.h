@@ -26,12 +26,17 @@ struct PuntoOperacion {
   double uG = 0, uL = 0;  // superficial velocities over A, m/s
   double G = 0, L = 0;    // mass fluxes over A, kg/(s·m²)
   double P = 0;           // operating pressure, bar
-  double rhoG = 0, rhoL = 0, muG = 0, muL = 0, sigmaL = 0;
+  double rhoG = 0, rhoL = 0;  // densities, kg/m³
+  double muG = 0, muL = 0;    // viscosities, Pa·s
+  double sigmaL = 0;          // liquid surface tension, N/m
   ValoresReferencia ref;  // water at the liquid's temperature, air at the gas's
   double A = 0;           // cross-section, m²
   double D = 0;           // column diameter, m
   // The liquid holdup at this point (m³/m³), for the entries that work with it.
   double retencion = 0;
+  // The gas velocity at flooding at this point (m/s), for the minimum wetting rate; 0 where none
+  // was obtained.
+  double uInundacion = 0;
   // The packing record the entries read their values from; never null when a dispatcher runs.
   const DatosEmpaque* empaque = nullptr;
 };
