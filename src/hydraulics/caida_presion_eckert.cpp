@@ -79,7 +79,7 @@ double FuncionEckert(const CoeficientesEckert& C, double a, double b, double x, 
 }
 
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
-                          double rhoW, double rhoG, double muL, double Fp) {
+                          double rhoG, double rhoW, double muL, double Fp) {
   const double x0 =
       CaidaPresionPrahl(uL, uG, rhoL, rhoG, rhoW, muL, Fp) * kMetroPorPie / kBarPorPulgadaAgua;
   const double a = uL * std::sqrt(rhoL / rhoG);

@@ -21,9 +21,9 @@ double CaidaPresionPrahl(double uL, double uG, double rhoL, double rhoG, double 
 // the Newton's result where it is that root, else that root bracketed. Without a rising root,
 // the Newton's failure in a message box and −1 (a negative Newton root passes as it is). A
 // pressure drop off the chart (EnGraficoEckert) keeps its value and lists
-// kAvisoFueraDelGrafico. Note the density order ρL, ρW, ρG.
+// kAvisoFueraDelGrafico.
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
-                          double rhoW, double rhoG, double muL, double Fp);
+                          double rhoG, double rhoW, double muL, double Fp);
 
 // Coefficients C(i, j) of the chart curves: b_i(x) = C(i,0)x³ + C(i,1)x² + C(i,2)x + C(i,3)
 // + C(i,4)/x² + C(i,5)/x, x in inches of water per foot; rows i = 1 to 4.

@@ -20,7 +20,7 @@ constexpr EntradaCaidaPresion kFila[] = {
      .grafico = true,
      .referencias = kDensidadAgua,
      .calcular = [](const auto& e, const auto& p, const auto& emp) {
-       return CaidaPresionEckert(e, p.uL, p.uG, p.rhoL, p.ref.rhoW, p.rhoG, p.muL,
+       return CaidaPresionEckert(e, p.uL, p.uG, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
                                  emp[kEmpFactorHumedo]);
      }},
     {.nombre = "Prahl",
