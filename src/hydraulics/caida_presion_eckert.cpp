@@ -6,7 +6,6 @@
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
-#include "model/notificador.h"
 #include "model/unidades.h"
 
 namespace velumbra {
@@ -89,10 +88,8 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
     return FuncionEckert(kCoeficientesEckert, a, b, x, uG);
   };
   // The Newton failure box waits until the bracketed search has failed too.
-  NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes, retenido,
-                                  entorno.actualizaciones};
-  const double x = ResolverNewton(newton, F, x0,
+  FalloNewtonRetenido newton(entorno, Canal::kCaja);
+  const double x = ResolverNewton(newton.Entorno(), F, x0,
                                   {.guarda = false, .canal = Canal::kCaja, .valorAbsoluto = false});
   // A curve of higher pressure drop passes through a higher capacity term, so the pressure
   // drop sought is a root where F rises. Off the chart's range the fitted family folds back:
@@ -122,11 +119,9 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   if (enRaiz) return resultado(x);
   // A negative root passes to the caller, which reports it as off the chart.
   if (x != kFallo && x < 0) return x * kBarPorPulgadaAgua / kMetroPorPie;
-  // A Newton that stopped off a rising root has failed as surely as one that never settled:
-  // the same box.
-  if (x != kFallo) Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
-  for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
-  return kFallo;
+  // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
+  // the root fails the same way.
+  return newton.Soltar(x);
 }
 
 }  // namespace velumbra

@@ -99,11 +99,9 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     return FuncionKisterGillPresion(Xn, Kc, x, uG);
   };
   // The Newton's failure notice waits until the bracketed search has failed too.
-  ListaMensajes retenidos;
-  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, retenidos,
-                                  entorno.notificador, entorno.actualizaciones};
-  const double x =
-      ResolverNewton(newton, F, x0, {.guarda = true, .canal = Canal::kLista, .reinicio = true});
+  FalloNewtonRetenido newton(entorno, Canal::kLista);
+  const double x = ResolverNewton(newton.Entorno(), F, x0,
+                                  {.guarda = true, .canal = Canal::kLista, .reinicio = true});
   // A curve of higher pressure drop passes through a higher capacity parameter, so the
   // residual (operating C_P less the curve's) falls through the pressure drop sought, with
   // F' = −(0.0665·L² + s'·L + 0.1221)/x, L = log10(Xn/u), s' = −0.2525 below 1 inch per foot
@@ -145,10 +143,9 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
           RaizCrecienteDesde(menosF, x0 > 0 ? x0 : kCaidaInicioBusqueda, kCaidaMinimaBusqueda,
                              kCaidaMaximaBusqueda, entorno.ajustes, entorno.actualizaciones))
     return resultado(*raiz);
-  // A Newton that stopped off the curve has failed as surely as one that never settled.
-  if (x != kFallo) retenidos.AgregarMensaje(kAvisoNoConvergencia);
-  for (const auto& texto : retenidos.Mensajes()) entorno.mensajes.AgregarMensaje(texto);
-  return kFallo;
+  // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
+  // the root fails the same way.
+  return newton.Soltar(x);
 }
 
 }  // namespace velumbra
