@@ -27,8 +27,8 @@ double PendienteEckert(const CoeficientesEckert& C, double a, double x, double c
     const auto& k = C[i];
     di[i] = 3.0 * k[0] * x * x + 2.0 * k[1] * x + k[2] - 2.0 * k[4] / (x * x * x) - k[5] / (x * x);
   }
-  const double L = std::log(a / c) / std::log(10.0);
-  return di[0] * L * L * L + di[1] * L * L + di[2] * L + di[3];
+  const double lx = std::log(a / c) / std::log(10.0);
+  return di[0] * lx * lx * lx + di[1] * lx * lx + di[2] * lx + di[3];
 }
 
 // The curve coefficients b_i at the pressure drop x.
@@ -51,8 +51,8 @@ bool EnGraficoEckert(const CoeficientesEckert& C, double X, double x) {
   // point moves along Y ∝ X^−2, so the pressure drop rises with the gas load only where the
   // curve falls less steeply (m > −2).
   const auto b = CoeficientesCurva(C, x);
-  const double L = std::log10(X);
-  const double m = 3.0 * b[0] * L * L + 2.0 * b[1] * L + b[2];
+  const double lx = std::log10(X);
+  const double m = 3.0 * b[0] * lx * lx + 2.0 * b[1] * lx + b[2];
   return m < 0 && m > -2.0;
 }
 
@@ -71,10 +71,10 @@ double CaidaPresionPrahl(double uL, double uG, double rhoL, double rhoG, double 
 
 double FuncionEckert(const CoeficientesEckert& C, double a, double b, double x, double c) {
   const auto bi = CoeficientesCurva(C, x);
-  const double L = std::log(a / c) / std::log(10.0);
+  const double lx = std::log(a / c) / std::log(10.0);
   const double v = kPiePorMetro * c;
-  return -std::log(b * v * v) / std::log(10.0) + bi[0] * L * L * L + bi[1] * L * L + bi[2] * L +
-         bi[3];
+  return -std::log(b * v * v) / std::log(10.0) + bi[0] * lx * lx * lx + bi[1] * lx * lx +
+         bi[2] * lx + bi[3];
 }
 
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
