@@ -21,17 +21,17 @@ inline constexpr double kSinRetencion = std::numeric_limits<double>::quiet_NaN()
 // the run for each trial (a design or capacity search builds one per trial cross-section) and
 // handed to every dispatcher, so that no correlation reads the case. SI units.
 struct PuntoOperacion {
-  double QG = 0, QL = 0;  // volumetric flows of the design end, m³/s
-  double WG = 0, WL = 0;  // mass flows, kg/s
-  double uG = 0, uL = 0;  // superficial velocities over A, m/s
-  double G = 0, L = 0;    // mass fluxes over A, kg/(s·m²)
-  double P = 0;           // operating pressure, bar
+  double QG = 0, QL = 0;      // volumetric flows of the design end, m³/s
+  double WG = 0, WL = 0;      // mass flows, kg/s
+  double uG = 0, uL = 0;      // superficial velocities over A, m/s
+  double G = 0, L = 0;        // mass fluxes over A, kg/(s·m²)
+  double P = 0;               // operating pressure, bar
   double rhoG = 0, rhoL = 0;  // densities, kg/m³
   double muG = 0, muL = 0;    // viscosities, Pa·s
   double sigmaL = 0;          // liquid surface tension, N/m
-  ValoresReferencia ref;  // water at the liquid's temperature, air at the gas's
-  double A = 0;           // cross-section, m²
-  double D = 0;           // column diameter, m
+  ValoresReferencia ref;      // water at the liquid's temperature, air at the gas's
+  double A = 0;               // cross-section, m²
+  double D = 0;               // column diameter, m
   // The liquid holdup at this point (m³/m³), for the entries that work with it.
   double retencion = 0;
   // The gas velocity at flooding at this point (m/s), for the minimum wetting rate; 0 where none
