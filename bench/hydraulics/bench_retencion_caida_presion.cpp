@@ -52,7 +52,7 @@ void BM_CaidaPresionEckert(benchmark::State& state) {
   Entorno e;
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        CaidaPresionEckert(EntornoDe(e.contexto), uL, uG, rhoL, rhoL, rhoG, muL, 100));
+        CaidaPresionEckert(EntornoDe(e.contexto), uL, uG, rhoL, rhoG, rhoL, muL, 100));
 }
 void BM_CaidaPresionRobbins(benchmark::State& state) {
   for (auto _ : state)

@@ -6,7 +6,6 @@
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
-#include "model/notificador.h"
 #include "model/unidades.h"
 
 namespace velumbra {
@@ -28,8 +27,8 @@ double PendienteEckert(const CoeficientesEckert& C, double a, double x, double c
     const auto& k = C[i];
     di[i] = 3.0 * k[0] * x * x + 2.0 * k[1] * x + k[2] - 2.0 * k[4] / (x * x * x) - k[5] / (x * x);
   }
-  const double L = std::log(a / c) / std::log(10.0);
-  return di[0] * L * L * L + di[1] * L * L + di[2] * L + di[3];
+  const double lx = std::log(a / c) / std::log(10.0);
+  return di[0] * lx * lx * lx + di[1] * lx * lx + di[2] * lx + di[3];
 }
 
 // The curve coefficients b_i at the pressure drop x.
@@ -52,8 +51,8 @@ bool EnGraficoEckert(const CoeficientesEckert& C, double X, double x) {
   // point moves along Y ∝ X^−2, so the pressure drop rises with the gas load only where the
   // curve falls less steeply (m > −2).
   const auto b = CoeficientesCurva(C, x);
-  const double L = std::log10(X);
-  const double m = 3.0 * b[0] * L * L + 2.0 * b[1] * L + b[2];
+  const double lx = std::log10(X);
+  const double m = 3.0 * b[0] * lx * lx + 2.0 * b[1] * lx + b[2];
   return m < 0 && m > -2.0;
 }
 
@@ -72,14 +71,14 @@ double CaidaPresionPrahl(double uL, double uG, double rhoL, double rhoG, double 
 
 double FuncionEckert(const CoeficientesEckert& C, double a, double b, double x, double c) {
   const auto bi = CoeficientesCurva(C, x);
-  const double L = std::log(a / c) / std::log(10.0);
+  const double lx = std::log(a / c) / std::log(10.0);
   const double v = kPiePorMetro * c;
-  return -std::log(b * v * v) / std::log(10.0) + bi[0] * L * L * L + bi[1] * L * L + bi[2] * L +
-         bi[3];
+  return -std::log(b * v * v) / std::log(10.0) + bi[0] * lx * lx * lx + bi[1] * lx * lx +
+         bi[2] * lx + bi[3];
 }
 
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
-                          double rhoW, double rhoG, double muL, double Fp) {
+                          double rhoG, double rhoW, double muL, double Fp) {
   const double x0 =
       CaidaPresionPrahl(uL, uG, rhoL, rhoG, rhoW, muL, Fp) * kMetroPorPie / kBarPorPulgadaAgua;
   const double a = uL * std::sqrt(rhoL / rhoG);
@@ -89,10 +88,8 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
     return FuncionEckert(kCoeficientesEckert, a, b, x, uG);
   };
   // The Newton failure box waits until the bracketed search has failed too.
-  NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes, retenido,
-                                  entorno.actualizaciones};
-  const double x = ResolverNewton(newton, F, x0,
+  FalloNewtonRetenido newton(entorno, Canal::kCaja);
+  const double x = ResolverNewton(newton.Entorno(), F, x0,
                                   {.guarda = false, .canal = Canal::kCaja, .valorAbsoluto = false});
   // A curve of higher pressure drop passes through a higher capacity term, so the pressure
   // drop sought is a root where F rises. Off the chart's range the fitted family folds back:
@@ -122,11 +119,9 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   if (enRaiz) return resultado(x);
   // A negative root passes to the caller, which reports it as off the chart.
   if (x != kFallo && x < 0) return x * kBarPorPulgadaAgua / kMetroPorPie;
-  // A Newton that stopped off a rising root has failed as surely as one that never settled:
-  // the same box.
-  if (x != kFallo) Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
-  for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
-  return kFallo;
+  // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
+  // the root fails the same way.
+  return newton.Soltar(x);
 }
 
 }  // namespace velumbra

@@ -7,23 +7,35 @@
 namespace velumbra {
 
 // Pressure drop from Eckert's generalized pressure-drop chart (Eckert, J. S. (1970), Chem.
-// Eng. Prog. 66(3), 39). Both fits work in ft, lb, s with the pressure drop in inches of
-// water per foot and return bar/m. Fp: packing factor in 1/ft.
+// Eng. Prog. 66(3), 39): curves of constant pressure drop p (inches of water per foot), which
+// both fits below read in the plane of the flow parameter and the capacity term
+//   X = (L/G) (ρG/ρL)^½ = (uL/uG) (ρL/ρG)^½,   Y = G² Fp ψ μL^0.2/(ρG ρL g_c),
+// G = uG ρG in lb/(ft²·s), densities in lb/ft³, ψ = ρW/ρL, μL in cP, g_c = 32.2 ft/s². No
+// published form of either fit could be read here. Both take the same arguments, in one order:
+//   uL, uG: superficial liquid and gas velocities, m/s; rhoL, rhoG, rhoW: densities of the
+//   liquid, the gas and water at the liquid's temperature, kg/m³; muL: liquid viscosity, Pa·s;
+//   Fp: packing factor, 1/ft.
+// Both return bar/m.
 
-// Prahl's explicit rational fit of the chart: p = (14X + 6)Y / (1 − (35X + 3)Y), with the
-// flow parameter X and the capacity term Y. Returned as computed (negative past the chart).
+// Prahl's explicit rational fit of the chart, p = (14X + 6) Y / (1 − (35X + 3) Y) in H2O/ft.
+// Returned as computed: negative past the chart, where (35X + 3) Y > 1; −1 only where the
+// arithmetic has no value. Worked example: CaidaPresion.ValoresDeEjemplo (X 0.1443, Y 0.0401:
+// 0.4752 in H2O/ft, 0.003880 bar/m).
 double CaidaPresionPrahl(double uL, double uG, double rhoL, double rhoG, double rhoW, double muL,
                          double Fp);
 
-// Chart-curve fit solved by the Newton scheme from the Prahl value (update without absolute
-// value). The pressure drop is the largest root between 1e-4 and 1000 inches of water per foot
-// at which the residual rises (where the fitted family folds, off the chart, it has several):
-// the Newton's result where it is that root, else that root bracketed. Without a rising root,
-// the Newton's failure in a message box and −1 (a negative Newton root passes as it is). A
-// pressure drop off the chart (EnGraficoEckert) keeps its value and lists
-// kAvisoFueraDelGrafico. Note the density order ρL, ρW, ρG.
+// The chart's curves as fitted by kCoeficientesEckert, log10 Y = b1(p) lx³ + b2(p) lx² + b3(p) lx
+// + b4(p) with lx = log10 X, solved for p (FuncionEckert) by the Newton scheme from the Prahl
+// value (update without absolute value). The pressure drop is the largest root between 1e-4 and
+// 1000 inches of water per foot at which the residual rises (where the fitted family folds, off
+// the chart, it has several): the Newton's result where it is that root, else that root
+// bracketed. Without a rising root, the Newton's failure in a message box and −1 (a negative
+// Newton root passes as it is, for the dispatcher to report off the chart). A pressure drop off
+// the chart (EnGraficoEckert) keeps its value and lists kAvisoFueraDelGrafico. Worked example:
+// CaidaPresion.ValoresDeEjemplo (Prahl's case: 0.461 in H2O/ft, 0.00376 bar/m, after two
+// updates), its residual in CaidaPresion.ResiduoEckertDelEjemplo.
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
-                          double rhoW, double rhoG, double muL, double Fp);
+                          double rhoG, double rhoW, double muL, double Fp);
 
 // Coefficients C(i, j) of the chart curves: b_i(x) = C(i,0)x³ + C(i,1)x² + C(i,2)x + C(i,3)
 // + C(i,4)/x² + C(i,5)/x, x in inches of water per foot; rows i = 1 to 4.
@@ -40,8 +52,9 @@ inline constexpr CoeficientesEckert kCoeficientesEckert{{
 }};
 
 // Residual: decadic log of the chart's capacity term at the operating flow parameter for
-// the curve of pressure drop x, less that of the operating capacity term. a = u_L(ρL/ρG)^½,
-// b = (1/32.2)(ρG/ρL)(ρW/ρL)Fp(μ_L[cP])^0.2, c = u_G.
+// the curve of pressure drop x (in H2O/ft), less that of the operating capacity term.
+// a = u_L(ρL/ρG)^½ (m/s), b = (1/32.2)(ρG/ρL)(ρW/ρL)Fp(μ_L[cP])^0.2 (s²/ft², Fp in 1/ft),
+// c = u_G (m/s): X = a/c, Y = b (3.2808 c)².
 double FuncionEckert(const CoeficientesEckert& C, double a, double b, double x, double c);
 
 // The generalized pressure-drop chart as its fits hold it: pressure drops from its lowest

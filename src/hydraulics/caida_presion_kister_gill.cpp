@@ -65,10 +65,10 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   if (x == kFallo) return kFallo;
   // The update |x − f/d| can stop where x − f/d ≈ −x, far from any root (where the liquid
   // load alone is past the curve there is none): the velocity stands only where the capacity
-  // parameter crosses the curve from below, F' = Kc + (2·ca·L + cb)/(x·ln 10) > 0 with
-  // L = log10(Xn/x), and one more exact step stays within the stop test.
-  const double L = Log10(Xn / x);
-  const double pendiente = Kc + (2.0 * c.ca * L + c.cb) / (x * std::log(10.0));
+  // parameter crosses the curve from below, F' = Kc + (2·ca·lx + cb)/(x·ln 10) > 0 with
+  // lx = log10(Xn/x), and one more exact step stays within the stop test.
+  const double lx = Log10(Xn / x);
+  const double pendiente = Kc + (2.0 * c.ca * lx + c.cb) / (x * std::log(10.0));
   if (!NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x))) {
     Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
     return kFallo;
@@ -99,21 +99,19 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     return FuncionKisterGillPresion(Xn, Kc, x, uG);
   };
   // The Newton's failure notice waits until the bracketed search has failed too.
-  ListaMensajes retenidos;
-  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, retenidos,
-                                  entorno.notificador, entorno.actualizaciones};
-  const double x =
-      ResolverNewton(newton, F, x0, {.guarda = true, .canal = Canal::kLista, .reinicio = true});
+  FalloNewtonRetenido newton(entorno, Canal::kLista);
+  const double x = ResolverNewton(newton.Entorno(), F, x0,
+                                  {.guarda = true, .canal = Canal::kLista, .reinicio = true});
   // A curve of higher pressure drop passes through a higher capacity parameter, so the
   // residual (operating C_P less the curve's) falls through the pressure drop sought, with
-  // F' = −(0.0665·L² + s'·L + 0.1221)/x, L = log10(Xn/u), s' = −0.2525 below 1 inch per foot
+  // F' = −(0.0665·lx² + s'·lx + 0.1221)/x, lx = log10(Xn/u), s' = −0.2525 below 1 inch per foot
   // and 0 above. The update |x − f/d| can stop far from the root, the guard can end steps that
   // overshoot, and a restart can leave no step that settles: the Newton's result stands only
   // where the residual falls and one more exact step stays within the stop test; otherwise the
   // root nearest to the start is bracketed.
-  const double L = Log10(Xn / (uG * kPiePorMetro));
+  const double lx = Log10(Xn / (uG * kPiePorMetro));
   auto enLaCurva = [&](double p) {
-    const double pendiente = -(0.0665 * L * L + (p < 1 ? -0.2525 : 0.0) * L + 0.1221) / p;
+    const double pendiente = -(0.0665 * lx * lx + (p < 1 ? -0.2525 : 0.0) * lx + 0.1221) / p;
     return NewtonEnLaRaiz(-F(p), -pendiente, PasoNewton(entorno.ajustes, p));
   };
   // On the chart a curve of constant pressure drop falls as the flow parameter grows, and a
@@ -121,16 +119,16 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
   // H2O/ft at X = 0.01 (0.18 at X = 0.1, 0.03 at X = 1) the fitted family's curves rise with
   // the flow parameter instead, and the pressure drop found there falls as the liquid load
   // grows (to a quarter over X = 0.02 … 0.7). Below 1 in H2O/ft at flow parameters of 2 to 5
-  // the curves crowd together and then cross (0.0665·L² − 0.2525·L + 0.1221 turns negative
+  // the curves crowd together and then cross (0.0665·lx² − 0.2525·lx + 0.1221 turns negative
   // above X ≈ 3.7): before they cross, the operating capacity parameter climbs faster with the
-  // gas load than the curves do, Kc + (2·ca·L + cb)/(u ln 10) < 0, and the pressure drop found
+  // gas load than the curves do, Kc + (2·ca·lx + cb)/(u ln 10) < 0, and the pressure drop found
   // falls as the gas load grows (by 12 % for 15 % more gas on 25 mm ceramic Berl saddles at
   // X = 2.9). Such points lie off the region the fit holds.
   const double u = uG * kPiePorMetro;
   auto resultado = [&](double p) {
     const CurvaKisterGill c = CoeficientesKisterGill(p, 0.2525);
-    const double subidaCurvas = 0.0665 * L * L + (p < 1 ? -0.2525 : 0.0) * L + 0.1221;
-    const double pendienteX = 2.0 * c.ca * L + c.cb;
+    const double subidaCurvas = 0.0665 * lx * lx + (p < 1 ? -0.2525 : 0.0) * lx + 0.1221;
+    const double pendienteX = 2.0 * c.ca * lx + c.cb;
     if (!(pendienteX < 0) || !(subidaCurvas > 0) ||
         !(Kc + pendienteX / (u * std::log(10.0)) > 0)) {
       entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
@@ -145,10 +143,9 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
           RaizCrecienteDesde(menosF, x0 > 0 ? x0 : kCaidaInicioBusqueda, kCaidaMinimaBusqueda,
                              kCaidaMaximaBusqueda, entorno.ajustes, entorno.actualizaciones))
     return resultado(*raiz);
-  // A Newton that stopped off the curve has failed as surely as one that never settled.
-  if (x != kFallo) retenidos.AgregarMensaje(kAvisoNoConvergencia);
-  for (const auto& texto : retenidos.Mensajes()) entorno.mensajes.AgregarMensaje(texto);
-  return kFallo;
+  // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
+  // the root fails the same way.
+  return newton.Soltar(x);
 }
 
 }  // namespace velumbra

@@ -55,7 +55,8 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   constexpr double kInversoKgM3PorLbPie3 = 1.0 / kKgM3PorLbPie3;
   const double Fs = G * (kFlujo / 3600.0) / std::sqrt(rhoG * kInversoKgM3PorLbPie3);
   const double raizFp = std::sqrt(Fp * 0.05);
-  const double L62 = L * kFlujo * (62.4 * kKgM3PorLbPie3 / rhoL);  // L'·62.4/ρL'
+  // The liquid mass flux in lb/(h·ft²) scaled to water's density, L'·62.4/ρL' (ρL' in lb/ft³).
+  const double LComoAgua = L * kFlujo * (62.4 * kKgM3PorLbPie3 / rhoL);
   // Gas loading factor, Kister (1992) eq. 8.14a; above the atmosphere the gas-density
   // correction 10^(0.3·ρG'), ρG' in lb/ft³, of eq. 8.14b: Robbins gives it as a preliminary
   // estimate only, and it raises the drop of air by some 11 % there (the published form jumps
@@ -66,12 +67,14 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   // Liquid loading factor, eq. 8.15a, μ' in cP; for dry packing factors below 15 1/ft, eq. 8.15b
   // with (20/Fpd)^0.5, whatever the pressure. The published form itself jumps there (by a
   // factor of about 1.5 at high liquid loads, as Kister notes).
-  const double Lf =
-      L62 * (Fp < kFpdFormaBaja ? std::sqrt(20.0 / Fp) : raizFp) * PotenciaDecima(muL * 1000.0);
+  const double Lf = LComoAgua * (Fp < kFpdFormaBaja ? std::sqrt(20.0 / Fp) : raizFp) *
+                    PotenciaDecima(muL * 1000.0);
   if (Lf < 0) return kFallo;
-  const double A = 7.4e-8 * Gf * Gf * std::exp(kLn10 * 2.7e-5 * Lf);  // 10^(2.7e-5·Lf)
-  const double A2 = A * A;
-  return EnBarPorMetro(A + 0.4 * PotenciaDecima(Lf * 5e-5) * A2 * A2);  // eq. 8.13
+  // Eq. 8.13, ΔP = T + 0.4 (Lf/20 000)^0.1 T⁴ with the term T = 7.4e-8 Gf² 10^(2.7e-5·Lf).
+  const double termino = 7.4e-8 * Gf * Gf * std::exp(kLn10 * 2.7e-5 * Lf);
+  const double terminoAlCuadrado = termino * termino;
+  return EnBarPorMetro(termino +
+                       0.4 * PotenciaDecima(Lf * 5e-5) * terminoAlCuadrado * terminoAlCuadrado);
 }
 
 double CaidaPresionStrigle(double uL, double uG, double rhoL, double rhoG, double rhoW, double muL,

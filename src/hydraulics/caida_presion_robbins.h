@@ -7,12 +7,22 @@
 namespace velumbra {
 
 // Robbins, L. A. (1991), Chem. Eng. Prog. 87(5), 87–90, as Kister, H. Z. (1992), Distillation
-// Design, §8.2, eqs. 8.13–8.15, gives it: pressure drop from the gas and liquid loading factors
-// Gf, Lf (English units, inches of water per foot), returned in bar/m. Fitted at atmospheric
-// pressure and under vacuum, and for Lf up to 20 000. G, L: mass fluxes kg/(s·m²); Fp: dry
-// packing factor, 1/ft (the liquid factor's (20/Fp)^0.5 form below 15); P: operating pressure,
-// bar; above Pref (the atmosphere, kPresionAtmosferica) the gas-density correction of
-// eq. 8.14b, a preliminary estimate.
+// Design, §8.2, gives it, in inches of water per foot:
+//   ΔP = C3 Gf² 10^(C4 Lf) + 0.4 (Lf/20 000)^0.1 (C3 Gf² 10^(C4 Lf))⁴,  C3 = 7.4e-8,
+//   C4 = 2.7e-5  (eq. 8.13),
+//   Gf = 986 Fs (Fpd/20)^0.5,  Fs = uG ρG^0.5 (ft/s, lb/ft³)  (eq. 8.14a),
+//   Lf = L (62.4/ρL) (Fpd/20)^0.5 μL^0.1  (L in lb/(h·ft²), ρL in lb/ft³, μL in cP; eq. 8.15a),
+//   with (20/Fpd)^0.5 in place of (Fpd/20)^0.5 for Fpd < 15 (eq. 8.15b),
+// and, above the atmosphere, Gf times 10^(0.3 ρG) (eq. 8.14b), which Robbins gives as a
+// preliminary estimate. Fitted at atmospheric pressure and under vacuum, and for Lf up to
+// 20 000.
+//   Fp: dry packing factor Fpd, 1/ft; G, L: gas and liquid mass fluxes, kg/(s·m²); rhoG, rhoL:
+//   densities, kg/m³; muL: liquid viscosity, Pa·s; P: operating pressure, bar; Pref: the
+//   pressure above which eq. 8.14b applies, bar (the atmosphere, kPresionAtmosferica).
+// Returns bar/m; −1 for a negative gas density, packing factor or viscosity, a negative Lf, or
+// where the arithmetic has no value. Worked examples: CaidaPresion.ValoresDeEjemplo (G 1.2,
+// L 5 kg/(s·m²), Fpd 100: 0.004116 bar/m; and the example of the Python library fluids) and
+// CaidaPresion.RobbinsFormasPublicadas (eqs. 8.14b and 8.15b, worked from the published form).
 double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rhoL, double muL,
                            double P, double Pref);
 
@@ -20,9 +30,20 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
 // correction.
 inline constexpr double kPresionAtmosferica = 1.01325;
 
-// Strigle, R. F. (1994), Packed Tower Design and Applications, 2nd ed.: surface fitted to
-// the generalized pressure-drop chart over the flow parameter X and the capacity parameter
-// Y = Cs Fp^0.5 ν^0.05 (ft/s, 1/ft, cSt); returned in bar/m.
+// A surface fitted to the generalized pressure-drop chart of Strigle, R. F. (1994), Packed
+// Tower Design and Applications, 2nd ed. (the fit is the program's own; no published form of
+// it could be read here), in inches of water per foot:
+//   p = (c1 + c2 X + c3 X² + c4 X³) + (c5 + c6 X + c7 X² + c8 X³) Y + (c9 + c10 X + c11 X²
+//       + c12 X³) Y² + (c13 + c14 X + c15 X²) e^((c16 + c17 X + c18 X²) Y)
+//       + (c19 + c20 X) (e^((c21 + c22 X) Y))²,
+// over the flow parameter X = (uL/uG)(ρL/ρG)^½ and the capacity parameter Y = Cs Fp^0.5 ν^0.05,
+// Cs = uG (ρG/(ρL − ρG))^½ in ft/s, ν = μL[cP]/(ρL/ρW) in cSt (kCoeficientesStrigle).
+//   uL, uG: superficial liquid and gas velocities, m/s; rhoL, rhoG, rhoW: densities of the
+//   liquid, the gas and water at the liquid's temperature, kg/m³; muL: liquid viscosity,
+//   Pa·s; Fp: packing factor, 1/ft.
+// Returns bar/m as computed (≤ 0 below the chart's curves); −1 where a root or a power has no
+// value (ρG > ρL, a negative Fp or ν) or the result is not finite. Worked example:
+// CaidaPresion.ValoresDeEjemplo (X 0.14434, Y 1.13720: 0.47754 in H2O/ft, 0.0038987 bar/m).
 double CaidaPresionStrigle(double uL, double uG, double rhoL, double rhoG, double rhoW, double muL,
                            double Fp);
 // The same, for the pressure-drop row: a pressure drop off the chart (EnGraficoStrigle) keeps

@@ -15,9 +15,7 @@ double CaidaPresionDeEntrada(const EntornoCorrelacion& entorno, const EntradaCai
   if (!std::isfinite(p.uL) || !std::isfinite(p.uG)) return ResultadoFinito(entorno, p.uL + p.uG);
   const auto empaque = LeerEmpaque(entorno, *p.empaque, entrada.tipo, entrada.empaque);
   if (!empaque) return kFallo;
-  const FlujoCaidaPresion flujo{p.uL,       p.uG,  p.G,   p.L, p.rhoG, p.rhoL,
-                                p.ref.rhoW, p.muL, p.muG, p.P, p.D,    p.retencion};
-  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
+  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, p, *empaque));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "hydraulics/calcular_inundacion.h"
 
 #include <cmath>
-#include <limits>
 
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/fila_inundacion.h"
@@ -19,15 +18,13 @@ double InundacionDeEntrada(const EntornoCorrelacion& entorno, const EntradaInund
   if (!empaque) return kFallo;
   // The holdup, once, after the packing checks, for the entries that declare they work with
   // it; a holdup entry that fails has posted its notice.
-  double hL = std::numeric_limits<double>::quiet_NaN();
+  PuntoOperacion punto = p;
+  punto.retencion = kSinRetencion;
   if (entrada.retencion) {
-    hL = CalcularRetencion(entorno, p, indiceRetencion);
-    if (hL == kFallo) return kFallo;
+    punto.retencion = CalcularRetencion(entorno, p, indiceRetencion);
+    if (punto.retencion == kFallo) return kFallo;
   }
-  const FlujoInundacion flujo{p.WL,      p.WG,         p.L,        p.G,           p.uL,  p.uG,
-                              p.rhoL,    p.rhoG,       p.ref.rhoW, p.ref.rhoAire, p.muL, p.muG,
-                              p.ref.muW, p.ref.muAire, p.sigmaL,   p.ref.sigmaW,  p.D,   hL};
-  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
+  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, punto, *empaque));
 }
 
 }  // namespace

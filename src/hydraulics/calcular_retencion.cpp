@@ -11,9 +11,7 @@ double CalcularRetencion(const EntornoCorrelacion& entorno, const PuntoOperacion
   if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.muW = punto.ref.muW})) return kFallo;
   double h = kFallo;
   if (const auto empaque = LeerEmpaque(entorno, *punto.empaque, entrada->tipo, entrada->empaque)) {
-    const FlujoRetencion flujo{punto.uL,  punto.uG,      punto.rhoL,   punto.rhoG, punto.muL,
-                               punto.muG, punto.ref.muW, punto.sigmaL, punto.D};
-    h = ResultadoDeEntrada(entorno, entrada->fallo, entrada->calcular(entorno, flujo, *empaque));
+    h = ResultadoDeEntrada(entorno, entrada->fallo, entrada->calcular(entorno, punto, *empaque));
   }
   return ResultadoMagnitud(entorno, h, Positivo(punto.uL), kAvisoFueraDeIntervalo);
 }

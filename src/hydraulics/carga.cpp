@@ -47,8 +47,7 @@ double CargaDeEntrada(const EntornoCorrelacion& entorno, const EntradaCarga& ent
   if (!std::isfinite(p.uL)) return ResultadoFinito(entorno, p.uL);
   const auto empaque = LeerEmpaque(entorno, *p.empaque, entrada.tipo, entrada.empaque);
   if (!empaque) return kFallo;
-  const FlujoCarga flujo{p.WL, p.WG, p.L, p.uL, p.rhoL, p.rhoG, p.muL, p.muG, p.D};
-  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, flujo, *empaque));
+  return ResultadoDeEntrada(entorno, entrada.fallo, entrada.calcular(entorno, p, *empaque));
 }
 
 }  // namespace

@@ -14,16 +14,29 @@ namespace velumbra {
 double CalcularCarga(const EntornoCorrelacion& entorno, const PuntoOperacion& punto, int indice);
 
 // Billet, R.; Schultes, M. (1999), Trans IChemE 77 A, 498–504, the loading point (also
-// Billet, R. (1995), Packed Towers, VCH): u_G,S = (g/ψ_S)^½ (ε − h_S) a^−⅙ (12 μL uL/(g ρL))^⅙
-// (ρL/ρG)^½ with the resistance ψ_S = g/C_S² · (X (μL/μG)^0.4)^(−2 n_S), X = (WL/WG)
-// (ρG/ρL)^½: n_S = −0.326 for X ≤ 0.4, else −0.723 with C_S taken as 0.695 C_S
-// (μL/μG)^0.1588; h_S the holdup at loading; g = 9.806. −1 where the arithmetic has no value
-// or the holdup at loading reaches the void fraction.
+// Billet, R. (1995), Packed Towers, VCH):
+//   u_G,S = (g/ψ_S)^½ [ε/a^⅙ − a^½ (12 μL uL/(g ρL))^⅓] (12 μL uL/(g ρL))^⅙ (ρL/ρG)^½,
+// the bracket being (ε − h_S)/a^⅙ with h_S = (12 μL uL a²/(g ρL))^⅓ the holdup at loading, and
+// the resistance ψ_S = g/C_S² · (X (μL/μG)^0.4)^(−2 n_S), X = (WL/WG)(ρG/ρL)^½: n_S = −0.326
+// for X ≤ 0.4, else −0.723 with C_S taken as 0.695 C_S (μL/μG)^0.1588; g = 9.806 m/s².
+//   WL, WG: liquid and gas mass flows, kg/s; uL: superficial liquid velocity, m/s; rhoL, rhoG:
+//   densities, kg/m³; muL, muG: viscosities, Pa·s; CS: the packing's loading constant C_S
+//   (dimensionless); porosidad: void fraction ε; a: specific area, 1/m.
+// Returns m/s; −1 where the holdup at loading reaches the void fraction (no loading point) or
+// the arithmetic has no value. Worked example: Carga.BilletSchultesContinuaEnX04 (25 mm metal
+// Pall rings, air and water at X = 0.4: 1.0899835 m/s below it, 1.0899007 above, the equations
+// evaluated independently); the branches in Carga.BilletSchultesExponenteSegunX.
 double CargaBilletSchultes(double WL, double WG, double uL, double rhoL, double rhoG, double muL,
                            double muG, double CS, double porosidad, double a);
 
-// √F_G + √F_L = 0.547 (Miyahara et al.), F = u (ρ a μL^0.2/(g ρL ε³))^½; g = 9.806. −1 when
-// the liquid load alone passes the line (√F_L > 0.547).
+// The loading line of the "Miyahara et al" entry, √F_G + √F_L = 0.547, with
+// F = u (ρ a μL^0.2/(g ρL ε³))^½ for the gas (u_G, ρG) and the liquid (u_L, ρL), μL in Pa·s;
+// g = 9.806 m/s². No published form could be read here: it is the program's, kept as it stands.
+//   uL: superficial liquid velocity, m/s; a: specific area, 1/m; porosidad: void fraction ε;
+//   rhoL, rhoG: densities, kg/m³; muL: liquid viscosity, Pa·s.
+// Returns the gas velocity at loading, m/s; −1 when the liquid load alone passes the line
+// (√F_L > 0.547) or the arithmetic has no value. No worked value at hand:
+// Carga.C0547SinLiquidoYPasadaLaLinea holds it on its line.
 double CargaC0547(double uL, double a, double porosidad, double rhoL, double rhoG, double muL);
 
 }  // namespace velumbra

@@ -39,10 +39,13 @@ enum class Fallo : uint8_t {
               // dispatcher posts "Error en el procedimiento de cálculo."
 };
 
-// Flujo: what the row's dispatcher hands every entry (flows, velocities, properties).
-template <class Flujo>
 struct EntradaHidraulica {
-  using Funcion = double (*)(const EntornoCorrelacion&, const Flujo&, const LecturaEmpaque&);
+  // The entry's value at the operating point the row's dispatcher hands it, with the packing
+  // values the entry declares read from the point's packing. The function reads the point by
+  // name: its flows, velocities, fluids and reference properties, and the holdup or flooding
+  // velocity its row's dispatcher sets on its copy of the point.
+  using Funcion = double (*)(const EntornoCorrelacion&, const PuntoOperacion&,
+                             const LecturaEmpaque&);
 
   std::string_view nombre;
   TipoExigido tipo{};
@@ -51,8 +54,9 @@ struct EntradaHidraulica {
   // (kAvisoFueraDelGrafico), not as outside the method's range.
   bool grafico = false;
   unsigned referencias = kSinReferencias;
-  // Works with the liquid holdup: the row's dispatcher (or, for the pressure drop, the
-  // driver) works it out for this entry, and for no entry that does not declare it.
+  // Works with the liquid holdup (the point's retencion): the row's dispatcher (or, for the
+  // pressure drop, the driver) works it out for this entry, and for no entry that does not
+  // declare it.
   bool retencion = false;
   Fallo fallo = Fallo::kPropio;
   Funcion calcular = nullptr;  // none: the entry computes nothing, posts nothing and gives 0

@@ -19,48 +19,50 @@ constexpr EntradaCaidaPresion kFila[] = {
      .empaque = {Exige(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .referencias = kDensidadAgua,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return CaidaPresionEckert(e, f.uL, f.uG, f.rhoL, f.rhoW, f.rhoG, f.muL, p[kEmpFactorHumedo]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return CaidaPresionEckert(e, p.uL, p.uG, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
+                                 emp[kEmpFactorHumedo]);
      }},
     {.nombre = "Prahl",
      .empaque = {Exige(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .referencias = kDensidadAgua,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return CaidaPresionPrahl(f.uL, f.uG, f.rhoL, f.rhoG, f.rhoW, f.muL, p[kEmpFactorHumedo]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return CaidaPresionPrahl(p.uL, p.uG, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
+                                emp[kEmpFactorHumedo]);
      }},
     {.nombre = "Strigle",
      .empaque = {Exige(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .referencias = kDensidadAgua,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return CaidaPresionStrigle(e, f.uL, f.uG, f.rhoL, f.rhoG, f.rhoW, f.muL,
-                                  p[kEmpFactorHumedo]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return CaidaPresionStrigle(e, p.uL, p.uG, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
+                                  emp[kEmpFactorHumedo]);
      }},
     {.nombre = "Kister y Gill",
      .empaque = {Exige(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .referencias = kDensidadAgua,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return CaidaPresionKisterGill(e, f.uL, f.uG, f.rhoL, f.rhoG, f.rhoW, f.muL,
-                                     p[kEmpFactorHumedo]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return CaidaPresionKisterGill(e, p.uL, p.uG, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
+                                     emp[kEmpFactorHumedo]);
      }},
     {.nombre = "Robbins",
      .empaque = {ExigeUnoDe(kEmpFactorSeco, kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
        // Above the atmosphere it takes its gas-density correction.
-       return CaidaPresionRobbins(p[kEmpFactorSeco], f.G, f.L, f.rhoG, f.rhoL, f.muL, f.P,
+       return CaidaPresionRobbins(emp[kEmpFactorSeco], p.G, p.L, p.rhoG, p.rhoL, p.muL, p.P,
                                   kPresionAtmosferica);
      }},
     {.nombre = "Billet-Schultes",
      .empaque = kEmpaqueBilletSchultes,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return CaidaPresionBilletSchultes(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, p[kEmpArea],
-                                         p[kEmpPorosidad], f.D, p[kEmpBSCL2], p[kEmpBSCL1]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return CaidaPresionBilletSchultes(e, p.uG, p.uL, p.rhoG, p.rhoL, p.muG, p.muL, emp[kEmpArea],
+                                         emp[kEmpPorosidad], p.D, emp[kEmpBSCL2], emp[kEmpBSCL1]);
      }},
     {.nombre = "Bravo-Rocha-Fair",
      .tipo = {2,
@@ -71,28 +73,29 @@ constexpr EntradaCaidaPresion kFila[] = {
                  Exige(kEmpPorosidad, kAvisoPorosidad),
                  Exige(kEmpC5, "Constante de empaque desconocida")},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
        // The angle is held as a 32-bit float, then turned into radians in 64 bits.
        const double theta =
-           static_cast<double>(static_cast<float>(p[kEmpAnguloCorr])) * 3.141592654 / 180.0;
-       return CaidaPresionBravo(f.uG, f.uL, f.muG, f.rhoG, p[kEmpLadoCorr], p[kEmpPorosidad],
-                                theta, p[kEmpC5]);
+           static_cast<double>(static_cast<float>(emp[kEmpAnguloCorr])) * 3.141592654 / 180.0;
+       return CaidaPresionBravo(p.uG, p.uL, p.muG, p.rhoG, emp[kEmpLadoCorr], emp[kEmpPorosidad],
+                                theta, emp[kEmpC5]);
      }},
     {.nombre = "Stichlmair-Fair",
      .empaque = {kConstantesStichlmair, Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
                  Exige(kEmpArea, "Area superficial desconocidad", Canal::kCaja)},
      .retencion = true,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return CaidaPresionStichlmair(e, f.uG, f.rhoG, f.rhoL, f.muG, p[kEmpArea], p[kEmpPorosidad],
-                                     p[kEmpStich1], p[kEmpStich2], p[kEmpStich3], f.retencion);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return CaidaPresionStichlmair(e, p.uG, p.rhoG, p.rhoL, p.muG, emp[kEmpArea],
+                                     emp[kEmpPorosidad], emp[kEmpStich1], emp[kEmpStich2],
+                                     emp[kEmpStich3], p.retencion);
      }},
     {.nombre = "Piché-Larachi-Grandjea",
      .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
                  Exige(kEmpEsfericidad, "Esfericidad desconocida", Canal::kCaja)},
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
        double resultado = 0;
-       CalcularCaidaPresionPiche(e, f.rhoL, f.muL, f.L, f.rhoG, f.muG, f.G, p[kEmpPorosidad],
-                                 p[kEmpArea], p[kEmpEsfericidad], f.D, resultado);
+       CalcularCaidaPresionPiche(e, p.rhoL, p.muL, p.L, p.rhoG, p.muG, p.G, emp[kEmpPorosidad],
+                                 emp[kEmpArea], emp[kEmpEsfericidad], p.D, resultado);
        return resultado;
      }},
 };

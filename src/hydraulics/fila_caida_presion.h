@@ -7,16 +7,9 @@
 
 namespace velumbra {
 
-// What the pressure-drop dispatcher hands an entry, SI units.
-struct FlujoCaidaPresion {
-  double uL, uG;  // superficial velocities over the cross-section, m/s
-  double G, L;    // gas and liquid mass fluxes, kg/(s·m²)
-  double rhoG, rhoL, rhoW, muL, muG;
-  double P;          // operating pressure, bar
-  double D;          // column diameter, m
-  double retencion;  // the liquid holdup, for the entries that work with it
-};
-using EntradaCaidaPresion = EntradaHidraulica<FlujoCaidaPresion>;
+// An entry of the pressure-drop row reads the point as the driver built it: the holdup the
+// driver worked out there for an entry that works with it.
+using EntradaCaidaPresion = EntradaHidraulica;
 
 // The pressure-drop row of the catalogue, in list order.
 std::span<const EntradaCaidaPresion> FilaCaidaPresion();

@@ -16,23 +16,23 @@ constexpr EntradaCarga kFila[] = {
                        "desconocida",
                        Canal::kCaja)},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return CargaBilletSchultes(f.WL, f.WG, f.uL, f.rhoL, f.rhoG, f.muL, f.muG, p[kEmpBSCF1],
-                                  p[kEmpPorosidad], p[kEmpArea]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return CargaBilletSchultes(p.WL, p.WG, p.uL, p.rhoL, p.rhoG, p.muL, p.muG, emp[kEmpBSCF1],
+                                  emp[kEmpPorosidad], emp[kEmpArea]);
      }},
     {.nombre = "Miyahara et al",
      .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea)},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return CargaC0547(f.uL, p[kEmpArea], p[kEmpPorosidad], f.rhoL, f.rhoG, f.muL);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return CargaC0547(p.uL, emp[kEmpArea], emp[kEmpPorosidad], p.rhoL, p.rhoG, p.muL);
      }},
     {.nombre = "Piché et al",
      .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea),
                  Exige(kEmpEsfericidad, "Esfericidad desconocida", Canal::kCaja)},
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
        double resultado = 0;
-       CalcularCargaPiche(e, f.rhoL, f.muL, f.L, f.rhoG, p[kEmpPorosidad], p[kEmpArea],
-                          p[kEmpEsfericidad], f.D, resultado);
+       CalcularCargaPiche(e, p.rhoL, p.muL, p.L, p.rhoG, emp[kEmpPorosidad], emp[kEmpArea],
+                          emp[kEmpEsfericidad], p.D, resultado);
        return resultado;
      }},
 };

@@ -13,10 +13,11 @@ namespace {
 
 // The chart fits read what their ordinate takes, a missing value as 0: the chart correlation
 // names a zero itself.
-double Grafico(const EntornoCorrelacion& entorno, const FlujoInundacion& f, const LecturaEmpaque& p,
-               const GraficoInundacion& grafico) {
-  return CalcularInundacionGrafica(entorno, f.uL, f.rhoL, f.rhoG, f.rhoW, f.muL, p[kEmpPorosidad],
-                                   p[kEmpArea], p[kEmpFactorHumedo], p[kEmpTamano], grafico);
+double Grafico(const EntornoCorrelacion& entorno, const PuntoOperacion& p,
+               const LecturaEmpaque& emp, const GraficoInundacion& grafico) {
+  return CalcularInundacionGrafica(entorno, p.uL, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
+                                   emp[kEmpPorosidad], emp[kEmpArea], emp[kEmpFactorHumedo],
+                                   emp[kEmpTamano], grafico);
 }
 
 constexpr ValoresEmpaque kAreaPorosidad = {Exige(kEmpArea, kAvisoArea),
@@ -27,8 +28,8 @@ constexpr EntradaInundacion kFila[] = {
     {.nombre = "Sherwood et al",
      .empaque = kOrdenadaArea,
      .grafico = true,
-     .calcular = [](const auto& e, const auto& f,
-                    const auto& p) { return Grafico(e, f, p, kGraficoSherwood); },
+     .calcular = [](const auto& e, const auto& p,
+                    const auto& emp) { return Grafico(e, p, emp, kGraficoSherwood); },
      .curva = CurvaSherwood},
     // Elgin and Weiss (1939), "Liquid holdup and flooding in packed towers", Ind. Eng. Chem.
     // 31, 435, found their flooding data in reasonable agreement with the chart of Sherwood,
@@ -47,70 +48,70 @@ constexpr EntradaInundacion kFila[] = {
     {.nombre = "Bertetti",
      .empaque = kAreaPorosidad,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return InundacionBertetti(f.uL, f.rhoL, f.rhoG, p[kEmpArea], p[kEmpPorosidad], f.muL);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return InundacionBertetti(p.uL, p.rhoL, p.rhoG, emp[kEmpArea], emp[kEmpPorosidad], p.muL);
      }},
     {.nombre = "Lobo et al",
      .empaque = kOrdenadaArea,
      .grafico = true,
-     .calcular = [](const auto& e, const auto& f,
-                    const auto& p) { return Grafico(e, f, p, kGraficoLobo); },
+     .calcular = [](const auto& e, const auto& p,
+                    const auto& emp) { return Grafico(e, p, emp, kGraficoLobo); },
      .curva = CurvaLobo},
     {.nombre = "Lobo-Sawistowski",
      .empaque = kAreaPorosidad,
      .referencias = kViscosidadAgua,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return InundacionLoboSawistowski(e, f.uL, f.rhoL, f.rhoG, f.muL, f.muW, p[kEmpPorosidad],
-                                        p[kEmpArea]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return InundacionLoboSawistowski(e, p.uL, p.rhoL, p.rhoG, p.muL, p.ref.muW,
+                                        emp[kEmpPorosidad], emp[kEmpArea]);
      }},
     {.nombre = "Zenz-Eckert",
      .empaque = kAreaPorosidad,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return InundacionZenzEckert(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad], p[kEmpArea]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return InundacionZenzEckert(p.uL, p.rhoL, p.rhoG, p.muL, emp[kEmpPorosidad], emp[kEmpArea]);
      }},
     {.nombre = "Leva",
      .empaque = kOrdenadaArea,
      .grafico = true,
      .referencias = kDensidadAgua,
-     .calcular = [](const auto& e, const auto& f,
-                    const auto& p) { return Grafico(e, f, p, kGraficoLeva); },
+     .calcular = [](const auto& e, const auto& p,
+                    const auto& emp) { return Grafico(e, p, emp, kGraficoLeva); },
      .curva = CurvaLeva},
     {.nombre = "Eckert-1970",
      .empaque = {CeroSiFalta(kEmpFactorHumedo)},
      .grafico = true,
      .referencias = kDensidadAgua,
-     .calcular = [](const auto& e, const auto& f,
-                    const auto& p) { return Grafico(e, f, p, kGraficoEckert1970); },
+     .calcular = [](const auto& e, const auto& p,
+                    const auto& emp) { return Grafico(e, p, emp, kGraficoEckert1970); },
      .curva = CurvaEckert1970},
     {.nombre = "Takahashi",
      .empaque = kAreaPorosidad,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return InundacionTakahashiMiyahara(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad],
-                                          p[kEmpArea], kCTakahashi);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return InundacionTakahashiMiyahara(p.uL, p.rhoL, p.rhoG, p.muL, emp[kEmpPorosidad],
+                                          emp[kEmpArea], kCTakahashi);
      }},
     // Its flooding pressure drop 0.115 Fp^0.7 has no logarithm without a positive packing
     // factor: that is told as the factor unknown, not as an iteration that did not converge.
     {.nombre = "Kister-Gill",
      .empaque = {ExigePositivo(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return InundacionKisterGill(e, f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpFactorHumedo]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return InundacionKisterGill(e, p.uL, p.rhoL, p.rhoG, p.muL, emp[kEmpFactorHumedo]);
      }},
     {.nombre = "Miyahara et al",
      .empaque = kAreaPorosidad,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return InundacionTakahashiMiyahara(f.uL, f.rhoL, f.rhoG, f.muL, p[kEmpPorosidad],
-                                          p[kEmpArea], kCMiyahara);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return InundacionTakahashiMiyahara(p.uL, p.rhoL, p.rhoG, p.muL, emp[kEmpPorosidad],
+                                          emp[kEmpArea], kCMiyahara);
      }},
     {.nombre = "Leva-1992",
      .empaque = {CeroSiFalta(kEmpFactorHumedo), CeroSiFalta(kEmpTamano)},
      .grafico = true,
      .referencias = kDensidadAgua,
-     .calcular = [](const auto& e, const auto& f,
-                    const auto& p) { return Grafico(e, f, p, kGraficoLeva1992); }},
+     .calcular = [](const auto& e, const auto& p,
+                    const auto& emp) { return Grafico(e, p, emp, kGraficoLeva1992); }},
     // The published form needs neither the holdup constant nor the water properties: its
     // holdup at flooding follows from the flows' ratio and the flooding velocity itself.
     {.nombre = "Billet-Schultes",
@@ -118,9 +119,9 @@ constexpr EntradaInundacion kFila[] = {
                  Exige(kEmpBSCF2,
                        "Factor de Billet-Schultes para la condición de inundación desconocido")},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return InundacionBilletSchultes(f.WL, f.WG, p[kEmpBSCF2], p[kEmpPorosidad], p[kEmpArea],
-                                       f.rhoL, f.rhoG, f.muL, f.muG);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return InundacionBilletSchultes(p.WL, p.WG, emp[kEmpBSCF2], emp[kEmpPorosidad],
+                                       emp[kEmpArea], p.rhoL, p.rhoG, p.muL, p.muG);
      }},
     // Its polynomials in the liquid velocity hold only over the liquid loads they were fitted
     // to, which no source at hand states. Up to 0.03 m/s (108 m³/(m²·h)) it lies within about
@@ -134,19 +135,20 @@ constexpr EntradaInundacion kFila[] = {
      .referencias =
          kDensidadAgua | kDensidadAire | kViscosidadAgua | kViscosidadAire | kTensionAgua,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return InundacionKuzniewskaLach(f.uL, f.rhoL, f.rhoG, f.rhoW, f.rhoAire, f.muL, f.muG,
-                                       f.muW, f.muAire, f.sigmaL, f.sigmaW, p[kEmpPorosidad],
-                                       p[kEmpArea]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return InundacionKuzniewskaLach(p.uL, p.rhoL, p.rhoG, p.ref.rhoW, p.ref.rhoAire, p.muL,
+                                       p.muG, p.ref.muW, p.ref.muAire, p.sigmaL, p.ref.sigmaW,
+                                       emp[kEmpPorosidad], emp[kEmpArea]);
      },
      .uLMaximo = kLiquidoMaximoKuzniewskaLach},
     {.nombre = "Stichlmair et al",
      .empaque = {kConstantesStichlmair, Exige(kEmpArea, kAvisoArea),
                  Exige(kEmpPorosidad, kAvisoPorosidad)},
      .retencion = true,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return InundacionStichlmair(e, f.retencion, f.rhoG, f.rhoL, f.muG, p[kEmpArea],
-                                   p[kEmpPorosidad], p[kEmpStich1], p[kEmpStich2], p[kEmpStich3]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return InundacionStichlmair(e, p.retencion, p.rhoG, p.rhoL, p.muG, emp[kEmpArea],
+                                   emp[kEmpPorosidad], emp[kEmpStich1], emp[kEmpStich2],
+                                   emp[kEmpStich3]);
      }},
     {.nombre = "Piché et al",
      .tipo = {1,
@@ -154,10 +156,10 @@ constexpr EntradaInundacion kFila[] = {
               "empaques al azar"},
      .empaque = {Exige(kEmpEsfericidad, "Esfericidad desconocida"), Exige(kEmpArea, kAvisoArea),
                  Exige(kEmpPorosidad, kAvisoPorosidad)},
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
        double resultado = 0;
-       CalcularInundacionPiche(e, f.rhoL, f.muL, f.L, f.rhoG, p[kEmpPorosidad], p[kEmpArea],
-                               p[kEmpEsfericidad], f.D, f.G, resultado);
+       CalcularInundacionPiche(e, p.rhoL, p.muL, p.L, p.rhoG, emp[kEmpPorosidad], emp[kEmpArea],
+                               emp[kEmpEsfericidad], p.D, p.G, resultado);
        return resultado;
      }},
 };

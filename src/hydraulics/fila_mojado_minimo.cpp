@@ -9,21 +9,21 @@ namespace {
 constexpr EntradaMojado kFila[] = {
     {.nombre = "Schmidt",
      .empaque = {Exige(kEmpArea, "Area superficial específica desconocida")},
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
        // The two ways the gas load leaves it without a value are told by name: a flooding
        // velocity that failed or was not computed, and a gas velocity past flooding.
        const char* causa = nullptr;
-       if (!(f.uFl > 0))
+       if (!(p.uInundacion > 0))
          causa = kAvisoMojadoSinInundacion;
-       else if (!(CargaGasSchmidt(f.uG, f.uFl) < 1))
+       else if (!(CargaGasSchmidt(p.uG, p.uInundacion) < 1))
          causa = kAvisoMojadoGasSobreInundacion;
        if (causa) {
          e.mensajes.AgregarMensaje(causa);
          return kFallo;
        }
        double theta = -1;  // the default contact angle
-       return ResultadoExplicito(
-           e, MojadoMinimoSchmidt(f.rhoL, f.sigmaL, f.muL, p[kEmpArea], f.uG, f.uFl, theta));
+       return ResultadoExplicito(e, MojadoMinimoSchmidt(p.rhoL, p.sigmaL, p.muL, emp[kEmpArea],
+                                                        p.uG, p.uInundacion, theta));
      }},
 };
 

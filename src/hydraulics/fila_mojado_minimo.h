@@ -7,13 +7,9 @@
 
 namespace velumbra {
 
-// What the minimum-wetting dispatcher hands an entry, SI units.
-struct FlujoMojado {
-  double uG;   // gas velocity of the run, m/s
-  double uFl;  // gas velocity at flooding, m/s
-  double rhoL, muL, sigmaL;
-};
-using EntradaMojado = EntradaHidraulica<FlujoMojado>;
+// An entry of the minimum-wetting row reads a copy of the point whose uInundacion is the run's
+// flooding velocity.
+using EntradaMojado = EntradaHidraulica;
 
 // The minimum-wetting row of the catalogue, in list order.
 std::span<const EntradaMojado> FilaMojadoMinimo();

@@ -11,21 +11,21 @@ namespace {
 constexpr EntradaRetencion kFila[] = {
     {.nombre = "Mersmann-deixler",
      .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea)},
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return RetencionMersmannDeixler(e, f.uL, p[kEmpArea], p[kEmpPorosidad], f.rhoL, f.muL,
-                                       f.sigmaL);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return RetencionMersmannDeixler(e, p.uL, emp[kEmpArea], emp[kEmpPorosidad], p.rhoL, p.muL,
+                                       p.sigmaL);
      }},
     {.nombre = "Buchanan",
      .empaque = {Exige(kEmpTamano, kAvisoDiametroParticula, Canal::kCaja)},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return RetencionBuchanan(f.uL, f.rhoL, f.muL, p[kEmpTamano]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return RetencionBuchanan(p.uL, p.rhoL, p.muL, emp[kEmpTamano]);
      }},
     {.nombre = "Stichlmair",
      .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea)},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return RetencionStichlmair(f.uL, p[kEmpArea], p[kEmpPorosidad]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return RetencionStichlmair(p.uL, emp[kEmpArea], emp[kEmpPorosidad]);
      }},
     // The static holdup scales by μL/μW. Every value it gives says that it departs from the
     // row and could not be checked against its source.
@@ -33,30 +33,30 @@ constexpr EntradaRetencion kFila[] = {
      .empaque = {Exige(kEmpTamano, kAvisoDiametroParticula), Exige(kEmpPorosidad, kAvisoPorosidad)},
      .referencias = kViscosidadAgua,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       const double h = RetencionMiyahara(f.uL, f.rhoL, f.muL, f.muW, f.sigmaL, p[kEmpTamano],
-                                          p[kEmpPorosidad]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       const double h = RetencionMiyahara(p.uL, p.rhoL, p.muL, p.ref.muW, p.sigmaL, emp[kEmpTamano],
+                                          emp[kEmpPorosidad]);
        if (h > 0) e.mensajes.AgregarMensaje(kAvisoRetencionMiyahara);
        return h;
      }},
     {.nombre = "Engel et al",
      .empaque = {Exige(kEmpArea, kAvisoArea)},
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& f, const auto& p) {
-       return RetencionEngel(f.uL, f.rhoL, f.muL, f.sigmaL, p[kEmpArea]);
+     .calcular = [](const auto&, const auto& p, const auto& emp) {
+       return RetencionEngel(p.uL, p.rhoL, p.muL, p.sigmaL, emp[kEmpArea]);
      }},
     {.nombre = "Billet",
      .empaque = kEmpaqueBilletSchultes,
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
-       return RetencionBillet(e, f.uG, f.uL, f.rhoG, f.rhoL, f.muG, f.muL, p[kEmpArea],
-                              p[kEmpPorosidad], f.D, p[kEmpBSCL2], p[kEmpBSCL1]);
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return RetencionBillet(e, p.uG, p.uL, p.rhoG, p.rhoL, p.muG, p.muL, emp[kEmpArea],
+                              emp[kEmpPorosidad], p.D, emp[kEmpBSCL2], emp[kEmpBSCL1]);
      }},
     {.nombre = "Piché et al",
      .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad)},
-     .calcular = [](const auto& e, const auto& f, const auto& p) {
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
        double resultado = 0;
-       CalcularRetencionPiche(e, f.rhoL, f.muL, f.sigmaL, f.uL * f.rhoL, f.rhoG, f.muG,
-                              f.uG * f.rhoG, p[kEmpPorosidad], p[kEmpArea], resultado);
+       CalcularRetencionPiche(e, p.rhoL, p.muL, p.sigmaL, p.uL * p.rhoL, p.rhoG, p.muG,
+                              p.uG * p.rhoG, emp[kEmpPorosidad], emp[kEmpArea], resultado);
        return resultado;
      }},
 };

@@ -7,13 +7,7 @@
 
 namespace velumbra {
 
-// What the holdup dispatcher hands an entry, SI units.
-struct FlujoRetencion {
-  double uL, uG;  // superficial velocities, m/s
-  double rhoL, rhoG, muL, muG, muW, sigmaL;
-  double D;  // column diameter, m
-};
-using EntradaRetencion = EntradaHidraulica<FlujoRetencion>;
+using EntradaRetencion = EntradaHidraulica;
 
 // The liquid-holdup row of the catalogue, in list order.
 std::span<const EntradaRetencion> FilaRetencion();

@@ -5,7 +5,6 @@
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
-#include "model/notificador.h"
 #include "model/unidades.h"
 #include "numeric/raiz_acotada.h"
 
@@ -53,22 +52,18 @@ double InundacionLoboSawistowski(const EntornoCorrelacion& entorno, double uL, d
     return NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x));
   };
   // The Newton failure box waits until the bracketed search has failed too.
-  NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes, retenido,
-                                  entorno.actualizaciones};
-  const double x =
-      ResolverNewton(newton, F, uL * rhoL / rhoG, {.guarda = false, .canal = Canal::kCaja});
+  FalloNewtonRetenido newton(entorno, Canal::kCaja);
+  const double x = ResolverNewton(newton.Entorno(), F, uL * rhoL / rhoG,
+                                  {.guarda = false, .canal = Canal::kCaja});
   if (x != kFallo && esRaizMayor(x)) return x;
   if (xMinimo > 0 && std::isfinite(xTope) && F(xMinimo) < 0) {
     if (const auto raiz = RaizAcotada(F, xMinimo, xTope, entorno.ajustes.ToleranciaMaxima,
                                       entorno.ajustes.MaxIteraciones, entorno.actualizaciones))
       return *raiz;
   }
-  // A Newton that stopped off the flooding velocity has failed as surely as one that never
-  // settled: the same box.
-  if (x != kFallo) Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
-  for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
-  return kFallo;
+  // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
+  // the root fails the same way.
+  return newton.Soltar(x);
 }
 
 double InundacionZenzEckert(double uL, double rhoL, double rhoG, double muL, double porosidad,

@@ -7,7 +7,6 @@
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
-#include "model/notificador.h"
 #include "model/unidades.h"
 
 namespace velumbra {
@@ -94,9 +93,7 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   // From a start far from the root the Newton steps can overshoot and never settle, or settle
   // off the line or on its smaller root, although the line is crossed: their failure box
   // waits until the bracketed search has failed too.
-  NotificadorRegistro retenido;
-  const EntornoCorrelacion newton{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes, retenido,
-                                  entorno.actualizaciones};
+  FalloNewtonRetenido newton(entorno, Canal::kCaja);
   // The flooding point is read off the chart as it stands: one off its line's flow parameters
   // keeps its velocity and says so.
   auto enGrafico = [&](double xf) {
@@ -105,18 +102,17 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
       entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
     return xf * kMetroPorPie;
   };
-  const double x = ResolverNewton(newton, F, x0, {.guarda = false, .canal = Canal::kCaja});
+  const double x =
+      ResolverNewton(newton.Entorno(), F, x0, {.guarda = false, .canal = Canal::kCaja});
   if (x != kFallo && EsRaizMayor(F, l, Xn, x, entorno.ajustes)) return enGrafico(x);
   // The residual is a quadratic in log10 x opening upwards, positive above its larger root:
   // the root where it rises, within 1e-20 … 1e20 ft/s.
   if (const auto raiz =
           RaizCrecienteDesde(F, x0, 1e-20, 1e20, entorno.ajustes, entorno.actualizaciones))
     return enGrafico(*raiz);
-  // A Newton that stopped off the flooding velocity has failed as surely as one that never
-  // settled: the same box.
-  if (x != kFallo) Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
-  for (const auto& aviso : retenido.avisos) entorno.notificador.Mostrar(aviso.texto, aviso.titulo);
-  return kFallo;
+  // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
+  // the root fails the same way.
+  return newton.Soltar(x);
 }
 
 }  // namespace velumbra

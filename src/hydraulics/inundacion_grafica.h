@@ -49,12 +49,19 @@ inline constexpr GraficoInundacion kGraficoLeva1992{
 // X and the vertex of its fitted quadratic to its last X.
 double InicioGrafico(const GraficoInundacion& grafico);
 
-// Gas velocity at flooding (m/s) on the chart, by the Newton scheme in ft/s from equal mass
-// fluxes; where that does not converge, or stops off the line's larger root, by a bracketed
-// search for that root (the failure box only when both fail). A zero area or void fraction (the area ordinates) or
-// packing factor (the packing-factor ordinates) posts its notice and gives −1. Fp in 1/ft;
-// d: nominal size, m. A flooding point whose flow parameter lies off the chart keeps its
-// velocity and lists the off-chart notice (kAvisoFueraDelGrafico).
+// Gas velocity at flooding (m/s) on the chart: the u_G at which the point (X, Y) lies on the
+// chart's flooding line, by the Newton scheme in ft/s from equal mass fluxes; where that does
+// not converge, or stops off the line's larger root, by a bracketed search for that root.
+//   uL: superficial liquid velocity, m/s; rhoL, rhoG, rhoW: densities of the liquid, the gas and
+//   water at the liquid's temperature, kg/m³; muL: liquid viscosity, Pa·s; porosidad: void
+//   fraction ε; a: specific area, 1/m; Fp: packing factor, 1/ft; d: nominal size, m (Leva
+//   1992's viscosity correction).
+// −1 with the failure box when both the Newton and the search fail; a zero area or void
+// fraction (the area ordinates) or packing factor (the packing-factor ordinates) posts its
+// notice and gives −1. A flooding point whose flow parameter lies off the chart keeps its
+// velocity and lists the off-chart notice (kAvisoFueraDelGrafico). Worked examples:
+// InundacionGrafica.ValoresDeEjemplo (u_L 0.005 m/s, air and water: 1.57, 1.39, 1.49, 1.21 and
+// 1.17 m/s on the five charts) and InundacionGrafica.CadaLineaEnX1DaY10ALaMenosCc.
 double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, double rhoL,
                                  double rhoG, double rhoW, double muL, double porosidad, double a,
                                  double Fp, double d, const GraficoInundacion& grafico);

@@ -29,9 +29,10 @@ double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, const PuntoOperac
   if (!entrada) return 0;
   const auto empaque = LeerEmpaque(entorno, *punto.empaque, entrada->tipo, entrada->empaque);
   if (!empaque) return kFallo;
-  const FlujoMojado flujo{punto.uG, uFl, punto.rhoL, punto.muL, punto.sigmaL};
-  const double u =
-      ResultadoDeEntrada(entorno, entrada->fallo, entrada->calcular(entorno, flujo, *empaque));
+  PuntoOperacion conInundacion = punto;
+  conInundacion.uInundacion = uFl;
+  const double u = ResultadoDeEntrada(entorno, entrada->fallo,
+                                      entrada->calcular(entorno, conInundacion, *empaque));
   // A wetting rate ≤ 0 (no surface tension, an underflow) is no result.
   return ResultadoMagnitud(entorno, u, Positivo(uFl), kAvisoFueraDeIntervalo);
 }

@@ -25,8 +25,13 @@ double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, const PuntoOperac
 // Schmidt, R. (1979), IChemE Symp. Ser. 56, 3.1/1: minimum wetting rate in m³/(m²·h)
 // 0.3182 N^(2/9) (1 − cos 10°)^(2/3) / ((1 − 0.9 (uG/uFl)^2.8)^½ a^½), N = 1633.6 ρL σL³/μL⁴,
 // returned divided by 3600, in m/s (about 7e−4 m/s, 1 gpm/ft², for water on metal rings).
-// The contact angle enters as 10°; θ = −1 receives that default. −1 when uFl ≤ 0 or
-// uG ≥ about 1.038 uFl (1 − r ≤ 0), or the arithmetic has no value.
+//   rhoL: liquid density, kg/m³; sigmaL: surface tension, N/m; muL: liquid viscosity, Pa·s;
+//   a: specific area, 1/m; uG, uFl: the gas velocity and the gas velocity at flooding, m/s;
+//   theta: the contact angle, degrees (−1: the default, written back).
+// The contact angle enters as 10° whatever theta holds; θ = −1 receives that default. −1 when
+// uFl ≤ 0 or uG ≥ about 1.038 uFl (1 − r ≤ 0), or the arithmetic has no value. Worked example:
+// MojadoMinimo.SchmidtAguaEnMetrosPorSegundo (water at 20 °C on 25 mm metal Pall rings without
+// gas: 2.53 m³/(m²·h)); the gas-load factor in MojadoMinimo.Schmidt.
 double MojadoMinimoSchmidt(double rhoL, double sigmaL, double muL, double a, double uG, double uFl,
                            double& theta);
 

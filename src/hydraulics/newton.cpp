@@ -94,6 +94,21 @@ double ResolverNewtonConDerivada(const EntornoCorrelacion& entorno,
   });
 }
 
+FalloNewtonRetenido::FalloNewtonRetenido(const EntornoCorrelacion& entorno, Canal canal)
+    : entorno_(entorno),
+      canal_(canal),
+      lista_(canal == Canal::kLista ? std::make_optional<ListaMensajes>() : std::nullopt),
+      newton_{entorno.ajustes, entorno.CarpetaRedes, lista_ ? *lista_ : entorno.mensajes,
+              canal == Canal::kCaja ? cajas_ : entorno.notificador, entorno.actualizaciones} {}
+
+double FalloNewtonRetenido::Soltar(double x) {
+  if (x != kFallo) Reportar(newton_, canal_, kAvisoNoConvergencia);
+  if (lista_)
+    for (const auto& texto : lista_->Mensajes()) entorno_.mensajes.AgregarMensaje(texto);
+  for (const auto& aviso : cajas_.avisos) entorno_.notificador.Mostrar(aviso.texto, aviso.titulo);
+  return kFallo;
+}
+
 bool PasoNewtonAdmitido(double residuo, double pendiente, double paso) {
   // An infinite slope would make the bound infinite and admit any residual, an infinite one
   // too: as in the iteration, a residual or slope without a finite value is no root.

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "model/avisos_correlacion.h"
+#include "model/lista_mensajes.h"
+#include "model/notificador.h"
 
 namespace velumbra {
 
@@ -57,6 +59,32 @@ double PasoNewton(const AjustesIteracion& ajustes, double x);
 // The same for an iteration in log10 x: log10(1 + ToleranciaMaxima), never below
 // kToleranciaMinima.
 double PasoNewtonLog10(const AjustesIteracion& ajustes);
+
+// The failure notice of a Newton iteration that a bracketed search backs up, held until the
+// search has failed too. On construction it holds back what the Newton reports through canal
+// (the message list or the boxes); Entorno() is the environment to run the Newton with: the
+// caller's settings, folder and update counter, with that channel held. Soltar(x) ends a failed
+// correlation: the Newton's value x, where it is one (not −1), failed as surely as a Newton
+// that never settled, and adds the same notice; the held notices then go through the caller's
+// environment, in order, and Soltar gives −1. A correlation whose Newton or search found its
+// root never calls it: the held notices go with the holder.
+class FalloNewtonRetenido {
+ public:
+  FalloNewtonRetenido(const EntornoCorrelacion& entorno, Canal canal);
+  FalloNewtonRetenido(const FalloNewtonRetenido&) = delete;
+  FalloNewtonRetenido& operator=(const FalloNewtonRetenido&) = delete;
+
+  const EntornoCorrelacion& Entorno() const { return newton_; }
+  double Soltar(double x);
+
+ private:
+  const EntornoCorrelacion entorno_;  // a copy: it outlives a temporary the caller hands in
+  Canal canal_;
+  NotificadorRegistro cajas_;
+  // Only a Newton that reports to the list holds one: the list keeps 501 slots.
+  std::optional<ListaMensajes> lista_;
+  EntornoCorrelacion newton_;
+};
 
 // The root of F where it rises through zero nearest to x0 (x0 > 0) within [xMinimo, xMaximo],
 // for a correlation whose Newton steps missed it: steps of a tenth of a decade from x0, first

@@ -11,7 +11,10 @@ namespace velumbra {
 // pressure drop and capacity of countercurrent gas/liquid packed columns", Gas Separation &
 // Purification 3, 19–28. Particle model: d_p = 6(1 − ε)/a, Re = u d_p ρG/μG, dry friction
 // factor f0 = C1/Re + C2/Re^½ + C3 (eq. 6) and its exponent c = (−C1/Re − C2/(2Re^½))/f0.
-// g = 9.801 m/s².
+// g = 9.801 m/s². Arguments, where they take them: u, uG: superficial gas velocity, m/s; rhoG,
+// rhoL: gas and liquid densities, kg/m³; muG: gas viscosity, Pa·s; a: specific area, 1/m;
+// porosidad: void fraction ε; C1, C2, C3: the packing's constants (dimensionless); hL, hL0:
+// liquid holdup below the loading point, m³/m³.
 
 // The constants C1, C2, C3 of the packing, read together under one notice by the pressure-drop
 // and flooding entries.
@@ -24,10 +27,15 @@ FriccionStichlmair CalcularFriccionStichlmair(double u, double rhoG, double muG,
                                               double porosidad, double C1, double C2, double C3);
 
 // Irrigated pressure drop (bar/m) for the liquid holdup hL0 below the loading point (eqs.
-// 5, 10, 11): the dimensionless pressure drop solved by the Newton scheme from the dry
-// value, with the residual's analytic derivative; hL0 = −1 (a failed holdup) posts "Error en
-// el cálculo de la retención de líquido" and gives −1; a failed iteration gives −1 with the
-// failure text.
+// 5, 10, 11): y = Δp/(H ρL g) the root of
+//   y = y_d ((1 − ε + h_T)/(1 − ε))^((2 + c)/3) (ε/(ε − h_T))^4.65,  h_T = hL0 (1 + 20 y²),
+// y_d the dry value Δp_d/(H ρL g) of eq. 5 (CaidaPresionSecaStichlmair), solved by the Newton
+// scheme from y_d with the residual's analytic derivative. Only the lower root is the pressure
+// drop. hL0 = −1 (a failed holdup) posts "Error en el cálculo de la retención de líquido" and
+// gives −1; a failed iteration, or one that lands past the lower root (past flooding), gives −1
+// with the failure text in the message list. Worked examples:
+// CaidaPresionStichlmair.EjemploPublicado (the paper's example at u_G 0.4 m/s: 539.88 Pa/m) and
+// CaidaPresionStichlmair.EjemploConRetencion0_05.
 double CaidaPresionStichlmair(const EntornoCorrelacion& entorno, double uG, double rhoG,
                               double rhoL, double muG, double a, double porosidad, double C1,
                               double C2, double C3, double hL0);
@@ -57,8 +65,12 @@ std::optional<PuntoInundacionStichlmair> CalcularPuntoInundacionStichlmair(
 
 // Gas velocity at flooding (m/s): the flooding point of the Stichlmair-Fair relation with
 // the holdup hL, which the flooding dispatcher works out by the run's holdup entry at the
-// operating point (this entry declares that it works with the holdup). −1 when no flooding
-// point exists (the failure text to the message list).
+// operating point (this entry declares that it works with the holdup): the largest u_G at
+// which the irrigated relation above keeps its lower root, where eq. 20,
+//   y⁻² = 40 ((2 + c)/3) h_L/(1 − ε + h_T) + 186 h_L/(ε − h_T),
+// holds with it. −1 when no flooding point exists (the failure text to the message list).
+// Worked example: InundacionStichlmairBarrido.EjemploPublicadoDesdeCualquierVelocidad (the
+// paper's example: 0.63943 m/s with g = 9.80665, 0.63914 with 9.801).
 double InundacionStichlmair(const EntornoCorrelacion& entorno, double hL, double rhoG, double rhoL,
                             double muG, double a, double porosidad, double C1, double C2,
                             double C3);

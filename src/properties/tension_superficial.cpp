@@ -9,7 +9,8 @@ namespace velumbra {
 namespace {
 
 constexpr double kDinaPorCm = 0.001;     // dyn/cm → N/m
-constexpr double kCm3PorM3Kmol = 0.001;  // V / 0.001 gives cm³/mol
+// A molar volume: V [m³/kmol] = kM3KmolPorCm3Mol · V' [cm³/mol], so V / kM3KmolPorCm3Mol is V'.
+constexpr double kM3KmolPorCm3Mol = 0.001;
 
 std::optional<double> NoNegativo(double sigma) {
   if (!(sigma >= 0) || !std::isfinite(sigma)) return std::nullopt;
@@ -18,7 +19,7 @@ std::optional<double> NoNegativo(double sigma) {
 
 std::optional<double> FormaEotvos(double T, double Tc, double V, double desplazamiento) {
   if (!(V > 0)) return std::nullopt;
-  const double v = V / kCm3PorM3Kmol;
+  const double v = V / kM3KmolPorCm3Mol;
   return NoNegativo(2.12 * (Tc - desplazamiento - T) / std::pow(v, 2.0 / 3.0) * kDinaPorCm);
 }
 

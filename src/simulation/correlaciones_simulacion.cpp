@@ -25,11 +25,7 @@ PuntoOperacion PuntoDeOperacion(const ExtremoDiseno& e, const DatosEmpaque& empa
   p.muG = e.muG;
   p.muL = e.muL;
   p.sigmaL = e.sigmaL;
-  p.ref = {.rhoW = e.ref.rhoW,
-           .muW = e.ref.muW,
-           .sigmaW = e.ref.sigmaW,
-           .rhoAire = e.ref.rhoA,
-           .muAire = e.ref.muA};
+  p.ref = e.ref;
   p.A = A;
   p.D = D;
   p.retencion = retencion;

@@ -14,7 +14,7 @@ struct ExtremoDiseno {
   double QG = 0, QL = 0;  // m³/s
   double P = 0;           // bar
   double rhoG = 0, rhoL = 0, muG = 0, muL = 0, sigmaL = 0;
-  PropiedadesReferencia ref;
+  ValoresReferencia ref;
 
   double mG() const { return QG * rhoG; }
   double mL() const { return QL * rhoL; }

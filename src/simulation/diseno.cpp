@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/configuracion.h"
 #include "numeric/vigia_iteracion.h"
 #include "simulation/textos_simulacion.h"
 
@@ -57,8 +56,8 @@ std::optional<double> Derivada(int16_t tipo, double x, double h, double fx,
   }
 }
 
-void AvisarMaximoIteraciones(ContextoAplicacion& contexto) {
-  contexto.notificador.Mostrar(kTextoMaximoIteraciones, kTituloError);
+void AvisarMaximoIteraciones(const EntornoCorrelacion& entorno) {
+  entorno.notificador.Mostrar(kTextoMaximoIteraciones, kTituloError);
 }
 
 }  // namespace
@@ -70,10 +69,11 @@ void FijarArea(ModeloCaso& caso, double A) {
   caso.DiametroCalculo = DiametroDeArea(A);
 }
 
-ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
+ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
+                                       double objetivo,
                                        const std::function<double(double A)>& caidaPresion,
                                        double areaMinima) {
-  const Configuracion& cfg = contexto.configuracion;
+  const AjustesIteracion& ajustes = entorno.ajustes;
   ResultadoDiseno r;
   bool sinValor = false;
   // Residual at area a.
@@ -86,7 +86,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
     return dp - objetivo;
   };
   auto falloCorrelacion = [&] {
-    contexto.mensajes.AgregarMensaje(kTextoSinCaidaPresion);
+    entorno.mensajes.AgregarMensaje(kTextoSinCaidaPresion);
     r.fin = FinDiseno::kFalloCorrelacion;
     return r;
   };
@@ -99,7 +99,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
 
   double A = QG / 2;
   r.area = A;
-  if (!(A > 0) || !Finito(A) || cfg.NumeroPasos <= 0) return r;
+  if (!(A > 0) || !Finito(A) || ajustes.NumeroPasos <= 0) return r;
   // A trial without a pressure drop lies past flooding, where a correlation rightly has no
   // root: its area is too small. The search then goes on at a larger area: halfway back to the
   // last area that gave a pressure drop or, before any did, at the area of the smallest gas
@@ -111,14 +111,14 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   bool minimaProbada = false;
   // A tolerance finer than the rounding of the area is never met: the search stops at the
   // finest change it resolves.
-  const double tolerancia = ToleranciaAlcanzable(cfg);
+  const double tolerancia = ToleranciaAlcanzable(ajustes);
   double e = 100;
   // A run of steps without headway ends the search as the limit would, whatever the limit.
   // The next area depends on the intervals found so far as well, so a repeated area is no
   // cycle: only the headway is watched.
   VigiaIteracion vigia(tolerancia);
   for (int64_t n = 1;; ++n) {  // wide: the limit may be INT32_MAX
-    const ListaMensajes antes = contexto.mensajes;
+    const ListaMensajes antes = entorno.mensajes;
     sinValor = false;
     const auto f = residuo(A);
     // The search ends only on a trial whose pressure drop meets the target, within the bound
@@ -132,14 +132,14 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
     }
     if (vigia.SinAvance(e)) {
       // The failed trial's notices belong to an area the search leaves, as at the limit.
-      if (sinValor) contexto.mensajes = antes;
-      AvisarMaximoIteraciones(contexto);
+      if (sinValor) entorno.mensajes = antes;
+      AvisarMaximoIteraciones(entorno);
       r.fin = FinDiseno::kMaximoIteraciones;
       return r;
     }
     std::optional<double> d;
-    const double h = A / cfg.NumeroPasos;
-    if (f) d = Derivada(cfg.TipoDiferencia, A, h, *f, residuo);
+    const double h = A / ajustes.NumeroPasos;
+    if (f) d = Derivada(ajustes.TipoDiferencia, A, h, *f, residuo);
     r.area = A;
     if (sinValor) {
       fallida = std::max(fallida, A);
@@ -156,7 +156,7 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
         return falloCorrelacion();  // no larger area left that could give a pressure drop
       }
       // The failed trial's notices belong to an area the search has left.
-      contexto.mensajes = antes;
+      entorno.mensajes = antes;
       e = 100;  // only a Newton step from an area with a pressure drop can converge
       A = mayor;
       r.area = A;
@@ -214,8 +214,8 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
       r.valor = objetivo + *f;
     }
     ++r.actualizaciones;
-    if (n > cfg.MaxIteraciones) {
-      AvisarMaximoIteraciones(contexto);
+    if (n > ajustes.MaxIteraciones) {
+      AvisarMaximoIteraciones(entorno);
       r.fin = FinDiseno::kMaximoIteraciones;
       return r;
     }
@@ -225,14 +225,14 @@ ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, 
   return r;
 }
 
-ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, double fraccion,
+ResultadoDiseno DisenarPorInundacion(const EntornoCorrelacion& entorno, double QG, double fraccion,
                                      const std::function<double(double A)>& inundacion) {
-  const Configuracion& cfg = contexto.configuracion;
+  const AjustesIteracion& ajustes = entorno.ajustes;
   ResultadoDiseno r;
   auto velocidadInundacion = [&]() -> std::optional<double> {
     const double uf = inundacion(r.area);
     if (!Finito(uf) || uf <= 0) {
-      contexto.mensajes.AgregarMensaje(kTextoSinInundacion);
+      entorno.mensajes.AgregarMensaje(kTextoSinInundacion);
       return std::nullopt;
     }
     return uf;
@@ -240,8 +240,8 @@ ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, do
 
   double u = 1;
   r.area = QG / u;
-  if (!(QG > 0) || !Finito(QG) || cfg.NumeroPasos <= 0) return r;
-  const double tolerancia = ToleranciaAlcanzable(cfg);
+  if (!(QG > 0) || !Finito(QG) || ajustes.NumeroPasos <= 0) return r;
+  const double tolerancia = ToleranciaAlcanzable(ajustes);
   double e = 100;
   double anterior = 0;  // the velocity before u
   // The next velocity depends on u alone: a return to an earlier one, or a run of steps without
@@ -263,13 +263,13 @@ ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, do
       return r;
     }
     if (vigia.SinSalida(u, e)) {
-      AvisarMaximoIteraciones(contexto);
+      AvisarMaximoIteraciones(entorno);
       r.fin = FinDiseno::kMaximoIteraciones;
       return r;
     }
     // F(v) = fraccion·uf − v with uf held: its derivative is −1 up to rounding.
     auto F = [&](double v) -> std::optional<double> { return fraccion * *uf - v; };
-    const auto d = Derivada(cfg.TipoDiferencia, u, u / cfg.NumeroPasos, f, F);
+    const auto d = Derivada(ajustes.TipoDiferencia, u, u / ajustes.NumeroPasos, f, F);
     if (!d || *d == 0 || !Finito(*d)) return r;
     const double nueva = std::fabs(u - f / *d);
     if (nueva == 0 || !Finito(nueva)) return r;
@@ -281,8 +281,8 @@ ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, do
     u = nueva;
     r.area = QG / u;
     ++r.actualizaciones;
-    if (n > cfg.MaxIteraciones) {
-      AvisarMaximoIteraciones(contexto);
+    if (n > ajustes.MaxIteraciones) {
+      AvisarMaximoIteraciones(entorno);
       r.fin = FinDiseno::kMaximoIteraciones;
       return r;
     }
@@ -322,10 +322,10 @@ ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
 }
 
 ResultadoDiseno DisenarPorCaidaPresionConAvisosDelFinal(
-    ContextoAplicacion& contexto, double QG, double objetivo,
+    const EntornoCorrelacion& entorno, double QG, double objetivo,
     const std::function<double(double A)>& caidaPresion, double areaMinima) {
-  return ConAvisosDelAreaFinal(contexto.mensajes, caidaPresion, [&](const auto& ensayo) {
-    return DisenarPorCaidaPresion(contexto, QG, objetivo, ensayo, areaMinima);
+  return ConAvisosDelAreaFinal(entorno.mensajes, caidaPresion, [&](const auto& ensayo) {
+    return DisenarPorCaidaPresion(entorno, QG, objetivo, ensayo, areaMinima);
   });
 }
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/contexto_aplicacion.h"
+#include "model/entorno_correlacion.h"
+#include "model/modelo_caso.h"
 
 namespace velumbra {
 
@@ -34,6 +35,9 @@ double DiametroDeArea(double A);
 // Sets the case's AreaTransversal to A and DiametroCalculo to DiametroDeArea(A).
 void FijarArea(ModeloCaso& caso, double A);
 
+// Both searches read the solver settings of entorno, list their notices in its message list and
+// show the limit's box through its notifier; they hold no case, and hand back the area found.
+
 // Cross-section at which the pressure drop per height caidaPresion(A) (bar/m at cross-section
 // A) equals the target: Newton's method from a gas velocity of
 // 2 m/s (A = QG/2) with the derivative by the solver settings (step A/NumeroPasos; forward,
@@ -55,13 +59,14 @@ void FijarArea(ModeloCaso& caso, double A);
 // the failed and the working areas close in on each other without reaching the target (a
 // pressure drop beyond flooding), or when areas on either side of the target close in to the
 // finest the arithmetic resolves and the pressure drop between them still misses it (it jumps
-// over the target). The case is left alone: area is the last iterate, valor the pressure drop
+// over the target). area is the last iterate, valor the pressure drop
 // at the area the search converged on, or at the area the last step started from.
 // A root below areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first
 // area below it whose pressure drop is still under the target, or when it converges there.
 // A run of steps without headway (VigiaIteracion) ends it as the limit does, so that it ends
 // within VigiaIteracion::kActualizacionesMaximas updates whatever MaxIteraciones is.
-ResultadoDiseno DisenarPorCaidaPresion(ContextoAplicacion& contexto, double QG, double objetivo,
+ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
+                                       double objetivo,
                                        const std::function<double(double A)>& caidaPresion,
                                        double areaMinima = 0);
 
@@ -79,7 +84,7 @@ ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
 
 // DisenarPorCaidaPresion with the notices of the area it ends on only (ConAvisosDelAreaFinal).
 ResultadoDiseno DisenarPorCaidaPresionConAvisosDelFinal(
-    ContextoAplicacion& contexto, double QG, double objetivo,
+    const EntornoCorrelacion& entorno, double QG, double objetivo,
     const std::function<double(double A)>& caidaPresion, double areaMinima = 0);
 
 // Gas velocity u = fraccion × flooding velocity, by the fixed point u ← |fraccion·uFl(A(u))|
@@ -91,9 +96,8 @@ ResultadoDiseno DisenarPorCaidaPresionConAvisosDelFinal(
 // (VigiaIteracion) ends it as the limit does, within VigiaIteracion::kActualizacionesMaximas
 // updates whatever MaxIteraciones is. inundacion(A) gives the flooding velocity at
 // cross-section A; a value ≤ 0 ends the iteration with "No se puede determinar la velocidad de
-// inundación". The case is left alone: area is the last iterate; on convergence valor is the
-// flooding velocity there.
-ResultadoDiseno DisenarPorInundacion(ContextoAplicacion& contexto, double QG, double fraccion,
+// inundación". area is the last iterate; on convergence valor is the flooding velocity there.
+ResultadoDiseno DisenarPorInundacion(const EntornoCorrelacion& entorno, double QG, double fraccion,
                                      const std::function<double(double A)>& inundacion);
 
 }  // namespace velumbra

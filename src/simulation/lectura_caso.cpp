@@ -24,11 +24,11 @@ constexpr int kSinUnidad = -1;
 }  // namespace
 
 LecturaCaso::LecturaCaso(ContextoAplicacion& contexto, const EntradaCaso& entrada)
-    : ctx_(contexto), caso_(contexto.caso), in_(entrada) {
-  for (std::size_t k = 0; k < in_.txtDatoCorr.size(); ++k)
-    datos_[k] = AnalizarNumero(in_.txtDatoCorr[k], in_.separador);
-  for (std::size_t k = 0; k < in_.TxtDis.size(); ++k)
-    diseno_[k] = AnalizarNumero(in_.TxtDis[k], in_.separador);
+    : ctx_(contexto), caso_(contexto.caso), entrada_(entrada) {
+  for (std::size_t k = 0; k < entrada_.txtDatoCorr.size(); ++k)
+    datos_[k] = AnalizarNumero(entrada_.txtDatoCorr[k], entrada_.separador);
+  for (std::size_t k = 0; k < entrada_.TxtDis.size(); ++k)
+    diseno_[k] = AnalizarNumero(entrada_.TxtDis[k], entrada_.separador);
 }
 
 double LecturaCaso::Interno(int categoria, double mostrado) const {
@@ -41,7 +41,7 @@ double LecturaCaso::Interno(int categoria, double mostrado) const {
 // value.
 std::optional<double> LecturaCaso::Convertido(int cantidad, int corriente, int categoria,
                                               const char* dato) {
-  if (!EstaLleno(in_.Dato(cantidad, corriente))) return std::nullopt;
+  if (!EstaLleno(entrada_.Dato(cantidad, corriente))) return std::nullopt;
   const auto v = Dato(cantidad, corriente).Valor();
   const double x = !v ? 0 : categoria == kSinUnidad ? *v : Interno(categoria, *v);
   if (!v || !Finito(x)) {
@@ -92,18 +92,18 @@ bool LecturaCaso::TextosNoNumericos() {
   };
   for (int i = 0; i < kNumCorrientes; ++i)
     for (int q = 0; q < kNumDatosCorriente; ++q)
-      if (!revisar(in_.Dato(q, i), Dato(q, i)))
-        faltas.push_back(TextoNoNumero(kDatos[q], i, in_.Dato(q, i)));
+      if (!revisar(entrada_.Dato(q, i), Dato(q, i)))
+        faltas.push_back(TextoNoNumero(kDatos[q], i, entrada_.Dato(q, i)));
   const std::pair<int, const char*> diseno[] = {{kDisCriterio, "el criterio de diseño"},
                                                 {kDisDiametro, "el diámetro"},
                                                 {kDisAltura, "la altura del empaque"}};
   for (const auto& [caja, dato] : diseno) {
     // The box the mode does not read is not checked.
-    if ((caja == kDisCriterio && in_.ModoCalculo != kModoDiseno) ||
-        (caja == kDisDiametro && in_.ModoCalculo != kModoEvaluacion))
+    if ((caja == kDisCriterio && entrada_.ModoCalculo != kModoDiseno) ||
+        (caja == kDisDiametro && entrada_.ModoCalculo != kModoEvaluacion))
       continue;
-    if (!revisar(in_.TxtDis[caja], Diseno(caja)))
-      faltas.push_back(TextoNoNumeroDiseno(dato, in_.TxtDis[caja]));
+    if (!revisar(entrada_.TxtDis[caja], Diseno(caja)))
+      faltas.push_back(TextoNoNumeroDiseno(dato, entrada_.TxtDis[caja]));
   }
   if (faltas.empty()) return false;
   // One box for the first; the message list names them all.
@@ -149,7 +149,7 @@ bool LecturaCaso::SinComponentesParaEstimar() {
   if (caso_.ComponentesDeBase && caso_.NumComponentes > 0) return false;
   std::vector<std::string> corrientes;
   for (int i = 0; i < kNumCorrientes; ++i)
-    if (in_.chkEstimar[i]) corrientes.push_back(TextoEstimacionSinComponentes(i));
+    if (entrada_.chkEstimar[i]) corrientes.push_back(TextoEstimacionSinComponentes(i));
   if (corrientes.empty()) return false;
   Mensaje(kTextoSeleccionVacia);
   for (const auto& c : corrientes) Mensaje(c);
@@ -158,8 +158,8 @@ bool LecturaCaso::SinComponentesParaEstimar() {
 
 void LecturaCaso::LeerFlujos() {
   for (int i = 0; i < kNumCorrientes; ++i) {
-    const auto& t = in_.Dato(kDatoFlujo, i);
-    const int base = in_.cmbFB[i];
+    const auto& t = entrada_.Dato(kDatoFlujo, i);
+    const int base = entrada_.cmbFB[i];
     if (!EstaLleno(t) || base < kFlujoMolar || base > kFlujoVolumetrico) continue;
     const int categorias[] = {kCatFlujoMolar, kCatFlujoMasico, kCatFlujoVolumen};
     const auto F = Convertido(kDatoFlujo, i, categorias[base], "el flujo");
@@ -196,7 +196,7 @@ std::optional<EstadoSimulacion> LecturaCaso::LeerDiseno() {
   };
   // The value as the message shows it: the number, or the text as typed when it has none.
   auto comoTexto = [&](double valor, int caja) {
-    return Finito(valor) ? FormatoNumeroMensaje(valor) : " " + in_.TxtDis[caja];
+    return Finito(valor) ? FormatoNumeroMensaje(valor) : " " + entrada_.TxtDis[caja];
   };
   switch (caso_.ModoCalculo) {
     case kModoNinguno:
@@ -256,15 +256,15 @@ std::optional<EstadoSimulacion> LecturaCaso::LeerDiseno() {
 }
 
 std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
-  caso_.ModoCalculo = in_.ModoCalculo;
-  caso_.CriterioDiseno = in_.CriterioDiseno;
+  caso_.ModoCalculo = entrada_.ModoCalculo;
+  caso_.CriterioDiseno = entrada_.CriterioDiseno;
   const int n = std::max<int>(caso_.NumComponentes, 0);
   for (int i = 0; i < kNumCorrientes; ++i) {
-    caso_.Composicion[i] = in_.Composicion[i];
+    caso_.Composicion[i] = entrada_.Composicion[i];
     caso_.Composicion[i].resize(n, 0.0);
   }
   for (int r = 1; r <= kNumListasCorrelacion; ++r)
-    caso_.CorrelacionCaso[r] = static_cast<int16_t>(in_.CmbCorrelacion[r - 1]);
+    caso_.CorrelacionCaso[r] = static_cast<int16_t>(entrada_.CmbCorrelacion[r - 1]);
 
   // A save reads what it can; only a run stops at text that is no number.
   if (detenerse && TextosNoNumericos()) return EstadoSimulacion::kDatosInvalidos;
@@ -280,7 +280,7 @@ std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
   TrabajoEstimacion trabajo;
   if (caso_.ComponentesDeBase) componentes = ExtraerPropiedadesComponentes(caso_.Componentes, n);
   for (int i = 0; i < kNumCorrientes; ++i) {
-    if (in_.chkEstimar[i] && caso_.ComponentesDeBase) {
+    if (entrada_.chkEstimar[i] && caso_.ComponentesDeBase) {
       double suma = 0;
       for (double x : caso_.Composicion[i]) suma += x;
       if (suma != 0 && caso_.PresionCorriente[i] != 0 && caso_.TemperaturaCorriente[i] != 0)
@@ -318,7 +318,7 @@ std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
 }
 
 void LecturaCaso::LeerAltura() {
-  const auto& t = in_.TxtDis[kDisAltura];
+  const auto& t = entrada_.TxtDis[kDisAltura];
   if (!EstaLleno(t)) return;
   const auto v = Diseno(kDisAltura).Valor();
   const double H = v ? Interno(kCatLongitud, *v) : 0;

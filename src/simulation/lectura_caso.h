@@ -51,7 +51,7 @@ class LecturaCaso {
 
   ContextoAplicacion& ctx_;
   ModeloCaso& caso_;
-  const EntradaCaso& in_;
+  const EntradaCaso& entrada_;
   std::array<NumeroLeido, kNumDatosCorriente * kNumCorrientes> datos_;
   std::array<NumeroLeido, 3> diseno_;
   std::vector<std::string> desbordes_;  // values that do not fit a double, named

@@ -24,9 +24,8 @@ double ViscosidadAire(double T) {
           0.58215);
 }
 
-PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL,
-                                                   double TG) {
-  PropiedadesReferencia r;
+ValoresReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL, double TG) {
+  ValoresReferencia r;
   ListaMensajes& mensajes = contexto.mensajes;
   if (TL > 0) {
     auto tomar = [&](double v, double& destino, const char* dato) {
@@ -43,8 +42,8 @@ PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto,
     mensajes.AgregarMensaje(kTextoSinTemperaturaLiquido);
   }
   if (TG > 0) {
-    r.rhoA = DensidadAire(TG);
-    r.muA = ViscosidadAire(TG);
+    r.rhoAire = DensidadAire(TG);
+    r.muAire = ViscosidadAire(TG);
   } else {
     mensajes.AgregarMensaje(kTextoSinTemperaturaGas);
   }

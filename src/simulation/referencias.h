@@ -1,15 +1,9 @@
 #pragma once
 
 #include "app/contexto_aplicacion.h"
+#include "hydraulics/punto_operacion.h"
 
 namespace velumbra {
-
-// Water and air properties that several correlations compare the liquid and the gas with;
-// 0 where they could not be obtained.
-struct PropiedadesReferencia {
-  double rhoW = 0, muW = 0, sigmaW = 0;  // water at the liquid temperature: kg/m³, Pa·s, N/m
-  double rhoA = 0, muA = 0;              // air at the gas temperature: kg/m³, Pa·s
-};
 
 // Molar mass of water, kg/kmol (IAPWS-95).
 inline constexpr double kPesoMolecularAgua = 18.01528;
@@ -26,7 +20,6 @@ double ViscosidadAire(double T);
 // IAPWS 1985 and, for the surface tension, IAPWS R1-76), air at TG. A missing temperature appends
 // its message; a water property whose routine fails (−1, −2) appends a message naming it and stays
 // 0.
-PropiedadesReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL,
-                                                   double TG);
+ValoresReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL, double TG);
 
 }  // namespace velumbra

@@ -28,8 +28,8 @@ class Corrida {
           const CorrelacionesHidraulicas& correlaciones)
       : ctx_(contexto),
         caso_(contexto.caso),
-        in_(entrada),
-        hid_(correlaciones),
+        entrada_(entrada),
+        correlaciones_(correlaciones),
         entorno_(EntornoDe(contexto)),
         lectura_(contexto, entrada) {}
 
@@ -55,8 +55,10 @@ class Corrida {
   bool RevisarExtremo();
   void FaltaFlujo(int i, std::vector<std::string>& faltas) const;
   EstadoSimulacion Hidraulica();
-  PuntoOperacion Punto(double A, double D) const {
-    return PuntoDeOperacion(e_, caso_.Empaque, A, D, caso_.ResRetencion);
+  // The operating point of the design end over the cross-section A (m²) of diameter D (m), with
+  // the holdup retencion (kSinRetencion where none was worked out there).
+  PuntoOperacion Punto(double A, double D, double retencion) const {
+    return PuntoDeOperacion(extremo_, caso_.Empaque, A, D, retencion);
   }
   void CalcularEnGeometria(bool conInundacion);
   double CaidaPresionEn(double A);
@@ -72,7 +74,7 @@ class Corrida {
   void RevisarCargaDiseno();
   std::string TextoVelocidad(double v) const;
   void Terminar();
-  int Lista(int k) const { return in_.CmbCorrelacion[k]; }
+  int Lista(int k) const { return entrada_.CmbCorrelacion[k]; }
   double Guardar(double v) {
     if (Finito(v)) return v;
     Mensaje(kErrorProcedimiento);
@@ -81,12 +83,12 @@ class Corrida {
 
   ContextoAplicacion& ctx_;
   ModeloCaso& caso_;
-  const EntradaCaso& in_;
-  const CorrelacionesHidraulicas& hid_;
+  const EntradaCaso& entrada_;
+  const CorrelacionesHidraulicas& correlaciones_;
   // What the correlations read and where they report, for the whole run.
   const EntornoCorrelacion entorno_;
   LecturaCaso lectura_;
-  ExtremoDiseno e_;
+  ExtremoDiseno extremo_;
   int cajas_ = 0;  // message boxes shown during the run
   // The fraction of the flooding velocity a design by flooding sought (0: none): at 1 or more
   // the column is sized at flooding whatever the last digits of the iteration.
@@ -121,27 +123,27 @@ bool Corrida::RevisarExtremo() {
       Mensaje(kTextoPresionInconsistente);
       return false;
     }
-    e_.P = pG;
+    extremo_.P = pG;
   } else {
-    e_.P = pL;
+    extremo_.P = pL;
   }
-  e_.QG = caso_.FlujoVolCorriente[g];
-  e_.QL = caso_.FlujoVolCorriente[l];
-  e_.rhoG = caso_.DensidadCorriente[g];
-  e_.rhoL = caso_.DensidadCorriente[l];
-  e_.muG = caso_.ViscosidadCorriente[g];
-  e_.muL = caso_.ViscosidadCorriente[l];
-  e_.sigmaL = caso_.TensionCorriente[l];
+  extremo_.QG = caso_.FlujoVolCorriente[g];
+  extremo_.QL = caso_.FlujoVolCorriente[l];
+  extremo_.rhoG = caso_.DensidadCorriente[g];
+  extremo_.rhoL = caso_.DensidadCorriente[l];
+  extremo_.muG = caso_.ViscosidadCorriente[g];
+  extremo_.muL = caso_.ViscosidadCorriente[l];
+  extremo_.sigmaL = caso_.TensionCorriente[l];
 
   std::vector<std::string> faltas;
-  if (!(e_.rhoG > 0)) faltas.push_back(TextoFaltaDato("la densidad", g));
-  if (!(e_.rhoL > 0)) faltas.push_back(TextoFaltaDato("la densidad", l));
-  if (!(e_.muG > 0)) faltas.push_back(TextoFaltaDato("la viscosidad", g));
-  if (!(e_.muL > 0)) faltas.push_back(TextoFaltaDato("la viscosidad", l));
-  if (!(e_.sigmaL > 0)) faltas.push_back(TextoFaltaDato("la tensión superficial", l));
+  if (!(extremo_.rhoG > 0)) faltas.push_back(TextoFaltaDato("la densidad", g));
+  if (!(extremo_.rhoL > 0)) faltas.push_back(TextoFaltaDato("la densidad", l));
+  if (!(extremo_.muG > 0)) faltas.push_back(TextoFaltaDato("la viscosidad", g));
+  if (!(extremo_.muL > 0)) faltas.push_back(TextoFaltaDato("la viscosidad", l));
+  if (!(extremo_.sigmaL > 0)) faltas.push_back(TextoFaltaDato("la tensión superficial", l));
   for (int i : {g, l})
     if (!(caso_.FlujoVolCorriente[i] > 0)) FaltaFlujo(i, faltas);
-  if (!(e_.P > 0)) faltas.push_back(TextoFaltaDato("la presión", g));
+  if (!(extremo_.P > 0)) faltas.push_back(TextoFaltaDato("la presión", g));
   for (const auto& f : faltas) Mensaje(f);
   return faltas.empty();
 }
@@ -159,13 +161,14 @@ void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
 // ΔP at a trial cross-section A, with the holdup at that area where the chosen correlation
 // reads it.
 double Corrida::CaidaPresionEn(double A) {
-  PuntoOperacion punto = Punto(A, DiametroDeArea(A));
-  if (CaidaPresionConRetencion(Lista(kListaCaidaPresion)) && hid_.Retencion) {
-    const double h = hid_.Retencion(entorno_, punto, Lista(kListaRetencion));
-    if (!Finito(h) || h < 0) return -1;
-    punto.retencion = h;
+  const double D = DiametroDeArea(A);
+  double retencion = kSinRetencion;
+  if (CaidaPresionConRetencion(Lista(kListaCaidaPresion)) && correlaciones_.Retencion) {
+    retencion =
+        correlaciones_.Retencion(entorno_, Punto(A, D, kSinRetencion), Lista(kListaRetencion));
+    if (!Finito(retencion) || retencion < 0) return -1;
   }
-  return hid_.CaidaPresion(entorno_, punto, Lista(kListaCaidaPresion));
+  return correlaciones_.CaidaPresion(entorno_, Punto(A, D, retencion), Lista(kListaCaidaPresion));
 }
 
 // The largest gas load a pressure-drop design accepts, as the F-factor uG·ρG^0.5 (Pa^0.5):
@@ -177,19 +180,19 @@ double Corrida::CaidaPresionEn(double A) {
 constexpr double kFactorFMaximo = 20 * kFactorFInundacionMaximo;
 
 ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo) {
-  if (!hid_.CaidaPresion) return {};
-  const double areaMinima = e_.QG * std::sqrt(e_.rhoG) / kFactorFMaximo;
+  if (!correlaciones_.CaidaPresion) return {};
+  const double areaMinima = extremo_.QG * std::sqrt(extremo_.rhoG) / kFactorFMaximo;
   const int cajas = cajas_;
   return ConAvisosDelAreaFinal(
       ctx_.mensajes, [&](double A) { return CaidaPresionEn(A); },
       [&](const auto& ensayo) {
-        return DisenarPorCaidaPresion(ctx_, e_.QG, objetivo, ensayo, areaMinima);
+        return DisenarPorCaidaPresion(entorno_, extremo_.QG, objetivo, ensayo, areaMinima);
       },
       [&] { return cajas_ != cajas; });
 }
 
 ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
-  if (!hid_.Inundacion) {
+  if (!correlaciones_.Inundacion) {
     Mensaje(kTextoSinInundacion);
     return {FinDiseno::kFalloCorrelacion, 0};
   }
@@ -199,30 +202,37 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
   return ConAvisosDelAreaFinal(
       ctx_.mensajes,
       [&](double A) {
-        return hid_.Inundacion(entorno_, Punto(A, DiametroDeArea(A)), Lista(kListaInundacion),
-                               Lista(kListaRetencion));
+        // The flooding dispatcher works out the holdup of the entries that read it.
+        return correlaciones_.Inundacion(entorno_, Punto(A, DiametroDeArea(A), kSinRetencion),
+                                         Lista(kListaInundacion), Lista(kListaRetencion));
       },
-      [&](const auto& ensayo) { return DisenarPorInundacion(ctx_, e_.QG, fraccion, ensayo); },
+      [&](const auto& ensayo) {
+        return DisenarPorInundacion(entorno_, extremo_.QG, fraccion, ensayo);
+      },
       [&] { return cajas_ != cajas; });
 }
 
 // Every result at the case's geometry (the rated column, or the designed one), the holdup
 // first so that a pressure drop that reads it uses this run's.
 void Corrida::CalcularEnGeometria(bool conInundacion) {
-  PuntoOperacion punto = Punto(caso_.AreaTransversal, caso_.DiametroCalculo);
-  if (hid_.Retencion) {
-    caso_.ResRetencion = Guardar(hid_.Retencion(entorno_, punto, Lista(kListaRetencion)));
-    punto.retencion = caso_.ResRetencion;
+  const double A = caso_.AreaTransversal, D = caso_.DiametroCalculo;
+  double retencion = kSinRetencion;
+  if (correlaciones_.Retencion) {
+    retencion = caso_.ResRetencion = Guardar(
+        correlaciones_.Retencion(entorno_, Punto(A, D, kSinRetencion), Lista(kListaRetencion)));
   }
-  if (hid_.CaidaPresion)
-    caso_.ResCaidaPresion = Guardar(hid_.CaidaPresion(entorno_, punto, Lista(kListaCaidaPresion)));
-  if (conInundacion && hid_.Inundacion)
-    caso_.ResVelInundacion =
-        Guardar(hid_.Inundacion(entorno_, punto, Lista(kListaInundacion), Lista(kListaRetencion)));
-  if (hid_.Carga) caso_.ResVelCarga = Guardar(hid_.Carga(entorno_, punto, Lista(kListaCarga)));
-  if (hid_.MojadoMinimo)
-    caso_.ResVelHumedecimiento =
-        Guardar(hid_.MojadoMinimo(entorno_, punto, caso_.ResVelInundacion, Lista(kListaMojado)));
+  const PuntoOperacion punto = Punto(A, D, retencion);
+  if (correlaciones_.CaidaPresion)
+    caso_.ResCaidaPresion =
+        Guardar(correlaciones_.CaidaPresion(entorno_, punto, Lista(kListaCaidaPresion)));
+  if (conInundacion && correlaciones_.Inundacion)
+    caso_.ResVelInundacion = Guardar(correlaciones_.Inundacion(
+        entorno_, punto, Lista(kListaInundacion), Lista(kListaRetencion)));
+  if (correlaciones_.Carga)
+    caso_.ResVelCarga = Guardar(correlaciones_.Carga(entorno_, punto, Lista(kListaCarga)));
+  if (correlaciones_.MojadoMinimo)
+    caso_.ResVelHumedecimiento = Guardar(
+        correlaciones_.MojadoMinimo(entorno_, punto, caso_.ResVelInundacion, Lista(kListaMojado)));
 }
 
 // The flooding pressure drop of the packing (ResCaidaInundacion, in H2O/ft) and its value in
@@ -263,7 +273,7 @@ EstadoSimulacion Corrida::Hidraulica() {
         // The gas velocity at which the chosen ΔP correlation reaches the flooding pressure
         // drop; the search tries areas of its own, and rating keeps the rated column.
         const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
-        caso_.ResCapMaxima = disenada(r) ? e_.QG / r.area : -1;
+        caso_.ResCapMaxima = disenada(r) ? extremo_.QG / r.area : -1;
         if (!disenada(r)) SinCapacidad(r);
       } else {
         // Asked for and not computed: a failure, never the "-" of a result not asked for.
@@ -305,9 +315,9 @@ EstadoSimulacion Corrida::Hidraulica() {
           SinCapacidad(r);
           return fallo(r);
         }
-        caso_.ResCapMaxima = e_.QG / r.area;
+        caso_.ResCapMaxima = extremo_.QG / r.area;
         // An approach so small that the area does not fit a double sizes no column.
-        const double A = e_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
+        const double A = extremo_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
         if (!(A > 0) || !Finito(A)) return fallo({FinDiseno::kFalloAritmetico, 0});
         FijarArea(caso_, A);
         CalcularEnGeometria(true);
@@ -329,7 +339,7 @@ EstadoSimulacion Corrida::Hidraulica() {
 // A velocity as the results page shows it: the number in the chosen unit, then the unit.
 std::string Corrida::TextoVelocidad(double v) const {
   return TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::DeCategoria(kCatVelocidad), v),
-                      in_.separador) +
+                      entrada_.separador) +
          " " + UnidadElegida(ctx_.unidades, kCatVelocidad);
 }
 
@@ -342,7 +352,7 @@ void Corrida::RevisarContradicciones() {
   const double inundacion = caso_.ResVelInundacion;
   if (!(inundacion > 0)) return;
   if (caso_.ModoCalculo == kModoDiseno && caso_.AreaTransversal > 0) {
-    const double gas = e_.QG / caso_.AreaTransversal;
+    const double gas = extremo_.QG / caso_.AreaTransversal;
     if (gas >= inundacion || fraccionInundacion_ >= 1)
       Mensaje(TextoDisenoInundado(TextoVelocidad(gas), TextoVelocidad(inundacion)));
   }
@@ -359,11 +369,12 @@ void Corrida::RevisarContradicciones() {
 void Corrida::RevisarCargaDiseno() {
   const double A = caso_.AreaTransversal;
   if (caso_.ModoCalculo == kModoDiseno && A > 0) {
-    const double F = FactorF(e_.QG / A, e_.rhoG);
+    const double F = FactorF(extremo_.QG / A, extremo_.rhoG);
     if (F < kFactorFMinimo) Mensaje(kTextoDisenoFueraDeIntervalo);
     if (F > kFactorFInundacionMaximo) Mensaje(kTextoDisenoSobreIntervalo);
   }
-  if (caso_.ResCapMaxima > 0 && FactorF(caso_.ResCapMaxima, e_.rhoG) > kFactorFInundacionMaximo)
+  if (caso_.ResCapMaxima > 0 &&
+      FactorF(caso_.ResCapMaxima, extremo_.rhoG) > kFactorFInundacionMaximo)
     Mensaje(kTextoCapacidadFueraDeIntervalo);
 }
 
@@ -389,8 +400,9 @@ ResultadoSimulacion Corrida::Ejecutar() {
   if (auto fin = lectura_.Leer(true)) return Fin(*fin);
   if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
 
-  e_.ref = ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
-                                        caso_.TemperaturaCorriente[caso_.CorrienteGas]);
+  extremo_.ref =
+      ObtenerPropiedadesReferencia(ctx_, caso_.TemperaturaCorriente[caso_.CorrienteGas + 1],
+                                   caso_.TemperaturaCorriente[caso_.CorrienteGas]);
   EstadoSimulacion estado = Hidraulica();
   if (estado == EstadoSimulacion::kCompleta) {
     RevisarContradicciones();

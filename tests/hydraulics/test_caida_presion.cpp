@@ -44,7 +44,7 @@ TEST(CaidaPresion, ValoresDeEjemplo) {
        0.4752, 1.1e-4},
       {"Eckert, same case (0.00376 bar/m)",
        [](auto& c) {
-         return CaidaPresionEckert(EntornoDe(c), 0.005, 1.0, 1000, 1000, 1.2, 0.001, 100);
+         return CaidaPresionEckert(EntornoDe(c), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100);
        },
        0.00376, 1.4e-3},
       {"Robbins, G 1.2, L 5, Fp 100, P 1 bar",
@@ -103,14 +103,14 @@ TEST(CaidaPresion, ResiduoEckertDelEjemplo) {
 TEST(CaidaPresion, EckertParaEnDosActualizacionesYFallaEnCaja) {
   ContextoPrueba p;
   p.contexto.configuracion.MaxIteraciones = 2;
-  EXPECT_GT(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1000, 1.2, 0.001, 100), 0);
+  EXPECT_GT(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100), 0);
   p.contexto.configuracion.MaxIteraciones = 1;
-  EXPECT_EQ(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1000, 1.2, 0.001, 100),
+  EXPECT_EQ(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100),
             -1.0);
   EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
   // u_L = 0 leaves log10(a/u_G) without a value: failure, not a number.
   ContextoPrueba q;
-  EXPECT_EQ(CaidaPresionEckert(EntornoDe(q.contexto), 0.0, 1.0, 1000, 1000, 1.2, 0.001, 100), -1.0);
+  EXPECT_EQ(CaidaPresionEckert(EntornoDe(q.contexto), 0.0, 1.0, 1000, 1.2, 1000, 0.001, 100), -1.0);
   EXPECT_EQ(q.Cajas().size(), 1u);
 }
 
@@ -133,7 +133,7 @@ TEST(CaidaPresion, EckertBuscaLaRaizCrecienteQueElNewtonPierde) {
   for (const auto& c : casos) {
     ContextoPrueba p;
     const double dp =
-        CaidaPresionEckert(EntornoDe(p.contexto), c.uL, c.uG, c.rhoL, 998, c.rhoG, c.muL, c.Fp);
+        CaidaPresionEckert(EntornoDe(p.contexto), c.uL, c.uG, c.rhoL, c.rhoG, 998, c.muL, c.Fp);
     EXPECT_NEAR(dp / kBarMPorPulgadaPie, c.raiz, 1e-3 * c.raiz) << c.uL;
     EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kAvisoFueraDelGrafico}) << c.uL;
     EXPECT_TRUE(p.Cajas().empty()) << c.uL;
@@ -639,7 +639,7 @@ TEST(CaidaPresion, AjustesFueraDelGraficoConservanSuValorYLoDicen) {
     ContextoPrueba p;
     const double uL = c.WL / (rhoL * A), uG = c.WG / (rhoG * A);
     const double dp =
-        c.eckert ? CaidaPresionEckert(EntornoDe(p.contexto), uL, uG, rhoL, rhoL, rhoG, muL, c.Fp)
+        c.eckert ? CaidaPresionEckert(EntornoDe(p.contexto), uL, uG, rhoL, rhoG, rhoL, muL, c.Fp)
                  : CaidaPresionStrigle(EntornoDe(p.contexto), uL, uG, rhoL, rhoG, rhoL, muL, c.Fp);
     EXPECT_NEAR(dp, c.esperado, 5e-3 * c.esperado);
     EXPECT_EQ(p.Mensajes(), c.fuera ? std::vector<std::string>{kAvisoFueraDelGrafico}

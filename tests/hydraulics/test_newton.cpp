@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "contexto_prueba.h"
@@ -99,6 +100,48 @@ TEST(Newton, CanalMEnCajaConTituloError) {
   EXPECT_EQ(p.notificador.avisos[0].texto,
             "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
   EXPECT_EQ(p.notificador.avisos[0].titulo, "Error...");
+}
+
+// A Newton backed up by a bracketed search: its failure notice, through either channel, is held
+// (nothing reaches the caller) while its updates still add up in the caller's counter; released,
+// it goes out once through that channel. A Newton value the caller turned down (one that stopped
+// off the root) adds the same notice; a holder never released posts nothing.
+TEST(Newton, FalloRetenidoSaleSoloAlSoltarlo) {
+  const std::vector<std::string> uno{kAvisoNoConvergencia};
+  auto sinConvergencia = [](const EntornoCorrelacion& entorno, Canal canal) {
+    return ResolverNewton(entorno, [](double x) { return x - 3.0; }, 1.0, {.canal = canal});
+  };
+  for (Canal canal : {Canal::kLista, Canal::kCaja}) {
+    const char* nombre = canal == Canal::kLista ? "list" : "box";
+    auto publicados = [&](const ContextoPrueba& p) {
+      return canal == Canal::kLista ? p.Mensajes() : p.Cajas();
+    };
+    ContextoPrueba p;
+    p.contexto.configuracion.MaxIteraciones = 0;
+    int64_t actualizaciones = 0;
+    EntornoCorrelacion entorno = EntornoDe(p.contexto);
+    entorno.actualizaciones = &actualizaciones;
+    FalloNewtonRetenido newton(entorno, canal);
+    const double x = sinConvergencia(newton.Entorno(), canal);
+    EXPECT_EQ(x, -1.0);
+    EXPECT_TRUE(p.SinAvisos()) << nombre;
+    EXPECT_EQ(actualizaciones, 1) << nombre;
+    EXPECT_EQ(newton.Soltar(x), -1.0);
+    EXPECT_EQ(publicados(p), uno) << nombre;
+    if (canal == Canal::kCaja) EXPECT_EQ(p.Titulos(), std::vector<std::string>{kTituloError});
+
+    ContextoPrueba q;
+    EXPECT_EQ(FalloNewtonRetenido(EntornoDe(q.contexto), canal).Soltar(2.5), -1.0);
+    EXPECT_EQ(publicados(q), uno) << nombre;
+
+    ContextoPrueba r;
+    r.contexto.configuracion.MaxIteraciones = 0;
+    {
+      FalloNewtonRetenido sinSoltar(EntornoDe(r.contexto), canal);
+      EXPECT_EQ(sinConvergencia(sinSoltar.Entorno(), canal), -1.0);
+    }
+    EXPECT_TRUE(r.SinAvisos()) << nombre;
+  }
 }
 
 TEST(Newton, LaGuardaSaltaFueraDe1eMenos20A1e20) {

@@ -260,7 +260,7 @@ class Columna {
         CaidaPresionInundacionCapacidad(*Fp) * kBarPorPulgadaAgua / kMetroPorPie;
     const double QG = WG / s_.rhoG;
     const ResultadoDiseno r = DisenarPorCaidaPresionConAvisosDelFinal(
-        p_.contexto, QG, objetivo,
+        entorno, QG, objetivo,
         [&](double A) {
           return CalcularCaidaPresion(entorno, Punto(WL, WG, A, DiametroDeArea(A)), kDpEckert);
         },
@@ -1500,7 +1500,7 @@ TEST_P(LimiteMaximo, CadaEntradaTerminaEnPasosContados) {
           for (int e = 0; Fp && e < static_cast<int>(FilaCaidaPresion().size()); ++e) {
             const std::string que = "capacity with " + std::string(NombreEntrada(kCP, e));
             const ResultadoDiseno r = DisenarPorCaidaPresion(
-                p.contexto, QG,
+                EntornoDe(p.contexto), QG,
                 CaidaPresionInundacionCapacidad(*Fp) * kBarPorPulgadaAgua / kMetroPorPie,
                 trial(que, [&](const EntornoCorrelacion& entorno, double A) {
                   PuntoOperacion t = col.Punto(WL, WG, A, DiametroDeArea(A));
@@ -1513,7 +1513,8 @@ TEST_P(LimiteMaximo, CadaEntradaTerminaEnPasosContados) {
           for (int e = 0; e < static_cast<int>(FilaInundacion().size()); ++e) {
             const std::string que = "flooding design with " + std::string(NombreEntrada(kIn, e));
             const ResultadoDiseno r = DisenarPorInundacion(
-                p.contexto, QG, 0.8, trial(que, [&](const EntornoCorrelacion& entorno, double A) {
+                EntornoDe(p.contexto), QG, 0.8,
+                trial(que, [&](const EntornoCorrelacion& entorno, double A) {
                   return CalcularInundacion(entorno, col.Punto(WL, WG, A, DiametroDeArea(A)), e,
                                             kRetStichlmair);
                 }));

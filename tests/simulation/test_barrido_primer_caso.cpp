@@ -37,7 +37,7 @@ EntradaCaso PrimerCasoConFlujos(double mG, double mL) {
 // Eckert's chart curve through an operating point, as the residual of its pressure drop x
 // (in H2O/ft); the design end's streams and packing as the run has them.
 struct PuntoEckert {
-  double uL, uG, rhoL, rhoW, rhoG, muL, Fp;
+  double uL, uG, rhoL, rhoG, rhoW, muL, Fp;
   double F(double x) const {
     const double a = uL * std::sqrt(rhoL / rhoG);
     const double b = (1.0 / 32.2) * (rhoG / rhoL) * (rhoW / rhoL) * Fp * std::pow(1000 * muL, 0.2);
@@ -94,13 +94,13 @@ TEST(BarridoPrimerCaso, EckertYCapacidadEnCadaFlujo) {
       const auto r = EjecutarSimulacion(p.contexto, PrimerCasoConFlujos(mG, mL), hidraulica);
       ASSERT_TRUE(r.Completa()) << punto.str();
       const double A = caso.AreaTransversal;
-      const PuntoEckert eckert{extremo.QL / A,
-                               extremo.QG / A,
-                               extremo.rhoL,
-                               extremo.ref.rhoW,
-                               extremo.rhoG,
-                               extremo.muL,
-                               Fp};
+      const PuntoEckert eckert{.uL = extremo.QL / A,
+                               .uG = extremo.QG / A,
+                               .rhoL = extremo.rhoL,
+                               .rhoG = extremo.rhoG,
+                               .rhoW = extremo.ref.rhoW,
+                               .muL = extremo.muL,
+                               .Fp = Fp};
       if (eckert.TieneRaizCreciente()) {
         ++conRaiz;
         const double x = caso.ResCaidaPresion * kPulgadaPorBarM;
@@ -114,7 +114,7 @@ TEST(BarridoPrimerCaso, EckertYCapacidadEnCadaFlujo) {
         prueba::ContextoPrueba q;
         const double area = extremo.QG / u;
         return CaidaPresionEckert(EntornoDe(q.contexto), extremo.QL / area, u, extremo.rhoL,
-                                  extremo.ref.rhoW, extremo.rhoG, extremo.muL, Fp);
+                                  extremo.rhoG, extremo.ref.rhoW, extremo.muL, Fp);
       };
       const double objetivo = caso.ResCaidaInundacion / kPulgadaPorBarM;
       ASSERT_GT(objetivo, 0) << punto.str();

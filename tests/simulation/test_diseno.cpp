@@ -28,13 +28,8 @@ TEST(DisenarPorCaidaPresion, CurvaInversaAlCuadrado) {
     p.contexto.configuracion.TipoDiferencia = tipo;
     const double c = 8.0;
     auto dp = [&](double A) { return c / (A * A); };
-    // The case's geometry is the rated column's: the search tries its areas on its own.
-    p.contexto.caso.AreaTransversal = 0.3;
-    p.contexto.caso.DiametroCalculo = 0.6;
-    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, c / 4, dp);
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, c / 4, dp);
     EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
-    EXPECT_EQ(p.contexto.caso.AreaTransversal, 0.3);
-    EXPECT_EQ(p.contexto.caso.DiametroCalculo, 0.6);
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
     EXPECT_NEAR(DiametroDeArea(r.area), std::sqrt(8 / 3.141592654), 1e-3);
     EXPECT_NEAR(r.valor, c / 4, 2e-3 * c / 4);
@@ -47,7 +42,7 @@ TEST(DisenarPorCaidaPresion, CurvaInversaAlCuadrado) {
 TEST(DisenarPorCaidaPresion, PasoMasAlladeCeroSeReduce) {
   ContextoPrueba p;
   auto dp = [&](double A) { return 1.0 / (A * A); };
-  const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 100.0, dp);  // A0 = 1, root 0.1
+  const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 100.0, dp);  // A0 = 1, root 0.1
   EXPECT_TRUE(r.Convergido());
   EXPECT_NEAR(r.area, 0.1, 1e-7);
 }
@@ -69,7 +64,7 @@ TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
       }
       return 8.0 / (A * A);
     };
-    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 2.0, dp);
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
     EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
     EXPECT_GT(fallidas, 0) << "scheme " << tipo;
@@ -87,7 +82,7 @@ TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
     ++llamadas;
     return A < 1.5 ? -1.0 : 8.0 / (A * A);
   };
-  const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 5.0, dp);
+  const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 5.0, dp);
   EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinCaidaPresion});
   EXPECT_TRUE(p.Cajas().empty());
@@ -104,7 +99,7 @@ TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
     p.contexto.mensajes.AgregarMensaje("no data");
     return -1.0;
   };
-  const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 1.0, dp);
+  const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.0, dp);
   EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
   EXPECT_EQ(areas, (std::vector<double>{1.0, 200.0}));
   EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{"no data", kTextoSinCaidaPresion}));
@@ -127,7 +122,7 @@ TEST(DisenarPorCaidaPresion, ObjetivoSoloBajoElAreaMinima) {
       ++llamadas;
       return curva(A);
     };
-    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, t, dp, 1e-3);
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, t, dp, 1e-3);
     EXPECT_EQ(r.fin, FinDiseno::kFueraDeAlcance);
     EXPECT_LT(r.valor, t);
     EXPECT_LT(r.area, 1e-3);
@@ -149,7 +144,7 @@ TEST(DisenarPorCaidaPresion, CurvaExponencialLlegaALaRaiz) {
     p.contexto.configuracion.TipoDiferencia = tipo;
     const double t = 0.02;
     auto dp = [&](double A) { return t * std::exp(40 * (0.7 / A - 1)); };
-    const auto r = DisenarPorCaidaPresion(p.contexto, 4.0, t, dp);
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 4.0, t, dp);
     ASSERT_TRUE(r.Convergido()) << "scheme " << tipo;
     EXPECT_NEAR(r.area, 0.7, 1e-3 * 0.7) << "scheme " << tipo;
     EXPECT_NEAR(dp(r.area), t, 0.04 * t) << "scheme " << tipo;
@@ -167,7 +162,7 @@ TEST(DisenarPorCaidaPresion, CurvaQueSaltaSobreElObjetivo) {
     p.contexto.configuracion.TipoDiferencia = tipo;
     auto dp = [](double A) { return (A < 2 ? 8.0 : 4.0) / (A * A); };
     const double objetivo = 1.5;
-    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, objetivo, dp);
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, objetivo, dp);
     if (r.Convergido()) {
       ADD_FAILURE() << "scheme " << tipo << ": converged at A = " << r.area << " m², ΔP "
                     << dp(r.area) << " bar/m against " << objetivo;
@@ -184,7 +179,8 @@ TEST(DisenarPorCaidaPresion, CurvaQueSaltaSobreElObjetivo) {
 TEST(DisenarPorCaidaPresion, Fallos) {
   {
     ContextoPrueba p;
-    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 1.0, [](double) { return -1.0; });
+    const auto r =
+        DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.0, [](double) { return -1.0; });
     EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
     EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinCaidaPresion});
   }
@@ -192,14 +188,16 @@ TEST(DisenarPorCaidaPresion, Fallos) {
                       +[](Configuracion& c) { c.NumeroPasos = 0; }}) {
     ContextoPrueba p;
     ajuste(p.contexto.configuracion);
-    const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 1.0, [](double A) { return 1 / A; });
+    const auto r =
+        DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.0, [](double A) { return 1 / A; });
     EXPECT_EQ(r.fin, FinDiseno::kFalloAritmetico);
   }
   // The limit is tested after the step count grows: with MaxIteraciones = 1 the second step
   // ends the iteration with the box, converged or not.
   ContextoPrueba p;
   p.contexto.configuracion.MaxIteraciones = 1;
-  const auto r = DisenarPorCaidaPresion(p.contexto, 2.0, 0.5, [](double A) { return 8 / (A * A); });
+  const auto r =
+      DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 0.5, [](double A) { return 8 / (A * A); });
   EXPECT_EQ(r.fin, FinDiseno::kMaximoIteraciones);
   ASSERT_EQ(p.Cajas().size(), 1u);
   EXPECT_EQ(p.Cajas()[0],
@@ -213,7 +211,7 @@ TEST(DisenarPorCaidaPresion, Fallos) {
 TEST(DisenarPorInundacion, VelocidadConstante) {
   ContextoPrueba p;
   int llamadas = 0;
-  const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8, [&](double) {
+  const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8, [&](double) {
     ++llamadas;
     return 3.0;
   });
@@ -229,7 +227,7 @@ TEST(DisenarPorInundacion, VelocidadConstante) {
 TEST(DisenarPorInundacion, VelocidadQueDependeDelArea) {
   ContextoPrueba p;
   auto uFl = [](double A) { return 2.0 + 0.5 * DiametroDeArea(A); };
-  const auto r = DisenarPorInundacion(p.contexto, 1.0, 0.7, uFl);
+  const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 1.0, 0.7, uFl);
   ASSERT_TRUE(r.Convergido());
   const double u = 1.0 / r.area;
   EXPECT_NEAR(u, 0.7 * uFl(r.area), 1e-3 * u);
@@ -247,7 +245,7 @@ TEST(Diseno, ConElMayorLimiteTerminaEnActualizacionesContadas) {
     ContextoPrueba p;
     p.contexto.configuracion.MaxIteraciones = std::numeric_limits<int32_t>::max();
     p.contexto.configuracion.ToleranciaMaxima = tolerancia;
-    const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8,
+    const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8,
                                         [](double A) { return 2.0 + 1.5 * std::sin(6283.0 * A); });
     EXPECT_EQ(r.fin, FinDiseno::kMaximoIteraciones);
     EXPECT_EQ(p.Cajas(), std::vector<std::string>{kTextoMaximoIteraciones});
@@ -256,7 +254,7 @@ TEST(Diseno, ConElMayorLimiteTerminaEnActualizacionesContadas) {
     ContextoPrueba q;
     q.contexto.configuracion.MaxIteraciones = std::numeric_limits<int32_t>::max();
     q.contexto.configuracion.ToleranciaMaxima = tolerancia;
-    const auto s = DisenarPorCaidaPresion(q.contexto, 2.0, 0.5, [](double A) {
+    const auto s = DisenarPorCaidaPresion(EntornoDe(q.contexto), 2.0, 0.5, [](double A) {
       return (1 + 0.5 * std::sin(6283.0 * A)) * 8 / (A * A);
     });
     EXPECT_LE(s.actualizaciones, VigiaIteracion::kActualizacionesMaximas);
@@ -266,7 +264,8 @@ TEST(Diseno, ConElMayorLimiteTerminaEnActualizacionesContadas) {
 TEST(DisenarPorInundacion, SinVelocidadDeInundacion) {
   for (double uf : {-1.0, 0.0}) {
     ContextoPrueba p;
-    const auto r = DisenarPorInundacion(p.contexto, 2.4, 0.8, [&](double) { return uf; });
+    const auto r =
+        DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8, [&](double) { return uf; });
     EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
     EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinInundacion});
   }
@@ -290,7 +289,7 @@ TEST(DisenarPorCaidaPresionConAvisosDelFinal, SoloLosAvisosDelAreaEncontrada) {
       }
       return v;
     };
-    const auto r = DisenarPorCaidaPresionConAvisosDelFinal(p.contexto, 2.0, 2.0, dp);
+    const auto r = DisenarPorCaidaPresionConAvisosDelFinal(EntornoDe(p.contexto), 2.0, 2.0, dp);
     EXPECT_TRUE(r.Convergido());
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
     EXPECT_GT(avisados, 1);

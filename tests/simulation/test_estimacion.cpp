@@ -54,13 +54,13 @@ TEST(Referencias, FallosDelAgua) {
     EXPECT_NE(std::find(m.begin(), m.end(), TextoSinPropiedadAgua("la viscosidad")), m.end());
     EXPECT_NE(std::find(m.begin(), m.end(), TextoSinPropiedadAgua("la tensión superficial")),
               m.end());
-    EXPECT_GT(r.rhoA, 0);
+    EXPECT_GT(r.rhoAire, 0);
   }
   ContextoPrueba p;
   const auto r = ObtenerPropiedadesReferencia(p.contexto, 0, 0);
   EXPECT_EQ(p.Mensajes(),
             (std::vector<std::string>{kTextoSinTemperaturaLiquido, kTextoSinTemperaturaGas}));
-  EXPECT_EQ(r.rhoW + r.muW + r.sigmaW + r.rhoA + r.muA, 0);
+  EXPECT_EQ(r.rhoW + r.muW + r.sigmaW + r.rhoAire + r.muAire, 0);
 }
 
 // A component row with the data the liquid-density method (Gunn-Yamada) reads.
