@@ -321,12 +321,4 @@ ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
   return r;
 }
 
-ResultadoDiseno DisenarPorCaidaPresionConAvisosDelFinal(
-    const EntornoCorrelacion& entorno, double QG, double objetivo,
-    const std::function<double(double A)>& caidaPresion, double areaMinima) {
-  return ConAvisosDelAreaFinal(entorno.mensajes, caidaPresion, [&](const auto& ensayo) {
-    return DisenarPorCaidaPresion(entorno, QG, objetivo, ensayo, areaMinima);
-  });
-}
-
 }  // namespace velumbra

@@ -82,11 +82,6 @@ ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
                                       const BusquedaDiseno& buscar,
                                       const std::function<bool()>& conservarTodos = {});
 
-// DisenarPorCaidaPresion with the notices of the area it ends on only (ConAvisosDelAreaFinal).
-ResultadoDiseno DisenarPorCaidaPresionConAvisosDelFinal(
-    const EntornoCorrelacion& entorno, double QG, double objetivo,
-    const std::function<double(double A)>& caidaPresion, double areaMinima = 0);
-
 // Gas velocity u = fraccion × flooding velocity, by the fixed point u ← |fraccion·uFl(A(u))|
 // from u = 1 m/s with A = QG/u (the Newton form of the solver settings on a residual whose
 // derivative is −1), until the relative change is at most ToleranciaMaxima (never below

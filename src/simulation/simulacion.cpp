@@ -64,6 +64,13 @@ class Corrida {
   double CaidaPresionEn(double A);
   ResultadoDiseno DisenoCaidaPresion(double objetivo);
   ResultadoDiseno DisenoInundacion(double fraccion);
+  // A design search with the notices of the area it ends on only; every trial's where a box
+  // showed during it, whose text the message list must keep.
+  ResultadoDiseno ConAvisosDelFinal(const std::function<double(double A)>& ensayo,
+                                    const BusquedaDiseno& buscar) {
+    const int cajas = cajas_;
+    return ConAvisosDelAreaFinal(ctx_.mensajes, ensayo, buscar, [&] { return cajas_ != cajas; });
+  }
   std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
   // Why a capacity by the pressure drop at flooding has no value.
   void SinCapacidad(const ResultadoDiseno& r) {
@@ -182,13 +189,11 @@ constexpr double kFactorFMaximo = 20 * kFactorFInundacionMaximo;
 ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo) {
   if (!correlaciones_.CaidaPresion) return {};
   const double areaMinima = extremo_.QG * std::sqrt(extremo_.rhoG) / kFactorFMaximo;
-  const int cajas = cajas_;
-  return ConAvisosDelAreaFinal(
-      ctx_.mensajes, [&](double A) { return CaidaPresionEn(A); },
-      [&](const auto& ensayo) {
-        return DisenarPorCaidaPresion(entorno_, extremo_.QG, objetivo, ensayo, areaMinima);
-      },
-      [&] { return cajas_ != cajas; });
+  return ConAvisosDelFinal([&](double A) { return CaidaPresionEn(A); },
+                           [&](const auto& ensayo) {
+                             return DisenarPorCaidaPresion(entorno_, extremo_.QG, objetivo, ensayo,
+                                                           areaMinima);
+                           });
 }
 
 ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
@@ -198,9 +203,7 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
   }
   // The notices of a trial describe the column of its area: a range notice of an area the
   // search left would flag a flooding velocity that lies within range.
-  const int cajas = cajas_;
-  return ConAvisosDelAreaFinal(
-      ctx_.mensajes,
+  return ConAvisosDelFinal(
       [&](double A) {
         // The flooding dispatcher works out the holdup of the entries that read it.
         return correlaciones_.Inundacion(entorno_, Punto(A, DiametroDeArea(A), kSinRetencion),
@@ -208,8 +211,7 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
       },
       [&](const auto& ensayo) {
         return DisenarPorInundacion(entorno_, extremo_.QG, fraccion, ensayo);
-      },
-      [&] { return cajas_ != cajas; });
+      });
 }
 
 // Every result at the case's geometry (the rated column, or the designed one), the holdup

@@ -54,6 +54,7 @@
 #include "hydraulics/fila_inundacion.h"
 #include "hydraulics/fila_mojado_minimo.h"
 #include "hydraulics/fila_retencion.h"
+#include "hydraulics/intervalo_medido.h"
 #include "hydraulics/mojado_minimo.h"
 #include "hydraulics/punto_prueba.h"
 #include "model/avisos_correlacion.h"
@@ -259,15 +260,18 @@ class Columna {
     const double objetivo =
         CaidaPresionInundacionCapacidad(*Fp) * kBarPorPulgadaAgua / kMetroPorPie;
     const double QG = WG / s_.rhoG;
-    const ResultadoDiseno r = DisenarPorCaidaPresionConAvisosDelFinal(
-        entorno, QG, objetivo,
+    const ResultadoDiseno r = ConAvisosDelAreaFinal(
+        p_.contexto.mensajes,
         [&](double A) {
           return CalcularCaidaPresion(entorno, Punto(WL, WG, A, DiametroDeArea(A)), kDpEckert);
         },
-        QG * std::sqrt(s_.rhoG) / 100);
+        [&](const auto& ensayo) {
+          return DisenarPorCaidaPresion(entorno, QG, objetivo, ensayo,
+                                        QG * std::sqrt(s_.rhoG) / (20 * kFactorFInundacionMaximo));
+        });
     if (!r.Convergido()) return kFallo;
     const double u = QG / r.area;
-    if (u * std::sqrt(s_.rhoG) > 5)
+    if (FactorF(u, s_.rhoG) > kFactorFInundacionMaximo)
       p_.contexto.mensajes.AgregarMensaje(kTextoCapacidadFueraDeIntervalo);
     // The flooding velocity on a context of its own: its notices are the flooding's.
     ContextoPrueba aparte;

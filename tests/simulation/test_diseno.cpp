@@ -276,7 +276,7 @@ TEST(DisenarPorInundacion, SinVelocidadDeInundacion) {
 // derivatives (1.4 bar/m) and ends at A = 2 m², on the chart: the notices of the areas it
 // left are gone. With the notice below 2.5 bar/m the area it ends on has one: it is listed,
 // once.
-TEST(DisenarPorCaidaPresionConAvisosDelFinal, SoloLosAvisosDelAreaEncontrada) {
+TEST(ConAvisosDelAreaFinal, SoloLosAvisosDelAreaEncontrada) {
   for (double umbral : {1.9, 2.5}) {
     SCOPED_TRACE(umbral);
     ContextoPrueba p;
@@ -289,7 +289,10 @@ TEST(DisenarPorCaidaPresionConAvisosDelFinal, SoloLosAvisosDelAreaEncontrada) {
       }
       return v;
     };
-    const auto r = DisenarPorCaidaPresionConAvisosDelFinal(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    const auto entorno = EntornoDe(p.contexto);
+    const auto r = ConAvisosDelAreaFinal(p.contexto.mensajes, dp, [&](const auto& ensayo) {
+      return DisenarPorCaidaPresion(entorno, 2.0, 2.0, ensayo);
+    });
     EXPECT_TRUE(r.Convergido());
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
     EXPECT_GT(avisados, 1);
