@@ -1349,6 +1349,7 @@ TEST_P(Tendencias, Fila) {
           break;
         case P::kBajoUnMilimetro:
           BajoUnMilimetro(f, e, i, inf);
+          break;
         case P::kCaeConElGas:
           CaeConElGas(col, f, inf);
           break;
