@@ -64,6 +64,13 @@ struct ComandoReporteHojaTest : ::testing::Test {
     InicializarCorrelaciones(contexto.catalogo);
     ASSERT_TRUE(carpeta.isValid());
   }
+  // The context as the program starts it (units, catalogue and settings from the store), in
+  // the shipped folder with a workbook key, for the tests that run the frame.
+  void IniciarComoElPrograma(AlmacenMemoria& almacen) {
+    InicializarContexto(contexto, almacen, InicializarCorrelaciones);
+    contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
+    contexto.configuracion.ClaveLibro = "clave de la prueba";
+  }
   QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
   QStringList Archivos() const {
     return QDir(carpeta.path())
@@ -211,9 +218,7 @@ TEST_F(ComandoReporteHojaTest, ArchivoElegidoComoElDelProyecto) {
 // still holds the closed case); a new case is reported again. Each report is a file of its own.
 TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
-  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
-  contexto.configuracion.ClaveLibro = "clave de la prueba";
+  IniciarComoElPrograma(almacen);
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
   marco.show();
   marco.activateWindow();
@@ -289,9 +294,7 @@ TEST_F(ComandoReporteHojaTest, SoloConUnCasoAbierto) {
 // browser on the desktop: a box names the address.
 TEST_F(ComandoReporteHojaTest, EntregaAlEscritorioDichaAlUsuario) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
-  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
-  contexto.configuracion.ClaveLibro = "clave de la prueba";
+  IniciarComoElPrograma(almacen);
   contexto.configuracion.DireccionInicio = "https://example.org/velumbra";
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
   marco.show();
@@ -374,9 +377,7 @@ TEST_F(ComandoReporteHojaTest, EntregaAlEscritorioDichaAlUsuario) {
 // window). A late success says nothing.
 TEST_F(ComandoReporteHojaTest, EntregaQueFallaTardeDichaAlUsuario) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
-  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
-  contexto.configuracion.ClaveLibro = "clave de la prueba";
+  IniciarComoElPrograma(almacen);
   contexto.configuracion.DireccionInicio = "https://example.org/velumbra";
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
   marco.show();
@@ -506,9 +507,7 @@ TEST_F(ComandoReporteHojaTest, EntregaQueFallaTardeDichaAlUsuario) {
 // dialog showed it, while the case keeps it in the project file's fixed day/month/year.
 TEST_F(ComandoReporteHojaTest, FechaComoLaMuestraLaDescripcion) {
   AlmacenMemoria almacen;
-  InicializarContexto(contexto, almacen, InicializarCorrelaciones);
-  contexto.RutaAplicacion = VELUMBRA_CARPETA_PROGRAMA;
-  contexto.configuracion.ClaveLibro = "clave de la prueba";
+  IniciarComoElPrograma(almacen);
   frmMain marco(contexto, almacen, QStringLiteral(VELUMBRA_CARPETA_PROGRAMA));
   marco.show();
   marco.Accion("mnuFileNew")->trigger();
@@ -533,17 +532,19 @@ TEST_F(ComandoReporteHojaTest, FechaComoLaMuestraLaDescripcion) {
     }
     const QString mostrada = fecha->text();
     const QString usuario = QLocale::system().name();
-    if (usuario == QLatin1String("en_US"))
+    if (usuario == QLatin1String("en_US")) {
       EXPECT_EQ(mostrada, vuelta == 0 ? "12/15/2026" : "11/15/2026");
-    else if (usuario == QLatin1String("es_ES"))
+    } else if (usuario == QLatin1String("es_ES")) {
       EXPECT_EQ(mostrada, vuelta == 0 ? "15/12/2026" : "14/12/2026");
+    }
     QTest::keyClick(fecha, Qt::Key_Return);
     QCoreApplication::processEvents();
     ASSERT_EQ(marco.Descripcion(), nullptr);
-    if (usuario == QLatin1String("en_US"))
+    if (usuario == QLatin1String("en_US")) {
       EXPECT_EQ(contexto.caso.DescFecha, vuelta == 0 ? "15/12/2026" : "15/11/2026");
-    else if (usuario == QLatin1String("es_ES"))
+    } else if (usuario == QLatin1String("es_ES")) {
       EXPECT_EQ(contexto.caso.DescFecha, vuelta == 0 ? "15/12/2026" : "14/12/2026");
+    }
 
     const QString pdf = Ruta(QStringLiteral("reporte %1.pdf").arg(vuelta));
     {
