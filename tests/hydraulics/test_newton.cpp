@@ -128,7 +128,9 @@ TEST(Newton, FalloRetenidoSaleSoloAlSoltarlo) {
     EXPECT_EQ(actualizaciones, 1) << nombre;
     EXPECT_EQ(newton.Soltar(x), -1.0);
     EXPECT_EQ(publicados(p), uno) << nombre;
-    if (canal == Canal::kCaja) EXPECT_EQ(p.Titulos(), std::vector<std::string>{kTituloError});
+    if (canal == Canal::kCaja) {
+      EXPECT_EQ(p.Titulos(), std::vector<std::string>{kTituloError});
+    }
 
     ContextoPrueba q;
     EXPECT_EQ(FalloNewtonRetenido(EntornoDe(q.contexto), canal).Soltar(2.5), -1.0);

@@ -165,7 +165,7 @@ class ReporteEnLibreOffice : public ::testing::Test, protected prueba::CasoRepor
     unidades.UnidadActual[kCatViscosidad] = 1;   // cP
     InicializarCorrelaciones(catalogo);
     celdas = CeldasReporteHoja(
-        {caso, unidades, catalogo, defecto, IndicesCorrelacion{0, 1, 0, 0, 0, 0}, '.'});
+        {caso, unidades, catalogo, defecto, IndicesCorrelacion{0, 1, 0, 0, 0, 0}, '.', caso.DescFecha});
     archivo = carpeta.ruta / "reporte.xlsx";
     const auto r = EscribirLibroReporte(kPlantilla, archivo, celdas, "clave de prueba");
     ASSERT_TRUE(r.Correcto()) << r.mensaje;

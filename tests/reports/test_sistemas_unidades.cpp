@@ -108,7 +108,8 @@ Corrida Correr(const Sistema& s, const Modo& m) {
   Corrida c{p.contexto.caso, {}};
   const std::array<int16_t, kNumFilasCatalogo + 1> defecto{};
   for (const auto& celda :
-       CeldasReporteHoja({c.caso, p.contexto.unidades, p.contexto.catalogo, defecto, {}, '.'}))
+       CeldasReporteHoja(
+           {c.caso, p.contexto.unidades, p.contexto.catalogo, defecto, {}, '.', c.caso.DescFecha}))
     c.celdas.emplace(DireccionCelda(celda.fila, celda.columna), celda.valor);
   return c;
 }

@@ -523,7 +523,8 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
 
     std::map<std::string, ValorReporte> celdas;
     const EntradaCeldasHoja entrada{caso, p.contexto.unidades, p.contexto.catalogo,
-                                    p.contexto.configuracion.CorrelacionDefecto, std::nullopt};
+                                    p.contexto.configuracion.CorrelacionDefecto, std::nullopt,
+                                    '.', caso.DescFecha};
     for (const auto& c : CeldasReporteHoja(entrada))
       celdas.emplace(DireccionCelda(c.fila, c.columna), c.valor);
     const auto error = ValorReporte::Texto("Error");

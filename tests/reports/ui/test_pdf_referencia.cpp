@@ -49,7 +49,8 @@ TEST(PdfReferencia, EncabezadoPieMargenesYCadaValor) {
   IndicesCorrelacion listas;
   for (int i = 0; i < 6; ++i) listas[i] = entrada.CmbCorrelacion[i];
   const auto celdas = CeldasReporteHoja({contexto.caso, contexto.unidades, contexto.catalogo,
-                                         contexto.configuracion.CorrelacionDefecto, listas, '.'});
+                                         contexto.configuracion.CorrelacionDefecto, listas, '.',
+                                         FechaCasoMostrada(contexto.caso.DescFecha)});
   QStringList numerosLibro;
   for (const auto& c : celdas)
     if (c.valor.EsNumero())
