@@ -28,6 +28,7 @@
 #include "widgets/aviso_solo_lectura.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
+#include "widgets/caja_pendiente.h"
 #include "widgets/caja_unidad.h"
 #include "widgets/dialogos.h"
 #include "widgets/instancia_unica.h"
@@ -463,12 +464,19 @@ void frmPropEmpaque::RestaurarUnidadesAleatorio() {
   }
 }
 
-// The box that has the focus when a button is pressed by its key has not been left: its
-// check runs now. False after message 1149.
+// The box or unit list that has the focus when a button is pressed by its key has not been
+// left: it is checked now as leaving it would, its refusal said once. False after a refusal.
 bool frmPropEmpaque::ComprobarCajaActual() {
-  auto* caja = qobject_cast<CajaNumero*>(focusWidget());
-  if (!caja || caja->isReadOnly() || !isAncestorOf(caja)) return true;
-  return caja->Comprobar();
+  if (!ComprobarCajaConFoco(*this)) return false;
+  // A number still in the unit its list shows had its conversion refused, and said, as its
+  // box or list was left for the button: the focus goes back to that box without a second
+  // message for the same press.
+  for (CajaUnidad* c : geometria_) {
+    if (c == nullptr || !c->ConversionPendiente()) continue;
+    MostrarCaja(c->Caja());
+    return false;
+  }
+  return true;
 }
 
 CajasEmpaque frmPropEmpaque::LeerCajas() {

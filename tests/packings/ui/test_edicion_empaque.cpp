@@ -609,5 +609,53 @@ TEST_F(EdicionTest, FactorDeEmpaqueFueraDelRangoComoSeGuarda) {
   }
 }
 
+// 2e38 typed in "Area interfacial" with 1/ft picked in its list is 6.6e38 per m: leaving the
+// list refuses the conversion. "&Guardar Cambios" by its key, or "&Aceptar" by Return, then
+// leaves the box, which refuses it once more, and the command says nothing further: one
+// message a press, the focus back on the box, nothing stored.
+TEST_F(EdicionTest, ConversionRechazadaSeDiceUnaVezPorPulsacion) {
+  using namespace teclas;
+  const QString porMetro = QString::fromUtf8(
+      "El valor de \"Area interfacial\" en 1/m está fuera del rango que admite el campo");
+  contexto.unidades.UnidadActual[kCatLongitudInv] = 0;  // 1/m
+  const int copias = Contar("UserRandom");
+  EmpaqueDelCaso(1);
+  Abrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
+  auto* modificar = Control<QPushButton>("cmdModificar");
+  TabHasta(modificar);
+  Tecla(Qt::Key_Return);
+  TabHasta(Caja(kArea));
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  Teclear("2e38");
+  Tecla(Qt::Key_Tab);
+  Tecla(Qt::Key_Down);  // 1/ft
+  {
+    DialogosGuion guion;
+    guion.Caja(porMetro);
+    Tecla(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  const struct {
+    const char* orden;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificador;
+  } ordenes[] = {{"&Guardar Cambios", Qt::Key_G, Qt::AltModifier},
+                 {"&Aceptar", Qt::Key_Return, Qt::NoModifier}};
+  for (const auto& o : ordenes) {
+    SCOPED_TRACE(o.orden);
+    ASSERT_TRUE(Caja(kArea)->hasFocus());
+    DialogosGuion guion;
+    guion.Caja(porMetro);
+    Tecla(o.tecla, o.modificador);
+    QTest::qWait(300);  // a button pressed by its mnemonic clicks after a short animation
+    EXPECT_EQ(guion.mostradas.size(), 1u);
+  }
+  EXPECT_TRUE(Caja(kArea)->hasFocus());
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  EXPECT_EQ(Contar("UserRandom"), copias);
+  EXPECT_NE(Ventana(), nullptr);
+}
+
 }  // namespace
 }  // namespace velumbra
