@@ -275,7 +275,10 @@ std::optional<EntradasNuevoEmpaque> frmNvoEmpaque::LeerEntradas() {
       IrA(caja);
       return std::nullopt;
     }
-    if (const auto fuera = caja->FueraDeRango(*valor)) {
+    // A packing factor also as kept, per ft.
+    if (const auto fuera = i < kCajasFactorEmpaque
+                               ? FactorFueraDeRango(*caja, *valor, contexto_.unidades)
+                               : caja->FueraDeRango(*valor)) {
       Informar(this, *fuera, kTitulo, QMessageBox::Warning);
       IrA(caja);
       return std::nullopt;

@@ -28,6 +28,7 @@
 #include "widgets/aviso_solo_lectura.h"
 #include "widgets/ayuda.h"
 #include "widgets/caja_numero.h"
+#include "widgets/caja_pendiente.h"
 #include "widgets/caja_unidad.h"
 #include "widgets/dialogos.h"
 #include "widgets/instancia_unica.h"
@@ -105,7 +106,7 @@ frmPropEmpaque::frmPropEmpaque(ContextoAplicacion& contexto, MarcoEmpaques& marc
     // The packing factors carry the inverse-length unit; the constants have none.
     parametros_[static_cast<std::size_t>(i)] = new CajaUnidad(
         caja, nullptr, Control<QLabel>(this, QStringLiteral("lblParam_") + n), contexto_.unidades,
-        i <= 1 ? Magnitud::LongitudInversa : Magnitud::Ninguna, this);
+        i < kCajasFactorEmpaque ? Magnitud::LongitudInversa : Magnitud::Ninguna, this);
   }
   // A value changes by typing in a box, or by picking the unit a number was typed in.
   for (CajaUnidad* c : geometria_) {
@@ -463,12 +464,19 @@ void frmPropEmpaque::RestaurarUnidadesAleatorio() {
   }
 }
 
-// The box that has the focus when a button is pressed by its key has not been left: its
-// check runs now. False after message 1149.
+// The box or unit list that has the focus when a button is pressed by its key has not been
+// left: it is checked now as leaving it would, its refusal said once. False after a refusal.
 bool frmPropEmpaque::ComprobarCajaActual() {
-  auto* caja = qobject_cast<CajaNumero*>(focusWidget());
-  if (!caja || caja->isReadOnly() || !isAncestorOf(caja)) return true;
-  return caja->Comprobar();
+  if (!ComprobarCajaConFoco(*this)) return false;
+  // A number still in the unit its list shows had its conversion refused, and said, as its
+  // box or list was left for the button: the focus goes back to that box without a second
+  // message for the same press.
+  for (CajaUnidad* c : geometria_) {
+    if (c == nullptr || !c->ConversionPendiente()) continue;
+    MostrarCaja(c->Caja());
+    return false;
+  }
+  return true;
 }
 
 CajasEmpaque frmPropEmpaque::LeerCajas() {
@@ -489,9 +497,9 @@ CajasEmpaque frmPropEmpaque::LeerCajas() {
 // False, the user told and the box shown, when a box that feeds the copy holds text that
 // is no number or a changed value no packing can have.
 bool frmPropEmpaque::CajasLegibles(const CajasEmpaque& actuales) {
-  // A number its box refuses for its range is not stored either: a geometry value also in
-  // the internal unit it is kept in; a parameter as typed (the packing factors are kept in
-  // 1/ft, never more than their number per m).
+  // A number its box refuses for its range is not stored either: a geometry value or a
+  // packing factor also in the unit it is kept in; the other parameters, which have no unit,
+  // as typed.
   const auto fueraDeRango = [this](CajaNumero* caja, const std::optional<QString>& fuera) {
     if (!fuera) return false;
     Informar(this, *fuera, kTitulo, QMessageBox::Warning);
@@ -500,9 +508,14 @@ bool frmPropEmpaque::CajasLegibles(const CajasEmpaque& actuales) {
   };
   for (CajaUnidad* c : geometria_)
     if (c && fueraDeRango(c->Caja(), c->FueraDeRango())) return false;
-  for (CajaUnidad* c : parametros_) {
-    const auto valor = c->Caja()->ValorCompleto();
-    if (valor && fueraDeRango(c->Caja(), c->Caja()->FueraDeRango(*valor))) return false;
+  for (std::size_t i = 0; i < parametros_.size(); ++i) {
+    CajaNumero* caja = parametros_[i]->Caja();
+    const auto valor = caja->ValorCompleto();
+    if (!valor) continue;
+    const bool factor = static_cast<int>(i) < kCajasFactorEmpaque;
+    if (fueraDeRango(caja, factor ? FactorFueraDeRango(*caja, *valor, contexto_.unidades)
+                                  : caja->FueraDeRango(*valor)))
+      return false;
   }
   const auto falta = RevisarCajas(empaqueMostrado_, mostradas_, actuales);
   if (!falta) return true;

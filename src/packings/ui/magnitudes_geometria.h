@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 
+#include "packings/cajas_propiedades.h"
+#include "widgets/caja_numero.h"
 #include "widgets/caja_unidad.h"
 
 namespace velumbra {
@@ -11,6 +15,21 @@ namespace velumbra {
 // this range (CajaNumero::EstablecerRango), whatever digits it shows, so a number one window
 // refuses the other refuses too, with the same words.
 inline constexpr Precision kRangoValorEmpaque = Precision::Simple;
+
+// Parameter boxes 0 and 1 of both windows hold the packing factors, wet and dry, typed in
+// the case's inverse-length unit; the other parameters have no unit.
+inline constexpr int kCajasFactorEmpaque = 2;
+
+// The refusal of a packing factor typed in `caja` in the case's inverse-length unit, or
+// nothing: as typed, then as kept, per ft, the message naming that unit. Typed per mm, a
+// number the box takes is 304.8 times larger per ft.
+inline std::optional<QString> FactorFueraDeRango(const CajaNumero& caja, double tecleado,
+                                                 const TablasUnidades& unidades) {
+  if (std::optional<QString> fuera = caja.FueraDeRango(tecleado)) return fuera;
+  return caja.FueraDeRango(
+      DesdeUnidadDeCaja(unidades, FormaCaja::Factor, tecleado),
+      QString::fromStdString(unidades.NombreUnidad[kCatLongitudInv][kUnidadFactorEmpaque]));
+}
 
 // The quantity each geometry box of the packing windows holds. Both windows name their
 // boxes alike, though the random packing's boxes sit at other places in their two forms, so

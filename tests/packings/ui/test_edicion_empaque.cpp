@@ -529,5 +529,133 @@ TEST_F(EdicionTest, ValorFueraDelRangoIgualEnAmbasVentanas) {
   }
 }
 
+// A packing factor is typed in the case's inverse-length unit and kept per ft: typed per mm,
+// 3e36 fits the box's range as typed but is 9.1e38 per ft. Both windows refuse it naming the
+// unit it is kept in, and store nothing; 3e35 per mm (9.1e37 per ft) is stored.
+TEST_F(EdicionTest, FactorDeEmpaqueFueraDelRangoComoSeGuarda) {
+  using namespace teclas;
+  for (const bool espanol : {false, true}) {
+    SCOPED_TRACE(espanol ? "es_ES" : "en_US");
+    std::optional<prueba::EscritorioEspanol> escritorio;
+    if (espanol) {
+      escritorio.emplace();
+      ASSERT_TRUE(escritorio->Activo()) << escritorio->Falta();
+    }
+    const QString porPie =
+        QString::fromUtf8(
+            "El valor de \"Factor GDPC\" en 1/ft está fuera del rango que admite el campo: su "
+            "magnitud debe estar entre ") +
+        QString::fromLatin1(espanol ? "1,175494E-38 y 3,402823E+38, o ser 0."
+                                    : "1.175494E-38 y 3.402823E+38, o ser 0.");
+    const int copias = Contar("UserRandom");
+    contexto.unidades.UnidadActual[kCatLongitudInv] = 4;  // 1/mm
+    EmpaqueDelCaso(1);
+    Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
+    auto* modificar = Control<QPushButton>("cmdModificar");
+    TabHasta(modificar);
+    Tecla(Qt::Key_Return);
+    QLineEdit* factor = Caja("txtparam_0");
+    Escribir(factor, "3e36");
+    TabHasta(modificar);  // as typed, the number fits: leaving the box says nothing
+    {
+      DialogosGuion guion;
+      guion.Caja(porPie);
+      Tecla(Qt::Key_Return);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(guion.mostradas.size(), 1u);
+    }
+    EXPECT_EQ(Modo(), "&Guardar Cambios");
+    EXPECT_EQ(Contar("UserRandom"), copias);
+    EXPECT_TRUE(factor->hasFocus());
+    EXPECT_EQ(Texto("txtparam_0"), "3E+36");  // as leaving the box wrote it
+
+    Escribir(factor, "3e35");
+    TabHasta(modificar);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Modo(), "&Modificar");
+    ASSERT_EQ(Contar("UserRandom"), copias + 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(UltimoNumero("UserRandom", "WetPF")), 3e35f * 304.8f);
+    Pulsar("cmdCancel");
+    ASSERT_EQ(Ventana(), nullptr);
+
+    // The new-packing window: the same words for the same number.
+    frmNvoEmpaque* nuevo = AbrirNuevoEmpaque(contexto, *principal);
+    ASSERT_NE(nuevo, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(nuevo));
+    nuevo->TextoNombre()->setText(QStringLiteral("Anillo filtrante"));
+    auto* paginas = nuevo->findChild<QStackedWidget*>(QStringLiteral("Paginas"));
+    paginas->setCurrentWidget(nuevo->findChild<QWidget*>(QStringLiteral("Picture1_1")));
+    nuevo->CajaGeometria(frmNvoEmpaque::kArea)->setText(QStringLiteral("200"));
+    nuevo->CajaGeometria(frmNvoEmpaque::kPorosidad)->setText(espanol ? QStringLiteral("0,9")
+                                                                     : QStringLiteral("0.9"));
+    auto* factorNuevo = nuevo->findChild<QLineEdit*>(QStringLiteral("txtparam_0"));
+    // Its page and parameter page to the front, as a user's clicks bring them.
+    for (QWidget* w = factorNuevo; w != nuevo; w = w->parentWidget())
+      if (auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget())) pila->setCurrentWidget(w);
+    Escribir(factorNuevo, "3e36");
+    Tecla(Qt::Key_Tab);
+    {
+      DialogosGuion guion;
+      guion.Caja(porPie);
+      QTest::mouseClick(nuevo->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+      QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(nuevo->isVisible());
+    EXPECT_EQ(Contar("UserRandom"), copias + 1);
+    nuevo->close();
+    QCoreApplication::processEvents();
+    Ejecutar("delete from UserRandom where RandomID > 1");
+  }
+}
+
+// 2e38 typed in "Area interfacial" with 1/ft picked in its list is 6.6e38 per m: leaving the
+// list refuses the conversion. "&Guardar Cambios" by its key, or "&Aceptar" by Return, then
+// leaves the box, which refuses it once more, and the command says nothing further: one
+// message a press, the focus back on the box, nothing stored.
+TEST_F(EdicionTest, ConversionRechazadaSeDiceUnaVezPorPulsacion) {
+  using namespace teclas;
+  const QString porMetro = QString::fromUtf8(
+      "El valor de \"Area interfacial\" en 1/m está fuera del rango que admite el campo");
+  contexto.unidades.UnidadActual[kCatLongitudInv] = 0;  // 1/m
+  const int copias = Contar("UserRandom");
+  EmpaqueDelCaso(1);
+  Abrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
+  auto* modificar = Control<QPushButton>("cmdModificar");
+  TabHasta(modificar);
+  Tecla(Qt::Key_Return);
+  TabHasta(Caja(kArea));
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  Teclear("2e38");
+  Tecla(Qt::Key_Tab);
+  Tecla(Qt::Key_Down);  // 1/ft
+  {
+    DialogosGuion guion;
+    guion.Caja(porMetro);
+    Tecla(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  const struct {
+    const char* orden;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificador;
+  } ordenes[] = {{"&Guardar Cambios", Qt::Key_G, Qt::AltModifier},
+                 {"&Aceptar", Qt::Key_Return, Qt::NoModifier}};
+  for (const auto& o : ordenes) {
+    SCOPED_TRACE(o.orden);
+    ASSERT_TRUE(Caja(kArea)->hasFocus());
+    DialogosGuion guion;
+    guion.Caja(porMetro);
+    Tecla(o.tecla, o.modificador);
+    QTest::qWait(300);  // a button pressed by its mnemonic clicks after a short animation
+    EXPECT_EQ(guion.mostradas.size(), 1u);
+  }
+  EXPECT_TRUE(Caja(kArea)->hasFocus());
+  EXPECT_EQ(Modo(), "&Guardar Cambios");
+  EXPECT_EQ(Contar("UserRandom"), copias);
+  EXPECT_NE(Ventana(), nullptr);
+}
+
 }  // namespace
 }  // namespace velumbra
