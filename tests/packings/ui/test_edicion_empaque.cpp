@@ -52,6 +52,20 @@ class EdicionTest : public prueba::PropiedadesTest {
     QTest::keyClicks(caja, QString::fromUtf8(texto));
   }
   QString Modo() const { return Control<QPushButton>("cmdModificar")->text(); }
+  // The window on the case's packing 1 with "&Modificar" pressed by its key, as a user starts
+  // an edit; the button, for a later walk back to it (none when the window never came up).
+  QPushButton* ModificarConLasTeclas() {
+    EmpaqueDelCaso(1);
+    Abrir();
+    if (!QTest::qWaitForWindowActive(Ventana())) {
+      ADD_FAILURE() << "the properties window did not become active";
+      return nullptr;
+    }
+    auto* modificar = Control<QPushButton>("cmdModificar");
+    teclas::TabHasta(modificar);
+    teclas::Tecla(Qt::Key_Return);
+    return modificar;
+  }
 
   int Contar(const std::string& tabla) {
     auto rs = contexto.baseDatos->AbrirRecordset("select count(*) as n from " + tabla);
@@ -149,12 +163,8 @@ TEST_F(EdicionTest, CopiaAlSalirDelModoEdicion) {
 // Return, the area typed, Tab on through the boxes to "&Guardar Cambios" and Return.
 TEST_F(EdicionTest, CopiaConLasTeclasSolas) {
   using namespace teclas;
-  EmpaqueDelCaso(1);
-  Abrir();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
-  auto* modificar = Control<QPushButton>("cmdModificar");
-  TabHasta(modificar);
-  Tecla(Qt::Key_Return);
+  auto* modificar = ModificarConLasTeclas();
+  ASSERT_NE(modificar, nullptr);
   EXPECT_EQ(Modo(), "&Guardar Cambios");
   TabHasta(Caja(kArea));
   Tecla(Qt::Key_A, Qt::ControlModifier);
@@ -426,12 +436,8 @@ TEST_F(EdicionTest, ValorFueraDelRangoIgualEnAmbasVentanas) {
                           QString::fromLatin1(e.rango);
     const int copias = Contar("UserRandom");
     contexto.unidades.UnidadActual[kCatLongitudInv] = 0;  // 1/m
-    EmpaqueDelCaso(1);
-    Abrir();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
-    auto* modificar = Control<QPushButton>("cmdModificar");
-    TabHasta(modificar);
-    Tecla(Qt::Key_Return);
+    auto* modificar = ModificarConLasTeclas();
+    ASSERT_NE(modificar, nullptr);
     TabHasta(Caja(kArea));
     Tecla(Qt::Key_A, Qt::ControlModifier);
     Teclear("1e39");
@@ -549,12 +555,8 @@ TEST_F(EdicionTest, FactorDeEmpaqueFueraDelRangoComoSeGuarda) {
                                     : "1.175494E-38 y 3.402823E+38, o ser 0.");
     const int copias = Contar("UserRandom");
     contexto.unidades.UnidadActual[kCatLongitudInv] = 4;  // 1/mm
-    EmpaqueDelCaso(1);
-    Abrir();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
-    auto* modificar = Control<QPushButton>("cmdModificar");
-    TabHasta(modificar);
-    Tecla(Qt::Key_Return);
+    auto* modificar = ModificarConLasTeclas();
+    ASSERT_NE(modificar, nullptr);
     QLineEdit* factor = Caja("txtparam_0");
     Escribir(factor, "3e36");
     TabHasta(modificar);  // as typed, the number fits: leaving the box says nothing
@@ -619,12 +621,8 @@ TEST_F(EdicionTest, ConversionRechazadaSeDiceUnaVezPorPulsacion) {
       "El valor de \"Area interfacial\" en 1/m está fuera del rango que admite el campo");
   contexto.unidades.UnidadActual[kCatLongitudInv] = 0;  // 1/m
   const int copias = Contar("UserRandom");
-  EmpaqueDelCaso(1);
-  Abrir();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana()));
-  auto* modificar = Control<QPushButton>("cmdModificar");
-  TabHasta(modificar);
-  Tecla(Qt::Key_Return);
+  auto* modificar = ModificarConLasTeclas();
+  ASSERT_NE(modificar, nullptr);
   TabHasta(Caja(kArea));
   Tecla(Qt::Key_A, Qt::ControlModifier);
   Teclear("2e38");
