@@ -121,7 +121,7 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   if (x != kFallo && x < 0) return x * kBarPorPulgadaAgua / kMetroPorPie;
   // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
   // the root fails the same way.
-  return newton.Soltar(x);
+  return newton.Soltar(x, a / uG > kParametroFlujoMaximoGrafico ? kCausaParametroFlujo : nullptr);
 }
 
 }  // namespace velumbra

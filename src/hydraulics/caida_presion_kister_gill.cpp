@@ -61,18 +61,26 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   }
   const double x0 = (uL * rhoL / rhoG) / kMetroPorPie;
   auto F = [&](double x) { return FuncionKisterGill(c.ca, c.cb, c.cc, Xn, Kc, x); };
-  const double x = ResolverNewton(entorno, F, x0, {.guarda = false, .canal = Canal::kCaja});
-  if (x == kFallo) return kFallo;
+  // The failure box says why where the operating capacity parameter lies above the flooding
+  // curve at every gas velocity (1e-8 to 1e4 ft/s, a twentieth of a decade apart): the liquid
+  // load alone is past the curve.
+  auto causa = [&]() -> const char* {
+    for (int k = -160; k <= 80; ++k)
+      if (!(F(std::pow(10.0, k / 20.0)) > 0)) return nullptr;
+    return kCausaLiquidoSobreLinea;
+  };
+  FalloNewtonRetenido newton(entorno, Canal::kCaja);
+  const double x =
+      ResolverNewton(newton.Entorno(), F, x0, {.guarda = false, .canal = Canal::kCaja});
+  if (x == kFallo) return newton.Soltar(x, causa());
   // The update |x − f/d| can stop where x − f/d ≈ −x, far from any root (where the liquid
   // load alone is past the curve there is none): the velocity stands only where the capacity
   // parameter crosses the curve from below, F' = Kc + (2·ca·lx + cb)/(x·ln 10) > 0 with
   // lx = log10(Xn/x), and one more exact step stays within the stop test.
   const double lx = Log10(Xn / x);
   const double pendiente = Kc + (2.0 * c.ca * lx + c.cb) / (x * std::log(10.0));
-  if (!NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x))) {
-    Reportar(entorno, Canal::kCaja, kAvisoNoConvergencia);
-    return kFallo;
-  }
+  if (!NewtonEnLaRaiz(F(x), pendiente, PasoNewton(entorno.ajustes, x)))
+    return newton.Soltar(x, causa());
   // The curves are read over flow parameters 0.01 to 3: a flooding point off them keeps its
   // velocity and says so, as the other chart fits do.
   const double X = Xn / x;
@@ -145,7 +153,7 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     return resultado(*raiz);
   // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
   // the root fails the same way.
-  return newton.Soltar(x);
+  return newton.Soltar(x, Xn / u > kParametroFlujoMaximo ? kCausaParametroFlujo : nullptr);
 }
 
 }  // namespace velumbra

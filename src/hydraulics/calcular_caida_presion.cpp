@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hydraulics/fila_caida_presion.h"
+#include "model/avisos_rotulados.h"
 
 namespace velumbra {
 
@@ -20,10 +21,12 @@ double CaidaPresionDeEntrada(const EntornoCorrelacion& entorno, const EntradaCai
 
 }  // namespace
 
-double CalcularCaidaPresion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
+double CalcularCaidaPresion(const EntornoCorrelacion& llamada, const PuntoOperacion& punto,
                             int indice) {
   const EntradaCaidaPresion* entrada = EntradaDeFila(FilaCaidaPresion(), indice);
   if (!entrada) return 0;
+  const AvisosRotulados avisos(llamada, Rotulo(kResultadoCaidaPresion, entrada->nombre));
+  const EntornoCorrelacion& entorno = avisos.Entorno();
   // The chart fits scale the liquid by water: without the water density (0 when the liquid
   // has no temperature) they would give a number from a zero ratio.
   if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.rhoW = punto.ref.rhoW})) return kFallo;

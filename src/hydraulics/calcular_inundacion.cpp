@@ -4,7 +4,9 @@
 
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/fila_inundacion.h"
+#include "hydraulics/fila_retencion.h"
 #include "hydraulics/intervalo_medido.h"
+#include "model/avisos_rotulados.h"
 
 namespace velumbra {
 
@@ -29,10 +31,12 @@ double InundacionDeEntrada(const EntornoCorrelacion& entorno, const EntradaInund
 
 }  // namespace
 
-double CalcularInundacion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
+double CalcularInundacion(const EntornoCorrelacion& llamada, const PuntoOperacion& punto,
                           int indice, int indiceRetencion) {
   const EntradaInundacion* entrada = EntradaDeFila(FilaInundacion(), indice);
   if (!entrada || !entrada->calcular) return 0;
+  const AvisosRotulados avisos(llamada, RotuloInundacion(indice, indiceRetencion));
+  const EntornoCorrelacion& entorno = avisos.Entorno();
   // The reference properties an entry compares the fluids with; 0 means "not obtained" (no
   // liquid or gas temperature), and a ratio over it is no result.
   if (!ReferenciasDeEntrada(entorno, entrada->referencias, punto.ref)) return kFallo;
@@ -41,6 +45,15 @@ double CalcularInundacion(const EntornoCorrelacion& entorno, const PuntoOperacio
   const bool flujos = Positivo(punto.WL) && Positivo(punto.WG) && Positivo(punto.A);
   const double u = ResultadoMagnitud(entorno, r, flujos, AvisoFueraDeRango(entrada->grafico));
   return VelocidadEnIntervalo(entorno, u, punto, entrada->uLMaximo);
+}
+
+std::string RotuloInundacion(int indice, int indiceRetencion) {
+  const EntradaInundacion* entrada = EntradaDeFila(FilaInundacion(), indice);
+  if (!entrada) return kResultadoInundacion;
+  const EntradaRetencion* retencion =
+      entrada->retencion ? EntradaDeFila(FilaRetencion(), indiceRetencion) : nullptr;
+  return Rotulo(kResultadoInundacion, retencion ? EntradaCon(entrada->nombre, retencion->nombre)
+                                                : std::string(entrada->nombre));
 }
 
 }  // namespace velumbra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "hydraulics/punto_operacion.h"
 #include "model/entorno_correlacion.h"
 
@@ -22,8 +24,15 @@ inline constexpr const char* kAvisoElginWeiss =
 // velocity ≤ 0 while both streams flow gives −1 with kAvisoFueraDelGrafico (chart fits) or
 // kAvisoFueraDeIntervalo. A flooding velocity whose F-factor lies outside the loads at which
 // packed beds were measured (kFactorFMinimo … kFactorFInundacionMaximo), or one at a liquid
-// velocity past the entry's fit (its uLMaximo), stands with kAvisoFueraDeIntervalo.
+// velocity past the entry's fit (its uLMaximo), stands with kAvisoFueraDeIntervalo. Its notices,
+// the holdup's it works out included, are named by RotuloInundacion unless the caller's
+// environment names them already (a design search's trials are the search's).
 double CalcularInundacion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
                           int indice, int indiceRetencion);
+
+// The label of the notices of the flooding entry indice, with the holdup entry indiceRetencion
+// for an entry that works with the holdup ("Velocidad de inundación (Stichlmair et al con
+// Billet)"): the holdup it works out is part of the flooding velocity.
+std::string RotuloInundacion(int indice, int indiceRetencion);
 
 }  // namespace velumbra

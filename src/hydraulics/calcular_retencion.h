@@ -17,7 +17,8 @@ inline constexpr const char* kAvisoRetencionMiyahara =
 // velocities, fluids, water viscosity, diameter and packing. A missing packing parameter posts
 // its notice and gives −1; an index without an entry (−1 for nothing chosen) gives 0 and posts
 // nothing. A holdup ≤ 0 while the liquid flows, or one that needs the water viscosity without a
-// positive one, gives −1 with its notice.
+// positive one, gives −1 with its notice. Its notices name the holdup and the entry
+// (AvisosRotulados).
 double CalcularRetencion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
                          int indice);
 

@@ -5,6 +5,7 @@
 #include "hydraulics/fila_carga.h"
 #include "hydraulics/intervalo_medido.h"
 #include "model/avisos_correlacion.h"
+#include "model/avisos_rotulados.h"
 
 namespace velumbra {
 namespace {
@@ -52,9 +53,11 @@ double CargaDeEntrada(const EntornoCorrelacion& entorno, const EntradaCarga& ent
 
 }  // namespace
 
-double CalcularCarga(const EntornoCorrelacion& entorno, const PuntoOperacion& punto, int indice) {
+double CalcularCarga(const EntornoCorrelacion& llamada, const PuntoOperacion& punto, int indice) {
   const EntradaCarga* entrada = EntradaDeFila(FilaCarga(), indice);
   if (!entrada) return 0;
+  const AvisosRotulados avisos(llamada, Rotulo(kResultadoCarga, entrada->nombre));
+  const EntornoCorrelacion& entorno = avisos.Entorno();
   const double u = CargaDeEntrada(entorno, *entrada, punto);
   const bool flujos = Positivo(punto.WL) && Positivo(punto.WG) && Positivo(punto.A);
   return VelocidadEnIntervalo(entorno,

@@ -10,7 +10,8 @@ namespace velumbra {
 // packing parameter: notice (or box) and −1; an index without an entry: 0. A loading velocity
 // ≤ 0 while both streams flow: −1 with kAvisoFueraDeIntervalo. One whose F-factor lies outside
 // the loads at which packed beds were measured (kFactorFMinimo … kFactorFInundacionMaximo)
-// stands with kAvisoFueraDeIntervalo.
+// stands with kAvisoFueraDeIntervalo. Its notices name the loading velocity and the entry
+// (AvisosRotulados).
 double CalcularCarga(const EntornoCorrelacion& entorno, const PuntoOperacion& punto, int indice);
 
 // Billet, R.; Schultes, M. (1999), Trans IChemE 77 A, 498–504, the loading point (also

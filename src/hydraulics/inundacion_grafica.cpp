@@ -55,7 +55,7 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   const double aPie = kMetroPorPie * a;
   const double muCP = 1000.0 * muL;
   auto falta = [&](const char* aviso) {
-    entorno.mensajes.AgregarMensaje(aviso);
+    entorno.mensajes.AgregarMensaje(AvisoFaltaEmpaque(aviso));
     return kFallo;
   };
   double Yf = 0;
@@ -111,8 +111,11 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
           RaizCrecienteDesde(F, x0, 1e-20, 1e20, entorno.ajustes, entorno.actualizaciones))
     return enGrafico(*raiz);
   // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
-  // the root fails the same way.
-  return newton.Soltar(x);
+  // the root fails the same way. Where the quadratic in log10 x has no root at all, the
+  // operating line of this liquid load passes above the flooding line at every gas velocity.
+  const double L = Log10(Xn), A = l.ca, B = 2 - 2 * l.ca * L - l.cb,
+               C = Log10(Yf) + l.ca * L * L + l.cb * L + l.cc;
+  return newton.Soltar(x, B * B - 4 * A * C < 0 ? kCausaLiquidoSobreLinea : nullptr);
 }
 
 }  // namespace velumbra

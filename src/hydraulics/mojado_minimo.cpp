@@ -4,6 +4,7 @@
 
 #include "hydraulics/fila_mojado_minimo.h"
 #include "model/avisos_correlacion.h"
+#include "model/avisos_rotulados.h"
 
 namespace velumbra {
 
@@ -23,10 +24,12 @@ double MojadoMinimoSchmidt(double rhoL, double sigmaL, double muL, double a, dou
   return std::isfinite(u) ? u : kFallo;
 }
 
-double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
+double CalcularMojadoMinimo(const EntornoCorrelacion& llamada, const PuntoOperacion& punto,
                             double uFl, int indice) {
   const EntradaMojado* entrada = EntradaDeFila(FilaMojadoMinimo(), indice);
   if (!entrada) return 0;
+  const AvisosRotulados avisos(llamada, Rotulo(kResultadoMojado, entrada->nombre));
+  const EntornoCorrelacion& entorno = avisos.Entorno();
   const auto empaque = LeerEmpaque(entorno, *punto.empaque, entrada->tipo, entrada->empaque);
   if (!empaque) return kFallo;
   PuntoOperacion conInundacion = punto;

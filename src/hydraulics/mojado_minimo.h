@@ -18,7 +18,8 @@ inline constexpr const char* kAvisoMojadoGasSobreInundacion =
 // wetting row at the operating point (its gas velocity, liquid properties and packing). uFl:
 // the flooding velocity. Missing specific area: notice and −1; no flooding velocity (uFl ≤ 0)
 // or a gas load past Schmidt's correction: its notice, naming the wetting rate, and −1; an
-// index without an entry: 0.
+// index without an entry: 0. Its notices name the wetting rate and the entry
+// (AvisosRotulados).
 double CalcularMojadoMinimo(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
                             double uFl, int indice);
 

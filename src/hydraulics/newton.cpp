@@ -98,14 +98,22 @@ FalloNewtonRetenido::FalloNewtonRetenido(const EntornoCorrelacion& entorno, Cana
     : entorno_(entorno),
       canal_(canal),
       lista_(canal == Canal::kLista ? std::make_optional<ListaMensajes>() : std::nullopt),
-      newton_{entorno.ajustes, entorno.CarpetaRedes, lista_ ? *lista_ : entorno.mensajes,
-              canal == Canal::kCaja ? cajas_ : entorno.notificador, entorno.actualizaciones} {}
+      newton_{entorno.ajustes,
+              entorno.CarpetaRedes,
+              lista_ ? *lista_ : entorno.mensajes,
+              canal == Canal::kCaja ? cajas_ : entorno.notificador,
+              entorno.actualizaciones,
+              entorno.rotulo} {}
 
-double FalloNewtonRetenido::Soltar(double x) {
+double FalloNewtonRetenido::Soltar(double x, const char* causa) {
   if (x != kFallo) Reportar(newton_, canal_, kAvisoNoConvergencia);
+  auto conCausa = [&](const std::string& texto) {
+    return causa && texto == kAvisoNoConvergencia ? AvisoNoConvergencia(causa) : texto;
+  };
   if (lista_)
-    for (const auto& texto : lista_->Mensajes()) entorno_.mensajes.AgregarMensaje(texto);
-  for (const auto& aviso : cajas_.avisos) entorno_.notificador.Mostrar(aviso.texto, aviso.titulo);
+    for (const auto& texto : lista_->Mensajes()) entorno_.mensajes.AgregarMensaje(conCausa(texto));
+  for (const auto& aviso : cajas_.avisos)
+    entorno_.notificador.Mostrar(conCausa(aviso.texto), aviso.titulo);
   return kFallo;
 }
 

@@ -63,11 +63,12 @@ double PasoNewtonLog10(const AjustesIteracion& ajustes);
 // The failure notice of a Newton iteration that a bracketed search backs up, held until the
 // search has failed too. On construction it holds back what the Newton reports through canal
 // (the message list or the boxes); Entorno() is the environment to run the Newton with: the
-// caller's settings, folder and update counter, with that channel held. Soltar(x) ends a failed
-// correlation: the Newton's value x, where it is one (not −1), failed as surely as a Newton
-// that never settled, and adds the same notice; the held notices then go through the caller's
-// environment, in order, and Soltar gives −1. A correlation whose Newton or search found its
-// root never calls it: the held notices go with the holder.
+// caller's settings, folder, update counter and label, with that channel held. Soltar(x) ends a
+// failed correlation: the Newton's value x, where it is one (not −1), failed as surely as a
+// Newton that never settled, and adds the same notice; the held notices then go through the
+// caller's environment, in order, the failure notice with the cause when the correlation
+// knows it (AvisoNoConvergencia), and Soltar gives −1. A correlation whose Newton or search found
+// its root never calls it: the held notices go with the holder.
 class FalloNewtonRetenido {
  public:
   FalloNewtonRetenido(const EntornoCorrelacion& entorno, Canal canal);
@@ -75,7 +76,7 @@ class FalloNewtonRetenido {
   FalloNewtonRetenido& operator=(const FalloNewtonRetenido&) = delete;
 
   const EntornoCorrelacion& Entorno() const { return newton_; }
-  double Soltar(double x);
+  double Soltar(double x, const char* causa = nullptr);
 
  private:
   const EntornoCorrelacion entorno_;  // a copy: it outlives a temporary the caller hands in

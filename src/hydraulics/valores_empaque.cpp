@@ -1,16 +1,19 @@
 #include "hydraulics/valores_empaque.h"
 
 #include <cmath>
+#include <string>
 
 namespace velumbra {
 
 namespace {
 
+// The value's notice, with where the user can supply it.
 void Avisar(const EntornoCorrelacion& entorno, const ValorEmpaque& v) {
+  const std::string texto = AvisoFaltaEmpaque(v.aviso);
   if (v.canal == Canal::kLista)
-    entorno.mensajes.AgregarMensaje(v.aviso);
+    entorno.mensajes.AgregarMensaje(texto);
   else
-    entorno.notificador.Mostrar(v.aviso, kTituloAplicacion);
+    entorno.notificador.Mostrar(texto, kTituloAplicacion);
 }
 
 std::optional<double> Leer(const DatosEmpaque& empaque, const ValorEmpaque& v, int ranura) {

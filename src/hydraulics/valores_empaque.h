@@ -69,8 +69,8 @@ struct TipoExigido {
 using LecturaEmpaque = std::array<double, kRanurasEmpaque>;
 
 // Checks the packing record's kind and reads the values in order, posting the notice of each
-// missing one through its channel. Nothing when the kind is another or a value that stops
-// is missing.
+// missing one through its channel, with where the user can supply it (AvisoFaltaEmpaque). Nothing
+// when the kind is another or a value that stops is missing.
 std::optional<LecturaEmpaque> LeerEmpaque(const EntornoCorrelacion& entorno,
                                           const DatosEmpaque& empaque, const TipoExigido& tipo,
                                           const ValoresEmpaque& valores);

@@ -4,6 +4,20 @@
 
 namespace velumbra {
 
+std::string AvisoNoConvergencia(std::string_view causa) {
+  std::string texto(kAvisoNoConvergencia);
+  texto += '\r';
+  texto += causa;
+  return texto;
+}
+
+std::string AvisoFaltaEmpaque(std::string_view aviso) {
+  std::string texto(aviso);
+  texto += '\r';
+  texto += kAvisoOtraFuenteEmpaque;
+  return texto;
+}
+
 void Reportar(const EntornoCorrelacion& entorno, Canal canal, const std::string& texto) {
   if (canal == Canal::kCaja)
     entorno.notificador.Mostrar(texto, kTituloError);

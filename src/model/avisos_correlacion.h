@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/avisos.h"
 #include "model/datos_empaque.h"
@@ -27,11 +28,29 @@ inline constexpr const char* kAvisoBilletRetencion =
 inline constexpr const char* kAvisoStichlmair = "Constantes de Stichlmair desconocidas";
 inline constexpr const char* kAvisoRetencionStichlmair =
     "Error en el cálculo de la retención de líquido";
+// Why an iteration did not converge, where the correlation can tell: AvisoNoConvergencia puts the
+// cause on a line after kAvisoNoConvergencia. A flooding line of a chart that the operating
+// line of the liquid load misses at every gas velocity: no flooding point exists there.
+inline constexpr const char* kCausaLiquidoSobreLinea =
+    "La carga de líquido queda más allá de donde existe la línea de inundación del gráfico: a "
+    "esa carga la columna se inunda con cualquier flujo de gas";
+// A chart fit whose flow parameter lies past the last one its chart shows.
+inline constexpr const char* kCausaParametroFlujo =
+    "El parámetro de flujo queda más allá del final del gráfico de la correlación";
+std::string AvisoNoConvergencia(std::string_view causa);
+
 // A chart fit (Eckert's chart, the Kister-Gill charts, Strigle's and Robbins' fits) asked for a
 // point off the region it was fitted on.
 inline constexpr const char* kAvisoFueraDelGrafico =
     "Error en el procedimiento de cálculo.\rEl punto de operación está fuera del gráfico de la "
     "correlación";
+
+// What the notice of a missing packing value adds, on a line of its own: where the user can
+// find the value or do without it. AvisoFaltaEmpaque joins the two.
+inline constexpr const char* kAvisoOtraFuenteEmpaque =
+    "Elija otra correlación que no necesite este dato, o indíquelo en la ventana Propiedades de "
+    "Empaque";
+std::string AvisoFaltaEmpaque(std::string_view aviso);
 
 // Where a correlation reports: the run's message list ("L") or a message box ("M").
 enum class Canal { kLista, kCaja };

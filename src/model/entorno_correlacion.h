@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "model/ajustes_iteracion.h"
 #include "model/lista_mensajes.h"
@@ -22,6 +23,9 @@ struct EntornoCorrelacion {
   // Where the iterations add up their updates and the bracketed searches their steps, when a
   // caller counts them; none by default.
   int64_t* actualizaciones = nullptr;
+  // The label of the result and the entry the notices posted here concern (set by
+  // AvisosRotulados, model/avisos_rotulados.h); none by default.
+  std::string_view rotulo{};
 };
 
 }  // namespace velumbra

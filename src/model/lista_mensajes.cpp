@@ -35,4 +35,10 @@ std::vector<std::string> ListaMensajes::Mensajes() const {
   return mensajes;
 }
 
+std::size_t ListaMensajes::Cantidad() const {
+  std::size_t n = 0;
+  while (n < slots.size() && !slots[n].empty()) ++n;
+  return n;
+}
+
 }  // namespace velumbra

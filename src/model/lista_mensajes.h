@@ -24,6 +24,8 @@ struct ListaMensajes {
   void QuitarRepetidos();
   // The texts from slot 0 up to, not including, the first empty slot.
   std::vector<std::string> Mensajes() const;
+  // How many those are.
+  std::size_t Cantidad() const;
 };
 
 }  // namespace velumbra

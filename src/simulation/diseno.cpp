@@ -72,7 +72,7 @@ void FijarArea(ModeloCaso& caso, double A) {
 ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
                                        double objetivo,
                                        const std::function<double(double A)>& caidaPresion,
-                                       double areaMinima) {
+                                       double areaMinima, const char* sinCaidaPresion) {
   const AjustesIteracion& ajustes = entorno.ajustes;
   ResultadoDiseno r;
   bool sinValor = false;
@@ -86,7 +86,7 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
     return dp - objetivo;
   };
   auto falloCorrelacion = [&] {
-    entorno.mensajes.AgregarMensaje(kTextoSinCaidaPresion);
+    if (sinCaidaPresion) entorno.mensajes.AgregarMensaje(sinCaidaPresion);
     r.fin = FinDiseno::kFalloCorrelacion;
     return r;
   };

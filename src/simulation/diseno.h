@@ -5,6 +5,7 @@
 
 #include "model/entorno_correlacion.h"
 #include "model/modelo_caso.h"
+#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 
@@ -55,7 +56,8 @@ void FijarArea(ModeloCaso& caso, double A);
 // counts as an area too small: the search goes on at a larger one (halfway back to the last
 // area with a pressure drop, or first the area of a 0.01 m/s gas velocity), the trial's notices
 // leave the message list, and Newton steps stay above the largest failed area. It ends with
-// "No se puede determinar la caída de presión" when even that largest area fails, or when
+// sinCaidaPresion ("No se puede determinar la caída de presión") when even that largest area
+// fails, or when
 // the failed and the working areas close in on each other without reaching the target (a
 // pressure drop beyond flooding), or when areas on either side of the target close in to the
 // finest the arithmetic resolves and the pressure drop between them still misses it (it jumps
@@ -63,12 +65,15 @@ void FijarArea(ModeloCaso& caso, double A);
 // at the area the search converged on, or at the area the last step started from.
 // A root below areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first
 // area below it whose pressure drop is still under the target, or when it converges there.
+// sinCaidaPresion none: the caller says why in its own words (a capacity search, whose failure
+// is no failure of the pressure drop that the results page shows).
 // A run of steps without headway (VigiaIteracion) ends it as the limit does, so that it ends
 // within VigiaIteracion::kActualizacionesMaximas updates whatever MaxIteraciones is.
 ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
                                        double objetivo,
                                        const std::function<double(double A)>& caidaPresion,
-                                       double areaMinima = 0);
+                                       double areaMinima = 0,
+                                       const char* sinCaidaPresion = kTextoSinCaidaPresion);
 
 // A design search run so that the notices of a trial describe the column of its area: each
 // trial's notices are set aside as it ends (so that trials far from the answer neither fill the

@@ -1,14 +1,20 @@
 #include "simulation/simulacion.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/calcular_inundacion.h"
+#include "hydraulics/catalogo_hidraulico.h"
 #include "hydraulics/entrada_hidraulica.h"
 #include "hydraulics/fila_capacidad_maxima.h"
 #include "hydraulics/intervalo_medido.h"
 #include "model/avisos_correlacion.h"
+#include "model/avisos_rotulados.h"
 #include "model/unidades.h"
 #include "reports/reglas_valor.h"
 #include "simulation/diseno.h"
@@ -20,6 +26,13 @@ namespace velumbra {
 namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
+
+// How a design search names its notices: by the search while it runs (its trials', its own, its
+// boxes); when it converges without a box, what it lists is what its final area gives, and
+// describes the result found there, by whose label it is then listed.
+struct RotulosBusqueda {
+  std::string busqueda, resultado;
+};
 
 // One run: the context, the window's inputs and the dispatchers.
 class Corrida {
@@ -61,15 +74,33 @@ class Corrida {
     return PuntoDeOperacion(extremo_, caso_.Empaque, A, D, retencion);
   }
   void CalcularEnGeometria(bool conInundacion);
-  double CaidaPresionEn(double A);
-  ResultadoDiseno DisenoCaidaPresion(double objetivo);
-  ResultadoDiseno DisenoInundacion(double fraccion);
+  double CaidaPresionEn(const EntornoCorrelacion& entorno, double A);
+  // The searches by pressure drop and by flooding: a design's by its criterion, or, given the
+  // capacity entry, the maximum operating capacity's.
+  ResultadoDiseno DisenoCaidaPresion(double objetivo, const EntradaCapacidad* capacidad = nullptr);
+  ResultadoDiseno DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad = nullptr);
   // A design search with the notices of the area it ends on only; every trial's where a box
-  // showed during it, whose text the message list must keep.
-  ResultadoDiseno ConAvisosDelFinal(const std::function<double(double A)>& ensayo,
-                                    const BusquedaDiseno& buscar) {
+  // showed during it, whose text the message list must keep. It runs on an environment that
+  // names its notices (RotulosBusqueda), which it hands to the trial and to the search.
+  using EnsayoRotulado = std::function<double(const EntornoCorrelacion&, double A)>;
+  using BusquedaRotulada = std::function<ResultadoDiseno(
+      const EntornoCorrelacion&, const std::function<double(double A)>& ensayo)>;
+  ResultadoDiseno ConAvisosDelFinal(const RotulosBusqueda& rotulos, const EnsayoRotulado& ensayo,
+                                    const BusquedaRotulada& buscar) {
+    AvisosRotulados avisos(entorno_, rotulos.busqueda);
+    const EntornoCorrelacion& entorno = avisos.Entorno();
     const int cajas = cajas_;
-    return ConAvisosDelAreaFinal(ctx_.mensajes, ensayo, buscar, [&] { return cajas_ != cajas; });
+    const ResultadoDiseno r = ConAvisosDelAreaFinal(
+        ctx_.mensajes, [&](double A) { return ensayo(entorno, A); },
+        [&](const auto& e) { return buscar(entorno, e); }, [&] { return cajas_ != cajas; });
+    if (r.Convergido() && cajas_ == cajas) avisos.RotularListaComo(rotulos.resultado);
+    return r;
+  }
+  // The name of the entry chosen in the correlation list k, as the list shows it (none: empty).
+  std::string_view Nombre(int k) const {
+    const auto nombres = EntradasHidraulicas(k + 1);
+    const int i = Lista(k);
+    return i >= 0 && static_cast<std::size_t>(i) < nombres.size() ? nombres[i] : std::string_view{};
   }
   std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
   // Why a capacity by the pressure drop at flooding has no value.
@@ -167,15 +198,15 @@ void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
 
 // ΔP at a trial cross-section A, with the holdup at that area where the chosen correlation
 // reads it.
-double Corrida::CaidaPresionEn(double A) {
+double Corrida::CaidaPresionEn(const EntornoCorrelacion& entorno, double A) {
   const double D = DiametroDeArea(A);
   double retencion = kSinRetencion;
   if (CaidaPresionConRetencion(Lista(kListaCaidaPresion)) && correlaciones_.Retencion) {
     retencion =
-        correlaciones_.Retencion(entorno_, Punto(A, D, kSinRetencion), Lista(kListaRetencion));
+        correlaciones_.Retencion(entorno, Punto(A, D, kSinRetencion), Lista(kListaRetencion));
     if (!Finito(retencion) || retencion < 0) return -1;
   }
-  return correlaciones_.CaidaPresion(entorno_, Punto(A, D, retencion), Lista(kListaCaidaPresion));
+  return correlaciones_.CaidaPresion(entorno, Punto(A, D, retencion), Lista(kListaCaidaPresion));
 }
 
 // The largest gas load a pressure-drop design accepts, as the F-factor uG·ρG^0.5 (Pa^0.5):
@@ -186,31 +217,47 @@ double Corrida::CaidaPresionEn(double A) {
 // velocities are held to as well) is kept, with the notice that says so.
 constexpr double kFactorFMaximo = 20 * kFactorFInundacionMaximo;
 
-ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo) {
+ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo, const EntradaCapacidad* capacidad) {
   if (!correlaciones_.CaidaPresion) return {};
   const double areaMinima = extremo_.QG * std::sqrt(extremo_.rhoG) / kFactorFMaximo;
-  return ConAvisosDelFinal([&](double A) { return CaidaPresionEn(A); },
-                           [&](const auto& ensayo) {
-                             return DisenarPorCaidaPresion(entorno_, extremo_.QG, objetivo, ensayo,
-                                                           areaMinima);
-                           });
+  const std::string_view dp = Nombre(kListaCaidaPresion);
+  // A capacity search's notices are the capacity's, converged or not: its final area is the
+  // capacity's, never the rated or designed column whose pressure drop the page shows. Its
+  // failure the run says in the capacity's words.
+  RotulosBusqueda rotulos{Rotulo(kDisenoCaidaPresion, dp), Rotulo(kResultadoCaidaPresion, dp)};
+  if (capacidad)
+    rotulos.busqueda = rotulos.resultado =
+        Rotulo(kResultadoCapacidad, EntradaCon(capacidad->nombre, dp));
+  const char* sinCaidaPresion = capacidad ? nullptr : kTextoSinCaidaPresion;
+  return ConAvisosDelFinal(
+      rotulos, [&](const auto& entorno, double A) { return CaidaPresionEn(entorno, A); },
+      [&](const auto& entorno, const auto& ensayo) {
+        return DisenarPorCaidaPresion(entorno, extremo_.QG, objetivo, ensayo, areaMinima,
+                                      sinCaidaPresion);
+      });
 }
 
-ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
+ResultadoDiseno Corrida::DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad) {
   if (!correlaciones_.Inundacion) {
     Mensaje(kTextoSinInundacion);
     return {FinDiseno::kFalloCorrelacion, 0};
   }
+  const std::string_view inundacion = Nombre(kListaInundacion);
+  const RotulosBusqueda rotulos{
+      capacidad ? Rotulo(kDisenoCapacidad, EntradaCon(capacidad->nombre, inundacion))
+                : Rotulo(kDisenoInundacion, inundacion),
+      RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion))};
   // The notices of a trial describe the column of its area: a range notice of an area the
   // search left would flag a flooding velocity that lies within range.
   return ConAvisosDelFinal(
-      [&](double A) {
+      rotulos,
+      [&](const auto& entorno, double A) {
         // The flooding dispatcher works out the holdup of the entries that read it.
-        return correlaciones_.Inundacion(entorno_, Punto(A, DiametroDeArea(A), kSinRetencion),
+        return correlaciones_.Inundacion(entorno, Punto(A, DiametroDeArea(A), kSinRetencion),
                                          Lista(kListaInundacion), Lista(kListaRetencion));
       },
-      [&](const auto& ensayo) {
-        return DisenarPorInundacion(entorno_, extremo_.QG, fraccion, ensayo);
+      [&](const auto& entorno, const auto& ensayo) {
+        return DisenarPorInundacion(entorno, extremo_.QG, fraccion, ensayo);
       });
 }
 
@@ -218,29 +265,47 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion) {
 // first so that a pressure drop that reads it uses this run's.
 void Corrida::CalcularEnGeometria(bool conInundacion) {
   const double A = caso_.AreaTransversal, D = caso_.DiametroCalculo;
+  // Each result with its notices named by its label, as its dispatcher names them, whatever
+  // computes it.
+  auto calcular = [&](const std::string& rotulo, const auto& correlacion) {
+    const AvisosRotulados avisos(entorno_, rotulo);
+    return Guardar(correlacion(avisos.Entorno()));
+  };
   double retencion = kSinRetencion;
   if (correlaciones_.Retencion) {
-    retencion = caso_.ResRetencion = Guardar(
-        correlaciones_.Retencion(entorno_, Punto(A, D, kSinRetencion), Lista(kListaRetencion)));
+    retencion = caso_.ResRetencion =
+        calcular(Rotulo(kResultadoRetencion, Nombre(kListaRetencion)), [&](const auto& e) {
+          return correlaciones_.Retencion(e, Punto(A, D, kSinRetencion), Lista(kListaRetencion));
+        });
   }
   const PuntoOperacion punto = Punto(A, D, retencion);
   if (correlaciones_.CaidaPresion)
     caso_.ResCaidaPresion =
-        Guardar(correlaciones_.CaidaPresion(entorno_, punto, Lista(kListaCaidaPresion)));
+        calcular(Rotulo(kResultadoCaidaPresion, Nombre(kListaCaidaPresion)), [&](const auto& e) {
+          return correlaciones_.CaidaPresion(e, punto, Lista(kListaCaidaPresion));
+        });
   if (conInundacion && correlaciones_.Inundacion)
-    caso_.ResVelInundacion = Guardar(correlaciones_.Inundacion(
-        entorno_, punto, Lista(kListaInundacion), Lista(kListaRetencion)));
+    caso_.ResVelInundacion = calcular(
+        RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion)), [&](const auto& e) {
+          return correlaciones_.Inundacion(e, punto, Lista(kListaInundacion),
+                                           Lista(kListaRetencion));
+        });
   if (correlaciones_.Carga)
-    caso_.ResVelCarga = Guardar(correlaciones_.Carga(entorno_, punto, Lista(kListaCarga)));
+    caso_.ResVelCarga = calcular(Rotulo(kResultadoCarga, Nombre(kListaCarga)), [&](const auto& e) {
+      return correlaciones_.Carga(e, punto, Lista(kListaCarga));
+    });
   if (correlaciones_.MojadoMinimo)
-    caso_.ResVelHumedecimiento = Guardar(
-        correlaciones_.MojadoMinimo(entorno_, punto, caso_.ResVelInundacion, Lista(kListaMojado)));
+    caso_.ResVelHumedecimiento =
+        calcular(Rotulo(kResultadoMojado, Nombre(kListaMojado)), [&](const auto& e) {
+          return correlaciones_.MojadoMinimo(e, punto, caso_.ResVelInundacion, Lista(kListaMojado));
+        });
 }
 
 // The flooding pressure drop of the packing (ResCaidaInundacion, in H2O/ft) and its value in
 // bar/m; nothing, with its message and −1, when a packing value it needs is missing.
 std::optional<double> Corrida::CaidaInundacion(const EntradaCapacidad& capacidad) {
-  const auto empaque = LeerEmpaque(entorno_, caso_.Empaque, {}, capacidad.empaque);
+  const AvisosRotulados avisos(entorno_, Rotulo(kResultadoCapacidad, capacidad.nombre));
+  const auto empaque = LeerEmpaque(avisos.Entorno(), caso_.Empaque, {}, capacidad.empaque);
   if (!empaque) {
     caso_.ResCaidaInundacion = -1;
     return std::nullopt;
@@ -274,7 +339,7 @@ EstadoSimulacion Corrida::Hidraulica() {
       if (auto objetivo = CaidaInundacion(*moc)) {
         // The gas velocity at which the chosen ΔP correlation reaches the flooding pressure
         // drop; the search tries areas of its own, and rating keeps the rated column.
-        const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
+        const ResultadoDiseno r = DisenoCaidaPresion(*objetivo, moc);
         caso_.ResCapMaxima = disenada(r) ? extremo_.QG / r.area : -1;
         if (!disenada(r)) SinCapacidad(r);
       } else {
@@ -312,7 +377,7 @@ EstadoSimulacion Corrida::Hidraulica() {
       if (porCaidaPresion) {
         const auto objetivo = CaidaInundacion(*moc);
         if (!objetivo) return EstadoSimulacion::kDisenoFallido;
-        const ResultadoDiseno r = DisenoCaidaPresion(*objetivo);
+        const ResultadoDiseno r = DisenoCaidaPresion(*objetivo, moc);
         if (!disenada(r)) {
           SinCapacidad(r);
           return fallo(r);
@@ -325,7 +390,7 @@ EstadoSimulacion Corrida::Hidraulica() {
         CalcularEnGeometria(true);
       } else if (porInundacion) {
         fraccionInundacion_ = moc->fraccionInundacion * caso_.AproximacionMOC;
-        const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_);
+        const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_, moc);
         if (!disenada(r)) return fallo(r);
         FijarArea(caso_, r.area);
         caso_.ResVelInundacion = r.valor;
@@ -399,6 +464,9 @@ ResultadoSimulacion Corrida::Ejecutar() {
     ++cajas_;
     Mensaje(texto);
   });
+  // A notice the run showed in a box once is listed, not shown, when it comes again (the
+  // trials of a search, or another result with the same missing packing value).
+  RelevoNotificador::CadaAvisoUnaVez unaVez(ctx_.notificador);
   if (auto fin = lectura_.Leer(true)) return Fin(*fin);
   if (!ElegirExtremo() || !RevisarExtremo()) return Fin(EstadoSimulacion::kDetenida);
 

@@ -171,8 +171,11 @@ TEST_F(BaseEntregada, BilletSchultesDelMellapak250Y) {
         EXPECT_TRUE(r[ranura].EsNulo()) << c.nombre << " slot " << ranura;
       EXPECT_EQ(dp, -1.0) << c.nombre;
       EXPECT_EQ(h, -1.0) << c.nombre;
-      // One notice from each correlation.
-      EXPECT_EQ(p.Mensajes(), std::vector<std::string>(2, kAvisoBilletPresion));
+      // One notice from each correlation, each naming its result and its entry.
+      EXPECT_EQ(p.Mensajes(),
+                (std::vector<std::string>{
+                    prueba::FaltaDe(kResultadoCaidaPresion, "Billet-Schultes", kAvisoBilletPresion),
+                    prueba::FaltaDe(kResultadoRetencion, "Billet", kAvisoBilletPresion)}));
       continue;
     }
     EXPECT_EQ(r[kEmpBSCF1].Numero(), 3.157);

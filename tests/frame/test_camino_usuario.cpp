@@ -42,6 +42,7 @@
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/mojado_minimo.h"
 #include "local_c.h"
+#include "model/avisos_rotulados.h"
 #include "model/texto_numero.h"
 #include "packings/ui/frm_empaques.h"
 #include "reports/paginas_reporte.h"
@@ -783,8 +784,14 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
   auto m = correr("Elgin-Weiss", "elgin-weiss");
   EXPECT_EQ(ValorDeFila(pagina3_, "Velocidad de Inundación"), "Error m/s");
   EXPECT_EQ(ValorDeFila(pagina3_, "Vel. Mínima de Humedecimiento"), "Error m/s");
-  EXPECT_EQ(listado(m, kAvisoElginWeiss), 1) << ::testing::PrintToString(m);
-  EXPECT_EQ(listado(m, kAvisoMojadoSinInundacion), 1) << ::testing::PrintToString(m);
+  EXPECT_EQ(listado(m, TextoRotulado(velumbra::Rotulo(kResultadoInundacion, "Elgin-Weiss"),
+                                     kAvisoElginWeiss)),
+            1)
+      << ::testing::PrintToString(m);
+  EXPECT_EQ(listado(m, TextoRotulado(velumbra::Rotulo(kResultadoMojado, "Schmidt"),
+                                     kAvisoMojadoSinInundacion)),
+            1)
+      << ::testing::PrintToString(m);
 
   m = correr("Bertetti", "bertetti");
   const std::string carga = ValorDeFila(pagina3_, "Velocidad de Carga");
@@ -811,7 +818,10 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
             TextoDisenoInundado(
                 gas->substr(gas->find('(') + 1, gas->find(')') - gas->find('(') - 1), inundada));
   EXPECT_NE(gas->find("(" + Local("2.44")), std::string::npos) << *gas;
-  EXPECT_EQ(listado(m, kAvisoMojadoGasSobreInundacion), 1) << ::testing::PrintToString(m);
+  EXPECT_EQ(listado(m, TextoRotulado(velumbra::Rotulo(kResultadoMojado, "Schmidt"),
+                                     kAvisoMojadoGasSobreInundacion)),
+            1)
+      << ::testing::PrintToString(m);
 }
 
 // The same new case with the keyboard alone, from the start dialog (the case window opens

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
+#include "model/avisos_correlacion.h"
+#include "model/avisos_rotulados.h"
 #include "model/notificador.h"
 
 namespace velumbra::prueba {
@@ -26,6 +29,18 @@ struct ContextoPrueba {
   }
   bool SinAvisos() const { return Mensajes().empty() && notificador.avisos.empty(); }
 };
+
+// A notice of an entry as its row's dispatcher lists or shows it: the result and the entry
+// named, then the notice's own text.
+inline std::string AvisoDe(std::string_view resultado, std::string_view entrada,
+                           std::string_view aviso) {
+  return TextoRotulado(Rotulo(resultado, entrada), aviso);
+}
+// The same for a missing packing value, with where the user can supply it.
+inline std::string FaltaDe(std::string_view resultado, std::string_view entrada,
+                           std::string_view aviso) {
+  return AvisoDe(resultado, entrada, AvisoFaltaEmpaque(aviso));
+}
 
 // The packing of the worked examples: a = 200 1/m, ε = 0.95, d = 0.025 m, Fp = 100 1/ft,
 // Billet-Schultes C_P = 0.3, C_h = 0.6, Stichlmair 32, 7, 1; a random packing.

@@ -12,6 +12,7 @@
 #include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/caida_presion_robbins.h"
 #include "hydraulics/calcular_caida_presion.h"
+#include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/punto_prueba.h"
 #include "hydraulics/stichlmair.h"
 #include "model/avisos_correlacion.h"
@@ -21,6 +22,15 @@ namespace {
 
 using prueba::ContextoPrueba;
 using prueba::EmpaqueEjemplo;
+
+// A notice of the pressure-drop entry indice as the dispatcher lists or shows it, and that of
+// a missing packing value.
+std::string Aviso(int indice, std::string_view aviso) {
+  return prueba::AvisoDe(kResultadoCaidaPresion, NombresCaidaPresion()[indice], aviso);
+}
+std::string Falta(int indice, std::string_view aviso) {
+  return prueba::FaltaDe(kResultadoCaidaPresion, NombresCaidaPresion()[indice], aviso);
+}
 
 constexpr double kBarMPorPulgadaPie = 0.0024884 / 0.3048;
 
@@ -375,8 +385,8 @@ TEST_F(DespachoCaidaPresion, RobbinsEnLaAtmosferaTomaLaFormaAtmosferica) {
 TEST_F(DespachoCaidaPresion, BilletSchultesSinConstanteDeRetencion) {
   p.contexto.caso.Empaque[kEmpBSCL2] = Variante::Null();
   EXPECT_NEAR(Calcular(kDpBilletSchultes), 0.00053494, 1e-5 * 0.00053494);
-  EXPECT_EQ(p.Mensajes().size(), 1u);
-  EXPECT_EQ(p.Mensajes()[0].rfind("El factor de Billet-Schultes para evaluar", 0), 0u);
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Falta(kDpBilletSchultes, kAvisoBilletRetencion)});
 }
 
 TEST_F(DespachoCaidaPresion, IndiceSinEntradaNoLeeNada) {
@@ -392,7 +402,8 @@ TEST_F(DespachoCaidaPresion, FactorDeEmpaque) {
   for (int i : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill}) {
     p.contexto.mensajes = {};
     EXPECT_EQ(Calcular(i), -1.0) << i;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Factor de Empaque Desconocido"}) << i;
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{Falta(i, "Factor de Empaque Desconocido")})
+        << i;
   }
   p.contexto.mensajes = {};
   EXPECT_NEAR(Calcular(kDpRobbins), 0.004116, 1.3e-4 * 0.004116);
@@ -404,7 +415,8 @@ TEST_F(DespachoCaidaPresion, FactorDeEmpaque) {
   p.contexto.caso.Empaque[kEmpFactorHumedo] = Variante::Null();
   p.contexto.caso.Empaque[kEmpFactorSeco] = "";
   EXPECT_EQ(Calcular(kDpRobbins), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Factor de Empaque Desconocido"});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Falta(kDpRobbins, "Factor de Empaque Desconocido")});
 }
 
 TEST_F(DespachoCaidaPresion, AvisosDeParametrosFaltantes) {
@@ -436,7 +448,7 @@ TEST_F(DespachoCaidaPresion, AvisosDeParametrosFaltantes) {
                                           c.indice),
               -1.0)
         << c.aviso;
-    const std::vector<std::string> esperado{c.aviso};
+    const std::vector<std::string> esperado{Falta(c.indice, c.aviso)};
     EXPECT_EQ(c.caja ? q.Cajas() : q.Mensajes(), esperado) << c.indice;
     EXPECT_TRUE(c.caja ? q.Mensajes().empty() : q.Cajas().empty()) << c.indice;
     if (c.caja) {
@@ -450,8 +462,10 @@ TEST_F(DespachoCaidaPresion, BravoSoloParaEmpaquesEstructurados) {
   // before the corrugation data are looked at.
   EXPECT_EQ(Calcular(kDpBravo), -1.0);
   EXPECT_EQ(p.Mensajes(),
-            std::vector<std::string>{"Expresión de cálculo invalida. La ecuación de Bravo et al "
-                                     "sólo debe emplearse con empaques estructurados"});
+            std::vector<std::string>{Aviso(kDpBravo,
+                                           "Expresión de cálculo invalida. La ecuación de Bravo "
+                                           "et al sólo debe emplearse con empaques "
+                                           "estructurados")});
   struct Caso {
     int nula;
     const char* aviso;
@@ -469,7 +483,7 @@ TEST_F(DespachoCaidaPresion, BravoSoloParaEmpaquesEstructurados) {
     e[kEmpC5] = 0.5;
     e[c.nula] = Variante::Null();
     EXPECT_EQ(Calcular(kDpBravo), -1.0) << c.aviso;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso});
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{Falta(kDpBravo, c.aviso)});
   }
 }
 
@@ -493,7 +507,8 @@ TEST_F(DespachoCaidaPresion, AreaTransversalCeroDaMenosUno) {
   EXPECT_EQ(
       prueba::CaidaPresionDelCaso(p.contexto, 1, 1, 1.2, 1000, 1000, 0.001, 1.8e-5, 1, kDpPrahl),
       -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Aviso(kDpPrahl, "Error en el procedimiento de cálculo.")});
 }
 
 TEST_F(DespachoCaidaPresion, BarridoFinitoYPositivo) {
@@ -578,10 +593,12 @@ TEST_F(DespachoCaidaPresion, AjustesDeGraficoFueraDeSuGraficoDanMenosUno) {
       EXPECT_TRUE(p.SinAvisos());
     } else {
       EXPECT_EQ(dp, -1.0);
-      EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kAvisoFueraDelGrafico});
+      EXPECT_EQ(p.Mensajes(), std::vector<std::string>{Aviso(c.indice, kAvisoFueraDelGrafico)});
       EXPECT_EQ(p.Mensajes()[0],
-                "Error en el procedimiento de cálculo.\rEl punto de operación está fuera del "
-                "gráfico de la correlación");
+                std::string(c.indice == kDpStrigle ? "Caída de presión (Strigle): "
+                                                   : "Caída de presión (Prahl): ") +
+                    "Error en el procedimiento de cálculo.\rEl punto de operación está fuera del "
+                    "gráfico de la correlación");
     }
   }
 }
@@ -597,7 +614,8 @@ TEST_F(DespachoCaidaPresion, AjustesSinDensidadDelAguaDanMenosUno) {
     EXPECT_EQ(
         prueba::CaidaPresionDelCaso(p.contexto, 1.2 * A, 5 * A, 1.2, 1000, 0, 0.001, 1.8e-5, 1, i),
         -1.0);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+    EXPECT_EQ(p.Mensajes(),
+              std::vector<std::string>{Aviso(i, "Error en el procedimiento de cálculo.")});
   }
 }
 

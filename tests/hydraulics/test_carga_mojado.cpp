@@ -7,6 +7,7 @@
 #include "contexto_prueba.h"
 #include "entradas_hidraulicas.h"
 #include "hydraulics/carga.h"
+#include "hydraulics/fila_carga.h"
 #include "hydraulics/intervalo_medido.h"
 #include "hydraulics/mojado_minimo.h"
 #include "hydraulics/punto_prueba.h"
@@ -17,6 +18,18 @@ namespace {
 
 using prueba::ContextoPrueba;
 using prueba::EmpaqueEjemplo;
+
+// A notice of the loading entry indice as the dispatcher lists or shows it, and that of a
+// missing packing value; the wetting row's one entry, Schmidt's, the same.
+std::string AvisoCarga(int indice, std::string_view aviso) {
+  return prueba::AvisoDe(kResultadoCarga, NombresCarga()[indice], aviso);
+}
+std::string FaltaCarga(int indice, std::string_view aviso) {
+  return prueba::FaltaDe(kResultadoCarga, NombresCarga()[indice], aviso);
+}
+std::string AvisoSchmidt(std::string_view aviso) {
+  return prueba::AvisoDe(kResultadoMojado, "Schmidt", aviso);
+}
 
 constexpr double rhoL = 1000, rhoG = 1.2, muL = 0.001, muG = 1.8e-5, a = 200, eps = 0.95;
 
@@ -109,17 +122,20 @@ TEST_F(DespachoCarga, Avisos) {
   // Miyahara never needs C_S.
   EXPECT_GT(Calcular(kCargaMiyahara), 0);
   EXPECT_EQ(Calcular(kCargaBilletSchultes), -1.0);
-  EXPECT_EQ(p.Cajas(), std::vector<std::string>{"Constante de Billet-Schultes para evaluar la "
-                                                "condición de carga desconocida"});
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{FaltaCarga(kCargaBilletSchultes,
+                                                           "Constante de Billet-Schultes para "
+                                                           "evaluar la condición de carga "
+                                                           "desconocida")});
   EXPECT_EQ(p.Titulos(), std::vector<std::string>{kTituloAplicacion});
   EXPECT_EQ(Calcular(kCargaPiche), -1.0);  // sphericity null
-  EXPECT_EQ(p.Cajas().back(), "Esfericidad desconocida");
+  EXPECT_EQ(p.Cajas().back(), FaltaCarga(kCargaPiche, "Esfericidad desconocida"));
   EXPECT_TRUE(p.Mensajes().empty());
   // Void fraction and area both null: only the void-fraction notice.
   p.contexto.caso.Empaque[kEmpPorosidad] = Variante::Null();
   p.contexto.caso.Empaque[kEmpArea] = Variante::Null();
   EXPECT_EQ(Calcular(kCargaMiyahara), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Fracción libre desconocida"});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{FaltaCarga(kCargaMiyahara, "Fracción libre desconocida")});
 }
 
 // A loading velocity outside the loads at which packed beds were measured (an F-factor
@@ -152,8 +168,9 @@ TEST_F(DespachoCarga, FueraDeLasCargasMedidasConAviso) {
     EXPECT_EQ(u, propio);
     const double F = FactorF(u, rhoG);
     EXPECT_EQ(F < 0.05 || F > 5, c.aviso) << "F " << F;
-    EXPECT_EQ(p.Mensajes(), c.aviso ? std::vector<std::string>{kAvisoFueraDeIntervalo}
-                                    : std::vector<std::string>{});
+    EXPECT_EQ(p.Mensajes(),
+              c.aviso ? std::vector<std::string>{AvisoCarga(c.indice, kAvisoFueraDeIntervalo)}
+                      : std::vector<std::string>{});
   }
 }
 
@@ -161,7 +178,8 @@ TEST_F(DespachoCarga, SinFlujoDeLiquidoDaMenosUnoConAviso) {
   // WL = 0: the flow parameter 0 under a negative power has no value.
   EXPECT_EQ(prueba::CargaDelCaso(p.contexto, 0, 1.2, rhoL, rhoG, muL, muG, kCargaBilletSchultes),
             -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{AvisoCarga(
+                              kCargaBilletSchultes, "Error en el procedimiento de cálculo.")});
 }
 
 TEST(MojadoMinimo, Schmidt) {
@@ -199,7 +217,9 @@ TEST(MojadoMinimo, Despacho) {
   EXPECT_TRUE(p.SinAvisos());
   p.contexto.caso.Empaque[kEmpArea] = Variante::Null();
   EXPECT_EQ(prueba::MojadoDelCaso(p.contexto, 1, 1.5, rhoL, muL, 0.072, 0), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Area superficial específica desconocida"});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{prueba::FaltaDe(kResultadoMojado, "Schmidt",
+                                                     "Area superficial específica desconocida")});
 }
 
 // A wetting rate that Schmidt's gas-load correction leaves without a value says which rate
@@ -227,7 +247,7 @@ TEST(MojadoMinimo, FalloNombraElHumedecimientoYSuCausa) {
       continue;
     }
     EXPECT_EQ(u, -1.0);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso});
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{AvisoSchmidt(c.aviso)});
     EXPECT_NE(p.Mensajes()[0].find("velocidad mínima de humedecimiento"), std::string::npos);
   }
 }

@@ -12,6 +12,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/curvas_inundacion.h"
+#include "hydraulics/fila_inundacion.h"
 #include "hydraulics/intervalo_medido.h"
 #include "hydraulics/inundacion_explicita.h"
 #include "hydraulics/inundacion_grafica.h"
@@ -23,6 +24,15 @@ namespace {
 
 using prueba::ContextoPrueba;
 using prueba::EmpaqueEjemplo;
+
+// A notice of the flooding entry indice as the dispatcher lists or shows it, and that of a
+// missing packing value.
+std::string Aviso(int indice, std::string_view aviso) {
+  return prueba::AvisoDe(kResultadoInundacion, NombresInundacion()[indice], aviso);
+}
+std::string Falta(int indice, std::string_view aviso) {
+  return prueba::FaltaDe(kResultadoInundacion, NombresInundacion()[indice], aviso);
+}
 
 // Worked flooding case: u_L 0.005 m/s, water and air, ε 0.75, a 200 1/m, Fp 200 1/ft,
 // d 0.025 m, ρW 998, ρair 1.19 kg/m³.
@@ -111,14 +121,18 @@ TEST(InundacionGrafica, ArranqueLejosDeLaRaiz) {
     EXPECT_NEAR(u, esperado, 2e-3 * esperado) << g.fuente;
     EXPECT_TRUE(p.SinAvisos()) << g.fuente << ::testing::PrintToString(p.Cajas());
   }
-  // A line the operating line never meets still ends in the one failure box: at 0.5 m/s of
-  // liquid the quadratic's discriminant is −2.35, no gas velocity floods the packing.
+  // A line the operating line never meets still ends in the one failure box, which says why:
+  // at 0.5 m/s of liquid the quadratic's discriminant is −2.35, the packing floods at every gas
+  // velocity.
   ContextoPrueba p;
   EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(p.contexto), 0.5, rhoL, rhoG, rhoW, muL, eps, a,
                                       Fp, d, kGraficoSherwood),
             -1.0);
   EXPECT_EQ(p.Cajas(), std::vector<std::string>{
-                           "Error en el procedimiento de cálculo.\rImposible lograr convergencia"});
+                           "Error en el procedimiento de cálculo.\rImposible lograr convergencia"
+                           "\rLa carga de líquido queda más allá de donde existe la línea de "
+                           "inundación del gráfico: a esa carga la columna se inunda con cualquier "
+                           "flujo de gas"});
   EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
   EXPECT_TRUE(p.Mensajes().empty());
 }
@@ -271,7 +285,7 @@ TEST(InundacionGrafica, ParametroCeroNombrado) {
     EXPECT_EQ(CalcularInundacionGrafica(EntornoDe(p.contexto), uL, rhoL, rhoG, rhoW, muL, c.e, c.a,
                                         c.Fp, d, c.grafico),
               -1.0);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso}) << c.fuente;
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{AvisoFaltaEmpaque(c.aviso)}) << c.fuente;
   }
 }
 
@@ -498,9 +512,9 @@ TEST(KisterGill, FactorDeEmpaqueCeroFallaEnCaja) {
 TEST(KisterGill, NewtonDetenidoFueraDeLaCurva) {
   // The update |x − f/d| stopped where x − f/d ≈ −x, with the residual far from 0: at 0.148
   // and 0.473 m/s where the liquid load alone is past the flooding curve (the residual stays
-  // positive at every velocity): each is now the failure of its channel. The pressure drop
-  // stopped at 0.00915 bar/m (1.12 in H2O/ft) where the curve's one pressure drop is 0.468
-  // in H2O/ft (0.630 with the capacity parameter's viscosity in centistokes): that one is
+  // positive at every velocity): each is now the failure of its channel, which says so. The
+  // pressure drop stopped at 0.00915 bar/m (1.12 in H2O/ft) where the curve's one pressure drop is
+  // 0.468 in H2O/ft (0.630 with the capacity parameter's viscosity in centistokes): that one is
   // bracketed (tolerance 2e-3: the search's stop test and the three digits).
   struct CasoKG {
     const char* caso;
@@ -512,8 +526,7 @@ TEST(KisterGill, NewtonDetenidoFueraDeLaCurva) {
     ContextoPrueba p;
     EXPECT_EQ(InundacionKisterGill(EntornoDe(p.contexto), c.uL, c.rhoL, c.rhoG, c.muL, c.Fp), -1.0)
         << c.caso;
-    EXPECT_EQ(p.Cajas(), std::vector<std::string>{"Error en el procedimiento de cálculo."
-                                                   "\rImposible lograr convergencia"})
+    EXPECT_EQ(p.Cajas(), std::vector<std::string>{AvisoNoConvergencia(kCausaLiquidoSobreLinea)})
         << c.caso;
   }
   ContextoPrueba p;
@@ -685,7 +698,7 @@ TEST_F(DespachoInundacion, IndicesSinCorrelacion) {
 // than give the 0 of an entry nobody chose (which the results show as "not asked for").
 TEST_F(DespachoInundacion, ElginWeissDiceQueNoTieneCorrelacion) {
   EXPECT_EQ(Calcular(kInElginWeiss), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kAvisoElginWeiss});
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{Aviso(kInElginWeiss, kAvisoElginWeiss)});
   EXPECT_NE(p.Mensajes()[0].find("Elgin-Weiss"), std::string::npos);
   EXPECT_TRUE(p.Cajas().empty());
 }
@@ -712,7 +725,12 @@ TEST_F(DespachoInundacion, AvisosDeParametros) {
     p.contexto.mensajes = {};
     for (int r : c.nulos) p.contexto.caso.Empaque[r] = Variante::Null();
     EXPECT_EQ(Calcular(c.indice), -1.0) << c.aviso;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso}) << c.indice;
+    // Stichlmair's entry works with the run's holdup entry (2, Stichlmair): its label names it.
+    const std::string falta =
+        c.indice == kInStichlmair
+            ? prueba::FaltaDe(kResultadoInundacion, "Stichlmair et al con Stichlmair", c.aviso)
+            : Falta(c.indice, c.aviso);
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{falta}) << c.indice;
   }
 }
 
@@ -720,8 +738,9 @@ TEST_F(DespachoInundacion, PicheSoloParaEmpaquesAlAzar) {
   p.contexto.caso.Empaque[kEmpTipo] = int16_t{2};
   EXPECT_EQ(Calcular(kInPiche), -1.0);  // no flooding velocity rather than a 0 that looks like one
   EXPECT_EQ(p.Mensajes(),
-            std::vector<std::string>{"Expresión de cálculo invalida. La expresión de Piché sólo "
-                                     "debe emplearse con empaques al azar"});
+            std::vector<std::string>{Aviso(kInPiche,
+                                           "Expresión de cálculo invalida. La expresión de Piché "
+                                           "sólo debe emplearse con empaques al azar")});
 }
 
 TEST_F(DespachoInundacion, AreaCeroNoFalta) {
@@ -746,7 +765,9 @@ TEST_F(DespachoInundacion, KisterGillSinFactorDeEmpaqueLoAvisa) {
     p.notificador.avisos.clear();
     p.contexto.caso.Empaque[kEmpFactorHumedo] = c.Fp;
     EXPECT_EQ(Calcular(kInKisterGill), -1.0) << c.fuente;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Factor de Empaque Desconocido"}) << c.fuente;
+    EXPECT_EQ(p.Mensajes(),
+              std::vector<std::string>{Falta(kInKisterGill, "Factor de Empaque Desconocido")})
+        << c.fuente;
     EXPECT_TRUE(p.Cajas().empty()) << c.fuente;
   }
 }
@@ -788,8 +809,9 @@ TEST_F(DespachoInundacion, FueraDeLasCargasMedidasConAviso) {
     EXPECT_EQ(u, propio);
     const double F = FactorF(u, rhoG);
     EXPECT_EQ(F < 0.05 || F > 5 || c.uL > 0.03, c.aviso) << "F " << F;
-    EXPECT_EQ(p.Mensajes(), c.aviso ? std::vector<std::string>{kAvisoFueraDeIntervalo}
-                                    : std::vector<std::string>{});
+    EXPECT_EQ(p.Mensajes(), c.aviso
+                                ? std::vector<std::string>{Aviso(c.indice, kAvisoFueraDeIntervalo)}
+                                : std::vector<std::string>{});
   }
 }
 
@@ -819,7 +841,8 @@ TEST_F(DespachoInundacion, PropiedadDeReferenciaCeroDaMenosUno) {
     EXPECT_EQ(prueba::InundacionDelCaso(p.contexto, uL * rhoL, 1.2, rhoL, rhoG, c.rhoW, c.rhoA, muL,
                                         muG, c.muW, c.muA, sigma, c.sigmaW, 1.0, c.indice, 2),
               -1.0);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+    EXPECT_EQ(p.Mensajes(),
+              std::vector<std::string>{Aviso(c.indice, "Error en el procedimiento de cálculo.")});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "entradas_hidraulicas.h"
 #include "hydraulics/calcular_retencion.h"
 #include "hydraulics/carga.h"
+#include "hydraulics/fila_retencion.h"
 #include "hydraulics/punto_prueba.h"
 #include "hydraulics/retencion.h"
 #include "model/avisos_correlacion.h"
@@ -18,6 +19,15 @@ namespace {
 
 using prueba::ContextoPrueba;
 using prueba::EmpaqueEjemplo;
+
+// A notice of the holdup entry indice as the dispatcher lists or shows it, and that of a
+// missing packing value.
+std::string Aviso(int indice, std::string_view aviso) {
+  return prueba::AvisoDe(kResultadoRetencion, NombresRetencion()[indice], aviso);
+}
+std::string Falta(int indice, std::string_view aviso) {
+  return prueba::FaltaDe(kResultadoRetencion, NombresRetencion()[indice], aviso);
+}
 
 // Operating point of the worked examples: water and air.
 constexpr double uL = 0.005, uG = 1.0, rhoL = 1000, rhoG = 1.2, muL = 0.001, muW = 0.001,
@@ -220,7 +230,7 @@ TEST_F(DespachoRetencion, CadaEntradaLlamaASuCorrelacion) {
 // hydrocarbon, comes with the notice that says so (once, in the message list), and the value
 // is still given. A load it has no value for keeps its own failure and no such notice.
 TEST_F(DespachoRetencion, MiyaharaDaCadaValorConSuAviso) {
-  const std::vector<std::string> aviso{kAvisoRetencionMiyahara};
+  const std::vector<std::string> aviso{Aviso(kRetMiyahara, kAvisoRetencionMiyahara)};
   struct Liquido {
     double rhoL, muL, sigmaL;
   };
@@ -237,7 +247,8 @@ TEST_F(DespachoRetencion, MiyaharaDaCadaValorConSuAviso) {
   }
   p.contexto.caso.Empaque[kEmpTamano] = 0.0;  // d = 0: no value
   EXPECT_EQ(Calcular(kRetMiyahara), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Aviso(kRetMiyahara, "Error en el procedimiento de cálculo.")});
 }
 
 // Water on the example packing lies inside every range of Mersmann-Deixler: a holdup,
@@ -273,14 +284,15 @@ TEST_F(DespachoRetencion, ParametroFaltanteNombrado) {
     p.contexto.mensajes = {};
     for (int r : c.nulos) p.contexto.caso.Empaque[r] = Variante::Null();
     EXPECT_EQ(Calcular(c.indice), -1.0) << c.aviso;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{c.aviso}) << c.indice;
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{Falta(c.indice, c.aviso)}) << c.indice;
   }
 }
 
 TEST_F(DespachoRetencion, TextoVacioEsFaltanteYCeroNo) {
   p.contexto.caso.Empaque[kEmpArea] = "";
   EXPECT_EQ(Calcular(kRetEngel), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Area especifica desconocida"});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Falta(kRetEngel, "Area especifica desconocida")});
   // A 0 is a number, not a missing area: Engel with a = 0 computes, and its holdup of 0 with
   // liquid flowing is no result (−1 with the out-of-range notice, nothing about the area).
   ContextoPrueba q;
@@ -289,7 +301,7 @@ TEST_F(DespachoRetencion, TextoVacioEsFaltanteYCeroNo) {
   EXPECT_EQ(
       prueba::RetencionDelCaso(q.contexto, uL, uG, rhoL, rhoG, muL, muG, muW, sigmaL, kRetEngel),
       -1.0);
-  EXPECT_EQ(q.Mensajes(), std::vector<std::string>{std::string(kAvisoFueraDeIntervalo)});
+  EXPECT_EQ(q.Mensajes(), std::vector<std::string>{Aviso(kRetEngel, kAvisoFueraDeIntervalo)});
   EXPECT_TRUE(q.Cajas().empty());
 }
 
@@ -297,7 +309,8 @@ TEST_F(DespachoRetencion, BuchananSinDiametroMuestraCaja) {
   p.contexto.caso.Empaque[kEmpTamano] = Variante::Null();
   EXPECT_EQ(Calcular(kRetBuchanan), -1.0);
   EXPECT_TRUE(p.Mensajes().empty());
-  EXPECT_EQ(p.Cajas(), std::vector<std::string>{"Diámetro de particula desconocido"});
+  EXPECT_EQ(p.Cajas(),
+            std::vector<std::string>{Falta(kRetBuchanan, "Diámetro de particula desconocido")});
   EXPECT_EQ(p.Titulos(), std::vector<std::string>{kTituloAplicacion});
 }
 
@@ -305,9 +318,10 @@ TEST_F(DespachoRetencion, BilletSinConstanteDeRetencionUsaH0) {
   const double h0 = std::cbrt(12 * muL * uL * a * a / (9.806 * rhoL));
   p.contexto.caso.Empaque[kEmpBSCL2] = Variante::Null();
   EXPECT_NEAR(Calcular(kRetBillet), h0, 1e-14);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{Falta(
+                              kRetBillet,
                               "El factor de Billet-Schultes para evaluar la retención de "
-                              "líquido es desconocido. Puede que los resultados sean erroneos."});
+                              "líquido es desconocido. Puede que los resultados sean erroneos.")});
   // C_h = 0 stored: the same holdup, no warning.
   ContextoPrueba q;
   q.contexto.caso.Empaque = EmpaqueEjemplo();
@@ -334,7 +348,8 @@ TEST_F(DespachoRetencion, BarridoFinitoYDentroDelLecho) {
 TEST_F(DespachoRetencion, DivisorCeroDaMenosUnoConAviso) {
   p.contexto.caso.Empaque[kEmpTamano] = 0.0;  // d = 0 divides in Buchanan's Froude number
   EXPECT_EQ(Calcular(kRetBuchanan), -1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"Error en el procedimiento de cálculo."});
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Aviso(kRetBuchanan, "Error en el procedimiento de cálculo.")});
 }
 
 }  // namespace

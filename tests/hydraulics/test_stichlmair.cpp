@@ -216,8 +216,9 @@ TEST_F(DespachoStichlmair, RetencionDeLaCorridaOExplicita) {
   EXPECT_NEAR(Presion(0.0), 0.00076923, 0.5e-8);
   p.contexto.caso.ResRetencion = -1;
   EXPECT_EQ(Presion(std::nullopt), -1.0);
-  EXPECT_EQ(p.Mensajes(),
-            std::vector<std::string>{"Error en el cálculo de la retención de líquido"});
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{
+                              prueba::AvisoDe(kResultadoCaidaPresion, "Stichlmair-Fair",
+                                              "Error en el cálculo de la retención de líquido")});
 }
 
 // The sweep packing: random, a 260, ε 0.68, C 32, 7, 1; ρG 5, ρL 1200, μG 5e-5, u_L 0.005.
@@ -315,13 +316,15 @@ TEST(PuntoInundacionStichlmair, SinPuntoDeInundacion) {
 }
 
 TEST_F(InundacionStichlmairBarrido, RetencionFallidaSeTransmite) {
-  // Mersmann-Deixler is outside its range for ρL = 1200: its notices, then −1.
+  // Mersmann-Deixler is outside its range for ρL = 1200: its notices, then −1; the flooding
+  // velocity's, naming the holdup entry it works with.
   ContextoPrueba p;
   Preparar(p);
   EXPECT_EQ(Inundacion(p, 0.3, kRetMersmannDeixler), -1.0);
   EXPECT_EQ(p.Mensajes().back(),
-            "No fue posible evaluar la retención de líquido, dado que uno o más valores están "
-            "por fuera del rango de validez de la correlación.");
+            prueba::AvisoDe(kResultadoInundacion, "Stichlmair et al con Mersmann-deixler",
+                            "No fue posible evaluar la retención de líquido, dado que uno o más "
+                            "valores están por fuera del rango de validez de la correlación."));
 }
 
 TEST_F(InundacionStichlmairBarrido, UsaLaEntradaStichlmairFairSinMirarLaDelCaso) {

@@ -214,7 +214,8 @@ TEST_P(CasoReferencia, DisenoFueraDelIntervaloConAviso) {
 // settles at a column of 0.31 m (flooding at 4.67 m/s, as at the rated 0.5 m). The former form,
 // whose flooding velocity vanished with the liquid load, drove such designs to diameters of
 // hundreds of metres at small liquid loads. That flooding velocity, an F-factor of 5.08 Pa^½,
-// lies just above any packed bed's measured flooding: the range notice is the run's only message.
+// lies just above any packed bed's measured flooding: the range notice is the run's only message,
+// named as the flooding velocity's (the design converged: it describes the velocity shown).
 TEST_P(CasoReferencia, DisenoPorInundacionBilletSchultesPocoLiquido) {
   for (int i : {kLiquidoFondo, kLiquidoCima}) in.Dato(kDatoFlujo, i) = "0.00002";
   in.ModoCalculo = 1;
@@ -224,7 +225,8 @@ TEST_P(CasoReferencia, DisenoPorInundacionBilletSchultesPocoLiquido) {
       << ::testing::PrintToString(p.Mensajes());
   EXPECT_GT(caso.DiametroCalculo, 0.2);
   EXPECT_LT(caso.DiametroCalculo, 1.0);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kAvisoFueraDeIntervalo});
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{prueba::AvisoDe(
+                              kResultadoInundacion, "Billet-Schultes", kAvisoFueraDeIntervalo)});
 }
 
 // Design for 0.5 mbar/m with a trickle of water (2e-6 m³/s): Billet-Schultes flooding gives
@@ -242,7 +244,10 @@ TEST_P(CasoReferencia, InundacionSobreLaMedidaConAviso) {
   const double rhoG = caso.DensidadCorriente[caso.CorrienteGas];
   EXPECT_GT(caso.ResVelInundacion * std::sqrt(rhoG), 5);
   const auto m = p.Mensajes();
-  EXPECT_EQ(std::count(m.begin(), m.end(), kAvisoFueraDeIntervalo), 1)
+  EXPECT_EQ(
+      std::count(m.begin(), m.end(),
+                 prueba::AvisoDe(kResultadoInundacion, "Billet-Schultes", kAvisoFueraDeIntervalo)),
+      1)
       << ::testing::PrintToString(m);
   EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
 }

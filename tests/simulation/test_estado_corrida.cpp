@@ -78,15 +78,18 @@ TEST_F(EstadoCorrida, UnFalloMostradoEnCajaSeListaYCambiaElEstado) {
     const char* nombre;
     int lista, entrada;
     int32_t maxIteraciones;
-    const char* caja;
+    std::string caja;
     const double ModeloCaso::*resultado;
   };
   const Caso casos[] = {
-      {"loading entry 2", kListaCarga, 2, 1000, "Esfericidad desconocida",
+      {"loading entry 2", kListaCarga, 2, 1000,
+       prueba::FaltaDe(kResultadoCarga, "Piché et al", "Esfericidad desconocida"),
        &ModeloCaso::ResVelCarga},
-      {"pressure-drop entry 8", kListaCaidaPresion, 8, 1000, "Esfericidad desconocida",
+      {"pressure-drop entry 8", kListaCaidaPresion, 8, 1000,
+       prueba::FaltaDe(kResultadoCaidaPresion, "Piché-Larachi-Grandjea", "Esfericidad desconocida"),
        &ModeloCaso::ResCaidaPresion},
-      {"flooding iteration", kListaInundacion, 4, 1, kAvisoNoConvergencia,
+      {"flooding iteration", kListaInundacion, 4, 1,
+       prueba::AvisoDe(kResultadoInundacion, "Lobo-Sawistowski", kAvisoNoConvergencia),
        &ModeloCaso::ResVelInundacion},
   };
   for (const Caso& c : casos) {
@@ -353,7 +356,8 @@ TEST(PrimerCaso, MetanolEnLugarDelAguaAdvierteSuTensionSuperficial) {
 // ceramic Intalox saddles (2.82 in H2O/ft) it reaches it at 144 m/s, an F-factor of 156 Pa^0.5:
 // past the largest gas load a search accepts (100 Pa^0.5) though within ten times it, so the
 // capacity there is a failure only while that limit holds. Above 2 in H2O/ft Eckert's fit is
-// off its chart: every search that ends there lists the off-chart notice, whether it finds no
+// off its chart: every search that ends there lists the off-chart notice, named as the
+// search's (never as the rated pressure drop's, which the page shows), whether it finds no
 // capacity (ceramic Raschig rings, 4.49 in H2O/ft; ceramic Berl saddles, 3.20, with the case's
 // water) or one (the Berl saddles with 0.1 kg/s of water: 70.00782 m/s, 45 times Sherwood's
 // flooding velocity, with the notice that it lies beyond any packed bed's flooding load; no
@@ -409,7 +413,13 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
     const auto r = EjecutarSimulacion(p.contexto, in);
     EXPECT_EQ(r.estado, f.estado);
     const auto m = p.Mensajes();
-    EXPECT_EQ(std::count(m.begin(), m.end(), kAvisoFueraDelGrafico), f.fueraDelGrafico ? 1 : 0)
+    // The search's, named as its: a design's for the maximum pressure drop, else the capacity's.
+    const std::string fueraDelGrafico =
+        f.modo == 1 && f.criterio == 0
+            ? prueba::AvisoDe(kDisenoCaidaPresion, "Eckert", kAvisoFueraDelGrafico)
+            : prueba::AvisoDe(kResultadoCapacidad, "Strigle-Rukovena con Eckert",
+                              kAvisoFueraDelGrafico);
+    EXPECT_EQ(std::count(m.begin(), m.end(), fueraDelGrafico), f.fueraDelGrafico ? 1 : 0)
         << ::testing::PrintToString(m);
     if (f.capacidad > 0) {
       // Seven significant digits: half a unit of the last one.
@@ -516,7 +526,9 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
     EXPECT_EQ(caso.ResVelInundacion, -1);
     EXPECT_EQ(caso.ResVelHumedecimiento, -1);
     const auto m = p.Mensajes();
-    for (const char* t : {kAvisoElginWeiss, kAvisoMojadoSinInundacion})
+    for (const std::string& t :
+         {prueba::AvisoDe(kResultadoInundacion, "Elgin-Weiss", kAvisoElginWeiss),
+          prueba::AvisoDe(kResultadoMojado, "Schmidt", kAvisoMojadoSinInundacion)})
       EXPECT_EQ(std::count(m.begin(), m.end(), t), 1) << ::testing::PrintToString(m);
     EXPECT_EQ(std::count(m.begin(), m.end(), kErrorProcedimiento), 0)
         << ::testing::PrintToString(m);
@@ -569,7 +581,10 @@ TEST(PrimerCaso, DisenoPorCapacidadQueSeInunda) {
                           [&](const std::string& t) { return std::regex_match(t, inundada); }),
             1)
       << ::testing::PrintToString(m);
-  EXPECT_EQ(std::count(m.begin(), m.end(), kAvisoMojadoGasSobreInundacion), 1)
+  EXPECT_EQ(
+      std::count(m.begin(), m.end(),
+                 prueba::AvisoDe(kResultadoMojado, "Schmidt", kAvisoMojadoGasSobreInundacion)),
+      1)
       << ::testing::PrintToString(m);
   EXPECT_EQ(std::count_if(m.begin(), m.end(),
                           [](const std::string& t) {

@@ -503,7 +503,8 @@ TEST_F(Corrida, DisenoPorInundacion) {
 
 // The notices a design's flooding trials post at areas the search left do not stand: on
 // convergence the list keeps those of the trial at the designed area (0.104 m², after a first
-// trial at 0.25 m²); a design that fails keeps every trial's, which tell why.
+// trial at 0.25 m²), which describe the flooding velocity shown and are named as its; a design
+// that fails keeps every trial's, which tell why, named as the search's.
 TEST_F(Corrida, DisenoPorInundacionConAvisosDelAreaFinal) {
   in.ModoCalculo = 1;
   in.CriterioDiseno = 1;
@@ -514,11 +515,12 @@ TEST_F(Corrida, DisenoPorInundacionConAvisosDelAreaFinal) {
     return fallaAlReducir && punto.A < 0.2 ? -1.0 : uInundacion;
   };
   ASSERT_TRUE(Ejecutar().Completa());
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"área diseñada"});
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{prueba::AvisoDe(
+                              kResultadoInundacion, "Billet-Schultes", "área diseñada")});
   fallaAlReducir = true;
   EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDisenoFallido);
-  EXPECT_TRUE(Contiene("área de ensayo"));
-  EXPECT_TRUE(Contiene(kTextoSinInundacion));
+  EXPECT_TRUE(Contiene(prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", "área de ensayo")));
+  EXPECT_TRUE(Contiene(prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", kTextoSinInundacion)));
 }
 
 // Maximum operating capacity, Kister-Gill: the flooding design with 0.95 × the approach, and
@@ -579,7 +581,8 @@ TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
     in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
     EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDisenoFallido);
     EXPECT_EQ(caso.ResCaidaInundacion, -1);
-    EXPECT_TRUE(Contiene(kAvisoFactorCapacidad));
+    EXPECT_TRUE(
+        Contiene(prueba::FaltaDe(kResultadoCapacidad, "Strigle-Rukovena", kAvisoFactorCapacidad)));
     EXPECT_DOUBLE_EQ(caso.AlturaEmpaque, 3.0);
     // Rating: the capacity asked for and not computed is a failure (−1, "Error" on the
     // results page), never the 0 ("-") of a result not asked for.
@@ -831,7 +834,8 @@ TEST_F(Corrida, DisenoSinConvergencia) {
   EXPECT_EQ(caso.DiametroCalculo, 0);
   EXPECT_EQ(caso.VolumenEmpaque, 0);
   EXPECT_TRUE(Contiene(kTextoDisenoSinConvergencia));
-  EXPECT_EQ(p.Cajas().back(), kTextoMaximoIteraciones);
+  EXPECT_EQ(p.Cajas().back(),
+            prueba::AvisoDe(kDisenoCaidaPresion, "Billet-Schultes", kTextoMaximoIteraciones));
   EXPECT_NE(TextoEstado(r, p.contexto.mensajes).find("Sin resultados"), std::string::npos);
 }
 
@@ -847,7 +851,8 @@ TEST_F(Corrida, CadaCorridaEmpiezaSinResultados) {
   EXPECT_EQ(caso.ResCapMaxima, 0);
 }
 
-// A notice that a correlation posts at every call of an iteration is listed once.
+// A notice that a correlation posts at every call of an iteration is listed once: the
+// converged design's last trial and the designed column's pressure drop name it alike.
 TEST_F(Corrida, AvisoRepetidoUnaVez) {
   hid.CaidaPresion = [&](const EntornoCorrelacion& ctx, const PuntoOperacion& e, int) {
     ctx.mensajes.AgregarMensaje("aviso");
@@ -857,7 +862,8 @@ TEST_F(Corrida, AvisoRepetidoUnaVez) {
   in.CriterioDiseno = 0;
   in.TxtDis[kDisCriterio] = "0.004";
   ASSERT_TRUE(Ejecutar().Completa());
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"aviso"});
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{
+                              prueba::AvisoDe(kResultadoCaidaPresion, "Billet-Schultes", "aviso")});
 }
 
 // A run lists only its own messages: after a run that posted 60, one that posts 55 lists
@@ -876,8 +882,8 @@ TEST_F(Corrida, CadaCorridaListaSoloSusMensajes) {
   Ejecutar();
   const auto m = p.Mensajes();
   ASSERT_EQ(m.size(), 55u);
-  EXPECT_EQ(m.front(), "segunda 0");
-  EXPECT_EQ(m.back(), "segunda 54");
+  EXPECT_EQ(m.front(), prueba::AvisoDe(kResultadoCarga, "Billet-Schultes", "segunda 0"));
+  EXPECT_EQ(m.back(), prueba::AvisoDe(kResultadoCarga, "Billet-Schultes", "segunda 54"));
   EXPECT_TRUE(p.contexto.mensajes.slots[55].empty());
   EXPECT_TRUE(p.contexto.mensajes.slots[59].empty());
 }

@@ -341,7 +341,8 @@ TEST_F(VistaCasoTest, FlechasDelEsquema) {
 }
 
 // The reference case typed in runs and shows its results; notices give the errors node
-// once, with exactly those notices; a clean run removes it.
+// once, with exactly those notices, each line of a notice on a line of its own; a clean run
+// removes it.
 TEST_F(VistaCasoTest, CorridaDelCasoDeReferencia) {
   EscribirReferencia();
   ClicNodo(kNodoResultados);
@@ -360,7 +361,8 @@ TEST_F(VistaCasoTest, CorridaDelCasoDeReferencia) {
   EXPECT_EQ(Celda("Caída de Presión/Altura").toStdString(), dp);
   EXPECT_EQ(Celda("Caída de Presión/Altura", 1), "Bar/m");
 
-  // Piché et al flooding on a packing without its sphericity: a notice and "Error".
+  // Piché et al flooding on a packing without its sphericity: a notice naming the flooding
+  // velocity and the entry, with where the sphericity can come from, and "Error".
   Lista("CmbCorrelacion", kListaInundacion)->setCurrentIndex(15);
   for (int vez = 0; vez < 2; ++vez) {
     ClicNodo(kNodoResultados);
@@ -368,10 +370,14 @@ TEST_F(VistaCasoTest, CorridaDelCasoDeReferencia) {
     EXPECT_EQ(estado, "Resultados con errores ");
     EXPECT_EQ(NodosErrores(), 1);
     QStringList esperados;
-    for (const auto& m : contexto.mensajes.Mensajes()) esperados << QString::fromStdString(m);
+    for (const auto& m : contexto.mensajes.Mensajes())
+      esperados << QString::fromStdString(m).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     EXPECT_EQ(Listados(), esperados);
     ASSERT_FALSE(esperados.isEmpty());
-    EXPECT_EQ(esperados[0], "Esfericidad desconocida");
+    EXPECT_EQ(esperados[0], QString::fromUtf8("Velocidad de inundación (Piché et al): Esfericidad "
+                                              "desconocida\nElija otra correlación que no "
+                                              "necesite este dato, o indíquelo en la ventana "
+                                              "Propiedades de Empaque"));
     EXPECT_EQ(Celda("Velocidad de Inundación"), "Error");
   }
   EXPECT_EQ(vista->Arbol()->Nodo(kNodoErrores)->parent(), vista->Arbol()->Nodo(kNodoDiseno));
@@ -456,7 +462,8 @@ TEST_F(VistaCasoTest, PaginasDelReporteDibujadas) {
   EXPECT_TRUE(p3.contains(QString::fromStdString(dp))) << p3.toStdString();
 }
 
-// After a run that posted 60 messages, one that posts 55 lists exactly those 55.
+// After a run that posted 60 messages, one that posts 55 lists exactly those 55, each named
+// as the loading velocity's.
 TEST_F(VistaCasoTest, CadaCorridaListaSoloSusMensajes) {
   EscribirReferencia();
   auto avisos = [this](int n) {
@@ -475,7 +482,7 @@ TEST_F(VistaCasoTest, CadaCorridaListaSoloSusMensajes) {
   ClicNodo(kNodoResultados);
   const QStringList l = Listados();
   ASSERT_EQ(l.size(), 55);
-  EXPECT_EQ(l.back(), "aviso 54");
+  EXPECT_EQ(l.back(), QString::fromUtf8("Velocidad de carga (Billet-Schultes): aviso 54"));
   EXPECT_EQ(NodosErrores(), 1);
 }
 
