@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -42,6 +43,7 @@
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/mojado_minimo.h"
 #include "local_c.h"
+#include "model/avisos_correlacion.h"
 #include "model/avisos_rotulados.h"
 #include "model/texto_numero.h"
 #include "packings/ui/frm_empaques.h"
@@ -128,6 +130,30 @@ std::string ValorDeFila(const TextosPagina& pagina, const char* rotulo) {
   const FilaPagina fila = LeerFila(pagina, rotulo);
   return fila.valor + " " + fila.unidad;
 }
+
+// The script's boxes, each also shown as the program shows it and taken by `tomar` (the road's
+// screenshots), then closed: the user's view of a box the script answers.
+class CajasALaVista : public DialogosGuion {
+ public:
+  explicit CajasALaVista(std::function<void(QWidget*)> tomar) : tomar_(std::move(tomar)) {}
+  QMessageBox::StandardButton Mostrar(QWidget* propietario, const velumbra::Caja& caja) override {
+    const QMessageBox::StandardButton respuesta = DialogosGuion::Mostrar(propietario, caja);
+    if (!tomar_) return respuesta;
+    Dialogos* guion = InstalarDialogos(nullptr);  // the program's own boxes
+    QTimer::singleShot(0, [this] {
+      if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; })) return;
+      QWidget* vista = QApplication::activeModalWidget();
+      tomar_(vista);
+      if (auto* m = qobject_cast<QMessageBox*>(vista)) m->done(QMessageBox::Ok);
+    });
+    DialogosActuales().Mostrar(propietario, caja);
+    InstalarDialogos(guion);
+    return respuesta;
+  }
+
+ private:
+  std::function<void(QWidget*)> tomar_;
+};
 
 // A new user's main road through the program, only through the windows' own controls: a new
 // case from the start dialog through description, units, packing, substances and phases; the
@@ -271,10 +297,18 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   void Paso1Inicio();
   void Paso2Descripcion();
   void Paso3Unidades();
-  void Paso4Empaque();
-  void Paso5Sustancias();
+  // The packing `nombre` of type `tipo` under material `material`, its picture `imagen`.
+  void Paso4Empaque(const char* material = "Metal", const char* tipo = "Anillos Pall",
+                    const char* nombre = "Anillos Pall de metal 25 mm",
+                    const char* imagen = "anillo_pall.jpg");
+  // The substances of the gas and of the liquid, each in its own phase.
+  void Paso5Sustancias(const char* gas = "Aire", const char* liquido = "Agua");
   void Paso6Entradas();
-  void LlenarCorriente(int corriente, const char* flujo, int componentePropio);
+  void LlenarCorriente(int corriente, const char* flujo, int componentePropio,
+                       const char* presion = "1.01325");
+  void ColumnaInundada(const char* material, const char* tipo, const char* empaque, const char* gas,
+                       const char* liquido, const char* flujoLiquido, const char* presion,
+                       const std::vector<QString>& cajas, const char* captura);
   void Paso7Resultados();
   void AyudaSobreLosResultados();
   void EntradasDeLaCorrida(double altura);
@@ -343,7 +377,8 @@ void CaminoUsuario::Paso3Unidades() {
 
 // 4. The packing explorer: the metal Pall rings of 25 mm, found under their material (every
 // shipped packing is listed there, with a vendor link or without), with their picture.
-void CaminoUsuario::Paso4Empaque() {
+void CaminoUsuario::Paso4Empaque(const char* material, const char* tipo, const char* nombre,
+                                 const char* imagen) {
   QWidget* explorador = Marco()->ExploradorEmpaques();
   ASSERT_NE(explorador, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(explorador));
@@ -351,7 +386,8 @@ void CaminoUsuario::Paso4Empaque() {
   QTreeWidgetItem* nodo = nullptr;
   for (QTreeWidgetItemIterator it(arbol); *it && nodo == nullptr; ++it) {
     QTreeWidgetItem* i = *it;
-    if (i->text(0) == "Anillos Pall" && i->parent() != nullptr && i->parent()->text(0) == "Metal" &&
+    if (i->text(0) == QString::fromUtf8(tipo) && i->parent() != nullptr &&
+        i->parent()->text(0) == QString::fromUtf8(material) &&
         i->parent()->parent()->text(0) == "Material" &&
         i->parent()->parent()->parent()->text(0) ==
             (Ingles() ? "Random Packings" : "Empaques al Azar"))
@@ -361,26 +397,26 @@ void CaminoUsuario::Paso4Empaque() {
   ClicFila(arbol, nodo);
 
   auto* lista = Control<QTreeWidget>(explorador, QStringLiteral("ListView1"));
-  ClicFila(lista, camino::Fila(lista, QStringLiteral("Anillos Pall de metal 25 mm")));
+  ClicFila(lista, camino::Fila(lista, QString::fromUtf8(nombre)));
   // The picture of its kind, drawn for the program.
   EXPECT_TRUE(Control<QLabel>(explorador, QStringLiteral("Image1"))
                   ->property("archivo")
                   .toString()
-                  .endsWith(QStringLiteral("anillo_pall.jpg")));
+                  .endsWith(QString::fromUtf8(imagen)));
   Captura("empaque", explorador);
   Aceptar(Control<QPushButton>(explorador, QStringLiteral("cmdOK")));
-  EXPECT_EQ(Contexto().caso.Empaque[kEmpNombre].Texto(), "Anillos Pall de metal 25 mm");
+  EXPECT_EQ(Contexto().caso.Empaque[kEmpNombre].Texto(), nombre);
 }
 
 // 5. The substances "Aire" and "Agua", then the phases: air light only, water heavy only.
-void CaminoUsuario::Paso5Sustancias() {
+void CaminoUsuario::Paso5Sustancias(const char* gas, const char* liquido) {
   frmSustancias* sustancias = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* s = qobject_cast<frmSustancias*>(w); s != nullptr && s->isVisible()) sustancias = s;
   ASSERT_NE(sustancias, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(sustancias));
   auto* base = Control<QTreeWidget>(sustancias, QStringLiteral("ListView2"));
-  for (const char* nombre : {"Aire", "Agua"})
+  for (const char* nombre : {gas, liquido})
     ClicFila(base, camino::Fila(base, QString::fromUtf8(nombre)), true);
   auto* elegidas = Control<QTreeWidget>(sustancias, QStringLiteral("ListView1"));
   ASSERT_EQ(elegidas->topLevelItemCount(), 2);
@@ -393,10 +429,10 @@ void CaminoUsuario::Paso5Sustancias() {
   ASSERT_NE(fases, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fases));
   ASSERT_EQ(fases->Filas(), 2);
-  EXPECT_EQ(fases->NombreFila(0)->text(), QStringLiteral("Aire"));
-  EXPECT_EQ(fases->NombreFila(1)->text(), QStringLiteral("Agua"));
-  camino::Marcar(fases->CasillaPesada(0));   // air: not in the heavy phase
-  camino::Marcar(fases->CasillaLiviana(1));  // water: not in the light one
+  EXPECT_EQ(fases->NombreFila(0)->text(), QString::fromUtf8(gas));
+  EXPECT_EQ(fases->NombreFila(1)->text(), QString::fromUtf8(liquido));
+  camino::Marcar(fases->CasillaPesada(0));   // the gas: not in the heavy phase
+  camino::Marcar(fases->CasillaLiviana(1));  // the liquid: not in the light one
   Captura("fases", fases);
   Aceptar(Control<QPushButton>(fases, QStringLiteral("cmdOK")));
   EXPECT_FALSE(Contexto().proyecto.CasoNuevo);
@@ -406,14 +442,16 @@ void CaminoUsuario::Paso5Sustancias() {
   for (int s = 0; s < kNumCorrientes; ++s) {
     const QTableWidget* grilla = Panel(s)->Composicion();
     ASSERT_EQ(grilla->rowCount(), 2) << s;
-    EXPECT_EQ(grilla->item(0, 0)->text(), QStringLiteral("Aire")) << s;
-    EXPECT_EQ(grilla->item(1, 0)->text(), QStringLiteral("Agua")) << s;
+    EXPECT_EQ(grilla->item(0, 0)->text(), QString::fromUtf8(gas)) << s;
+    EXPECT_EQ(grilla->item(1, 0)->text(), QString::fromUtf8(liquido)) << s;
   }
 }
 
-// One stream on the mass basis: its flow in kg/s, 25 °C, 1.01325 bar, "Estimar" ticked, and
-// composition 1 on its own substance (row `componentePropio` of its grid; none when −1).
-void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componentePropio) {
+// One stream on the mass basis: its flow in kg/s, 25 °C, its pressure in bar, "Estimar"
+// ticked, and composition 1 on its own substance (row `componentePropio` of its grid; none when
+// −1).
+void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componentePropio,
+                                    const char* presion) {
   ClicNodo(kNodoFondo1 + s);
   PanelCorriente* p = Panel(s);
   ASSERT_TRUE(p->isVisible());
@@ -424,7 +462,7 @@ void CaminoUsuario::LlenarCorriente(int s, const char* flujo, int componenteProp
   Elegir(p->Unidad(kDatoTemperatura), QStringLiteral("°C"));
   EXPECT_EQ(p->Dato(kDatoTemperatura)->text(), Numero("25"));
   EXPECT_EQ(p->Unidad(kDatoPresion)->currentText(), QStringLiteral("Bar"));
-  Escribir(p->Dato(kDatoPresion), Numero("1.01325"));
+  Escribir(p->Dato(kDatoPresion), Numero(presion));
   if (!p->Estimar()->isChecked()) camino::Marcar(p->Estimar());
   EXPECT_TRUE(p->Estimar()->isChecked());
   if (componentePropio < 0) return;
@@ -822,6 +860,151 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
                                      kAvisoMojadoGasSobreInundacion)),
             1)
       << ::testing::PrintToString(m);
+}
+
+// The first case with each pressure-drop entry and Strigle-Rukovena's capacity, which reads
+// it, as an engineer tries them from the case window. Every line of the errors list that says a
+// point lies off a chart or a solver did not converge names the result, or the search, it
+// concerns, and none says that the pressure drop cannot be determined while page 3 shows one.
+// With Prahl's the capacity search finds no capacity: its trials' off-chart notice is said as
+// the search's, with both its entries. Piché-Larachi-Grandjea's network needs the sphericity,
+// which these rings lack: its box names the pressure drop, and the capacity search's trials,
+// which fail the same way, are listed, not shown again.
+TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
+  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
+  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
+  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
+  ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
+  ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
+  ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
+  const char separador = QLocale().decimalPoint().at(0).toLatin1();
+  auto* caidas = Control<QComboBox>(Vista(), QStringLiteral("CmbCorrelacion_0"));
+  auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
+  const QStringList nombres = {
+      QString::fromUtf8(kResultadoCaidaPresion), QString::fromUtf8(kResultadoInundacion),
+      QString::fromUtf8(kResultadoRetencion),    QString::fromUtf8(kResultadoCarga),
+      QString::fromUtf8(kResultadoMojado),       QString::fromUtf8(kResultadoCapacidad)};
+  for (int entrada = 0; entrada < caidas->count(); ++entrada) {
+    const QString caida = caidas->itemText(entrada);
+    SCOPED_TRACE(caida.toStdString());
+    ClicNodo(kNodoCorrelaciones);
+    Elegir(caidas, caida);
+    Elegir(Control<QComboBox>(Vista(), QStringLiteral("CmbCorrelacion_5")),
+           QStringLiteral("Strigle-Rukovena"));
+    {
+      DialogosGuion guion;
+      if (caida.startsWith(QStringLiteral("Piché")))
+        guion.Caja(QString::fromUtf8("Caída de presión (%1): Esfericidad desconocida").arg(caida));
+      ClicNodo(kNodoResultados);
+    }
+    pagina3_ = Pagina(3);
+    const FilaPagina fila = LeerFila(pagina3_, "Caída de Presión/Altura");
+    const bool mostrada = LeerNumeroRegional(fila.valor, separador).has_value();
+    QStringList listados;
+    if (Vista()->Arbol()->Nodo(kNodoErrores) != nullptr) {
+      ClicNodo(kNodoErrores);
+      for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+      Captura(("avisos-" + std::to_string(entrada) + "-errores").c_str(), Marco());
+    }
+    for (const QString& t : listados) {
+      const bool nombrado = std::any_of(nombres.begin(), nombres.end(), [&](const QString& n) {
+        return t.startsWith(n + QStringLiteral(" (")) && t.contains(QStringLiteral("): "));
+      });
+      if (t.contains(QString::fromUtf8("fuera del gráfico")) ||
+          t.contains(QString::fromUtf8(kSinConvergencia))) {
+        EXPECT_TRUE(nombrado) << t.toStdString();
+      }
+      if (mostrada) {
+        EXPECT_FALSE(t.contains(QString::fromUtf8("No se puede determinar la caída de presión")))
+            << t.toStdString();
+      }
+    }
+    if (caida == QStringLiteral("Prahl")) {
+      EXPECT_TRUE(mostrada) << fila.valor;
+      EXPECT_EQ(ValorDeFila(pagina3_, "Cap. Máxima de Operación"), "Error m/s");
+      EXPECT_TRUE(listados.contains(QString::fromUtf8(
+          "Capacidad máxima de operación (Strigle-Rukovena con Prahl): Error en el procedimiento "
+          "de cálculo.\nEl punto de operación está fuera del gráfico de la correlación")))
+          << listados.join('|').toStdString();
+    }
+  }
+}
+
+// A column far past flooding from the start dialog on: the packing, the gas and the liquid,
+// the liquid's flow and the pressure, the first-run correlations. The run shows the boxes
+// `cajas` (fragments, in order), each once; the flooding velocity reads "Error", and its box,
+// listed as well, names Sherwood's flooding line and says that the liquid load lies past it.
+void CaminoUsuario::ColumnaInundada(const char* material, const char* tipo, const char* empaque,
+                                    const char* gas, const char* liquido, const char* flujoLiquido,
+                                    const char* presion, const std::vector<QString>& cajas,
+                                    const char* captura) {
+  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
+  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
+  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
+  ASSERT_NO_FATAL_FAILURE(
+      Paso4Empaque(material, tipo, empaque,
+                   std::string(tipo) == "Sillas Berl" ? "silla.jpg" : "anillo_pall.jpg"));
+  ASSERT_NO_FATAL_FAILURE(Paso5Sustancias(gas, liquido));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo1, "0.25", 0, presion));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima1, "0.25", 0, presion));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kCima2, flujoLiquido, 1, presion));
+  ASSERT_NO_FATAL_FAILURE(LlenarCorriente(kFondo2, flujoLiquido, 1, presion));
+  ClicNodo(kNodoDiseno);
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_1")), Numero("0.5"));
+  Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_2")), Numero("3"));
+  int vistas = 0;
+  {
+    CajasALaVista guion([&](QWidget* caja) {
+      Captura((std::string(captura) + "-caja-" + std::to_string(++vistas)).c_str(), caja);
+    });
+    for (const QString& c : cajas) guion.Caja(c);
+    ClicNodo(kNodoResultados);
+  }
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados con errores");
+  pagina3_ = Pagina(3);
+  EXPECT_EQ(ValorDeFila(pagina3_, "Velocidad de Inundación"), "Error m/s");
+  Captura((std::string(captura) + "-hidraulica").c_str(), Marco());
+  ClicNodo(kNodoErrores);
+  auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
+  QStringList listados;
+  for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+  Captura((std::string(captura) + "-errores").c_str(), Marco());
+  const QString inundacion =
+      QString::fromStdString(TextoRotulado(velumbra::Rotulo(kResultadoInundacion, "Sherwood et al"),
+                                           AvisoNoConvergencia(kCausaLiquidoSobreLinea)))
+          .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  EXPECT_EQ(listados.count(inundacion), 1) << listados.join('|').toStdString();
+  for (const QString& t : listados) {
+    if (t.contains(QString::fromUtf8(kSinConvergencia))) {
+      EXPECT_TRUE(t.startsWith(QString::fromUtf8(kResultadoInundacion)) ||
+                  t.startsWith(QString::fromUtf8(kResultadoCapacidad)))
+          << t.toStdString();
+    }
+  }
+}
+
+// 25 mm ceramic Berl saddles under 10 kg/s of water (air as in the first case): the flooding
+// velocity's box, then the loading velocity's (the saddles lack Billet-Schultes' constant).
+TEST_P(CaminoUsuario, SillasBerlInundadasDicenPorQue) {
+  ColumnaInundada("Cerámica", "Sillas Berl", "Sillas Berl de cerámica 25 mm", "Aire", "Agua", "10",
+                  "1.01325",
+                  {QString::fromUtf8("Velocidad de inundación (Sherwood et al): Error en el "
+                                     "procedimiento de cálculo.\rImposible lograr "
+                                     "convergencia\rLa carga de líquido queda más allá"),
+                   QString::fromUtf8("Velocidad de carga (Billet-Schultes): Constante de "
+                                     "Billet-Schultes para evaluar la condición de carga "
+                                     "desconocida\rElija otra correlación")},
+                  "berl-inundada");
+}
+
+// 50 mm metal Pall rings under 15 kg/s of n-heptane with 0.25 kg/s of methane at 2 bar.
+TEST_P(CaminoUsuario, HidrocarburoInundadoDicePorQue) {
+  ColumnaInundada("Metal", "Anillos Pall", "Anillos Pall de metal 50 mm", "Metano", "n-Heptano",
+                  "15", "2",
+                  {QString::fromUtf8("Velocidad de inundación (Sherwood et al): Error en el "
+                                     "procedimiento de cálculo.\rImposible lograr "
+                                     "convergencia\rLa carga de líquido queda más allá")},
+                  "heptano-inundado");
 }
 
 // The same new case with the keyboard alone, from the start dialog (the case window opens

@@ -118,10 +118,25 @@ TEST(CaidaPresion, EckertParaEnDosActualizacionesYFallaEnCaja) {
   EXPECT_EQ(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100),
             -1.0);
   EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
+  // Within the chart's flow parameters (X 0.144) the box gives no cause: none is known.
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{kAvisoNoConvergencia});
   // u_L = 0 leaves log10(a/u_G) without a value: failure, not a number.
   ContextoPrueba q;
   EXPECT_EQ(CaidaPresionEckert(EntornoDe(q.contexto), 0.0, 1.0, 1000, 1.2, 1000, 0.001, 100), -1.0);
   EXPECT_EQ(q.Cajas().size(), 1u);
+}
+
+// Far past the chart's last flow parameter (X = 344 against 5: air and water, u_L 0.1550293 and
+// u_G 0.013 m/s, Fp 56, a point of a sweep where neither the Newton nor the search finds a root;
+// at u_L 0.155 a negative root stands, reported off the chart) the one failure box says that the
+// flow parameter lies past the chart.
+TEST(CaidaPresion, EckertFallaPasadoElGraficoYDiceLaCausa) {
+  ContextoPrueba p;
+  EXPECT_EQ(CaidaPresionEckert(EntornoDe(p.contexto), 0.15502932802662411, 0.013, 1000, 1.2, 1000,
+                               0.001, 56),
+            -1.0);
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{AvisoNoConvergencia(kCausaParametroFlujo)});
+  EXPECT_TRUE(p.Mensajes().empty());
 }
 
 TEST(CaidaPresion, EckertBuscaLaRaizCrecienteQueElNewtonPierde) {

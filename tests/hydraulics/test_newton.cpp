@@ -104,8 +104,9 @@ TEST(Newton, CanalMEnCajaConTituloError) {
 
 // A Newton backed up by a bracketed search: its failure notice, through either channel, is held
 // (nothing reaches the caller) while its updates still add up in the caller's counter; released,
-// it goes out once through that channel. A Newton value the caller turned down (one that stopped
-// off the root) adds the same notice; a holder never released posts nothing.
+// it goes out once through that channel, with the cause on a line of its own where the caller
+// knows it, and named where the caller's environment is. A Newton value the caller turned down
+// (one that stopped off the root) adds the same notice; a holder never released posts nothing.
 TEST(Newton, FalloRetenidoSaleSoloAlSoltarlo) {
   const std::vector<std::string> uno{kAvisoNoConvergencia};
   auto sinConvergencia = [](const EntornoCorrelacion& entorno, Canal canal) {
@@ -135,6 +136,17 @@ TEST(Newton, FalloRetenidoSaleSoloAlSoltarlo) {
     ContextoPrueba q;
     EXPECT_EQ(FalloNewtonRetenido(EntornoDe(q.contexto), canal).Soltar(2.5), -1.0);
     EXPECT_EQ(publicados(q), uno) << nombre;
+
+    ContextoPrueba s;
+    {
+      const AvisosRotulados avisos(EntornoDe(s.contexto), "Velocidad de inundación (Lobo et al)");
+      EXPECT_EQ(FalloNewtonRetenido(avisos.Entorno(), canal).Soltar(2.5, kCausaLiquidoSobreLinea),
+                -1.0);
+    }
+    EXPECT_EQ(publicados(s),
+              std::vector<std::string>{TextoRotulado("Velocidad de inundación (Lobo et al)",
+                                                     AvisoNoConvergencia(kCausaLiquidoSobreLinea))})
+        << nombre;
 
     ContextoPrueba r;
     r.contexto.configuracion.MaxIteraciones = 0;
