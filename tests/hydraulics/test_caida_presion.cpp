@@ -15,6 +15,7 @@
 #include "hydraulics/punto_prueba.h"
 #include "hydraulics/stichlmair.h"
 #include "model/avisos_correlacion.h"
+#include "model/unidades.h"
 
 namespace velumbra {
 namespace {
@@ -708,6 +709,32 @@ TEST(CaidaPresion, GraficoDeEckert) {
   }
   EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0, 0.01).has_value());
   EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0.1, 0).has_value());
+}
+
+// Strigle's surface rises with the gas load at any fixed liquid load wherever EnGraficoStrigle
+// holds, without a test of the gas slope of its own: every point of the chart (flow parameters
+// 0.01 to 5, capacity parameters to 4) against the same liquid with 1 % more gas. The chart's
+// lowest curve is what keeps the falling part out (below it the surface falls with the gas, at
+// X 1.97, Y 0.005 for one). Air and water, Fp 100, ν 1 cSt (the worked example's:
+// Y = 1.1372 u_G).
+TEST(CaidaPresion, GraficoDeStrigleSubeConElGas) {
+  const double rhoL = 1000, rhoG = 1.2, muL = 0.001, Fp = 100;
+  const double YPorUG = kPiePorMetro * std::sqrt(rhoG / (rhoL - rhoG)) * std::sqrt(Fp);
+  const double XPorUGSobreUL = std::sqrt(rhoL / rhoG);
+  int enGrafico = 0;
+  for (int i = 0; i <= 400; ++i) {
+    const double X = 0.01 * std::pow(500.0, i / 400.0);
+    for (int j = 1; j <= 800; ++j) {
+      const double Y = 0.005 * j;
+      if (!EnGraficoStrigle(X, Y)) continue;
+      ++enGrafico;
+      const double uG = Y / YPorUG, uL = X * uG / XPorUGSobreUL;
+      const double dp = CaidaPresionStrigle(uL, uG, rhoL, rhoG, rhoL, muL, Fp);
+      const double masGas = CaidaPresionStrigle(uL, 1.01 * uG, rhoL, rhoG, rhoL, muL, Fp);
+      ASSERT_GT(masGas, dp) << "X " << X << ", Y " << Y;
+    }
+  }
+  EXPECT_GT(enGrafico, 0);
 }
 
 }  // namespace

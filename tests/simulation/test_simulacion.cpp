@@ -525,6 +525,31 @@ TEST_F(Corrida, DisenoPorInundacionConAvisosDelAreaFinal) {
   EXPECT_TRUE(Contiene(kTextoSinInundacion));
 }
 
+// A box shown by a trial the search then left (the first, at 0.25 m²), in a design that
+// converges: the list keeps every trial's notices, so it names the box the user saw.
+TEST_F(Corrida, DisenoConCajaConservaLosAvisosDeCadaEnsayo) {
+  in.ModoCalculo = 1;
+  in.CriterioDiseno = 1;
+  in.TxtDis[kDisCriterio] = "80";
+  hid.Inundacion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int, int) {
+    if (punto.A > 0.2) {
+      e.mensajes.AgregarMensaje("área de ensayo");
+      e.notificador.Mostrar("caja de ensayo", kTituloAplicacion);
+    } else {
+      e.mensajes.AgregarMensaje("área diseñada");
+    }
+    return uInundacion;
+  };
+  const auto r = Ejecutar();
+  ASSERT_TRUE(r.Completa());
+  EXPECT_TRUE(r.conErrores);
+  EXPECT_NEAR(caso.AreaTransversal, 0.25 / 2.4, 1e-12);
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{"caja de ensayo"});
+  EXPECT_TRUE(Contiene("caja de ensayo"));
+  EXPECT_TRUE(Contiene("área de ensayo"));
+  EXPECT_TRUE(Contiene("área diseñada"));
+}
+
 // Maximum operating capacity, Kister-Gill: the flooding design with 0.95 × the approach, and
 // ResCapMaxima = 0.95 × ResVelInundacion exactly.
 TEST_F(Corrida, DisenoPorCapacidadKisterGill) {
