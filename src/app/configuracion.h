@@ -12,13 +12,20 @@
 namespace velumbra {
 
 // The first-run entry of each catalogue row, for a settings store that holds none: the
-// row's first entry, except in the holdup row, where the first (Mersmann-Deixler) holds only
-// for water-like liquids (930 ≤ ρ_L ≤ 1122 kg/m³) and reports its range notice for the
-// others; "Billet" (entry 5), whose constants the shipped packings carry, holds for them.
+// row's first entry, except in two rows whose first entry does not hold for the shipped
+// packings with the first-run entries. In the holdup row the first (Mersmann-Deixler) holds
+// only for water-like liquids (930 ≤ ρ_L ≤ 1122 kg/m³) and reports its range notice for the
+// others; "Billet" (entry 5), whose constants the shipped packings carry, holds for them. In the
+// maximum-capacity row the first (Strigle-Rukovena) seeks the flood pressure drop
+// 0.119·Fp^0.7 in H2O/ft, which lies above Eckert's chart (1.5 in H2O/ft) for every packing
+// with Fp above 37 1/ft; "Kister-Gill" (entry 1, 95 % of the flooding velocity) holds with
+// every flooding entry.
 inline constexpr int16_t kRetencionPorDefecto = 5;
+inline constexpr int16_t kCapacidadPorDefecto = 1;
 constexpr std::array<int16_t, kNumFilasCatalogo + 1> CorrelacionesPorDefecto() {
   std::array<int16_t, kNumFilasCatalogo + 1> entradas{};
   entradas[kFilaRetencion] = kRetencionPorDefecto;
+  entradas[kFilaCapacidadMaxima] = kCapacidadPorDefecto;
   return entradas;
 }
 

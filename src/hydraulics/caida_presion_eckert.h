@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/entorno_correlacion.h"
 
@@ -24,16 +25,20 @@ namespace velumbra {
 double CaidaPresionPrahl(double uL, double uG, double rhoL, double rhoG, double rhoW, double muL,
                          double Fp);
 
-// The chart's curves as fitted by kCoeficientesEckert, log10 Y = b1(p) lx³ + b2(p) lx² + b3(p) lx
-// + b4(p) with lx = log10 X, solved for p (FuncionEckert) by the Newton scheme from the Prahl
-// value (update without absolute value). The pressure drop is the largest root between 1e-4 and
-// 1000 inches of water per foot at which the residual rises (where the fitted family folds, off
-// the chart, it has several): the Newton's result where it is that root, else that root
-// bracketed. Without a rising root, the Newton's failure in a message box and −1 (a negative
-// Newton root passes as it is, for the dispatcher to report off the chart). A pressure drop off
-// the chart (EnGraficoEckert) keeps its value and lists kAvisoFueraDelGrafico. Worked example:
-// CaidaPresion.ValoresDeEjemplo (Prahl's case: 0.461 in H2O/ft, 0.00376 bar/m, after two
-// updates), its residual in CaidaPresion.ResiduoEckertDelEjemplo.
+// Eckert's chart read as an engineer reads it: the operating point placed between the two
+// chart curves whose capacity terms bracket it at its flow parameter, the pressure drop
+// interpolated between theirs linearly in log p against log Y. Each curve's capacity term is
+// kCoeficientesEckert's fit at the curve's pressure drop (kCurvasGraficoEckert), which is
+// where the fit holds the chart: between its curves the fitted family bulges (from X ≈ 0.52 it
+// folds, and at X 1 the curves of 0.76 to 1.35 in H2O/ft lie within 2.5 % of one capacity
+// term), and its root jumped by up to ×3 in a 0.2 % load step. Read between the curves, the
+// pressure drop is continuous and rises with both loads wherever the bracketing curves fall
+// with the flow parameter less steeply than the operating line. At the example point (X
+// 0.1443, Y 0.0401) it gives 0.4622 in H2O/ft where the fit's own root is 0.461. Its value
+// comes with kAvisoFueraDelGrafico where the chart does not hold it (LeerGraficoEckert). −1
+// with "Error en el procedimiento de cálculo." where the flow parameter or the capacity term
+// has no value (no liquid, no gas). Worked example: CaidaPresion.ValoresDeEjemplo (0.00377
+// bar/m), its residual in CaidaPresion.ResiduoEckertDelEjemplo.
 double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,
                           double rhoG, double rhoW, double muL, double Fp);
 
@@ -59,25 +64,34 @@ double FuncionEckert(const CoeficientesEckert& C, double a, double b, double x, 
 
 // The generalized pressure-drop chart as its fits hold it: pressure drops from its lowest
 // curve, 0.05 in H2O/ft, over flow parameters 0.01 to 5. Below that curve Eckert's fitted
-// family crowds into a few hundredths of an inch per foot whatever the gas load (on 25 mm metal
-// Pall rings 2.24e-4 to 2.40e-4 bar/m for ten times the gas, where the other entries fall a
-// hundredfold), and Strigle's surface wanders about zero; beyond X ≈ 8 Eckert's curves fold at
-// about 0.1 in H2O/ft and the pressure drop found jumps between roots.
+// family crowds into a few hundredths of an inch per foot whatever the gas load, and Strigle's
+// surface wanders about zero.
 inline constexpr double kCaidaMinimaGrafico = 0.05;  // in H2O/ft
 inline constexpr double kParametroFlujoMinimoGrafico = 0.01;
 inline constexpr double kParametroFlujoMaximoGrafico = 5.0;
-// The largest pressure drop the Eckert fit holds as a chart curve, in H2O/ft. Its curves meet
-// the chart's flooding line (Eckert 1970) at 1.60 to 1.93 in H2O/ft over flow parameters 0.01
-// to 5; above 2 its cubic terms take over (at X = 0.1 the capacity term grows as x^61 at 3.2
-// in H2O/ft, against x^0.8 at 0.5) and the pressure drop found barely moves with the gas load
-// (as u_G^0.09 at 3.2 in H2O/ft, as u_G^2.1 at 0.5).
-inline constexpr double kCaidaMaximaEckert = 2.0;
+// The curves Eckert's chart draws, in H2O/ft: the fit holds the chart at these, and the
+// pressure drop is read between them.
+inline constexpr std::array<double, 6> kCurvasGraficoEckert{0.05, 0.10, 0.25, 0.50, 1.0, 1.5};
+// The least spacing d log Y / d log p between two neighbouring curves the fit may give and
+// still tell them apart. On the chart they stand at 0.25 or more everywhere (Prahl's reading of
+// it, Y = p/(14X + 6 + (35X + 3)p), gives 0.25 between 1.0 and 1.5 in H2O/ft at X 5); beyond X
+// ≈ 1.6 the fit draws the curves of 1.0 and 1.5 closer than 0.1, and from X ≈ 2.1 it crosses
+// them, where a 0.2 % load step would move the pressure drop by 5 % or more.
+inline constexpr double kSeparacionMinimaCurvas = 0.1;
 
-// Whether the Eckert curve of pressure drop x (in H2O/ft) at the flow parameter X is one the
-// chart has: x within kCaidaMinimaGrafico … kCaidaMaximaEckert, X within the chart's flow
-// parameters, and the curve falling as the flow parameter grows, less steeply than
-// Y ∝ X^−2 (the path of the operating point as the gas load alone changes), so that the
-// pressure drop found rises with either load.
-bool EnGraficoEckert(const CoeficientesEckert& C, double X, double x);
+// The pressure drop read off Eckert's chart at flow parameter X and capacity term Y, in
+// H2O/ft, and whether the chart holds it. Within the chart the point lies between two curves
+// the fit tells apart, at a flow parameter within the chart's (0.01 to 5); both curves fall as
+// the flow parameter grows (so the pressure drop rises with the liquid load), and the pressure
+// drop rises at least as the gas velocity itself (d ln p / d ln u_G ≥ 1: an irrigated bed's
+// rises as u_G^1.8 or faster). Below the lowest curve, and above the highest curve the fit
+// tells apart at X (1.5 in H2O/ft, or 1.0 where it draws 1.5 on top of it), the pressure drop
+// is extrapolated from the nearest two curves, off the chart. Nothing where X or Y has no
+// value.
+struct LecturaEckert {
+  double caida;  // in H2O/ft
+  bool enGrafico;
+};
+std::optional<LecturaEckert> LeerGraficoEckert(const CoeficientesEckert& C, double X, double Y);
 
 }  // namespace velumbra

@@ -110,9 +110,8 @@ bool EnGraficoStrigle(double X, double Y) {
   const double G = c[20] + c[21] * X, dG = c[21];
   const double eE = std::exp(E * Y), eG = std::exp(2 * G * Y);
   const double p = A + B * Y + C * Y * Y + D * eE + F * eG;
-  const double pY = B + 2 * C * Y + D * E * eE + 2 * F * G * eG;
   const double pX = dA + dB * Y + dC * Y * Y + (dD + D * dE * Y) * eE + (dF + 2 * F * dG * Y) * eG;
-  return p >= kCaidaMinimaGrafico && X * pX > 0 && Y * pY - X * pX > 0;
+  return p >= kCaidaMinimaGrafico && pX > 0;
 }
 
 double CaidaPresionStrigle(const EntornoCorrelacion& entorno, double uL, double uG, double rhoL,

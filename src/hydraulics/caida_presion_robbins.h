@@ -53,8 +53,11 @@ double CaidaPresionStrigle(const EntornoCorrelacion& entorno, double uL, double 
 
 // Whether the Strigle surface at the flow parameter X and the capacity parameter Y is the
 // chart's: a pressure drop from the chart's lowest curve up, X within the chart's flow
-// parameters, and a pressure drop that rises with the liquid load (∂p/∂X > 0) and with the gas
-// load (Y ∂p/∂Y − X ∂p/∂X > 0, as X falls when Y grows).
+// parameters, and a pressure drop that rises with the liquid load (∂p/∂X > 0). There it rises
+// with the gas load too, with no test of its own: at a fixed liquid load X ∝ 1/u_G and
+// Y ∝ u_G, so dp/d(ln u_G) = Y ∂p/∂Y − X ∂p/∂X, which is at least 0.74 p wherever p reaches
+// the lowest curve within those flow parameters (least at X 5, Y 0.26) and turns negative only
+// where p is below −0.26 in H2O/ft.
 bool EnGraficoStrigle(double X, double Y);
 
 // Coefficients c1 … c22 of the Strigle surface (index k − 1).

@@ -13,6 +13,17 @@ inline constexpr const char* kAvisoRetencionMiyahara =
     "correlaciones de retención y su forma no pudo comprobarse con su fuente publicada. Puede "
     "que el resultado sea erróneo.";
 
+// The holdup entry "Mersmann-deixler" gives a quarter to a tenth of the median of Buchanan,
+// Stichlmair, Engel and Billet on air and water (the README's case 0.013 against 0.062 to
+// 0.080), below even the laminar film (3 νL uL a²/g)^(1/3) that wets the packing (0.052
+// there). Its form as the program has it, (1/(12ε)) νL^(1/6) (uL a)^(1/2), is not
+// dimensionless (m^(1/3) s^(−2/3)), and its source could not be read to mend it: each of its
+// values comes with this notice.
+inline constexpr const char* kAvisoRetencionMersmannDeixler =
+    "La retención de líquido de Mersmann-Deixler queda muy por debajo de la que dan las demás "
+    "correlaciones de retención y su forma no pudo comprobarse con su fuente publicada. Puede "
+    "que el resultado sea erróneo.";
+
 // The liquid holdup (m³/m³) by the chosen entry of the holdup row at the operating point: its
 // velocities, fluids, water viscosity, diameter and packing. A missing packing parameter posts
 // its notice and gives −1; an index without an entry (−1 for nothing chosen) gives 0 and posts

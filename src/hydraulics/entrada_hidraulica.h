@@ -53,6 +53,9 @@ struct EntradaHidraulica {
   // A fit of a published chart: a result off it is reported as off the chart
   // (kAvisoFueraDelGrafico), not as outside the method's range.
   bool grafico = false;
+  // The highest pressure drop of a chart fit's chart (in H2O/ft), where it is known: what a
+  // user reads when the fit reaches a pressure drop only above it (0: not known).
+  double caidaMaximaGrafico = 0;
   unsigned referencias = kSinReferencias;
   // Works with the liquid holdup (the point's retencion): the row's dispatcher (or, for the
   // pressure drop, the driver) works it out for this entry, and for no entry that does not

@@ -4,6 +4,7 @@
 #include "hydraulics/caida_presion_eckert.h"
 #include "hydraulics/caida_presion_kister_gill.h"
 #include "hydraulics/caida_presion_robbins.h"
+#include "hydraulics/inundacion_explicita.h"
 #include "hydraulics/retencion.h"
 #include "hydraulics/stichlmair.h"
 #include "neural/correlaciones_red.h"
@@ -12,12 +13,23 @@ namespace velumbra {
 
 namespace {
 
+// The Billet-Schultes values, and the flooding constant C_Fl where the packing has it.
+constexpr ValoresEmpaque ConInundacionBillet(ValoresEmpaque v) {
+  for (auto& valor : v)
+    if (valor.ranura < 0) {
+      valor = CeroSiFalta(kEmpBSCF2);
+      break;
+    }
+  return v;
+}
+
 // The chart fits read the wet packing factor only; Robbins alone falls back to it from the dry
 // one.
 constexpr EntradaCaidaPresion kFila[] = {
     {.nombre = "Eckert",
      .empaque = {Exige(kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
+     .caidaMaximaGrafico = kCurvasGraficoEckert.back(),
      .referencias = kDensidadAgua,
      .calcular = [](const auto& e, const auto& p, const auto& emp) {
        return CaidaPresionEckert(e, p.uL, p.uG, p.rhoL, p.rhoG, p.ref.rhoW, p.muL,
@@ -58,11 +70,22 @@ constexpr EntradaCaidaPresion kFila[] = {
        return CaidaPresionRobbins(emp[kEmpFactorSeco], p.G, p.L, p.rhoG, p.rhoL, p.muL, p.P,
                                   kPresionAtmosferica);
      }},
+    // Its equations describe the bed below its flooding point: at or past its own flooding
+    // velocity at the same loads (where the packing carries the flooding constant) the value
+    // stands with the range notice.
     {.nombre = "Billet-Schultes",
-     .empaque = kEmpaqueBilletSchultes,
+     .empaque = ConInundacionBillet(kEmpaqueBilletSchultes),
      .calcular = [](const auto& e, const auto& p, const auto& emp) {
-       return CaidaPresionBilletSchultes(e, p.uG, p.uL, p.rhoG, p.rhoL, p.muG, p.muL, emp[kEmpArea],
-                                         emp[kEmpPorosidad], p.D, emp[kEmpBSCL2], emp[kEmpBSCL1]);
+       const double dp =
+           CaidaPresionBilletSchultes(e, p.uG, p.uL, p.rhoG, p.rhoL, p.muG, p.muL, emp[kEmpArea],
+                                      emp[kEmpPorosidad], p.D, emp[kEmpBSCL2], emp[kEmpBSCL1]);
+       if (dp > 0 && emp[kEmpBSCF2] > 0) {
+         const double inundacion =
+             InundacionBilletSchultes(p.WL, p.WG, emp[kEmpBSCF2], emp[kEmpPorosidad],
+                                      emp[kEmpArea], p.rhoL, p.rhoG, p.muL, p.muG);
+         if (inundacion > 0 && p.uG >= inundacion) e.mensajes.AgregarMensaje(kAvisoFueraDeIntervalo);
+       }
+       return dp;
      }},
     {.nombre = "Bravo-Rocha-Fair",
      .tipo = {2,

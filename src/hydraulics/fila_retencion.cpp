@@ -9,11 +9,15 @@ namespace velumbra {
 namespace {
 
 constexpr EntradaRetencion kFila[] = {
+    // Every value it gives says that it lies far below the row and could not be checked
+    // against its source.
     {.nombre = "Mersmann-deixler",
      .empaque = {Exige(kEmpPorosidad, kAvisoPorosidad), Exige(kEmpArea, kAvisoArea)},
      .calcular = [](const auto& e, const auto& p, const auto& emp) {
-       return RetencionMersmannDeixler(e, p.uL, emp[kEmpArea], emp[kEmpPorosidad], p.rhoL, p.muL,
-                                       p.sigmaL);
+       const double h = RetencionMersmannDeixler(e, p.uL, emp[kEmpArea], emp[kEmpPorosidad],
+                                                 p.rhoL, p.muL, p.sigmaL);
+       if (h > 0) e.mensajes.AgregarMensaje(kAvisoRetencionMersmannDeixler);
+       return h;
      }},
     {.nombre = "Buchanan",
      .empaque = {Exige(kEmpTamano, kAvisoDiametroParticula, Canal::kCaja)},

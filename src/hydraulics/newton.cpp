@@ -170,21 +170,4 @@ std::optional<double> RaizCrecienteDesde(const std::function<double(double)>& F,
                      ajustes.MaxIteraciones, pasos);
 }
 
-std::optional<double> RaizCrecienteMayor(const std::function<double(double)>& F, double xMinimo,
-                                         double xMaximo, const AjustesIteracion& ajustes,
-                                         int64_t* pasos) {
-  if (!(xMinimo > 0) || !(xMinimo < xMaximo) || !std::isfinite(xMaximo)) return std::nullopt;
-  const double decimo = std::pow(10.0, 0.1);
-  double arriba = xMaximo, fArriba = F(arriba);
-  while (arriba > xMinimo) {
-    if (!std::isfinite(fArriba)) return std::nullopt;
-    const double abajo = std::max(arriba / decimo, xMinimo), fAbajo = F(abajo);
-    if (fAbajo < 0 && fArriba >= 0)
-      return RaizAcotada(F, abajo, arriba, ajustes.ToleranciaMaxima, ajustes.MaxIteraciones, pasos);
-    arriba = abajo;
-    fArriba = fAbajo;
-  }
-  return std::nullopt;
-}
-
 }  // namespace velumbra

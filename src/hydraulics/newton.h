@@ -14,7 +14,7 @@ namespace velumbra {
 struct VarianteNewton {
   bool guarda = false;          // fail when an update leaves 1e-20 … 1e20
   Canal canal = Canal::kLista;  // where the failure text goes
-  bool valorAbsoluto = true;    // update |x − f/d| (Eckert takes x − f/d)
+  bool valorAbsoluto = true;    // update |x − f/d|, or x − f/d
   // Kister-Gill: an update from x > 5 restarts at 0.5; a restart never ends the iteration.
   bool reinicio = false;
 };
@@ -98,14 +98,5 @@ class FalloNewtonRetenido {
 std::optional<double> RaizCrecienteDesde(const std::function<double(double)>& F, double x0,
                                          double xMinimo, double xMaximo,
                                          const AjustesIteracion& ajustes, int64_t* pasos = nullptr);
-
-// The largest root of F within [xMinimo, xMaximo] where F rises through zero: steps of a tenth
-// of a decade down from xMaximo until a step goes from a negative residual below to a positive
-// one above; the bracketed search closes in on that root with the solver's tolerance and
-// limit. Nothing when no step crosses upwards, a residual has no value on the way, or the
-// search does not close. pasos as above.
-std::optional<double> RaizCrecienteMayor(const std::function<double(double)>& F, double xMinimo,
-                                         double xMaximo, const AjustesIteracion& ajustes,
-                                         int64_t* pasos = nullptr);
 
 }  // namespace velumbra

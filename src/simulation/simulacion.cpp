@@ -11,12 +11,16 @@
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/catalogo_hidraulico.h"
 #include "hydraulics/entrada_hidraulica.h"
+#include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/fila_capacidad_maxima.h"
+#include "hydraulics/fila_inundacion.h"
 #include "hydraulics/intervalo_medido.h"
 #include "model/avisos_correlacion.h"
 #include "model/avisos_rotulados.h"
 #include "model/unidades.h"
+#include "model/notificador.h"
 #include "reports/reglas_valor.h"
+#include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 #include "simulation/lectura_caso.h"
 #include "simulation/textos_simulacion.h"
@@ -26,6 +30,13 @@ namespace velumbra {
 namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
+
+// How a trial of a search by the pressure drop sets its liquid: the design end's flows over
+// the trial cross-section (a column being sized), or the rated column's liquid load with the
+// design end's gas flow over the trial cross-section (the rated column at another gas load).
+struct Ensayo {
+  bool columnaEvaluada = false;
+};
 
 // How a design search names its notices: by the search while it runs (its trials', its own, its
 // boxes); when it converges without a box, what it lists is what its final area gives, and
@@ -74,10 +85,18 @@ class Corrida {
     return PuntoDeOperacion(extremo_, caso_.Empaque, A, D, retencion);
   }
   void CalcularEnGeometria(bool conInundacion);
-  double CaidaPresionEn(const EntornoCorrelacion& entorno, double A);
-  // The searches by pressure drop and by flooding: a design's by its criterion, or, given the
-  // capacity entry, the maximum operating capacity's.
-  ResultadoDiseno DisenoCaidaPresion(double objetivo, const EntradaCapacidad* capacidad = nullptr);
+  // ΔP of pressure-drop entry `indice` at a trial cross-section A, with the holdup at that
+  // area where the entry reads it, its notices through e.
+  double CaidaPresionEn(const EntornoCorrelacion& e, double A, int indice, Ensayo ensayo = {});
+  // The smallest cross-section a search by the pressure drop tries.
+  double AreaMinima() const;
+  ResultadoDiseno DisenoCaidaPresion(double objetivo);
+  CapacidadPorCaida BuscarCapacidad(double objetivo, Ensayo ensayo);
+  // The search for the capacity by pressure-drop entry `indice` on the run's environment e.
+  CapacidadPorCaida BuscarCapacidadCon(const EntornoCorrelacion& e, double objetivo, int indice,
+                                       Ensayo ensayo, const std::function<bool()>& conservarTodos);
+  // The design by flooding: a design's by its criterion, or, given the capacity entry, the
+  // maximum operating capacity's.
   ResultadoDiseno DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad = nullptr);
   // A design search with the notices of the area it ends on only; every trial's where a box
   // showed during it, whose text the message list must keep. It runs on an environment that
@@ -104,10 +123,9 @@ class Corrida {
   }
   std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
   // Why a capacity by the pressure drop at flooding has no value.
-  void SinCapacidad(const ResultadoDiseno& r) {
-    Mensaje(r.fin == FinDiseno::kFueraDeAlcance ? kTextoCapacidadFueraDeAlcance
-                                                : kTextoCapacidadSinConvergencia);
-  }
+  void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
+                    Ensayo ensayo);
+  std::vector<std::string> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
   void RevisarContradicciones();
   void RevisarCargaDiseno();
   std::string TextoVelocidad(double v) const;
@@ -196,17 +214,23 @@ void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
     faltas.push_back(TextoFaltaDato("el flujo", i));
 }
 
-// ΔP at a trial cross-section A, with the holdup at that area where the chosen correlation
-// reads it.
-double Corrida::CaidaPresionEn(const EntornoCorrelacion& entorno, double A) {
-  const double D = DiametroDeArea(A);
+double Corrida::CaidaPresionEn(const EntornoCorrelacion& e, double A, int indice,
+                               Ensayo ensayo) {
+  double D = DiametroDeArea(A);
+  ExtremoDiseno extremo = extremo_;
+  if (ensayo.columnaEvaluada) {
+    D = caso_.DiametroCalculo;
+    extremo.QL = extremo_.QL / caso_.AreaTransversal * A;
+  }
+  auto punto = [&](double retencion) {
+    return PuntoDeOperacion(extremo, caso_.Empaque, A, D, retencion);
+  };
   double retencion = kSinRetencion;
-  if (CaidaPresionConRetencion(Lista(kListaCaidaPresion)) && correlaciones_.Retencion) {
-    retencion =
-        correlaciones_.Retencion(entorno, Punto(A, D, kSinRetencion), Lista(kListaRetencion));
+  if (CaidaPresionConRetencion(indice) && correlaciones_.Retencion) {
+    retencion = correlaciones_.Retencion(e, punto(kSinRetencion), Lista(kListaRetencion));
     if (!Finito(retencion) || retencion < 0) return -1;
   }
-  return correlaciones_.CaidaPresion(entorno, Punto(A, D, retencion), Lista(kListaCaidaPresion));
+  return correlaciones_.CaidaPresion(e, punto(retencion), indice);
 }
 
 // The largest gas load a pressure-drop design accepts, as the F-factor uG·ρG^0.5 (Pa^0.5):
@@ -217,24 +241,116 @@ double Corrida::CaidaPresionEn(const EntornoCorrelacion& entorno, double A) {
 // velocities are held to as well) is kept, with the notice that says so.
 constexpr double kFactorFMaximo = 20 * kFactorFInundacionMaximo;
 
-ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo, const EntradaCapacidad* capacidad) {
+double Corrida::AreaMinima() const {
+  return extremo_.QG * std::sqrt(extremo_.rhoG) / kFactorFMaximo;
+}
+
+ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo) {
   if (!correlaciones_.CaidaPresion) return {};
-  const double areaMinima = extremo_.QG * std::sqrt(extremo_.rhoG) / kFactorFMaximo;
   const std::string_view dp = Nombre(kListaCaidaPresion);
-  // A capacity search's notices are the capacity's, converged or not: its final area is the
-  // capacity's, never the rated or designed column whose pressure drop the page shows. Its
-  // failure the run says in the capacity's words.
-  RotulosBusqueda rotulos{Rotulo(kDisenoCaidaPresion, dp), Rotulo(kResultadoCaidaPresion, dp)};
-  if (capacidad)
-    rotulos.busqueda = rotulos.resultado =
-        Rotulo(kResultadoCapacidad, EntradaCon(capacidad->nombre, dp));
-  const char* sinCaidaPresion = capacidad ? nullptr : kTextoSinCaidaPresion;
   return ConAvisosDelFinal(
-      rotulos, [&](const auto& entorno, double A) { return CaidaPresionEn(entorno, A); },
+      {Rotulo(kDisenoCaidaPresion, dp), Rotulo(kResultadoCaidaPresion, dp)},
+      [&](const auto& entorno, double A) {
+        return CaidaPresionEn(entorno, A, Lista(kListaCaidaPresion));
+      },
       [&](const auto& entorno, const auto& ensayo) {
-        return DisenarPorCaidaPresion(entorno, extremo_.QG, objetivo, ensayo, areaMinima,
-                                      sinCaidaPresion);
+        return DisenarPorCaidaPresion(entorno, extremo_.QG, objetivo, ensayo, AreaMinima());
       });
+}
+
+CapacidadPorCaida Corrida::BuscarCapacidadCon(const EntornoCorrelacion& e, double objetivo,
+                                              int indice, Ensayo ensayo,
+                                              const std::function<bool()>& conservarTodos) {
+  // The flooding row where the capacity was found: the rated column at its liquid load, or the
+  // column of the capacity's cross-section.
+  auto mediana = [&](double A) -> std::optional<double> {
+    if (!correlaciones_.Inundacion) return std::nullopt;
+    const PuntoOperacion punto =
+        ensayo.columnaEvaluada
+            ? Punto(caso_.AreaTransversal, caso_.DiametroCalculo, kSinRetencion)
+            : Punto(A, DiametroDeArea(A), kSinRetencion);
+    return MedianaInundacion(e, static_cast<int>(FilaInundacion().size()),
+                             [&](const EntornoCorrelacion& aparte, int i) {
+                               return correlaciones_.Inundacion(aparte, punto, i,
+                                                                Lista(kListaRetencion));
+                             });
+  };
+  return BuscarCapacidadPorCaida(
+      e, extremo_.QG, objetivo, AreaMinima(),
+      [&](const EntornoCorrelacion& en, double A) { return CaidaPresionEn(en, A, indice, ensayo); },
+      conservarTodos, mediana);
+}
+
+CapacidadPorCaida Corrida::BuscarCapacidad(double objetivo, Ensayo ensayo) {
+  if (!correlaciones_.CaidaPresion) return {};
+  // The search's trials are the capacity's, named with both its entries: never the rated or
+  // designed column whose pressure drop the page shows.
+  const AvisosRotulados avisos(
+      entorno_, Rotulo(kResultadoCapacidad,
+                       EntradaCon(Nombre(kListaCapacidadMaxima), Nombre(kListaCaidaPresion))));
+  const int cajas = cajas_;
+  return BuscarCapacidadCon(avisos.Entorno(), objetivo, Lista(kListaCaidaPresion), ensayo,
+                            [&] { return cajas_ != cajas; });
+}
+
+// The pressure-drop entries, besides the chosen one, that reach the flood pressure drop
+// objetivo (bar/m) where they give it without a notice, each asked apart (its notices and
+// boxes held): the choices a user can turn to.
+std::vector<std::string> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo ensayo) {
+  std::vector<std::string> nombres;
+  const auto fila = FilaCaidaPresion();
+  for (int i = 0; i < static_cast<int>(fila.size()); ++i) {
+    if (i == Lista(kListaCaidaPresion) || !fila[i].calcular) continue;
+    ListaMensajes avisos;
+    NotificadorRegistro cajas;
+    const EntornoCorrelacion aparte{entorno_.ajustes, entorno_.CarpetaRedes, avisos, cajas,
+                                    entorno_.actualizaciones};
+    const CapacidadPorCaida r =
+        BuscarCapacidadCon(aparte, objetivo, i, ensayo, [&] { return !cajas.avisos.empty(); });
+    if (r.fin == FinCapacidad::kHallada) nombres.emplace_back(fila[i].nombre);
+  }
+  return nombres;
+}
+
+void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
+                           Ensayo ensayo) {
+  if (r.fin == FinCapacidad::kSinConvergencia || r.fin == FinCapacidad::kHallada) {
+    Mensaje(kTextoCapacidadSinConvergencia);
+    return;
+  }
+  const double objetivo = caso_.ResCaidaInundacion * kBarPorPulgadaAgua / kMetroPorPie;
+  // The other entry of the row, by a fraction of the flooding velocity.
+  const EntradaCapacidad* otra = nullptr;
+  for (const auto& e : FilaCapacidadMaxima())
+    if (e.fraccionInundacion > 0) otra = &e;
+  const std::string alternativas = TextoCaidasQueAlcanzan(
+      CaidasQueAlcanzan(objetivo, ensayo), otra ? std::string(otra->nombre) : std::string(),
+      otra ? otra->fraccionInundacion : 0);
+  const std::string caidaInundacion =
+      TextoTresCifras(caso_.ResCaidaInundacion, entrada_.separador) + " inH2O(60°F)/ft (" +
+      TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::PresionPorLongitud(), objetivo),
+                   entrada_.separador) +
+      " " + UnidadPresionPorLongitud(ctx_.unidades) + ")";
+  if (r.fin == FinCapacidad::kFueraDeAlcance) {
+    Mensaje(std::string(kTextoCapacidadFueraDeAlcance) + ", " + caidaInundacion + ". " +
+            alternativas);
+    return;
+  }
+  const EntradaCaidaPresion* caida = EntradaDeFila(FilaCaidaPresion(), Lista(kListaCaidaPresion));
+  const std::string nombre = caida ? std::string(caida->nombre) : std::string();
+  const std::string tope =
+      caida && caida->caidaMaximaGrafico > 0
+          ? TextoTresCifras(caida->caidaMaximaGrafico, entrada_.separador) + " inH2O(60°F)/ft"
+          : std::string();
+  if (r.fin == FinCapacidad::kSobreInundacion) {
+    Mensaje(TextoCapacidadSobreInundacionDeLaFila(capacidad.nombre, nombre, caidaInundacion,
+                                                  TextoVelocidad(extremo_.QG / r.diseno.area),
+                                                  TextoVelocidad(r.inundacion)) +
+            " " + alternativas);
+    return;
+  }
+  Mensaje(TextoCapacidadFueraDelGrafico(capacidad.nombre, nombre, caidaInundacion, tope) + " " +
+          alternativas);
 }
 
 ResultadoDiseno Corrida::DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad) {
@@ -338,10 +454,14 @@ EstadoSimulacion Corrida::Hidraulica() {
     if (porCaidaPresion) {
       if (auto objetivo = CaidaInundacion(*moc)) {
         // The gas velocity at which the chosen ΔP correlation reaches the flooding pressure
-        // drop; the search tries areas of its own, and rating keeps the rated column.
-        const ResultadoDiseno r = DisenoCaidaPresion(*objetivo, moc);
-        caso_.ResCapMaxima = disenada(r) ? extremo_.QG / r.area : -1;
-        if (!disenada(r)) SinCapacidad(r);
+        // drop in the rated column at its liquid load, as its flooding velocity and the other
+        // capacity entry (a fraction of it) are taken: the search tries gas loads of its own,
+        // and rating keeps the rated column and its results.
+        const Ensayo columna{.columnaEvaluada = true};
+        const CapacidadPorCaida r = BuscarCapacidad(*objetivo, columna);
+        const bool hallada = r.fin == FinCapacidad::kHallada && disenada(r.diseno);
+        caso_.ResCapMaxima = hallada ? extremo_.QG / r.diseno.area : -1;
+        if (!hallada) SinCapacidad(r, *moc, columna);
       } else {
         // Asked for and not computed: a failure, never the "-" of a result not asked for.
         caso_.ResCapMaxima = -1;
@@ -377,12 +497,16 @@ EstadoSimulacion Corrida::Hidraulica() {
       if (porCaidaPresion) {
         const auto objetivo = CaidaInundacion(*moc);
         if (!objetivo) return EstadoSimulacion::kDisenoFallido;
-        const ResultadoDiseno r = DisenoCaidaPresion(*objetivo, moc);
-        if (!disenada(r)) {
-          SinCapacidad(r);
-          return fallo(r);
+        // The column is yet to be sized: the design end's flows over the trial cross-section.
+        const CapacidadPorCaida r = BuscarCapacidad(*objetivo, {});
+        if (r.fin != FinCapacidad::kHallada || !disenada(r.diseno)) {
+          SinCapacidad(r, *moc, {});
+          // Off the chart or out of reach the search itself ended: its reason is listed.
+          return fallo(r.fin == FinCapacidad::kSinConvergencia
+                           ? r.diseno
+                           : ResultadoDiseno{.fin = FinDiseno::kFalloCorrelacion});
         }
-        caso_.ResCapMaxima = extremo_.QG / r.area;
+        caso_.ResCapMaxima = extremo_.QG / r.diseno.area;
         // An approach so small that the area does not fit a double sizes no column.
         const double A = extremo_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
         if (!(A > 0) || !Finito(A)) return fallo({FinDiseno::kFalloAritmetico, 0});

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ascii.h"
+#include "model/texto_numero.h"
 
 namespace velumbra {
 
@@ -51,6 +54,66 @@ inline constexpr const char* kTextoSinDiametro =
     "No se ha determinado el diámetro de la columna: elija un criterio y un método de diseño";
 inline constexpr const char* kTextoLiquidoExtremo =
     "El flujo de líquido en el extremo de diseño es menor que en el otro extremo de la columna";
+
+// v rounded to three significant digits, in the user's format ("1,99").
+inline std::string TextoTresCifras(double v, char separador) {
+  if (!(v > 0) || !std::isfinite(v)) return FormatoGeneral(v, Precision::Simple, separador);
+  const double escala = std::pow(10.0, std::floor(std::log10(v)) - 2);
+  return FormatoGeneral(std::round(v / escala) * escala, Precision::Simple, separador);
+}
+
+// What a user can choose where the capacity by the flood pressure drop has no value: the
+// pressure-drop entries that reach it on this packing within their range, and the capacity
+// entry by a fraction of the flooding velocity (otra, fraccion; none when empty).
+inline std::string TextoCaidasQueAlcanzan(const std::vector<std::string>& alcanzan,
+                                          const std::string& otra, double fraccion) {
+  // Quoted as the list shows them: "Kister y Gill" is one name.
+  std::string lista;
+  for (std::size_t i = 0; i < alcanzan.size(); ++i)
+    lista += (i == 0 ? "" : i + 1 == alcanzan.size() ? " y " : ", ") + ("\"" + alcanzan[i] + "\"");
+  const std::string porInundacion =
+      otra.empty() ? std::string()
+                   : "la capacidad máxima de " + otra + " (" +
+                         FormatoGeneral(100 * fraccion, Precision::Simple, '.') +
+                         " % de la velocidad de inundación)";
+  if (!alcanzan.empty())
+    return "Con este empaque la alcanzan dentro de su intervalo de aplicación: " + lista +
+           (porInundacion.empty() ? "." : "; o elija " + porInundacion + ".");
+  return "Ninguna otra correlación de caída de presión la alcanza con este empaque dentro de su "
+         "intervalo de aplicación" +
+         (porInundacion.empty() ? std::string(".") : ": elija " + porInundacion + ".");
+}
+
+// The chosen pressure-drop correlation (caida) reaches the flood pressure drop of the packing
+// (caidaInundacion, with its units) only off its chart or range (its chart ends at tope, with
+// its unit, where known): the capacity entry (capacidad) gives no value.
+inline std::string TextoCapacidadFueraDelGrafico(std::string_view capacidad, std::string_view caida,
+                                                 const std::string& caidaInundacion,
+                                                 const std::string& tope) {
+  return "No se puede determinar la capacidad máxima de operación (" + std::string(capacidad) +
+         " con " + std::string(caida) + "): " + std::string(caida) +
+         " alcanza la caída de presión de inundación de este empaque, " + caidaInundacion +
+         ", sólo fuera de su gráfico o de su intervalo de aplicación" +
+         (tope.empty() ? std::string() : " (su gráfico llega hasta " + tope + ")") + ".";
+}
+
+// The chosen pressure-drop correlation (caida) reaches the flood pressure drop of the packing
+// only at the gas velocity gas, above 1.5 times the median flooding velocity of the flooding
+// correlations (inundacion): the capacity entry gives no value. Velocities as the results page
+// shows them.
+inline std::string TextoCapacidadSobreInundacionDeLaFila(std::string_view capacidad,
+                                                        std::string_view caida,
+                                                        const std::string& caidaInundacion,
+                                                        const std::string& gas,
+                                                        const std::string& inundacion) {
+  return "No se puede determinar la capacidad máxima de operación (" + std::string(capacidad) +
+         " con " + std::string(caida) + "): " + std::string(caida) +
+         " alcanza la caída de presión de inundación de este empaque, " + caidaInundacion +
+         ", sólo a " + gas +
+         ", más de una vez y media la mediana de las velocidades de inundación de las "
+         "correlaciones de inundación (" +
+         inundacion + "), donde no se midieron caídas de presión.";
+}
 
 // The maximum operating capacity came out above the flooding velocity of the same run: two
 // chosen correlations that contradict each other. Both velocities as the results page shows

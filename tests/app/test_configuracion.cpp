@@ -24,10 +24,16 @@ TEST(LeerConfiguracion, AlmacenVacioDaLosValoresPorDefecto) {
   EXPECT_EQ(c.ToleranciaMaxima, 0.001);
   EXPECT_EQ(c.NumeroPasos, 10);
   EXPECT_EQ(c.TipoDiferencia, 2);
-  // The holdup row starts on Billet (valid for water), every other row on its first entry.
+  // The holdup row starts on Billet (valid for water), the maximum-capacity row on Kister-Gill
+  // (valid with Eckert's chart on every shipped packing), every other row on its first entry.
   for (int r = 1; r <= 20; ++r)
-    EXPECT_EQ(c.CorrelacionDefecto[r], r == kFilaRetencion ? kRetencionPorDefecto : 0) << r;
+    EXPECT_EQ(c.CorrelacionDefecto[r], r == kFilaRetencion         ? kRetencionPorDefecto
+                                       : r == kFilaCapacidadMaxima ? kCapacidadPorDefecto
+                                                                   : 0)
+        << r;
   EXPECT_EQ(EntradasCatalogo(kFilaRetencion)[c.CorrelacionDefecto[kFilaRetencion]], "Billet");
+  EXPECT_EQ(EntradasCatalogo(kFilaCapacidadMaxima)[c.CorrelacionDefecto[kFilaCapacidadMaxima]],
+            "Kister-Gill");
   EXPECT_EQ(f.contexto.caso.CorrelacionCaso, c.CorrelacionDefecto);
   EXPECT_EQ(f.contexto.UsarBaseOriginal, (std::array<bool, 3>{true, true, true}));
   const ColocacionVentana p = LeerColocacion(f.almacen);
@@ -59,19 +65,30 @@ TEST(LeerConfiguracion, EnterosRedondeanAlParYLosCasosSeCopian) {
   }
 }
 
-TEST(LeerConfiguracion, EntradaDeRetencionGuardadaSeConserva) {
+TEST(LeerConfiguracion, EntradaDeRetencionOCapacidadGuardadaSeConserva) {
   struct Caso {
+    int fila;
     double guardado;
     int16_t leido;
   };
-  // A user who chose Mersmann-Deixler keeps it; an unusable entry goes to the first-run one.
-  const Caso casos[] = {{0, 0}, {2, 2}, {6, 6}, {7, kRetencionPorDefecto}, {-1, kRetencionPorDefecto}};
+  // A user who chose Mersmann-Deixler or Strigle-Rukovena keeps it; an unusable entry goes to
+  // the first-run one.
+  const Caso casos[] = {
+      {kFilaRetencion, 0, 0},
+      {kFilaRetencion, 2, 2},
+      {kFilaRetencion, 6, 6},
+      {kFilaRetencion, 7, kRetencionPorDefecto},
+      {kFilaRetencion, -1, kRetencionPorDefecto},
+      {kFilaCapacidadMaxima, 0, 0},
+      {kFilaCapacidadMaxima, 1, 1},
+      {kFilaCapacidadMaxima, 2, kCapacidadPorDefecto},
+  };
   for (const auto& caso : casos) {
     Fixture f;
-    f.almacen.EscribirNumero("Correlacion3", caso.guardado);
+    f.almacen.EscribirNumero("Correlacion" + std::to_string(caso.fila), caso.guardado);
     LeerConfiguracion(f.almacen, f.contexto);
-    EXPECT_EQ(f.contexto.configuracion.CorrelacionDefecto[kFilaRetencion], caso.leido)
-        << caso.guardado;
+    EXPECT_EQ(f.contexto.configuracion.CorrelacionDefecto[caso.fila], caso.leido)
+        << caso.fila << " " << caso.guardado;
   }
 }
 

@@ -501,9 +501,8 @@ void CaminoUsuario::Paso6Entradas() {
 void CaminoUsuario::Paso7Resultados() {
   ClicNodo(kNodoResultados);
   EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
-  // Air and water on Pall rings with the first-run correlations: results, and a notice in the
-  // errors list (below).
-  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados con errores");
+  // Air and water on Pall rings with the first-run correlations: results, and no notice (below).
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados disponibles");
 
   pagina1_ = Pagina(1);
   Captura("resultados-corrientes", Marco());
@@ -563,19 +562,13 @@ void CaminoUsuario::Paso7Resultados() {
   EXPECT_EQ(partes[2].toStdString(), caidaPagina.valor);
   EXPECT_TRUE(LeerNumeroRegional(caidaPagina.valor, separador_).has_value()) << caidaPagina.valor;
 
-  // Strigle-Rukovena's capacity lies above Sherwood's flooding velocity: the errors list says
-  // so with both velocities as page 3 shows them, in the chosen unit and the user's numbers.
+  // Kister-Gill's capacity, 95 % of Sherwood's flooding velocity, in the chosen unit and the
+  // user's numbers; nothing to list, so the tree has no errors node.
   const std::string capacidad = ValorDeFila(pagina3_, "Cap. Máxima de Operación");
   const std::string inundacion = ValorDeFila(pagina3_, "Velocidad de Inundación");
-  EXPECT_EQ(capacidad.substr(0, 4), Local("3.05")) << capacidad;
+  EXPECT_EQ(capacidad.substr(0, 4), Local("1.74")) << capacidad;
   EXPECT_EQ(inundacion.substr(0, 4), Local("1.84")) << inundacion;
-  ClicNodo(kNodoErrores);
-  EXPECT_EQ(Vista()->PaginaMostrada(), kPagErrores);
-  auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
-  ASSERT_EQ(lista->count(), 1);
-  EXPECT_EQ(lista->item(0)->text().toStdString(),
-            TextoCapacidadSobreInundacion(capacidad, inundacion));
-  Captura("resultados-errores", Marco());
+  EXPECT_EQ(Vista()->Arbol()->Nodo(kNodoErrores), nullptr);
 }
 
 // What the run read from the boxes, in internal units: the flows as typed, 25 °C as
@@ -783,9 +776,9 @@ TEST_P(CaminoUsuario, CasoSinSustancias) {
 // as an engineer tries them from the case window: Elgin-Weiss flooding, which has no
 // correlation (the flooding velocity and the wetting rate read "Error", and the list names
 // each with its cause); Bertetti flooding, whose loading velocity, where it lies above the
-// flooding velocity, is named with both values; and the column sized for 80 % of the
-// first-run maximum capacity, whose gas runs past its flooding velocity: a design that floods,
-// named with both velocities, and a wetting rate that says why it has no value.
+// flooding velocity, is named with both values; and the column sized for 80 % of
+// Strigle-Rukovena's maximum capacity, which Eckert's pressure drop reaches only above its
+// chart on these rings: no column, and the list says why and what reaches it.
 TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
   ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
   ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
@@ -795,12 +788,13 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
   ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
   auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
   // A run with the flooding entry `inundacion`: page 3 as drawn, then the errors list.
-  const auto correr = [&](const char* inundacion, const char* captura) {
+  const auto correr = [&](const char* inundacion, const char* captura,
+                          const char* estado = "Resultados con errores") {
     ClicNodo(kNodoCorrelaciones);
     Elegir(Control<QComboBox>(Vista(), QStringLiteral("CmbCorrelacion_1")),
            QString::fromUtf8(inundacion));
     ClicNodo(kNodoResultados);
-    EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados con errores");
+    EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), estado);
     pagina3_ = Pagina(3);
     Captura((std::string(captura) + "-hidraulica").c_str(), Marco());
     ClicNodo(kNodoErrores);
@@ -839,37 +833,32 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
   EXPECT_EQ(listado(m, TextoCargaSobreInundacion(carga, inundacion)), *uCarga > *uInundacion)
       << ::testing::PrintToString(m);
 
+  ClicNodo(kNodoCorrelaciones);
+  Elegir(Control<QComboBox>(Vista(), QStringLiteral("CmbCorrelacion_5")),
+         QStringLiteral("Strigle-Rukovena"));
   ClicNodo(kNodoDiseno);
   Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_1")), QString());
   Clic(Control<QRadioButton>(Vista(), QStringLiteral("optDiseno_2")));
   Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_0")), Numero("80"));
-  m = correr("Sherwood et al", "diseno-inundado");
+  m = correr("Sherwood et al", "diseno-sin-capacidad", "Sin resultados: el diseño no converge");
   EXPECT_EQ(Contexto().caso.ModoCalculo, 1);
-  const std::string inundada = ValorDeFila(pagina3_, "Velocidad de Inundación");
-  EXPECT_EQ(inundada.substr(0, 4), Local("1.04")) << inundada;
-  EXPECT_EQ(ValorDeFila(pagina3_, "Vel. Mínima de Humedecimiento"), "Error m/s");
-  const auto gas = std::find_if(m.begin(), m.end(), [](const std::string& t) {
-    return t.starts_with("La columna diseñada se inunda");
-  });
-  ASSERT_NE(gas, m.end()) << ::testing::PrintToString(m);
-  EXPECT_EQ(*gas,
-            TextoDisenoInundado(
-                gas->substr(gas->find('(') + 1, gas->find(')') - gas->find('(') - 1), inundada));
-  EXPECT_NE(gas->find("(" + Local("2.44")), std::string::npos) << *gas;
-  EXPECT_EQ(listado(m, TextoRotulado(velumbra::Rotulo(kResultadoMojado, "Schmidt"),
-                                     kAvisoMojadoGasSobreInundacion)),
-            1)
-      << ::testing::PrintToString(m);
+  EXPECT_EQ(Contexto().caso.DiametroCalculo, 0);
+  ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+  EXPECT_TRUE(m[0].starts_with("No se puede determinar la capacidad máxima de operación "
+                               "(Strigle-Rukovena con Eckert): Eckert alcanza la caída de presión "
+                               "de inundación de este empaque, " +
+                               Local("1.99")))
+      << m[0];
+  EXPECT_NE(m[0].find("\"Robbins\""), std::string::npos) << m[0];
 }
 
 // The first case with each pressure-drop entry and Strigle-Rukovena's capacity, which reads
 // it, as an engineer tries them from the case window. Every line of the errors list that says a
 // point lies off a chart or a solver did not converge names the result, or the search, it
 // concerns, and none says that the pressure drop cannot be determined while page 3 shows one.
-// With Prahl's the capacity search finds no capacity: its trials' off-chart notice is said as
-// the search's, with both its entries. Piché-Larachi-Grandjea's network needs the sphericity,
-// which these rings lack: its box names the pressure drop, and the capacity search's trials,
-// which fail the same way, are listed, not shown again.
+// Piché-Larachi-Grandjea's network needs the sphericity, which these rings lack: its box names
+// the pressure drop, and the capacity search's trials, which fail the same way, are listed as
+// the search's, with both its entries, not shown again.
 TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
   ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
   ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
@@ -919,13 +908,15 @@ TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
             << t.toStdString();
       }
     }
-    if (caida == QStringLiteral("Prahl")) {
-      EXPECT_TRUE(mostrada) << fila.valor;
+    if (caida.startsWith(QStringLiteral("Piché"))) {
       EXPECT_EQ(ValorDeFila(pagina3_, "Cap. Máxima de Operación"), "Error m/s");
-      EXPECT_TRUE(listados.contains(QString::fromUtf8(
-          "Capacidad máxima de operación (Strigle-Rukovena con Prahl): Error en el procedimiento "
-          "de cálculo.\nEl punto de operación está fuera del gráfico de la correlación")))
-          << listados.join('|').toStdString();
+      const QString falta = QString::fromStdString(AvisoFaltaEmpaque("Esfericidad desconocida"))
+                                .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      for (const QString& rotulo :
+           {QString::fromUtf8("Caída de presión (%1)").arg(caida),
+            QString::fromUtf8("Capacidad máxima de operación (Strigle-Rukovena con %1)").arg(caida)})
+        EXPECT_EQ(listados.count(rotulo + QStringLiteral(": ") + falta), 1)
+            << listados.join('|').toStdString();
     }
   }
 }
@@ -1132,7 +1123,7 @@ TEST_P(CaminoUsuario, CasoNuevoConElTecladoSolo) {
   ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_End));
   ASSERT_EQ(casos->currentItem(), casos->Nodo(kNodoResultados));
   EXPECT_EQ(Vista()->PaginaMostrada(), kPagResultados);
-  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados con errores");
+  EXPECT_EQ(Marco()->PanelResultados()->text().trimmed().toStdString(), "Resultados disponibles");
   EntradasDeLaCorrida(3);
   // Tab to the report's tabs, two arrows to the hydraulics page, Tab into the page: the page
   // as a screen reader reads it, row by row, gives the pressure drop per height.

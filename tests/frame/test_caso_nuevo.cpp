@@ -30,6 +30,7 @@
 #include "substances/ui/frm_fases.h"
 #include "substances/ui/frm_sustancias.h"
 #include "widgets/dialogos_guion.h"
+#include "widgets/fecha_caso.h"
 #include "widgets/instancia_unica.h"
 #include "widgets/orden_tab.h"
 
@@ -161,6 +162,36 @@ TEST_F(CasoNuevoTest, FechaEnLaFormaCortaDelUsuario) {
   Pulsar(d, "cmdOK");
   Procesar();
   EXPECT_EQ(contexto.caso.DescFecha, "02/01/2027");
+}
+
+// A stored date whose day could be a month (1 to 12, each with another month) keeps its day
+// and its month whatever the user's order: the dialog opened on it shows that date, Return
+// stores it unchanged, and the PDF's heading and the workbook's date cell
+// (FechaCasoMostrada) give that date as the dialog writes dates.
+TEST_F(CasoNuevoTest, FechaConDiaQuePodriaSerMesConservaSuLugar) {
+  const auto iso = [](const QDate& f) { return f.toString(Qt::ISODate).toStdString(); };
+  for (int dia = 1; dia <= 12; ++dia) {
+    const QDate esperada(2026, 13 - dia, dia);
+    const std::string guardada = esperada.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    SCOPED_TRACE(guardada);
+    contexto.caso.DescFecha = guardada;
+    marco->Accion("mnuViewDescription")->trigger();
+    frmDescrip* d = marco->Descripcion();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(EsperarActiva(d));
+    auto* fecha = Control<QDateEdit>(d, "DTPicker1");
+    EXPECT_EQ(iso(fecha->date()), iso(esperada));
+    const std::string reporte = FechaCasoMostrada(guardada);
+    EXPECT_EQ(reporte, fecha->text().toStdString());
+    EXPECT_EQ(iso(QLocale().toDate(QString::fromStdString(reporte), fecha->displayFormat())),
+              iso(esperada));
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, Qt::Key_Return);
+    Procesar();
+    ASSERT_EQ(marco->Descripcion(), nullptr);
+    EXPECT_EQ(contexto.caso.DescFecha, guardada);
+  }
 }
 
 TEST_F(CasoNuevoTest, LineaDeEstadoMientrasLaDescripcionEstaActiva) {

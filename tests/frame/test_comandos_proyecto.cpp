@@ -562,9 +562,9 @@ TEST_F(ComandosProyectoTest, TextoFueraDeLaPaginaDeCodigosPreguntaAntesDeGuardar
 
 // The web windows the case window opened are not owned by the main window, yet leaving the
 // program takes them with it: Exit, or the main window's own close box, once the case is
-// closed, leaves no window up, so the program's event loop ends (and with it the database's
-// hold). Leaving cancelled at the case's question keeps them. The same frame, shown again,
-// ends the same way the second time.
+// closed, closes them (they are gone, not merely hidden), so the program's event loop ends
+// (and with it the database's hold). Leaving cancelled at the case's question keeps them. The
+// same frame, shown again, ends the same way the second time.
 TEST_F(ComandosProyectoTest, SalirCierraLasVentanasWebYTerminaElPrograma) {
   const auto abrirWeb = [this]() -> QPointer<frmBrowser> {
     const auto antes = QApplication::topLevelWidgets();
@@ -622,12 +622,13 @@ TEST_F(ComandosProyectoTest, SalirCierraLasVentanasWebYTerminaElPrograma) {
     QApplication::exec();
     EXPECT_FALSE(sigue) << "the event loop went on after the main window closed";
     EXPECT_FALSE(marco->isVisible());
-    for (const auto& w : web) {
-      EXPECT_TRUE(w.isNull() || !w->isVisible());
-      if (w) w->close();
-    }
+    // Gone, not hidden: a hidden window would live on, unseen, for the rest of the program.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const auto& w : web) EXPECT_TRUE(w.isNull());
+    for (const auto& w : web) {
+      EXPECT_TRUE(w.isNull()) << "a web window outlived the main window, "
+                              << (w && w->isVisible() ? "shown" : "hidden");
+      delete w.data();  // so that the next round starts without it
+    }
   }
 }
 

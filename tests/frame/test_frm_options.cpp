@@ -94,10 +94,13 @@ TEST_F(FrmOptionsTest, PrimeraAperturaYTeclasDePestana) {
   EXPECT_EQ(dialogo->CajaAjuste(frmOptions::kCajaPasos)->text(), "10");
   EXPECT_EQ(dialogo->CajaAjuste(frmOptions::kCajaIteraciones)->text(), "1000");
   EXPECT_TRUE(dialogo->OpcionDiferencia(kCentradas)->isChecked());
-  // Every list on its first entry but the holdup list, on Billet.
+  // Every list on its first entry but the holdup list, on Billet, and the maximum-capacity
+  // list, on Kister-Gill.
   for (int fila : FilasConLista()) {
     EXPECT_EQ(dialogo->ListaCorrelacion(fila)->currentIndex(),
-              fila == kFilaRetencion ? kRetencionPorDefecto : 0)
+              fila == kFilaRetencion         ? kRetencionPorDefecto
+              : fila == kFilaCapacidadMaxima ? kCapacidadPorDefecto
+                                             : 0)
         << fila;
     EXPECT_GT(dialogo->ListaCorrelacion(fila)->count(), 0) << fila;
   }

@@ -16,6 +16,7 @@
 #include "hydraulics/punto_prueba.h"
 #include "hydraulics/stichlmair.h"
 #include "model/avisos_correlacion.h"
+#include "model/unidades.h"
 
 namespace velumbra {
 namespace {
@@ -52,11 +53,14 @@ TEST(CaidaPresion, ValoresDeEjemplo) {
          return CaidaPresionPrahl(0.005, 1.0, 1000, 1.2, 1000, 0.001, 100) / kBarMPorPulgadaPie;
        },
        0.4752, 1.1e-4},
-      {"Eckert, same case (0.00376 bar/m)",
+      // Read between the chart's curves of 0.25 and 0.5 in H2O/ft: 0.462177 in H2O/ft,
+      // 0.00377323 bar/m (worked in a separate script from the published coefficients; the
+      // fit's own root, 0.461, lies 0.2 % lower). Tolerance: the sixth digit worked.
+      {"Eckert, same case (0.0037732 bar/m)",
        [](auto& c) {
          return CaidaPresionEckert(EntornoDe(c), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100);
        },
-       0.00376, 1.4e-3},
+       0.0037732, 1e-5},
       {"Robbins, G 1.2, L 5, Fp 100, P 1 bar",
        [](auto&) { return CaidaPresionRobbins(100, 1.2, 5, 1.2, 1000, 0.001, 1.0, 1.0); }, 0.004116,
        1.3e-4},
@@ -110,58 +114,62 @@ TEST(CaidaPresion, ResiduoEckertDelEjemplo) {
   EXPECT_NEAR(FuncionEckert(kCoeficientesEckert, a, b, 0.5, 1.0), 0.029, 0.0005);
 }
 
-TEST(CaidaPresion, EckertParaEnDosActualizacionesYFallaEnCaja) {
+// Eckert's chart is read without iteration: the solver settings do not enter, and without
+// liquid (no flow parameter to read at) it fails with its notice in the list, no box.
+TEST(CaidaPresion, EckertNoIteraYSinLiquidoFalla) {
   ContextoPrueba p;
-  p.contexto.configuracion.MaxIteraciones = 2;
-  EXPECT_GT(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100), 0);
   p.contexto.configuracion.MaxIteraciones = 1;
-  EXPECT_EQ(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100),
-            -1.0);
-  EXPECT_EQ(p.Titulos(), std::vector<std::string>{"Error..."});
-  // Within the chart's flow parameters (X 0.144) the box gives no cause: none is known.
-  EXPECT_EQ(p.Cajas(), std::vector<std::string>{kAvisoNoConvergencia});
-  // u_L = 0 leaves log10(a/u_G) without a value: failure, not a number.
+  EXPECT_NEAR(CaidaPresionEckert(EntornoDe(p.contexto), 0.005, 1.0, 1000, 1.2, 1000, 0.001, 100),
+              0.0037732, 1e-5 * 0.0037732);
   ContextoPrueba q;
   EXPECT_EQ(CaidaPresionEckert(EntornoDe(q.contexto), 0.0, 1.0, 1000, 1.2, 1000, 0.001, 100), -1.0);
-  EXPECT_EQ(q.Cajas().size(), 1u);
+  EXPECT_EQ(q.Mensajes(), std::vector<std::string>{kErrorProcedimiento});
+  EXPECT_TRUE(q.Cajas().empty());
 }
 
-// Far past the chart's last flow parameter (X = 344 against 5: air and water, u_L 0.1550293 and
-// u_G 0.013 m/s, Fp 56, a point of a sweep where neither the Newton nor the search finds a root;
-// at u_L 0.155 a negative root stands, reported off the chart) the one failure box says that the
-// flow parameter lies past the chart.
-TEST(CaidaPresion, EckertFallaPasadoElGraficoYDiceLaCausa) {
-  ContextoPrueba p;
-  EXPECT_EQ(CaidaPresionEckert(EntornoDe(p.contexto), 0.15502932802662411, 0.013, 1000, 1.2, 1000,
-                               0.001, 56),
-            -1.0);
-  EXPECT_EQ(p.Cajas(), std::vector<std::string>{AvisoNoConvergencia(kCausaParametroFlujo)});
-  EXPECT_TRUE(p.Mensajes().empty());
-}
-
-TEST(CaidaPresion, EckertBuscaLaRaizCrecienteQueElNewtonPierde) {
-  // The chart's curves rise with the pressure drop; off its range the fitted family folds
-  // back. From the Prahl start the Newton settled where the residual falls: at 0.0148 in H2O/ft
-  // (roots 0.0148 and 1.641; u_L 1e-4, u_G 3, air and water, Fp 100) and at 1.049 (roots
-  // 0.548, 1.051 and 1.803; u_L 0.03, u_G 0.5, ρG 0.1, ρL 1200, μL 3e-4, Fp 250), and the run
-  // showed "Error". The pressure drop is the largest rising root (where the fitted family
-  // folds, the one that keeps the pressure drop from falling as the load grows): with ρW 998
-  // 1.63738 and 1.79911 in H2O/ft (bisected to 1e-12 in a separate script from the published
-  // coefficients; the second case's other rising root is 0.547711). Tolerance 1e-3: the
-  // search's stop test. Both points lie off the chart's flow parameters (X 0.00096 and 6.6):
-  // the value stands with the off-chart notice, and no box.
-  struct CasoEckert {
-    double uL, uG, rhoL, rhoG, muL, Fp, raiz;
+// Where the fitted family folds (from X ≈ 0.52) its roots jumped: ceramic Raschig rings 25 mm
+// (Fp 179), air and water, 0.0441 kg/s of gas on a 0.5 m column, from 0.515 to 1.521 in H2O/ft
+// as the water went from 4.966 to 4.976 kg/s (X 3.88); plastic Pall rings 25 mm (Fp 55), a
+// hydrocarbon at 2 bar (ρL 600, ρG 6.2, μL 0.2 mPa·s), 0.213 kg/s of gas, from 0.624 to 1.341
+// at 4.11 kg/s of liquid (X 1.96). Read between the chart's curves, both points lie between
+// those of 0.5 and 1.0 in H2O/ft: 0.558539 and 0.819408 (worked in a separate script from the
+// published coefficients; tolerance 1e-5, the digits worked), on the chart. Stepped by 0.2 %
+// of either load, 50 steps each way, the pressure drop rises at every step and by less than
+// 2 % (no step of the sweep's 5 %).
+TEST(CaidaPresion, EckertContinuoDondeElAjusteSePliega) {
+  const double A = 3.141592654 / 4 * 0.25;
+  struct Caso {
+    const char* nombre;
+    double WL, WG, Fp, rhoL, rhoG, muL, esperado;  // esperado in H2O/ft
   };
-  const CasoEckert casos[] = {{1e-4, 3.0, 1000, 1.2, 0.001, 100, 1.63738},
-                              {0.03, 0.5, 1200, 0.1, 3e-4, 250, 1.79911}};
+  const Caso casos[] = {
+      {"Raschig 25 cerámica, aire-agua", 4.966, 0.0441, 179, 997.05, 1.1839, 8.9e-4, 0.558539},
+      {"Pall 25 plástico, hidrocarburo", 4.11, 0.213, 55, 600, 6.2, 2.0e-4, 0.819408},
+  };
   for (const auto& c : casos) {
-    ContextoPrueba p;
-    const double dp =
-        CaidaPresionEckert(EntornoDe(p.contexto), c.uL, c.uG, c.rhoL, c.rhoG, 998, c.muL, c.Fp);
-    EXPECT_NEAR(dp / kBarMPorPulgadaPie, c.raiz, 1e-3 * c.raiz) << c.uL;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kAvisoFueraDelGrafico}) << c.uL;
-    EXPECT_TRUE(p.Cajas().empty()) << c.uL;
+    SCOPED_TRACE(c.nombre);
+    auto caida = [&](double WL, double WG, std::vector<std::string>* avisos = nullptr) {
+      ContextoPrueba p;
+      const double dp = CaidaPresionEckert(EntornoDe(p.contexto), WL / (c.rhoL * A),
+                                           WG / (c.rhoG * A), c.rhoL, c.rhoG, 997.05, c.muL, c.Fp);
+      if (avisos) *avisos = p.Mensajes();
+      return dp / kBarMPorPulgadaPie;
+    };
+    std::vector<std::string> avisos;
+    EXPECT_NEAR(caida(c.WL, c.WG, &avisos), c.esperado, 1e-5 * c.esperado);
+    EXPECT_TRUE(avisos.empty());
+    for (int gas = 0; gas < 2; ++gas) {
+      double anterior = 0;
+      for (int i = -50; i <= 50; ++i) {
+        const double f = std::pow(1.002, i);
+        const double dp = gas ? caida(c.WL, c.WG * f) : caida(c.WL * f, c.WG);
+        if (i > -50) {
+          EXPECT_GT(dp, anterior) << (gas ? "gas" : "líquido") << " paso " << i;
+          EXPECT_LT(dp, 1.02 * anterior) << (gas ? "gas" : "líquido") << " paso " << i;
+        }
+        anterior = dp;
+      }
+    }
   }
 }
 
@@ -207,6 +215,22 @@ TEST(CaidaPresion, KisterGillYStrigleAjustanElMismoGrafico) {
     EXPECT_NEAR(kg, strigle, 0.15 * strigle) << c.uG << " " << c.rhoL;
     EXPECT_TRUE(p.SinAvisos());
   }
+}
+
+// Past the flow parameters its curves span (3): air and water, Fp 56, u_G 0.03 and u_L 0.004
+// m/s (X 3.85), where neither the Newton nor the bracketed search finds the pressure drop, the
+// failure notice says that the flow parameter lies past the chart. Within them, far past
+// flooding (u_G 2.5, u_L 0.042 m/s: X 0.49), it fails too, and gives no cause: none is known.
+TEST(CaidaPresion, KisterGillFallaPasadoElGraficoYDiceLaCausa) {
+  ContextoPrueba p;
+  EXPECT_EQ(CaidaPresionKisterGill(EntornoDe(p.contexto), 0.004, 0.03, 1000, 1.2, 1000, 0.001, 56),
+            -1.0);
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{AvisoNoConvergencia(kCausaParametroFlujo)});
+  EXPECT_TRUE(p.Cajas().empty());
+  ContextoPrueba q;
+  EXPECT_EQ(CaidaPresionKisterGill(EntornoDe(q.contexto), 0.042, 2.5, 1000, 1.2, 1000, 0.001, 56),
+            -1.0);
+  EXPECT_EQ(q.Mensajes(), std::vector<std::string>{kAvisoNoConvergencia});
 }
 
 // At a fixed gas load the pressure drop rises with the liquid load. Below about 0.4 in H2O/ft
@@ -372,7 +396,7 @@ class DespachoCaidaPresion : public ::testing::Test {
 
 TEST_F(DespachoCaidaPresion, EntradasConLosValoresDeEjemplo) {
   EXPECT_NEAR(Calcular(kDpPrahl), 0.003880, 1.3e-4 * 0.003880);
-  EXPECT_NEAR(Calcular(kDpEckert), 0.00376, 1.4e-3 * 0.00376);
+  EXPECT_NEAR(Calcular(kDpEckert), 0.0037732, 1e-5 * 0.0037732);
   EXPECT_NEAR(Calcular(kDpStrigle), 0.0038987, 1.3e-5 * 0.0038987);
   // G = 1.2, L = 5 kg/(s·m²), P = 1 bar: the Robbins example (wet factor, no dry one).
   EXPECT_NEAR(Calcular(kDpRobbins), 0.004116, 1.3e-4 * 0.004116);
@@ -636,11 +660,14 @@ TEST_F(DespachoCaidaPresion, AjustesSinDensidadDelAguaDanMenosUno) {
 
 // Eckert's and Strigle's fits off the generalized chart keep their values and say so. On 25 mm
 // metal Pall rings (Fp 56 1/ft), air and water at 25 °C on a 0.5 m column, with 0.5 kg/s of
-// water Eckert's fit gives 2.24e-4, 2.25e-4 and 2.40e-4 bar/m at 0.009, 0.043 and 0.086 m/s of
-// gas: all but flat, under the chart's lowest curve (0.027 to 0.029 in H2O/ft), where Prahl's
-// fit gives 1.7e-6 to 2.4e-5 and Robbins' 1.1e-7 to 1.1e-5. On 50 mm metal Pall rings (Fp 27)
-// with 9.94 kg/s of water, at flow parameters 17 and 13, it falls from 0.0161 to 0.00046 bar/m
-// as the gas grows from 0.020 to 0.026 kg/s (another of its roots). Strigle's surface falls
+// water Eckert's chart gives 1.67e-6, 1.37e-5 and 4.34e-5 bar/m at 0.009, 0.043 and 0.086 m/s
+// of gas, under its lowest curve (read off the two lowest curves), where Prahl's fit gives
+// 1.7e-6 to 2.4e-5 and Robbins' 1.1e-7 to 1.1e-5 (the fit's own roots stayed at 2.24e-4 to
+// 2.40e-4 whatever the gas). On 50 mm metal Pall rings (Fp 27) with 9.94 kg/s of water, at
+// flow parameters 17 and 13, off the chart's flow parameters, it gives 5.26e-4 and 5.64e-4
+// bar/m at 0.020 and 0.026 kg/s of gas (the fit's roots fell from 0.0161 to 0.00046). Eckert's
+// values: a separate script from the published coefficients, as in
+// EckertContinuoDondeElAjusteSePliega. Strigle's surface falls
 // from 2.8e-5 to 1.4e-6 bar/m as the water grows from 0.069 to 0.091 kg/s on 25 mm ceramic Berl
 // saddles (Fp 110, 0.044 kg/s of gas: below its lowest curve), and gives 2977 bar/m at a flow
 // parameter of 52 (a metal sheet packing, Fp 20: 30 kg/s of water, 0.02 of gas). Each keeps the
@@ -655,12 +682,12 @@ TEST(CaidaPresion, AjustesFueraDelGraficoConservanSuValorYLoDicen) {
     bool fuera;
   };
   const Caso casos[] = {
-      {true, 0.5, 0.009 * rhoG * A, 56, 2.24e-4, true},
-      {true, 0.5, 0.043 * rhoG * A, 56, 2.25e-4, true},
-      {true, 0.5, 0.086 * rhoG * A, 56, 2.40e-4, true},
-      {true, 9.94, 0.020, 27, 0.0161, true},
-      {true, 9.94, 0.026, 27, 0.000458, true},
-      {true, 2.0, 0.25, 56, 0.00312, false},
+      {true, 0.5, 0.009 * rhoG * A, 56, 1.66738e-6, true},
+      {true, 0.5, 0.043 * rhoG * A, 56, 1.37372e-5, true},
+      {true, 0.5, 0.086 * rhoG * A, 56, 4.33709e-5, true},
+      {true, 9.94, 0.020, 27, 5.25518e-4, true},
+      {true, 9.94, 0.026, 27, 5.64412e-4, true},
+      {true, 2.0, 0.25, 56, 0.00312726, false},
       {false, 0.069, 0.044, 110, 2.76e-5, true},
       {false, 0.091, 0.044, 110, 1.42e-6, true},
       {false, 30, 0.02, 20, 2977, true},
@@ -681,26 +708,67 @@ TEST(CaidaPresion, AjustesFueraDelGraficoConservanSuValorYLoDicen) {
   }
 }
 
-// Eckert's fitted curves hold the chart from its lowest curve, 0.05 in H2O/ft, to 2 in H2O/ft
-// (they meet the chart's flooding line at 1.60 to 1.93 in H2O/ft for flow parameters 0.01 to
-// 5), over flow parameters 0.01 to 5. Just inside and just outside each bound, on a curve
-// that falls with the flow parameter (X 0.1, 1): on the chart, then off it. Where the curve of
-// 1.8 in H2O/ft falls more steeply than Y ∝ X^−2 (X 4.5) the pressure drop found would fall as
-// the gas grows: off the chart; and at X 0.0105 the curves of 0.13 to 0.24 in H2O/ft rise with
-// the flow parameter (the pressure drop would fall as the liquid grows): off it as well. The
-// bounds themselves are the header's constants; these points show the curves' behaviour.
+// Eckert's chart holds a point between two of its curves that the fit tells apart, at flow
+// parameters 0.01 to 5, where both curves fall with the flow parameter and the pressure drop
+// rises at least as the gas velocity. Just inside and just outside the lowest and the highest
+// curve (X 0.1) and each flow parameter bound: on the chart, then off it. At X 3 the fit draws
+// the curve of 1.5 in H2O/ft below that of 1.0: between 0.5 and 1.0 the point is on the chart,
+// just above 1.0 it is off. At X 0.0105 the curve of 0.25 in H2O/ft rises with the flow
+// parameter (the pressure drop would fall as the liquid grows); between 0.5 and 1.0 there it is
+// on. At X 4.5 between 0.05 and 0.1, and at X 5 between 0.25 and 0.5, the curves fall so
+// steeply that the pressure drop would rise more slowly than the gas velocity: off; at X 1
+// between 0.05 and 0.1 it is on. Each point's capacity term lies at the pair's geometric mean
+// (or 0.01 % past a curve); the expected pressure drops were worked in a separate script from
+// the published coefficients (six digits).
 TEST(CaidaPresion, GraficoDeEckert) {
   struct Punto {
-    double X, x;
+    double X, Y, caida;  // caida in H2O/ft
     bool en;
   };
   const Punto puntos[] = {
-      {0.1, 0.05, true}, {0.1, 0.0499, false}, {0.1, 2.0, true},     {0.1, 2.001, false},
-      {0.01, 0.5, true}, {0.0099, 0.5, false}, {5.0, 0.5, true},     {5.01, 0.5, false},
-      {1.0, 0.3, true},  {4.5, 1.8, false},    {0.0105, 0.2, false}, {0.0105, 0.05, true},
+      {0.1, 0.00451143, 0.0500033, true},  {0.1, 0.00451053, 0.0499967, false},
+      {0.1, 0.0865829, 1.49971, true},     {0.1, 0.0866003, 1.50029, false},
+      {0.01, 0.0867428, 0.707107, true},   {0.0099, 0.086797, 0.707107, false},
+      {5.0, 0.001778, 0.707107, true},     {5.01, 0.00177226, 0.707107, false},
+      {3.0, 0.00383483, 0.707107, true},   {3.0, 0.00421905, 1.00367, false},
+      {0.0105, 0.0253658, 0.158114, false}, {0.0105, 0.0864751, 0.707107, true},
+      {4.5, 0.000638488, 0.0707107, false}, {5.0, 0.00126543, 0.353553, false},
+      {1.0, 0.00273476, 0.0707107, true},
   };
-  for (const auto& q : puntos)
-    EXPECT_EQ(EnGraficoEckert(kCoeficientesEckert, q.X, q.x), q.en) << q.X << " " << q.x;
+  for (const auto& q : puntos) {
+    const auto l = LeerGraficoEckert(kCoeficientesEckert, q.X, q.Y);
+    ASSERT_TRUE(l.has_value()) << q.X << " " << q.Y;
+    EXPECT_NEAR(l->caida, q.caida, 1e-5 * q.caida) << q.X << " " << q.Y;
+    EXPECT_EQ(l->enGrafico, q.en) << q.X << " " << q.Y;
+  }
+  EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0, 0.01).has_value());
+  EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0.1, 0).has_value());
+}
+
+// Strigle's surface rises with the gas load at any fixed liquid load wherever EnGraficoStrigle
+// holds, without a test of the gas slope of its own: every point of the chart (flow parameters
+// 0.01 to 5, capacity parameters to 4) against the same liquid with 1 % more gas. The chart's
+// lowest curve is what keeps the falling part out (below it the surface falls with the gas, at
+// X 1.97, Y 0.005 for one). Air and water, Fp 100, ν 1 cSt (the worked example's:
+// Y = 1.1372 u_G).
+TEST(CaidaPresion, GraficoDeStrigleSubeConElGas) {
+  const double rhoL = 1000, rhoG = 1.2, muL = 0.001, Fp = 100;
+  const double YPorUG = kPiePorMetro * std::sqrt(rhoG / (rhoL - rhoG)) * std::sqrt(Fp);
+  const double XPorUGSobreUL = std::sqrt(rhoL / rhoG);
+  int enGrafico = 0;
+  for (int i = 0; i <= 400; ++i) {
+    const double X = 0.01 * std::pow(500.0, i / 400.0);
+    for (int j = 1; j <= 800; ++j) {
+      const double Y = 0.005 * j;
+      if (!EnGraficoStrigle(X, Y)) continue;
+      ++enGrafico;
+      const double uG = Y / YPorUG, uL = X * uG / XPorUGSobreUL;
+      const double dp = CaidaPresionStrigle(uL, uG, rhoL, rhoG, rhoL, muL, Fp);
+      const double masGas = CaidaPresionStrigle(uL, 1.01 * uG, rhoL, rhoG, rhoL, muL, Fp);
+      ASSERT_GT(masGas, dp) << "X " << X << ", Y " << Y;
+    }
+  }
+  EXPECT_GT(enGrafico, 0);
 }
 
 }  // namespace

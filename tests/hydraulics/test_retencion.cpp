@@ -252,10 +252,14 @@ TEST_F(DespachoRetencion, MiyaharaDaCadaValorConSuAviso) {
 }
 
 // Water on the example packing lies inside every range of Mersmann-Deixler: a holdup,
-// (1/(12·0.95))·(1e-6)^(1/6)·(0.005·200)^(1/2) = 0.0087719, and no notice.
+// (1/(12·0.95))·(1e-6)^(1/6)·(0.005·200)^(1/2) = 0.0087719. Below the row (Stichlmair 0.048,
+// Engel 0.056 at the same point) and with a form that could not be checked, it comes with
+// the notice that says so, and no other.
 TEST_F(DespachoRetencion, MersmannDeixlerConAguaDaSuRetencion) {
   EXPECT_NEAR(Calcular(kRetMersmannDeixler), 0.0087719, 1e-5 * 0.0087719);
-  EXPECT_TRUE(p.SinAvisos());
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Aviso(kRetMersmannDeixler, kAvisoRetencionMersmannDeixler)});
+  EXPECT_TRUE(p.Cajas().empty());
 }
 
 TEST_F(DespachoRetencion, IndiceSinEntradaDaCeroSinAviso) {

@@ -61,6 +61,7 @@
 #include "model/unidades.h"
 #include "numeric/vigia_iteracion.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 #include "simulation/textos_simulacion.h"
 
@@ -244,42 +245,45 @@ class Columna {
     return {v, !p_.Mensajes().empty() || !p_.notificador.avisos.empty()};
   }
 
-  // The maximum operating capacity of "Strigle-Rukovena" as a run finds it: the gas velocity
-  // at which the first-run pressure-drop entry (Eckert) reaches the flood pressure drop, by
-  // the driver's search on the cross-section up to an F-factor of 100 Pa^½, with the notices
-  // of the area it ends on, the range notice above 5 Pa^½, and the notice that it exceeds the
-  // first-run flooding velocity (Sherwood's, on the 0.5 m column), m/s; −1 when the search
-  // does not converge.
-  double Capacidad(int entrada, double WL, double WG) {
+  // The maximum operating capacity of "Strigle-Rukovena" as a rating run finds it: the gas
+  // velocity at which the pressure-drop entry caida (Eckert unless given) reaches the flood
+  // pressure drop in the 0.5 m column at its liquid load, by the driver's search on the gas
+  // load up to an F-factor of 100 Pa^½ (BuscarCapacidadPorCaida: none where the entry reaches it
+  // only off its chart or range, or above 1.5 times the median flooding velocity of the flooding
+  // row in the column), with the notices of the gas load it ends on and the range notice above
+  // 5 Pa^½, m/s; −1 where the search finds none.
+  double Capacidad(int entrada, double WL, double WG, int caida = kDpEckert) {
     const EntradaCapacidad& e = FilaCapacidadMaxima()[entrada];
     if (!e.caidaInundacion) return kFallo;
     ModeloCaso& caso = p_.contexto.caso;
     const auto Fp = ParametroEmpaque(caso.Empaque, kEmpFactorHumedo);
     if (!Fp) return kFallo;
-    const auto entorno = EntornoDe(p_.contexto);
     const double objetivo =
         CaidaPresionInundacionCapacidad(*Fp) * kBarPorPulgadaAgua / kMetroPorPie;
     const double QG = WG / s_.rhoG;
-    const ResultadoDiseno r = ConAvisosDelAreaFinal(
-        p_.contexto.mensajes,
-        [&](double A) {
-          return CalcularCaidaPresion(entorno, Punto(WL, WG, A, DiametroDeArea(A)), kDpEckert);
+    const CapacidadPorCaida r = BuscarCapacidadPorCaida(
+        EntornoDe(p_.contexto), QG, objetivo,
+        QG * std::sqrt(s_.rhoG) / (20 * kFactorFInundacionMaximo),
+        [&](const EntornoCorrelacion& entorno, double A) {
+          // The gas flow over the trial cross-section, the liquid at the column's load.
+          PuntoOperacion punto = Punto(WL * A / kArea, WG, A, kDiametro);
+          if (CaidaPresionConRetencion(caida))
+            punto.retencion = CalcularRetencion(entorno, punto, kRetStichlmair);
+          return CalcularCaidaPresion(entorno, punto, caida);
         },
-        [&](const auto& ensayo) {
-          return DisenarPorCaidaPresion(entorno, QG, objetivo, ensayo,
-                                        QG * std::sqrt(s_.rhoG) / (20 * kFactorFInundacionMaximo));
+        {},
+        [&](double) {
+          return MedianaInundacion(EntornoDe(p_.contexto), int(NombresInundacion().size()),
+                                   [&](const EntornoCorrelacion& aparte, int i) {
+                                     return CalcularInundacion(aparte,
+                                                               Punto(WL, WG, kArea, kDiametro), i,
+                                                               kRetStichlmair);
+                                   });
         });
-    if (!r.Convergido()) return kFallo;
-    const double u = QG / r.area;
+    if (r.fin != FinCapacidad::kHallada) return kFallo;
+    const double u = QG / r.diseno.area;
     if (FactorF(u, s_.rhoG) > kFactorFInundacionMaximo)
       p_.contexto.mensajes.AgregarMensaje(kTextoCapacidadFueraDeIntervalo);
-    // The flooding velocity on a context of its own: its notices are the flooding's.
-    ContextoPrueba aparte;
-    const double uFl = CalcularInundacion(
-        EntornoDe(aparte.contexto), Punto(WL, WG, kArea, kDiametro), kInSherwood, kRetStichlmair);
-    if (uFl > 0 && u > uFl)
-      p_.contexto.mensajes.AgregarMensaje(
-          TextoCapacidadSobreInundacion(std::to_string(u), std::to_string(uFl)));
     return u;
   }
 
@@ -366,6 +370,11 @@ enum class Prueba {
   kBajoUnMilimetro,      // flooding under 1 mm/s, the others over 5 cm/s: only with a notice
   kCaeConElGas,          // the load plane: below the lowest curve ΔP falls with the gas
   kSinCaidaSinAviso,     // the load plane: no notice-free fall of ΔP, rise of a capacity
+  kPasoFino,             // the load plane: no notice-free move of 5 % in a 0.2 % load step
+  kPendienteGas,         // the load plane: from 0.5 in H2O/ft up, ΔP rises at least as u_G
+  kCapacidadBajoInundacion,  // capacity with each ΔP entry: not above 1.5 × the row's flooding
+  kNoMuyBajoSinAviso,    // the load plane: not below a third of the row's median, or a notice
+  kBajoSuInundacion,     // the load plane: ΔP at or past the entry's own flooding with a notice
   kOmitida,              // not checked, for the reason the row gives
 };
 
@@ -408,8 +417,6 @@ struct Pendiente {
 const Pendiente kPendientes[] = {
     {kIn, kInBertetti, P::kCercaDeLaMediana, U::kNinguno,
      "Bertetti flooding below half the median of the flooding entries"},
-    {kRet, kRetMersmannDeixler, P::kCercaDeLaMediana, U::kNinguno,
-     "Mersmann-Deixler holdup a sixth to a fourth of the other entries"},
     {kIn, kInLeva, P::kCercaDeLaMediana, U::kNinguno,
      "Leva flooding below half the median for a liquid of 600 kg/m³ (its (ρW/ρL)² factor)"},
     // With Kuzniewska-Lach in the median (1.8 times them there), the two entries below fall
@@ -520,8 +527,13 @@ const Fila kFilas[] = {
      "a network correlation: no weight file ships with the program"},
 
     // Holdup. Mersmann-Deixler is fitted to liquid densities of 930 to 1122 kg/m³: for the
-    // hydrocarbon it rightly gives no value.
-    {kRet, kRetMersmannDeixler, P::kSubeConLiquido, kTodos, kSoloAireAgua},
+    // hydrocarbon it rightly gives no value. Every value it gives carries the notice that it
+    // lies far below the row (a sixth to a fourth of it) and could not be checked against its
+    // source: none is compared along the load or beside the row, and the row below checks
+    // that no value of it passes without that notice.
+    {kRet, kRetMersmannDeixler, P::kOmitida, kTodos, kAmbos, U::kNinguno,
+     "every value carries the notice that it departs from the other holdups"},
+    {kRet, kRetMersmannDeixler, P::kNoMuyBajoSinAviso, kBarrido, kSoloAireAgua},
     {kRet, kRetBuchanan, P::kSubeConLiquido},
     {kRet, kRetStichlmair, P::kSubeConLiquido},
     // Miyahara: every value comes with the notice that it departs from the row (its form could
@@ -531,7 +543,6 @@ const Fila kFilas[] = {
      "every value carries the notice that it departs from the other holdups"},
     {kRet, kRetEngel, P::kSubeConLiquido},
     {kRet, kRetBillet, P::kSubeConLiquido, kConBillet},
-    {kRet, kRetMersmannDeixler, P::kCercaDeLaMediana, kTodos, kSoloAireAgua},
     {kRet, kRetBuchanan, P::kCercaDeLaMediana},
     {kRet, kRetStichlmair, P::kCercaDeLaMediana},
     {kRet, kRetEngel, P::kCercaDeLaMediana},
@@ -543,10 +554,13 @@ const Fila kFilas[] = {
     // Minimum wetting.
     {kMo, 0, P::kSubeConGas},
 
-    // Maximum operating capacity, on the packings whose flood pressure drop 0.119·Fp^0.7 lies on
-    // Eckert's chart (1.99 and 1.19 in H2O/ft); above it (ceramic Raschig and Berl, 4.5 and 3.2)
-    // every capacity carries the off-chart notice.
-    {kCap, 0, P::kNoSubeConLiquido, 1u << kPall25Metal | 1u << kPall50Metal},
+    // Maximum operating capacity, on the packing whose flood pressure drop 0.119·Fp^0.7 lies on
+    // Eckert's chart (1.19 in H2O/ft on metal Pall rings 50 mm); above its highest curve, 1.5
+    // in H2O/ft (metal Pall rings 25 mm 1.99, ceramic Raschig rings and Berl saddles 4.5 and
+    // 3.2), there is no capacity with Eckert. Beside the flooding row, with every pressure-drop
+    // entry, on every packing with a packing factor.
+    {kCap, 0, P::kNoSubeConLiquido, 1u << kPall50Metal},
+    {kCap, 0, P::kCapacidadBajoInundacion, kBarridoConFactor},
     {kCap, 1, P::kOmitida, kTodos, kAmbos, U::kNinguno,
      "0.95 × the chosen flooding velocity: the flooding rows check it"},
 
@@ -601,6 +615,12 @@ const Fila kFilas[] = {
     {kCP, kDpBilletSchultes, P::kSinCaidaSinAviso, kBarrido},
     {kCP, kDpStichlmair, P::kSinCaidaSinAviso, kBarrido},
     {kCap, 0, P::kSinCaidaSinAviso, kBarrido},
+    // The first results an engineer reads: Eckert's pressure drop continuous in fine load steps
+    // and rising at least as the gas from 0.5 in H2O/ft up, and Billet-Schultes' pressure drop
+    // past its own flooding point flagged.
+    {kCP, kDpEckert, P::kPasoFino, kBarrido},
+    {kCP, kDpEckert, P::kPendienteGas, kBarrido},
+    {kCP, kDpBilletSchultes, P::kBajoSuInundacion, kBarridoConBillet},
 };
 
 // ------------------------------------------------------------------ names
@@ -667,6 +687,16 @@ const char* NombrePrueba(Prueba p) {
       return "CaeConElGas";
     case P::kSinCaidaSinAviso:
       return "SinCaidaSinAviso";
+    case P::kPasoFino:
+      return "PasoFino";
+    case P::kPendienteGas:
+      return "PendienteGas";
+    case P::kCapacidadBajoInundacion:
+      return "BajoLaInundacionDeSuFila";
+    case P::kNoMuyBajoSinAviso:
+      return "NoMuyBajoSinAviso";
+    case P::kBajoSuInundacion:
+      return "BajoSuInundacion";
     case P::kOmitida:
       return "Omitida";
   }
@@ -1286,6 +1316,150 @@ void SinCaidaSinAviso(Columna& col, const Fila& f, Informe& inf) {
   if (inf.puntos == 0) inf.aplicable = false;
 }
 
+// ------------------------------------------------------------------ the first results
+
+// The plane of the fine-step and slope rows: liquid 0.01–30 and gas 0.02–12 kg/s on the 0.5 m
+// column, on or off the charts, below flooding or past it.
+std::vector<double> GasesAmplios() { return Geometrica(0.02, 12, kPuntosPlano); }
+
+// Along every other liquid and every other gas line of that plane, in steps of 0.2 % of the
+// other load from end to end: a pressure drop that moves by 5 % or more in one step carries a
+// notice at one of its two points. Where Eckert's fitted family folds, its root leapt ×3 in
+// such a step (ceramic Raschig rings 25 mm, 0.0441 kg/s of air, 4.966 → 4.976 kg/s of water:
+// 0.515 → 1.521 in H2O/ft) at 38 places.
+void PasoFino(Columna& col, const Fila& f, Informe& inf) {
+  const auto WLs = LiquidosPlano(), WGs = GasesAmplios();
+  auto recorrer = [&](bool gas, double fijo, double desde, double hasta) {
+    std::optional<std::pair<double, Valor>> previo;
+    for (double x = desde; x <= hasta; x *= 1.002) {
+      const Valor v = gas ? col.Evaluar(kCP, f.entrada, fijo, x) : col.Evaluar(kCP, f.entrada, x, fijo);
+      if (previo && SinAviso(previo->second) && SinAviso(v)) {
+        inf.Comparado();
+        if (std::abs(std::log(v.v / previo->second.v)) >= std::log(1.05))
+          inf.Falla(std::string(gas ? "WL " : "WG ") + Texto(fijo) + " kg/s, " +
+                    (gas ? "WG " : "WL ") + Texto(previo->first) + " → " + Texto(x) + " kg/s: " +
+                    Texto(previo->second.v) + " → " + Texto(v.v) + " bar/m");
+      }
+      previo = {x, v};
+    }
+  };
+  for (std::size_t i = 0; i < WLs.size(); i += 2) recorrer(true, WLs[i], WGs.front(), WGs.back());
+  for (std::size_t j = 0; j < WGs.size(); j += 2) recorrer(false, WGs[j], WLs.front(), WLs.back());
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
+// At every point of that plane where the entry gives 0.5 in H2O/ft or more without a notice,
+// 10 % more gas raises it at least as the gas velocity itself (d ln ΔP / d ln u_G ≥ 1): an
+// irrigated bed's pressure drop rises as u_G^1.8 to u_G^2 below loading and faster towards
+// flooding. Past the chart's highest curve Eckert's fit went all but flat (slope 0.28 at 3.44
+// m/s on metal Pall rings 25 mm with 2 kg/s of water).
+void PendienteGas(Columna& col, const Fila& f, Informe& inf) {
+  const double media = 0.5 * kBarPorPulgadaAgua / kMetroPorPie;
+  for (double WL : LiquidosPlano())
+    for (double WG : GasesAmplios()) {
+      const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
+      if (!SinAviso(v) || v.v < media) continue;
+      const Valor w = col.Evaluar(kCP, f.entrada, WL, WG * 1.1);
+      inf.Comparado();
+      const double pendiente = w.v > 0 ? std::log(w.v / v.v) / std::log(1.1) : 0;
+      if (pendiente < 1)
+        inf.Falla("WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " → " + Texto(1.1 * WG) +
+                  " kg/s: " + Texto(v.v) + " → " + Texto(w.v) + " bar/m (d ln ΔP/d ln uG " +
+                  Texto(pendiente) + ")");
+    }
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
+// The capacity of "Strigle-Rukovena" with every pressure-drop entry that computes on the
+// packing, at 24 points of the range rows' sweep (every fourth liquid, every other gas flow):
+// a capacity given as a value does not exceed 1.5 times the median of the flooding row's
+// values without a notice at the same flows. A maximum operating capacity lies below flooding
+// by its definition; read off Eckert's flat top it reached 13.9 m/s on metal Pall rings 25 mm.
+void CapacidadBajoInundacion(Columna& col, int empaque, int sistema, Informe& inf) {
+  const auto& barrido = Barrido(kIn, empaque, sistema);
+  for (std::size_t k = 0; k < barrido.size(); ++k) {
+    const PuntoBarrido& p = barrido[k];
+    if ((k / kBarridoPuntosGas) % 4 != 0 || (k % kBarridoPuntosGas) % 2 != 0) continue;
+    std::vector<double> inundaciones;
+    for (const Valor& v : p.valores)
+      if (SinAviso(v)) inundaciones.push_back(v.v);
+    if (inundaciones.size() < 3) continue;
+    std::sort(inundaciones.begin(), inundaciones.end());
+    const std::size_t n = inundaciones.size();
+    const double mediana =
+        n % 2 ? inundaciones[n / 2] : std::sqrt(inundaciones[n / 2 - 1] * inundaciones[n / 2]);
+    for (int caida : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill, kDpRobbins,
+                      kDpBilletSchultes, kDpStichlmair}) {
+      const double u = col.Capacidad(0, p.WL, p.WG, caida);
+      if (!(u > 0)) continue;
+      inf.Comparado();
+      if (u > 1.5 * mediana)
+        inf.Falla(Identificador(NombresCaidaPresion()[caida]) + ", WL " + Texto(p.WL) + " kg/s, WG " +
+                  Texto(p.WG) + " kg/s: " + Texto(u) + " m/s, median flooding " + Texto(mediana) +
+                  " m/s");
+    }
+  }
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
+// The median of the values without a notice of the row's comparable entries other than the
+// entry's own at one point; nothing with fewer than two.
+std::optional<double> MedianaDeOtros(Columna& col, const Fila& f, int empaque, double WL,
+                                     double WG) {
+  std::vector<double> otros;
+  for (int e : EntradasComparables(f, empaque)) {
+    if (e == f.entrada) continue;
+    const Valor v = col.Evaluar(f.cantidad, e, WL, WG);
+    if (SinAviso(v)) otros.push_back(v.v);
+  }
+  if (otros.size() < 2) return std::nullopt;
+  std::sort(otros.begin(), otros.end());
+  const std::size_t n = otros.size();
+  return n % 2 ? otros[n / 2] : std::sqrt(otros[n / 2 - 1] * otros[n / 2]);
+}
+
+// Over the load plane below flooding: a value without a notice lies above a third of the
+// median of the row's other comparable entries. Mersmann-Deixler's holdup lay below a third of
+// Buchanan's, Stichlmair's, Engel's and Billet's at every point, without a notice.
+void NoMuyBajoSinAviso(Columna& col, const Fila& f, int empaque, Informe& inf) {
+  const auto WL = LiquidosPlano(), WG = GasesPlano();
+  for (std::size_t i = 0; i < WL.size(); i += 2) {
+    const auto uFl = InundacionDelPlano(col, WL[i]);
+    if (!uFl) continue;
+    for (std::size_t j = 0; j < WG.size(); j += 2) {
+      if (col.FlujoGas(*uFl) <= WG[j]) break;
+      const Valor v = col.Evaluar(f.cantidad, f.entrada, WL[i], WG[j]);
+      if (!(v.v > 0)) continue;
+      inf.Comparado();
+      if (v.aviso) continue;
+      const auto mediana = MedianaDeOtros(col, f, empaque, WL[i], WG[j]);
+      if (mediana && v.v < *mediana / 3)
+        inf.Falla("WL " + Texto(WL[i]) + " kg/s, WG " + Texto(WG[j]) + " kg/s: " + Texto(v.v) +
+                  ", median of the others " + Texto(*mediana));
+    }
+  }
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
+// Over the load plane: Billet-Schultes' pressure drop at a gas velocity at or above
+// Billet-Schultes' own flooding velocity at the same flows carries a notice (its equations
+// describe the bed below flooding); 3 458 such values of the sweep had none.
+void BajoSuInundacion(Columna& col, const Fila& f, Informe& inf) {
+  for (double WL : LiquidosPlano())
+    for (double WG : GasesPlano()) {
+      const Valor inundacion = col.Evaluar(kIn, kInBilletSchultes, WL, WG);
+      if (!(inundacion.v > 0) || col.FlujoGas(inundacion.v) > WG) continue;
+      const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
+      if (!(v.v > 0)) continue;
+      inf.Comparado();
+      if (!v.aviso)
+        inf.Falla("WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: " + Texto(v.v) +
+                  " bar/m at uG " + Texto(WG / (col.sistema().rhoG * kArea)) +
+                  " m/s, its flooding velocity " + Texto(inundacion.v) + " m/s");
+    }
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
 // ------------------------------------------------------------------ the loop
 
 // The published forms written out above hold their sources' worked examples: Stichlmair,
@@ -1355,6 +1529,21 @@ TEST_P(Tendencias, Fila) {
           break;
         case P::kSinCaidaSinAviso:
           SinCaidaSinAviso(col, f, inf);
+          break;
+        case P::kPasoFino:
+          PasoFino(col, f, inf);
+          break;
+        case P::kPendienteGas:
+          PendienteGas(col, f, inf);
+          break;
+        case P::kCapacidadBajoInundacion:
+          CapacidadBajoInundacion(col, e, i, inf);
+          break;
+        case P::kNoMuyBajoSinAviso:
+          NoMuyBajoSinAviso(col, f, e, inf);
+          break;
+        case P::kBajoSuInundacion:
+          BajoSuInundacion(col, f, inf);
           break;
         case P::kOmitida:
           break;

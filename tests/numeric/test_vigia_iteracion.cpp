@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "numeric/vigia_iteracion.h"
 
@@ -55,6 +56,29 @@ TEST(VigiaIteracion, CicloDeCualquierLongitud) {
   EXPECT_EQ(Vigilar(
                 soloAvance, 1e-12, [](int64_t n) { return 1.0 + n % 2; }, AvanceCada500, false),
             kConvergida);
+}
+
+// The bound over every cycle entered within 300 updates with a length up to 400 (120 400
+// pairs), not only the table's: a watch that keeps its iterate one update late still finds
+// every cycle, but ends 880 of these a few updates past the bound (start 0, length 34: at 103
+// against 102).
+TEST(VigiaIteracion, CotaDeCicloEnTodaLaMalla) {
+  int64_t fuera = 0;
+  std::string primeros;
+  for (int64_t mu = 0; mu <= 300; ++mu) {
+    for (int64_t lambda = 1; lambda <= 400; ++lambda) {
+      VigiaIteracion vigia(1e-12);
+      int64_t n = 0;
+      while (!vigia.SinSalida(n < mu ? -1.0 - n : 1.0 + static_cast<double>((n - mu) % lambda),
+                              n == 0 ? 100 : AvanceCada500(n)))
+        ++n;
+      if (n >= mu + lambda && n <= 2 * std::max(mu + 1, lambda) + lambda) continue;
+      if (++fuera <= 5)
+        primeros += " (mu " + std::to_string(mu) + ", lambda " + std::to_string(lambda) +
+                    ": " + std::to_string(n) + ")";
+    }
+  }
+  EXPECT_EQ(fuera, 0) << "first:" << primeros;
 }
 
 // Distinct iterates: the headway test decides. A converging iteration is never ended; one whose

@@ -120,7 +120,8 @@ void PrimerInicio(EntradaCaso& in) {
 // pressure drop); and the two rated points where a failed capacity search used to leave "No se
 // puede determinar la caída de presión" and an off-chart notice of "the" chart beside a pressure
 // drop the page showed: 50 mm metal Pall rings with 0.1933 kg/s of air and 4.033 of water (0.00151
-// bar/m shown) and, on the 25 mm rings, Prahl's pressure drop (0.00296 bar/m shown).
+// bar/m shown) and, on the 25 mm rings, Prahl's pressure drop (0.00296 bar/m shown). Whatever
+// the capacity search finds there, what it lists of its own is said as its.
 TEST(AvisosCorrida, CadaCaidaDePresionConLaCapacidadQueLaLee) {
   struct Modo {
     const char* nombre;
@@ -170,7 +171,6 @@ TEST(AvisosCorrida, CadaCaidaDePresionConLaCapacidadQueLaLee) {
     ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
     const ModeloCaso& caso = p.contexto.caso;
     ASSERT_GT(caso.ResCaidaPresion, 0);
-    EXPECT_EQ(caso.ResCapMaxima, -1);
     const auto faltas = Faltas(caso, p.Mensajes(), p.Cajas());
     EXPECT_TRUE(faltas.empty()) << Texto(faltas) << "\nlist:" << Texto(p.Mensajes());
     // The capacity search's own notices are the search's, with both its entries.

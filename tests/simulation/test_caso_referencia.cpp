@@ -103,7 +103,9 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresion) {
 // areas known to lie on either side of the root halves that interval instead: its second step
 // would have gone below the first area, whose pressure drop lay above the target. It ends
 // 4e-6 relative from its former diameter (0.50431402301706063 given, 0.50514866660039348
-// estimated), well within the stop test.
+// estimated), well within the stop test. Read between the chart's curves instead of at the
+// fitted family's root, Eckert's pressure drop near 0.49 in H2O/ft is about 0.07 % higher: its design
+// is 1.9e-4 wider than the fit's (0.50431592369272493 given, 0.50431943457737882 estimated).
 TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
   struct Caso {
     int entrada;
@@ -114,7 +116,7 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
   // 0.46638117282604158 with the general liquid methods). Billet-Schultes with its published
   // wetting factor and the holdup below loading of its eq. 41 (0.46745865726157626 and
   // 0.46750466971589694 with exp(Re_L/200) and 0.63 of that holdup).
-  const Caso casos[] = {{kDpEckert, 0.50431592369272493, 0.50431943457737882},
+  const Caso casos[] = {{kDpEckert, 0.50440988250821617, 0.50441338636907262},
                         {kDpBilletSchultes, 0.48142881951385008, 0.48148641338781939}};
   for (const auto& c : casos) {
     prueba::PrepararContexto(p.contexto, Referencia(), GetParam());

@@ -285,33 +285,54 @@ TEST_F(EstadoCorrida, DisenoPorRobbinsCumpleLaCaidaPedida) {
   }
 }
 
-// The README's first case with the first-run correlations. Strigle-Rukovena's capacity (the
-// gas velocity at which Eckert's pressure drop reaches 0.119·Fp^0.7 in H2O/ft) comes out at
-// 3.05 m/s, Sherwood's flooding velocity at 1.84 m/s (the README's figures, three digits: 0.5 %
-// holds them): the run says that the two disagree, and keeps both. Kister-Gill's capacity,
-// 0.95 times the flooding velocity, agrees, and nothing is listed.
-TEST(PrimerCaso, CapacidadSobreInundacionConLasCorrelacionesDelPrimerInicio) {
+// The README's first case with the first-run correlations: Kister-Gill's capacity, 0.95 times
+// Sherwood's flooding velocity of 1.84 m/s (the README's figures, three digits: 0.5 % holds
+// them), and nothing listed: "Resultados disponibles". With Strigle-Rukovena picked, Eckert's
+// chart reaches the flood pressure drop of these rings, 0.119·56^0.7 = 1.99 in H2O/ft, only above
+// its highest curve (1.5): no capacity, and one notice that says so with the numbers, the
+// pressure-drop entries that do reach it on these rings within their range (those the run finds
+// by the same search) and the other capacity entry.
+TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
   prueba::ContextoPrueba p;
   prueba::PrepararContexto(p.contexto, Referencia(), true);
   ModeloCaso& caso = p.contexto.caso;
   EntradaCaso in = prueba::EntradaPrimerCaso();
-  ASSERT_EQ(in.CmbCorrelacion[kListaCapacidadMaxima], 0);
+  ASSERT_EQ(in.CmbCorrelacion[kListaCapacidadMaxima], 1);
 
-  ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
-  EXPECT_NEAR(caso.ResCapMaxima, 3.05, 0.005 * 3.05);
+  auto r = EjecutarSimulacion(p.contexto, in);
+  ASSERT_TRUE(r.Completa());
   EXPECT_NEAR(caso.ResVelInundacion, 1.84, 0.005 * 1.84);
+  EXPECT_NEAR(caso.ResCapMaxima, 0.95 * 1.84, 0.005 * 0.95 * 1.84);
+  EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
+  EXPECT_TRUE(p.Cajas().empty());
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados disponibles ");
+
+  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  r = EjecutarSimulacion(p.contexto, in);
+  ASSERT_TRUE(r.Completa());
+  EXPECT_EQ(caso.ResCapMaxima, -1);
+  EXPECT_NEAR(caso.ResVelInundacion, 1.84, 0.005 * 1.84);
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
   ASSERT_EQ(p.Mensajes().size(), 1u) << ::testing::PrintToString(p.Mensajes());
   EXPECT_TRUE(std::regex_match(
       p.Mensajes()[0],
-      std::regex("La capacidad máxima de operación \\(3\\.05[0-9]* m/s\\) es mayor que la "
-                 "velocidad de inundación \\(1\\.84[0-9]* m/s\\): las correlaciones elegidas "
-                 "para la capacidad máxima y para la inundación no concuerdan")))
+      std::regex("No se puede determinar la capacidad máxima de operación \\(Strigle-Rukovena con "
+                 "Eckert\\): Eckert alcanza la caída de presión de inundación de este empaque, "
+                 "1\\.99 inH2O\\(60°F\\)/ft \\(0\\.0162[0-9]* Bar/m\\), sólo fuera de su "
+                 "gráfico o de su intervalo de aplicación \\(su gráfico llega hasta 1\\.5 "
+                 "inH2O\\(60°F\\)/ft\\)\\. Con este empaque la alcanzan dentro de su intervalo "
+                 "de aplicación: \"Prahl\", \"Strigle\", \"Kister y Gill\" y \"Robbins\"; o "
+                 "elija la capacidad máxima de Kister-Gill \\(95 % de la velocidad de "
+                 "inundación\\)\\.")))
       << p.Mensajes()[0];
-
-  in.CmbCorrelacion[kListaCapacidadMaxima] = 1;
-  ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
-  EXPECT_NEAR(caso.ResCapMaxima, 0.95 * 1.84, 0.005 * 0.95 * 1.84);
-  EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
+  // Each entry named reaches it there: Robbins' capacity is a number (1.93 m/s, above Sherwood's
+  // flooding velocity: the notice that the two disagree, and no other).
+  in.CmbCorrelacion[kListaCaidaPresion] = kDpRobbins;
+  r = EjecutarSimulacion(p.contexto, in);
+  EXPECT_GT(caso.ResCapMaxima, 0);
+  ASSERT_EQ(p.Mensajes().size(), 1u) << ::testing::PrintToString(p.Mensajes());
+  EXPECT_TRUE(p.Mensajes()[0].starts_with("La capacidad máxima de operación (1.93"))
+      << p.Mensajes()[0];
 }
 
 // The README's first case with methanol from the shipped database in place of water. The
@@ -347,53 +368,51 @@ TEST(PrimerCaso, MetanolEnLugarDelAguaAdvierteSuTensionSuperficial) {
       << ::testing::PrintToString(m);
 }
 
-// The first case by Strigle-Rukovena's capacity, the gas velocity at which Eckert's chart fit
-// reaches the flooding pressure drop 0.119·Fp^0.7 in H2O/ft. On 25 mm metal Pall rings that is
-// the README's 3.051927 m/s (printed to seven digits: half a unit of the last one holds it).
-// On 25 mm metal Raschig rings (3.86 in H2O/ft, 0.0315 bar/m) the fit, far beyond its chart,
-// grows ever more slowly and reaches it only near 2e8 m/s: the capacity, the design by it and
-// a design for that pressure drop are failures with their reason, not a number. On 25 mm
-// ceramic Intalox saddles (2.82 in H2O/ft) it reaches it at 144 m/s, an F-factor of 156 Pa^0.5:
-// past the largest gas load a search accepts (100 Pa^0.5) though within ten times it, so the
-// capacity there is a failure only while that limit holds. Above 2 in H2O/ft Eckert's fit is
-// off its chart: every search that ends there lists the off-chart notice, named as the
-// search's (never as the rated pressure drop's, which the page shows), whether it finds no
-// capacity (ceramic Raschig rings, 4.49 in H2O/ft; ceramic Berl saddles, 3.20, with the case's
-// water) or one (the Berl saddles with 0.1 kg/s of water: 70.00782 m/s, 45 times Sherwood's
-// flooding velocity, with the notice that it lies beyond any packed bed's flooding load; no
-// flooding entry is chosen there, whose chart line would list the same off-chart notice of its
-// own at that liquid load); the Pall rings' 1.99 in H2O/ft is on the chart, and their capacity
-// carries none of these.
+// The first case by Strigle-Rukovena's capacity, the gas velocity at which Eckert's chart
+// reaches the flooding pressure drop 0.119·Fp^0.7 in H2O/ft in the rated column at its liquid
+// load. Its chart ends at 1.5 in H2O/ft: on metal Pall rings 50 mm (Fp 27 1/ft, 1.19 in H2O/ft)
+// the capacity is 2.657 m/s (the run's value, a regression to 0.1 %: below the 2.97 m/s of
+// Sherwood's flooding, as a capacity must be) with nothing listed. Every packing whose flood
+// pressure drop lies above the chart's top has no capacity and one notice that says why: metal
+// Pall rings 25 mm (1.99 in H2O/ft), metal Raschig rings (3.86), ceramic Intalox saddles (2.82),
+// ceramic Raschig rings (4.49) and ceramic Berl saddles (3.20), rated or designed by the
+// capacity. The search's trials leave nothing of their own in the list: the off-chart notice
+// appears only where the rated column's own pressure drop is off the chart (metal Raschig rings
+// at 2.18 in H2O/ft, ceramic ones at 3.36). A design for 0.0315 bar/m on metal Raschig rings
+// (3.86 in H2O/ft) sizes a column with that pressure drop read above the chart's top, with the
+// off-chart notice.
 TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
   struct Fila {
     const char* nombre;
     int codigo;
     int16_t modo, criterio;
     const char* valor;
-    double capacidad;  // −1: none
+    double capacidad;  // −1: none; 0: a design without one
     EstadoSimulacion estado;
-    const char* aviso;  // nullptr: none of the texts below
-    bool fueraDelGrafico = false;
+    bool sinCapacidad;  // the notice of a capacity off Eckert's chart
+    bool fueraDelGrafico = false;  // the rated or designed column's own pressure drop
     const char* agua = "2";  // kg/s at both ends
     int16_t inundacion = 0;  // the flooding entry (−1: none)
   };
   const Fila filas[] = {
-      {"Pall, evaluación", prueba::kCodigoPall25Metal, 2, 0, "", 3.051927,
-       EstadoSimulacion::kCompleta, nullptr},
+      {"Pall 50, evaluación", 41, 2, 0, "", 2.6572, EstadoSimulacion::kCompleta, false},
+      {"Pall 25, evaluación", prueba::kCodigoPall25Metal, 2, 0, "", -1,
+       EstadoSimulacion::kCompleta, true},
+      {"Pall 25, diseño por capacidad", prueba::kCodigoPall25Metal, 1, 2, "80", 0,
+       EstadoSimulacion::kDisenoFallido, true},
       {"Raschig, evaluación", prueba::kCodigoRaschig25Metal, 2, 0, "", -1,
-       EstadoSimulacion::kCompleta, kTextoCapacidadFueraDeAlcance, true},
+       EstadoSimulacion::kCompleta, true, true},
       {"Intalox, evaluación", prueba::kCodigoIntalox25Ceramica, 2, 0, "", -1,
-       EstadoSimulacion::kCompleta, kTextoCapacidadFueraDeAlcance, true},
-      {"Raschig, diseño por capacidad", prueba::kCodigoRaschig25Metal, 1, 2, "80", -1,
-       EstadoSimulacion::kDisenoFallido, kTextoCapacidadFueraDeAlcance, true},
-      {"Raschig, diseño por caída de presión", prueba::kCodigoRaschig25Metal, 1, 0, "0.0315", -1,
-       EstadoSimulacion::kDisenoFallido, kTextoCaidaMaximaFueraDeAlcance, true},
-      {"Raschig cerámica, evaluación", 60, 2, 0, "", -1, EstadoSimulacion::kCompleta,
-       kTextoCapacidadFueraDeAlcance, true},
+       EstadoSimulacion::kCompleta, true},
+      {"Raschig, diseño por capacidad", prueba::kCodigoRaschig25Metal, 1, 2, "80", 0,
+       EstadoSimulacion::kDisenoFallido, true},
+      {"Raschig, diseño por caída de presión", prueba::kCodigoRaschig25Metal, 1, 0, "0.0315", 0,
+       EstadoSimulacion::kCompleta, false, true},
+      {"Raschig cerámica, evaluación", 60, 2, 0, "", -1, EstadoSimulacion::kCompleta, true, true},
       {"Berl cerámica, evaluación", prueba::kCodigoBerl25Ceramica, 2, 0, "", -1,
-       EstadoSimulacion::kCompleta, kTextoCapacidadFueraDeAlcance, true},
-      {"Berl cerámica con 0.1 kg/s de agua", prueba::kCodigoBerl25Ceramica, 2, 0, "", 70.00782,
-       EstadoSimulacion::kCompleta, kTextoCapacidadFueraDeIntervalo, true, "0.1", -1},
+       EstadoSimulacion::kCompleta, true},
+      {"Berl cerámica con 0.1 kg/s de agua", prueba::kCodigoBerl25Ceramica, 2, 0, "", -1,
+       EstadoSimulacion::kCompleta, true, false, "0.1", -1},
   };
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.nombre);
@@ -404,6 +423,7 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
     prueba::PrepararContexto(p.contexto, *empaque, true);
     const ModeloCaso& caso = p.contexto.caso;
     EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
     in.ModoCalculo = f.modo;
     in.CriterioDiseno = f.criterio;
     in.TxtDis[kDisCriterio] = f.valor;
@@ -413,32 +433,32 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
     const auto r = EjecutarSimulacion(p.contexto, in);
     EXPECT_EQ(r.estado, f.estado);
     const auto m = p.Mensajes();
-    // The search's, named as its: a design's for the maximum pressure drop, else the capacity's.
+    // The rated or designed column's pressure drop, named as the one the page shows (a design
+    // that converged lists what its final area gives under that name too).
     const std::string fueraDelGrafico =
-        f.modo == 1 && f.criterio == 0
-            ? prueba::AvisoDe(kDisenoCaidaPresion, "Eckert", kAvisoFueraDelGrafico)
-            : prueba::AvisoDe(kResultadoCapacidad, "Strigle-Rukovena con Eckert",
-                              kAvisoFueraDelGrafico);
+        prueba::AvisoDe(kResultadoCaidaPresion, "Eckert", kAvisoFueraDelGrafico);
     EXPECT_EQ(std::count(m.begin(), m.end(), fueraDelGrafico), f.fueraDelGrafico ? 1 : 0)
         << ::testing::PrintToString(m);
+    const auto sinCapacidad = std::count_if(m.begin(), m.end(), [](const std::string& t) {
+      return t.starts_with(
+          "No se puede determinar la capacidad máxima de operación (Strigle-Rukovena con Eckert): "
+          "Eckert alcanza la caída de presión de inundación de este empaque, ");
+    });
+    EXPECT_EQ(sinCapacidad, f.sinCapacidad ? 1 : 0) << ::testing::PrintToString(m);
     if (f.capacidad > 0) {
-      // Seven significant digits: half a unit of the last one.
-      EXPECT_NEAR(caso.ResCapMaxima, f.capacidad,
-                  5e-7 * std::pow(10.0, std::floor(std::log10(f.capacidad))));
-      // The Berl saddles have no Billet-Schultes constants: their holdup and loading fail.
-      EXPECT_EQ(r.conErrores, f.codigo == prueba::kCodigoBerl25Ceramica);
+      EXPECT_NEAR(caso.ResCapMaxima, f.capacidad, 1e-3 * f.capacidad);
+      EXPECT_LT(caso.ResCapMaxima, caso.ResVelInundacion);
+      EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
     } else if (f.modo == 2) {
       EXPECT_EQ(caso.ResCapMaxima, -1);
       EXPECT_TRUE(r.conErrores);
       // The rated column stays.
       EXPECT_DOUBLE_EQ(caso.DiametroCalculo, 0.5);
-    } else {
+    } else if (f.estado == EstadoSimulacion::kDisenoFallido) {
       EXPECT_EQ(caso.AreaTransversal, 0);
+    } else {
+      EXPECT_NEAR(caso.ResCaidaPresion, 0.0315, 0.01 * 0.0315);
     }
-    for (const char* t : {kTextoCapacidadFueraDeAlcance, kTextoCaidaMaximaFueraDeAlcance,
-                          kTextoCapacidadFueraDeIntervalo})
-      EXPECT_EQ(std::count(m.begin(), m.end(), t), f.aviso == t ? 1 : 0)
-          << ::testing::PrintToString(m);
     // No iteration ran to its limit on the way (the loading correlation's box for a packing
     // without its constant is not the search's).
     for (const auto& caja : p.Cajas())
@@ -504,7 +524,8 @@ TEST(PrimerCaso, InundacionDeSherwoodEnCadaColumna) {
 // cells (as on the drawn pages, by the same rule), never the "-" of a result not asked for, and
 // each failure is listed by name with its cause, not as a bare "Error en el procedimiento de
 // cálculo.". Elgin-Weiss has no flooding correlation; the Kister-Gill capacity, 95 % of the
-// flooding velocity, then has none either; Strigle-Rukovena's does not need it (3.05 m/s).
+// flooding velocity, then has none either; Strigle-Rukovena's with Prahl's pressure drop does
+// not need it (1.92 m/s, the run's value to 0.5 %).
 TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
   struct Fila {
     const char* nombre;
@@ -520,6 +541,7 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
     EntradaCaso in = prueba::EntradaPrimerCaso();
     in.CmbCorrelacion[kListaInundacion] = kInElginWeiss;
     in.CmbCorrelacion[kListaCapacidadMaxima] = f.capacidad;
+    in.CmbCorrelacion[kListaCaidaPresion] = kDpPrahl;
     const auto r = EjecutarSimulacion(p.contexto, in);
     ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(p.Mensajes());
     EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
@@ -547,17 +569,17 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
       EXPECT_EQ(celdas.at("E48"), ValorReporte::Texto(f.celdaCapacidad));
     } else {
       ASSERT_TRUE(celdas.at("E48").EsNumero());
-      EXPECT_NEAR(celdas.at("E48").Numero(), 3.05, 0.005 * 3.05);
+      EXPECT_NEAR(celdas.at("E48").Numero(), 1.92, 0.005 * 1.92);
     }
   }
 }
 
-// The README's first case sized for 80 % of Strigle-Rukovena's capacity (Eckert's pressure
-// drop at the flooding pressure drop, 3.05 m/s): the column comes out near 0.33 m, where the gas
-// runs at 2.44 m/s and Sherwood's flooding velocity is 1.04 m/s (the figures of the walk that
-// found it; 1 % holds them). The design floods: it is listed with both velocities beside the
-// capacity's contradiction, and the wetting rate, which has no value past flooding, says why.
-TEST(PrimerCaso, DisenoPorCapacidadQueSeInunda) {
+// The README's first case sized for 80 % of Strigle-Rukovena's capacity with Strigle's pressure
+// drop: the capacity at the design end's flows is 1.565 m/s, the column 0.463 m with its gas at
+// 1.252 m/s, below Sherwood's 1.70 m/s there (the run's figures: 0.5 % holds them), and nothing
+// is listed. With Eckert's pressure drop, whose chart ends below these rings' flood pressure
+// drop, nothing is sized, and the list says why.
+TEST(PrimerCaso, DisenoPorCapacidad) {
   prueba::ContextoPrueba p;
   prueba::PrepararContexto(p.contexto, Referencia(), true);
   const ModeloCaso& caso = p.contexto.caso;
@@ -565,33 +587,26 @@ TEST(PrimerCaso, DisenoPorCapacidadQueSeInunda) {
   in.ModoCalculo = 1;
   in.CriterioDiseno = 2;
   in.TxtDis[kDisCriterio] = "80";
-  const auto r = EjecutarSimulacion(p.contexto, in);
+  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  in.CmbCorrelacion[kListaCaidaPresion] = kDpStrigle;
+  auto r = EjecutarSimulacion(p.contexto, in);
   ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(p.Mensajes());
-  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
-  const double gas = caso.VelocidadCorriente[caso.CorrienteGas];
-  EXPECT_NEAR(caso.DiametroCalculo, 0.332, 0.01 * 0.332);
-  EXPECT_NEAR(gas, 2.44, 0.01 * 2.44);
-  EXPECT_NEAR(caso.ResVelInundacion, 1.04, 0.01 * 1.04);
-  EXPECT_EQ(caso.ResVelHumedecimiento, -1);
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados disponibles ");
+  EXPECT_NEAR(caso.ResCapMaxima, 1.565, 0.005 * 1.565);
+  EXPECT_NEAR(caso.DiametroCalculo, 0.463, 0.005 * 0.463);
+  EXPECT_NEAR(caso.VelocidadCorriente[caso.CorrienteGas], 0.8 * caso.ResCapMaxima,
+              1e-6 * caso.ResCapMaxima);
+  EXPECT_NEAR(caso.ResVelInundacion, 1.70, 0.005 * 1.70);
+
+  in.CmbCorrelacion[kListaCaidaPresion] = kDpEckert;
+  r = EjecutarSimulacion(p.contexto, in);
+  EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
+  EXPECT_EQ(caso.AreaTransversal, 0);
   const auto m = p.Mensajes();
-  const std::regex inundada(
-      "La columna diseñada se inunda: la velocidad del gas \\(2\\.4[0-9]* m/s\\) alcanza o "
-      "supera la velocidad de inundación \\(1\\.0[0-9]* m/s\\)");
-  EXPECT_EQ(std::count_if(m.begin(), m.end(),
-                          [&](const std::string& t) { return std::regex_match(t, inundada); }),
-            1)
-      << ::testing::PrintToString(m);
-  EXPECT_EQ(
-      std::count(m.begin(), m.end(),
-                 prueba::AvisoDe(kResultadoMojado, "Schmidt", kAvisoMojadoGasSobreInundacion)),
-      1)
-      << ::testing::PrintToString(m);
-  EXPECT_EQ(std::count_if(m.begin(), m.end(),
-                          [](const std::string& t) {
-                            return t.starts_with("La capacidad máxima de operación (");
-                          }),
-            1)
-      << ::testing::PrintToString(m);
+  ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+  EXPECT_TRUE(m[0].starts_with(
+      "No se puede determinar la capacidad máxima de operación (Strigle-Rukovena con Eckert)"))
+      << m[0];
 }
 
 }  // namespace

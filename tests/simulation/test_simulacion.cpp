@@ -29,6 +29,7 @@ struct Corrida : ::testing::Test {
   std::vector<PuntoOperacion> extremos;
   double c = 0.01;  // bar/m · m⁴
   double uInundacion = 3.0;
+  double uFila = 0;  // the flooding velocity of the row's other entries
 
   void SetUp() override {
     InicializarUnidades(p.contexto.unidades);
@@ -43,7 +44,10 @@ struct Corrida : ::testing::Test {
       llamadas.push_back("caida");
       return c / (e.A * e.A);
     };
-    hid.Inundacion = [&](const EntornoCorrelacion&, const PuntoOperacion&, int, int) {
+    // Only the chosen flooding entry computes: the row's other entries give 0 (no entry), so a
+    // capacity is weighed against no flooding row unless a test gives one (uFila).
+    hid.Inundacion = [&](const EntornoCorrelacion&, const PuntoOperacion&, int i, int) {
+      if (i != in.CmbCorrelacion[kListaInundacion]) return uFila;
       llamadas.push_back("inundacion");
       return uInundacion;
     };
@@ -523,6 +527,35 @@ TEST_F(Corrida, DisenoPorInundacionConAvisosDelAreaFinal) {
   EXPECT_TRUE(Contiene(prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", kTextoSinInundacion)));
 }
 
+// A box shown by a trial the search then left (the first, at 0.25 m²), in a design that
+// converges: the list keeps every trial's notices, so it names the box the user saw; all are
+// the search's, and named so.
+TEST_F(Corrida, DisenoConCajaConservaLosAvisosDeCadaEnsayo) {
+  in.ModoCalculo = 1;
+  in.CriterioDiseno = 1;
+  in.TxtDis[kDisCriterio] = "80";
+  hid.Inundacion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int, int) {
+    if (punto.A > 0.2) {
+      e.mensajes.AgregarMensaje("área de ensayo");
+      e.notificador.Mostrar("caja de ensayo", kTituloAplicacion);
+    } else {
+      e.mensajes.AgregarMensaje("área diseñada");
+    }
+    return uInundacion;
+  };
+  const auto r = Ejecutar();
+  ASSERT_TRUE(r.Completa());
+  EXPECT_TRUE(r.conErrores);
+  EXPECT_NEAR(caso.AreaTransversal, 0.25 / 2.4, 1e-12);
+  auto deLaBusqueda = [](const char* aviso) {
+    return prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", aviso);
+  };
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{deLaBusqueda("caja de ensayo")});
+  EXPECT_TRUE(Contiene(deLaBusqueda("caja de ensayo")));
+  EXPECT_TRUE(Contiene(deLaBusqueda("área de ensayo")));
+  EXPECT_TRUE(Contiene(deLaBusqueda("área diseñada")));
+}
+
 // Maximum operating capacity, Kister-Gill: the flooding design with 0.95 × the approach, and
 // ResCapMaxima = 0.95 × ResVelInundacion exactly.
 TEST_F(Corrida, DisenoPorCapacidadKisterGill) {
@@ -654,6 +687,44 @@ TEST_F(Corrida, CapacidadSobreInundacion) {
     EXPECT_EQ(hallados[0][1].str().find(k.piesYComa ? '.' : ','), std::string::npos);
     EXPECT_EQ(hallados[0][2], k.piesYComa ? "ft/s" : "m/s");
     EXPECT_EQ(hallados[0][3], k.inundacionMostrada);
+  }
+}
+
+// A capacity by the flood pressure drop more than 1.5 times the median flooding velocity of the
+// flooding row (every entry of the row giving uFila here) is no capacity: −1, and the notice
+// names the entries, the flood pressure drop, the velocity reached and the median. Within it the
+// capacity stands. Entry 0's capacity: 0.3905405 m/s (CapacidadSobreInundacion).
+TEST_F(Corrida, CapacidadSobreLaInundacionDeLaFila) {
+  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  in.ModoCalculo = 2;
+  uInundacion = 0.3;
+  struct Caso {
+    double uFila;
+    bool capacidad;
+  };
+  for (const Caso& k : {Caso{0.2, false}, Caso{0.3, true}, Caso{0.27, true}}) {
+    SCOPED_TRACE(k.uFila);
+    uFila = k.uFila;
+    const auto r = Ejecutar();
+    ASSERT_TRUE(r.Completa());
+    const auto m = p.Mensajes();
+    const auto refusal = std::find_if(m.begin(), m.end(), [](const std::string& t) {
+      return t.find("No se puede determinar la capacidad máxima de operación (Strigle-Rukovena") == 0;
+    });
+    if (k.capacidad) {
+      EXPECT_NEAR(caso.ResCapMaxima, 0.3905405, 1e-6);
+      EXPECT_EQ(refusal, m.end()) << ::testing::PrintToString(m);
+      continue;
+    }
+    EXPECT_EQ(caso.ResCapMaxima, -1);
+    ASSERT_NE(refusal, m.end()) << ::testing::PrintToString(m);
+    EXPECT_NE(refusal->find("sólo a 0.3905405 m/s"), std::string::npos) << *refusal;
+    EXPECT_NE(refusal->find("la mediana de las velocidades de inundación de las correlaciones de "
+                            "inundación (0.2 m/s)"),
+              std::string::npos)
+        << *refusal;
+    EXPECT_NE(refusal->find("2.99 inH2O(60°F)/ft"), std::string::npos) << *refusal;
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
   }
 }
 

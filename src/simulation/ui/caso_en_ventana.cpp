@@ -144,12 +144,11 @@ void VistaCaso::MostrarCasoGuardado() {
     diseno_->Caja(kDisDiametro)->setText(Texto(mostrado(caso.DiametroColumna, kCatLongitud)));
   if (caso.AlturaEmpaque != 0)
     diseno_->Caja(kDisAltura)->setText(Texto(mostrado(caso.AlturaEmpaque, kCatLongitud)));
-  const double criterio[] = {mostrado(caso.CaidaPresionMax, kCatPresionPorLongitud),
-                             100 * caso.AproximacionInundacion, 100 * caso.AproximacionMOC};
-  if (caso.CriterioDiseno >= 0 && caso.CriterioDiseno < kNumCriteriosDiseno) {
-    Escribir(diseno_->Caja(kDisCriterio), criterio[caso.CriterioDiseno]);
-    diseno_->ElegirCriterio(caso.CriterioDiseno);
-  }
+  // Each criterion's value to its own criterion: the pressure drop in the internal unit (the
+  // page shows it in the configured one), the approaches in %.
+  diseno_->MostrarCriterios(
+      caso.CriterioDiseno,
+      {caso.CaidaPresionMax, 100 * caso.AproximacionInundacion, 100 * caso.AproximacionMOC});
   // The mode follows what the boxes now hold, never an earlier case's.
   diseno_->DeducirModo();
   // A stored −1 (no choice) selects nothing.

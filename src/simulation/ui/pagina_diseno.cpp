@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <utility>
 
 #include "simulation/entrada_caso.h"
 #include "ui_pagina_diseno.h"
@@ -10,7 +11,7 @@
 namespace velumbra {
 
 PaginaDiseno::PaginaDiseno(const TablasUnidades& unidades, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::PaginaDiseno>()) {
+    : QWidget(parent), ui_(std::make_unique<Ui::PaginaDiseno>()), unidades_(unidades) {
   ui_->setupUi(this);
   cajas_ = {ui_->TxtDis_0, ui_->TxtDis_1, ui_->TxtDis_2};
   listas_ = {ui_->CmbDis_0, ui_->CmbDis_1, ui_->CmbDis_2};
@@ -44,17 +45,85 @@ void PaginaDiseno::ElegirCriterio(int criterio) {
       QStringLiteral("Indique el porcentaje de aproximación a la condición de inundación"),
       QStringLiteral("Indique el porcentaje de aproximación a la máxima capacidad de operación")};
   if (criterio < 0 || criterio >= kNumCriteriosDiseno) return;
-  if (!opciones_[criterio]->isChecked()) opciones_[criterio]->setChecked(true);
+  // Checking the option comes back here through its signal.
+  if (!opciones_[criterio]->isChecked()) {
+    opciones_[criterio]->setChecked(true);
+    return;
+  }
+  if (criterio != criterioEnCaja_) {
+    // A box left empty while a diameter is given holds nothing of the user's for the
+    // criterion: what was kept for it stays.
+    const bool evaluacion = !cajas_[kDisDiametro]->text().isEmpty();
+    if (!cajas_[kDisCriterio]->text().isEmpty() || !evaluacion) GuardarCriterio(criterioEnCaja_);
+    criterioEnCaja_ = criterio;
+    EstablecerMagnitudCriterio(criterio);
+    // While a diameter is given the criterion box stays empty (a value would change the mode);
+    // the criterion's value comes back when it is chosen without one.
+    if (evaluacion)
+      cajas_[kDisCriterio]->clear();
+    else
+      RestaurarCriterio(criterio);
+    DeducirModo();
+  } else {
+    EstablecerMagnitudCriterio(criterio);
+  }
   Indicacion()->setText(kIndicaciones[criterio]);
-  // The value stays as typed: read as a pressure per length or as a percentage.
   const bool caida = criterio == kCriterioCaidaPresion;
-  using Magnitud = CajaUnidad::Magnitud;
-  const Magnitud magnitud = caida ? Magnitud::PresionPorLongitud : Magnitud::Ninguna;
-  if (valores_[kDisCriterio]->MagnitudCaja() != magnitud)
-    valores_[kDisCriterio]->EstablecerMagnitud(magnitud);
   listas_[kDisCriterio]->setVisible(caida);
   listas_[kDisCriterio]->setEnabled(caida && cajas_[kDisCriterio]->isEnabled());
   Porcentaje()->setVisible(!caida);
+}
+
+void PaginaDiseno::MostrarCriterios(int criterio,
+                                    const std::array<double, kNumCriteriosDiseno>& valores) {
+  if (criterio < 0 || criterio >= kNumCriteriosDiseno) return;
+  for (int k = 0; k < kNumCriteriosDiseno; ++k) {
+    guardados_[k] = {};
+    if (valores[k] != 0) guardados_[k].interno = valores[k];
+  }
+  // The saved criterion's value goes into the box whatever else the case holds, as it was
+  // saved; the mode then follows the boxes.
+  criterioEnCaja_ = criterio;
+  EstablecerMagnitudCriterio(criterio);
+  RestaurarCriterio(criterio);
+  ElegirCriterio(criterio);
+}
+
+// A pressure drop per length with its unit list; a percentage, with "%" beside it.
+void PaginaDiseno::EstablecerMagnitudCriterio(int criterio) {
+  using Magnitud = CajaUnidad::Magnitud;
+  const Magnitud magnitud =
+      criterio == kCriterioCaidaPresion ? Magnitud::PresionPorLongitud : Magnitud::Ninguna;
+  if (valores_[kDisCriterio]->MagnitudCaja() != magnitud)
+    valores_[kDisCriterio]->EstablecerMagnitud(magnitud);
+}
+
+std::array<int, 2> PaginaDiseno::UnidadesCriterio() const {
+  if (valores_[kDisCriterio]->MagnitudCaja() != CajaUnidad::Magnitud::PresionPorLongitud)
+    return {-1, -1};
+  return {valores_[kDisCriterio]->UnidadElegida(), unidades_.UnidadActual[kCatLongitud]};
+}
+
+// The box as it stands, typed and not yet left or refused included: it is the user's.
+void PaginaDiseno::GuardarCriterio(int criterio) {
+  ValorCriterio& g = guardados_[criterio];
+  g.texto = cajas_[kDisCriterio]->text();
+  g.mostrado = cajas_[kDisCriterio]->ValorCompleto();
+  g.interno = valores_[kDisCriterio]->ValorInterno();
+  g.unidades = UnidadesCriterio();
+}
+
+// The text as it was kept, in the units it was shown in; re-expressed in the units now
+// configured when those have changed (or when only a saved case's value is known).
+void PaginaDiseno::RestaurarCriterio(int criterio) {
+  const ValorCriterio g = std::exchange(guardados_[criterio], {});
+  CajaDatoCaso* caja = cajas_[kDisCriterio];
+  if (g.mostrado && g.unidades == UnidadesCriterio())
+    caja->MostrarValor(*g.mostrado, g.texto);
+  else if (g.interno)
+    valores_[kDisCriterio]->MostrarInterno(g.interno);
+  else
+    caja->setText(g.texto);
 }
 
 void PaginaDiseno::CambiarUnidades() {
@@ -81,7 +150,8 @@ void PaginaDiseno::DeducirModo() {
   const bool diametro = !cajas_[kDisDiametro]->text().isEmpty();
   for (int k : {kDisCriterio, kDisDiametro}) {
     cajas_[k]->setEnabled(true);
-    listas_[k]->setEnabled(true);
+    // The criterion's list stays off while the criterion is a percentage.
+    listas_[k]->setEnabled(k != kDisCriterio || CriterioDiseno() == kCriterioCaidaPresion);
   }
   if (criterio)
     AlDejarCaja(kDisCriterio);

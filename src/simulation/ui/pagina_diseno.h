@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "model/modelo_caso.h"
 #include "model/unidades.h"
@@ -27,6 +28,10 @@ namespace velumbra {
 // in one excludes the other. Each box is a value box with its unit list (CajaUnidad): a value
 // typed in a unit picked from a list is converted to the configured unit when the list or the
 // box is left (the criterion only while it is a pressure drop); negative values are refused.
+// Each criterion has its own value: choosing another takes the value out of the box and puts
+// back the one last held for the new criterion (a pressure drop in the units now configured),
+// so a number typed as a pressure drop is never read as a percentage, nor a percentage of
+// flooding as one of the maximum capacity.
 class PaginaDiseno : public QWidget {
   Q_OBJECT
 
@@ -49,8 +54,13 @@ class PaginaDiseno : public QWidget {
   int16_t CriterioDiseno() const;
   // The mode, a ModoCalculo: design with a criterion value, rating with a diameter.
   int16_t ModoCalculo() const { return modo_; }
-  // Chooses criterion i as the user does: its prompt, and the unit list or "%".
+  // Chooses criterion i as the user does: its prompt, the unit list or "%", and its own value
+  // in the box (none while a diameter is given: the column is then rated).
   void ElegirCriterio(int criterio);
+  // A saved case: its criterion chosen, and the value the case holds for each criterion (the
+  // pressure drop in the internal unit, the approaches in %; 0 for none), the chosen one's
+  // in the box.
+  void MostrarCriterios(int criterio, const std::array<double, kNumCriteriosDiseno>& valores);
   // The criterion's prompt, and the "%" shown for a percentage in place of the unit list.
   QLabel* Indicacion() const;
   QLabel* Porcentaje() const;
@@ -62,12 +72,31 @@ class PaginaDiseno : public QWidget {
  private:
   void AlDejarCaja(int k);
 
+  // The value of a criterion not in the box: its text, the full number behind it in the units
+  // it was shown in, and the number in the internal unit (bar/m for the pressure drop, % for
+  // the approaches) for when those units have changed since.
+  struct ValorCriterio {
+    QString texto;
+    std::optional<double> mostrado, interno;
+    std::array<int, 2> unidades{};
+  };
+  // The units the criterion box shows its number in: the pressure and length units of a
+  // pressure drop (the pressure as the list picks it); nothing to convert for a percentage.
+  std::array<int, 2> UnidadesCriterio() const;
+  void GuardarCriterio(int criterio);
+  void RestaurarCriterio(int criterio);
+  void EstablecerMagnitudCriterio(int criterio);
+
   std::unique_ptr<Ui::PaginaDiseno> ui_;
+  const TablasUnidades& unidades_;
   std::array<CajaDatoCaso*, 3> cajas_{};
   std::array<QComboBox*, 3> listas_{};
   std::array<CajaUnidad*, 3> valores_{};
   std::array<QRadioButton*, 3> opciones_{};
   int16_t modo_ = kModoNinguno;
+  // The criterion whose value the box holds, and the values of the others.
+  int criterioEnCaja_ = kCriterioCaidaPresion;
+  std::array<ValorCriterio, kNumCriteriosDiseno> guardados_{};
 };
 
 }  // namespace velumbra

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMdiArea>
@@ -442,7 +443,8 @@ TEST_F(CasoGuardadoTest, MuestraElCasoGuardado) {
     c.DensidadCorriente = {1.1839, 997.05, 0, 997.05};
     c.CriterioDiseno = 1;
     c.AproximacionInundacion = 0.8;
-    c.ModoCalculo = 2;  // stale: the boxes decide
+    c.AproximacionMOC = 0.5;  // kept for another criterion
+    c.ModoCalculo = 2;        // stale: the boxes decide
     c.CorrelacionCaso[2] = 7;
     c.CorrelacionCaso[4] = -1;
     c.ComponentesDeBase = true;
@@ -481,6 +483,61 @@ TEST_F(CasoGuardadoTest, MuestraElCasoGuardado) {
   v->Vista()->Grilla(kLiquidoFondo)->Validar();
   EXPECT_DOUBLE_EQ(contexto.caso.Composicion[kLiquidoFondo][0], 0.5);
   EXPECT_DOUBLE_EQ(contexto.caso.Composicion[kLiquidoFondo][1], 0.5);
+
+  // Each stored criterion value with its own criterion.
+  Control<QRadioButton>(v, "optDiseno_2")->click();
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "50");
+  Control<QRadioButton>(v, "optDiseno_0")->click();
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "");
+  Control<QRadioButton>(v, "optDiseno_1")->click();
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "80");
+}
+
+// A save after the criterion is changed stores each value with its own criterion: 0.004 typed
+// as a pressure drop is no 0.004 % of flooding in the file; the 70 typed for flooding then is,
+// and opens again as the flooding approach.
+TEST_F(CasoGuardadoTest, GuardarElCriterioElegido) {
+  frmDocument* v = Nuevo();
+  ASSERT_NE(v, nullptr);
+  marco->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+  QLineEdit* criterio = Control<QLineEdit>(v, "TxtDis_0");
+  const auto escribir = [criterio](const char* texto) {
+    criterio->setFocus();
+    criterio->clear();
+    QTest::keyClicks(criterio, QString::fromLatin1(texto));
+    QTest::keyClick(criterio, Qt::Key_Tab);
+  };
+  const QString ruta = carpeta.filePath(QStringLiteral("criterio.vmb"));
+  const auto guardar = [&] {
+    DialogosGuion guion;
+    if (!QFileInfo::exists(ruta)) guion.Archivo(ruta);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+    LecturaProyecto l = LeerProyecto(ruta.toStdString());
+    EXPECT_EQ(l.estado, EstadoLectura::kCorrecto);
+    return l.registro;
+  };
+  escribir("0.004");
+  Control<QRadioButton>(v, "optDiseno_1")->click();
+  RegistroProyecto r = guardar();
+  EXPECT_EQ(r.CriterioDiseno, kCriterioInundacion);
+  EXPECT_EQ(r.AproximacionInundacion, 0);
+  EXPECT_EQ(r.CaidaPresionMax, 0);
+  escribir("70");
+  r = guardar();
+  EXPECT_DOUBLE_EQ(r.AproximacionInundacion, 0.7);
+  EXPECT_EQ(r.CaidaPresionMax, 0);
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    v->CerrarPor(MotivoCierre::kPrograma);
+  }
+  v = Abrir(ruta);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(Control<QRadioButton>(v, "optDiseno_1")->isChecked());
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "70");
+  Control<QRadioButton>(v, "optDiseno_0")->click();
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "");
 }
 
 // The pressure-drop criterion in the configured units: 0.01 bar/m is 1000 Pa/m and 304.8

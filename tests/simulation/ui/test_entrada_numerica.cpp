@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "local_c.h"
@@ -438,7 +439,9 @@ TEST_F(EntradaNumericaTest, AntesDeGuardarLasReglasDeLaVentana) {
 }
 
 // A criterion value and a diameter exclude each other; the criterion options set their
-// prompt and show the unit list or "%", the value kept.
+// prompt and show the unit list or "%", each criterion with its own value: 0.02 bar/m leaves
+// the box with its criterion and comes back with it (in Pa/m once Pa is configured), a
+// percentage stays with its own criterion, and none comes back while a diameter is given.
 TEST_F(EntradaNumericaTest, CriterioYDiametro) {
   vista->ElegirNodo(kNodoDiseno);
   PaginaDiseno* diseno = vista->Diseno();
@@ -456,26 +459,63 @@ TEST_F(EntradaNumericaTest, CriterioYDiametro) {
   Escribir(Caja("TxtDis", 1), "");
   EXPECT_EQ(diseno->ModoCalculo(), 0);
 
-  Escribir(Caja("TxtDis", 0), "0.02");
+  QLineEdit* criterio = Caja("TxtDis", 0);
+  QComboBox* unidad = Lista("CmbDis", 0);
+  const auto elegir = [this](int i) {
+    vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_%1").arg(i))->click();
+  };
+  Escribir(criterio, "0.02");
   QLabel* prompt = diseno->Indicacion();
   QLabel* porciento = diseno->Porcentaje();
   EXPECT_EQ(prompt->text(), "Indique la caída máxima de presión");
   EXPECT_FALSE(porciento->isVisible());
-  vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_1"))->click();
+  elegir(1);
   EXPECT_EQ(diseno->CriterioDiseno(), 1);
   EXPECT_EQ(prompt->text(), "Indique el porcentaje de aproximación a la condición de inundación");
-  EXPECT_FALSE(Lista("CmbDis", 0)->isVisible());
-  EXPECT_FALSE(Lista("CmbDis", 0)->isEnabled());
+  EXPECT_FALSE(unidad->isVisible());
+  EXPECT_FALSE(unidad->isEnabled());
   EXPECT_TRUE(porciento->isVisible());
-  EXPECT_EQ(Caja("TxtDis", 0)->text(), "0.02");
-  vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_2"))->click();
+  EXPECT_EQ(criterio->text(), "");
+  EXPECT_TRUE(Caja("TxtDis", 1)->isEnabled());
+  EXPECT_EQ(diseno->ModoCalculo(), 0);
+  Escribir(criterio, "80");
+  EXPECT_EQ(diseno->ModoCalculo(), 1);
+  elegir(2);
   EXPECT_EQ(prompt->text(),
             "Indique el porcentaje de aproximación a la máxima capacidad de operación");
-  vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_0"))->click();
+  EXPECT_EQ(criterio->text(), "");
+  EXPECT_EQ(diseno->ModoCalculo(), 0);
+
+  const auto& nombres = contexto.unidades.NombreUnidad[kCatPresion];
+  const auto pa = std::find(nombres.begin(), nombres.end(), "Pa");
+  ASSERT_NE(pa, nombres.end());
+  contexto.unidades.UnidadActual[kCatPresion] = static_cast<int16_t>(pa - nombres.begin());
+  vista->LlenarCombosUnidades();
+  elegir(0);
   EXPECT_EQ(diseno->CriterioDiseno(), 0);
   EXPECT_EQ(prompt->text(), "Indique la caída máxima de presión");
-  EXPECT_TRUE(Lista("CmbDis", 0)->isVisible());
+  EXPECT_TRUE(unidad->isVisible());
+  EXPECT_TRUE(unidad->isEnabled());
+  EXPECT_EQ(unidad->currentText(), "Pa/m");
   EXPECT_FALSE(porciento->isVisible());
+  EXPECT_EQ(criterio->text(), "2000");
+  EXPECT_EQ(diseno->ModoCalculo(), 1);
+  EXPECT_FALSE(Caja("TxtDis", 1)->isEnabled());
+  elegir(1);
+  EXPECT_EQ(criterio->text(), "80");
+
+  Escribir(criterio, "");
+  Escribir(Caja("TxtDis", 1), "0.8");
+  elegir(0);
+  EXPECT_EQ(criterio->text(), "");
+  EXPECT_FALSE(criterio->isEnabled());
+  EXPECT_FALSE(unidad->isEnabled());
+  EXPECT_EQ(diseno->ModoCalculo(), 2);
+  elegir(1);
+  Escribir(Caja("TxtDis", 1), "");
+  elegir(0);
+  EXPECT_EQ(criterio->text(), "2000");
+  EXPECT_EQ(diseno->ModoCalculo(), 1);
 }
 
 // Negative values are refused on leaving, the focus kept; a temperature only below 0 K.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -18,8 +19,11 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <tuple>
 
+#include "local_c.h"
 #include "model/texto_numero.h"
 #include "reports/paginas_reporte.h"
 #include "reports/ui/impresion_reporte.h"
@@ -32,12 +36,15 @@
 #include "simulation/ui/esquema_corrientes.h"
 #include "simulation/ui/grafico_inundacion.h"
 #include "simulation/ui/pagina_correlaciones.h"
+#include "simulation/ui/pagina_diseno.h"
 #include "simulation/ui/pagina_resultados.h"
 #include "simulation/ui/vista_caso.h"
 #include "widgets/ayuda.h"
+#include "widgets/caja_numero.h"
 #include "widgets/dialogos_guion.h"
 #include "widgets/notificador_qt.h"
 #include "widgets/orden_tab.h"
+#include "widgets/solo_teclas.h"
 
 namespace velumbra {
 namespace {
@@ -92,6 +99,11 @@ struct VistaCasoTest : ::testing::Test {
   }
   int NodoActual() { return ArbolCaso::Indice(vista->Arbol()->currentItem()); }
 
+  // A number as a user of the default locale types it.
+  static QString Numero(const std::string& texto) {
+    return QString::fromStdString(texto).replace(QLatin1Char('.'), QLatin1Char(SeparadorDecimal()));
+  }
+
   // The reference case typed into the controls: volumetric flows, 298.15 K, 1.01325 bar, air
   // and water properties, a 0.5 m column 3 m high, the reference correlations.
   void EscribirReferencia() {
@@ -100,10 +112,10 @@ struct VistaCasoTest : ::testing::Test {
       ClicNodo(kNodoFondo1 + s);
       Lista("cmbFB", s)->setCurrentIndex(e.cmbFB[s]);
       for (int q = 0; q < kNumDatosCorriente; ++q)
-        Escribir(Caja("txtDatoCorr", q * 4 + s), QString::fromStdString(e.Dato(q, s)));
+        Escribir(Caja("txtDatoCorr", q * 4 + s), Numero(e.Dato(q, s)));
     }
-    Escribir(Caja("TxtDis", 1), QStringLiteral("0.5"));
-    Escribir(Caja("TxtDis", 2), QStringLiteral("3"));
+    Escribir(Caja("TxtDis", 1), Numero("0.5"));
+    Escribir(Caja("TxtDis", 2), Numero("3"));
     for (int k = 0; k < kNumListasCorrelacion; ++k)
       Lista("CmbCorrelacion", k)->setCurrentIndex(e.CmbCorrelacion[k]);
   }
@@ -519,6 +531,125 @@ TEST_F(VistaCasoTest, CorridaDetenida) {
   vista->Resultados()->ImprimirReporte(kPaginaHidraulica);
   EXPECT_EQ(Celda("Caída de Presión/Altura"), "-");
 }
+
+// The case window under a desktop's locale (Qt's and the C library's), numbers typed with its
+// decimal separator.
+class CriterioConTeclasTest : public VistaCasoTest,
+                              public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    localC_ = std::make_unique<prueba::LocalC>((std::string(GetParam()) + ".UTF-8").c_str());
+    ASSERT_TRUE(localC_->Activo()) << localC_->Falta();
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    VistaCasoTest::SetUp();
+  }
+  void TearDown() override {
+    VistaCasoTest::TearDown();
+    QLocale::setDefault(QLocale::c());
+    localC_.reset();
+  }
+
+  // F6 to the tree, then its arrows to node n, each node passed chosen as the keys choose it:
+  // "Resultados" runs the case.
+  void NodoConTeclas(int n) {
+    ASSERT_NO_FATAL_FAILURE(teclas::Tecla(Qt::Key_F6));
+    ASSERT_TRUE(vista->Arbol()->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(teclas::Tecla(Qt::Key_Home));
+    for (int i = 0; i < 4 && NodoActual() != n; ++i)
+      ASSERT_NO_FATAL_FAILURE(teclas::Tecla(Qt::Key_Down));
+    ASSERT_EQ(NodoActual(), n);
+  }
+  // From the tree on "Diseño", Tab to the chosen criterion's option.
+  void AlCriterio() {
+    auto* opcion = Control<QRadioButton>(
+        QStringLiteral("optDiseno_%1").arg(vista->Diseno()->CriterioDiseno()));
+    ASSERT_NO_FATAL_FAILURE(NodoConTeclas(kNodoDiseno));
+    ASSERT_NO_FATAL_FAILURE(teclas::TabHasta(opcion));
+  }
+
+  std::unique_ptr<prueba::LocalC> localC_;
+};
+
+// Each design criterion keeps its own value, walked with the keys: 0.004 bar/m typed for the
+// pressure drop leaves the box when the arrows choose the approach to flooding, so a run then
+// stops for want of a criterion value instead of sizing for 0.004 % of flooding; 70 typed for
+// flooding is what the next run uses, alone; the pressure drop comes back with its criterion
+// and the maximum capacity takes neither value; the run then uses 0.004 bar/m.
+TEST_P(CriterioConTeclasTest, CadaCriterioConSuValor) {
+  using teclas::Tecla;
+  using teclas::Teclear;
+  vista->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+  EscribirReferencia();
+  PaginaDiseno* diseno = vista->Diseno();
+  QLineEdit* criterio = Caja("TxtDis", 0);
+  QLineEdit* diametro = Caja("TxtDis", 1);
+  QComboBox* unidad = Lista("CmbDis", 0);
+
+  // The rating case's diameter emptied, the pressure drop typed.
+  ASSERT_NO_FATAL_FAILURE(NodoConTeclas(kNodoDiseno));
+  ASSERT_NO_FATAL_FAILURE(teclas::TabHasta(diametro));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_A, Qt::ControlModifier));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Delete));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Tab));
+  ASSERT_NO_FATAL_FAILURE(teclas::TabHasta(criterio, true));
+  ASSERT_NO_FATAL_FAILURE(Teclear(Numero("0.004")));
+  ASSERT_NO_FATAL_FAILURE(teclas::TabHasta(Control<QRadioButton>("optDiseno_0"), true));
+  EXPECT_EQ(diseno->ModoCalculo(), kModoDiseno);
+  EXPECT_EQ(unidad->currentText(), "Bar/m");
+
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
+  ASSERT_TRUE(Control<QRadioButton>("optDiseno_1")->isChecked());
+  EXPECT_EQ(diseno->CriterioDiseno(), kCriterioInundacion);
+  EXPECT_EQ(criterio->text(), "");
+  EXPECT_FALSE(unidad->isVisible());
+  EXPECT_TRUE(diseno->Porcentaje()->isVisible());
+  EXPECT_TRUE(diametro->isEnabled());
+  EXPECT_EQ(diseno->ModoCalculo(), kModoNinguno);
+  {
+    DialogosGuion guion;
+    guion.Caja(kTextoSinDatosDiseno);
+    ASSERT_NO_FATAL_FAILURE(NodoConTeclas(kNodoResultados));
+  }
+  EXPECT_EQ(contexto.caso.AproximacionInundacion, 0);
+  EXPECT_EQ(contexto.caso.CaidaPresionMax, 0);
+
+  ASSERT_NO_FATAL_FAILURE(AlCriterio());
+  ASSERT_NO_FATAL_FAILURE(teclas::TabHasta(criterio));
+  ASSERT_NO_FATAL_FAILURE(Teclear(Numero("70")));
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Backtab));
+  ASSERT_NO_FATAL_FAILURE(NodoConTeclas(kNodoResultados));
+  EXPECT_EQ(contexto.caso.ModoCalculo, kModoDiseno);
+  EXPECT_EQ(contexto.caso.CriterioDiseno, kCriterioInundacion);
+  EXPECT_DOUBLE_EQ(contexto.caso.AproximacionInundacion, 0.7);
+  EXPECT_EQ(contexto.caso.CaidaPresionMax, 0);
+  EXPECT_EQ(contexto.caso.AproximacionMOC, 0);
+  EXPECT_GT(contexto.caso.DiametroCalculo, 0.1);
+
+  ASSERT_NO_FATAL_FAILURE(AlCriterio());
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Down));
+  EXPECT_EQ(diseno->CriterioDiseno(), kCriterioCapacidadMaxima);
+  EXPECT_EQ(criterio->text(), "");
+  EXPECT_EQ(diseno->ModoCalculo(), kModoNinguno);
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Up));
+  EXPECT_EQ(criterio->text(), "70");
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_Up));
+  EXPECT_EQ(diseno->CriterioDiseno(), kCriterioCaidaPresion);
+  EXPECT_EQ(criterio->text(), Numero("0.004"));
+  EXPECT_TRUE(unidad->isVisible());
+  EXPECT_EQ(unidad->currentText(), "Bar/m");
+  EXPECT_FALSE(diseno->Porcentaje()->isVisible());
+  EXPECT_EQ(diseno->ModoCalculo(), kModoDiseno);
+  EXPECT_FALSE(diametro->isEnabled());
+  ASSERT_NO_FATAL_FAILURE(NodoConTeclas(kNodoResultados));
+  EXPECT_EQ(contexto.caso.CriterioDiseno, kCriterioCaidaPresion);
+  EXPECT_DOUBLE_EQ(contexto.caso.CaidaPresionMax, 0.004);
+  EXPECT_EQ(contexto.caso.AproximacionInundacion, 0);
+  EXPECT_GT(contexto.caso.DiametroCalculo, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CriterioConTeclasTest, ::testing::Values("en_US", "es_ES"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // From the tree, Tab goes through each page's controls as they read and back to the tree.
 TEST_F(VistaCasoTest, OrdenDeTabulacion) {

@@ -1,0 +1,77 @@
+#include "simulation/capacidad_maxima.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/lista_mensajes.h"
+#include "model/notificador.h"
+
+namespace velumbra {
+
+namespace {
+
+// The environment of entorno with a message list and boxes of its own: a correlation asked
+// apart.
+struct Aparte {
+  explicit Aparte(const EntornoCorrelacion& e)
+      : entorno{e.ajustes, e.CarpetaRedes, avisos, cajas, e.actualizaciones} {}
+  bool SinAvisos() const { return avisos.Mensajes().empty() && cajas.avisos.empty(); }
+  ListaMensajes avisos;
+  NotificadorRegistro cajas;
+  const EntornoCorrelacion entorno;
+};
+
+}  // namespace
+
+std::optional<double> MedianaInundacion(const EntornoCorrelacion& entorno, int entradas,
+                                        const std::function<double(const EntornoCorrelacion&,
+                                                                   int)>& inundacion) {
+  std::vector<double> valores;
+  for (int i = 0; i < entradas; ++i) {
+    Aparte aparte(entorno);
+    const double u = inundacion(aparte.entorno, i);
+    if (u > 0 && std::isfinite(u) && aparte.SinAvisos()) valores.push_back(u);
+  }
+  if (valores.size() < 3) return std::nullopt;
+  std::sort(valores.begin(), valores.end());
+  const std::size_t n = valores.size();
+  return n % 2 ? valores[n / 2] : std::sqrt(valores[n / 2 - 1] * valores[n / 2]);
+}
+
+CapacidadPorCaida BuscarCapacidadPorCaida(
+    const EntornoCorrelacion& entorno, double QG, double objetivo, double areaMinima,
+    const CaidaEnArea& caida, const std::function<bool()>& conservarTodos,
+    const std::function<std::optional<double>(double A)>& medianaInundacion) {
+  const ListaMensajes antes = entorno.mensajes;
+  CapacidadPorCaida r;
+  r.diseno = ConAvisosDelAreaFinal(
+      entorno.mensajes, [&](double A) { return caida(entorno, A); },
+      [&](const auto& ensayo) {
+        // Its failure the run says in the capacity's words: no failure of the pressure drop
+        // that the results page shows.
+        return DisenarPorCaidaPresion(entorno, QG, objetivo, ensayo, areaMinima, nullptr);
+      },
+      conservarTodos);
+  if (r.diseno.fin == FinDiseno::kFueraDeAlcance) {
+    r.fin = FinCapacidad::kFueraDeAlcance;
+    return r;
+  }
+  if (!r.diseno.Convergido() || !(r.diseno.area > 0)) return r;
+  Aparte aparte(entorno);
+  const double dp = caida(aparte.entorno, r.diseno.area);
+  r.fin = dp > 0 && aparte.SinAvisos() ? FinCapacidad::kHallada : FinCapacidad::kFueraDelGrafico;
+  if (r.fin == FinCapacidad::kHallada && medianaInundacion) {
+    const auto mediana = medianaInundacion(r.diseno.area);
+    if (mediana && QG / r.diseno.area > kCapacidadSobreMedianaInundacion * *mediana) {
+      r.fin = FinCapacidad::kSobreInundacion;
+      r.inundacion = *mediana;
+    }
+  }
+  if (r.fin == FinCapacidad::kHallada) return r;
+  // A box shown during the search stays named in the list.
+  if (!(conservarTodos && conservarTodos())) entorno.mensajes = antes;
+  return r;
+}
+
+}  // namespace velumbra
