@@ -51,8 +51,7 @@ double Iterar(const EntornoCorrelacion& entorno, double x0, const VarianteNewton
     if (vigia.SinSalida(x, err)) return fallo();
     const ResiduoDerivada r = paso(x);
     if (!std::isfinite(r.f) || !std::isfinite(r.d) || r.d == 0.0) return fallo();
-    double siguiente = x - r.f / r.d;
-    if (variante.valorAbsoluto) siguiente = std::fabs(siguiente);
+    double siguiente = std::fabs(x - r.f / r.d);
     if (!std::isfinite(siguiente) || siguiente == 0.0) return fallo();
     err = std::fabs((siguiente - x) / siguiente);
     if (variante.reinicio && x > 5.0) {

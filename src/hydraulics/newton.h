@@ -14,7 +14,6 @@ namespace velumbra {
 struct VarianteNewton {
   bool guarda = false;          // fail when an update leaves 1e-20 … 1e20
   Canal canal = Canal::kLista;  // where the failure text goes
-  bool valorAbsoluto = true;    // update |x − f/d|, or x − f/d
   // Kister-Gill: an update from x > 5 restarts at 0.5; a restart never ends the iteration.
   bool reinicio = false;
 };

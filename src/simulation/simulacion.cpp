@@ -149,6 +149,8 @@ class Corrida {
   // The fraction of the flooding velocity a design by flooding sought (0: none): at 1 or more
   // the column is sized at flooding whatever the last digits of the iteration.
   double fraccionInundacion_ = 0;
+  // The median flooding velocity of the flooding row in the rated column, once worked out.
+  std::optional<std::optional<double>> medianaColumna_;
 };
 
 // The design end: the gas stream with the larger volumetric flow, the bottom on a tie; its
@@ -265,15 +267,19 @@ CapacidadPorCaida Corrida::BuscarCapacidadCon(const EntornoCorrelacion& e, doubl
   // column of the capacity's cross-section.
   auto mediana = [&](double A) -> std::optional<double> {
     if (!correlaciones_.Inundacion) return std::nullopt;
+    // The rated column's row is the same for every entry searched: worked out once a run.
+    if (ensayo.columnaEvaluada && medianaColumna_) return *medianaColumna_;
     const PuntoOperacion punto =
         ensayo.columnaEvaluada
             ? Punto(caso_.AreaTransversal, caso_.DiametroCalculo, kSinRetencion)
             : Punto(A, DiametroDeArea(A), kSinRetencion);
-    return MedianaInundacion(e, static_cast<int>(FilaInundacion().size()),
-                             [&](const EntornoCorrelacion& aparte, int i) {
-                               return correlaciones_.Inundacion(aparte, punto, i,
-                                                                Lista(kListaRetencion));
-                             });
+    const auto m = MedianaInundacion(e, static_cast<int>(FilaInundacion().size()),
+                                     [&](const EntornoCorrelacion& aparte, int i) {
+                                       return correlaciones_.Inundacion(aparte, punto, i,
+                                                                        Lista(kListaRetencion));
+                                     });
+    if (ensayo.columnaEvaluada) medianaColumna_ = m;
+    return m;
   };
   return BuscarCapacidadPorCaida(
       e, extremo_.QG, objetivo, AreaMinima(),

@@ -304,6 +304,15 @@ class CaminoUsuario : public ::testing::TestWithParam<const char*> {
   // The substances of the gas and of the liquid, each in its own phase.
   void Paso5Sustancias(const char* gas = "Aire", const char* liquido = "Agua");
   void Paso6Entradas();
+  // Steps 1 to 6 of the README's first case: the case window ready to run.
+  void PasosHastaLasEntradas() {
+    ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
+    ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
+    ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
+    ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
+    ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
+    ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
+  }
   void LlenarCorriente(int corriente, const char* flujo, int componentePropio,
                        const char* presion = "1.01325");
   void ColumnaInundada(const char* material, const char* tipo, const char* empaque, const char* gas,
@@ -681,12 +690,7 @@ void CaminoUsuario::Paso8GuardarYVolver() {
 }
 
 TEST_P(CaminoUsuario, CasoNuevoCorridaGuardadoYReapertura) {
-  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
-  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
-  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
-  ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
-  ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
-  ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
+  ASSERT_NO_FATAL_FAILURE(PasosHastaLasEntradas());
   ASSERT_NO_FATAL_FAILURE(Paso7Resultados());
   ASSERT_NO_FATAL_FAILURE(AyudaSobreLosResultados());
   ASSERT_NO_FATAL_FAILURE(Paso8GuardarYVolver());
@@ -780,12 +784,7 @@ TEST_P(CaminoUsuario, CasoSinSustancias) {
 // Strigle-Rukovena's maximum capacity, which Eckert's pressure drop reaches only above its
 // chart on these rings: no column, and the list says why and what reaches it.
 TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
-  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
-  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
-  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
-  ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
-  ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
-  ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
+  ASSERT_NO_FATAL_FAILURE(PasosHastaLasEntradas());
   auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));
   // A run with the flooding entry `inundacion`: page 3 as drawn, then the errors list.
   const auto correr = [&](const char* inundacion, const char* captura,
@@ -860,12 +859,7 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
 // the pressure drop, and the capacity search's trials, which fail the same way, are listed as
 // the search's, with both its entries, not shown again.
 TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
-  ASSERT_NO_FATAL_FAILURE(Paso1Inicio());
-  ASSERT_NO_FATAL_FAILURE(Paso2Descripcion());
-  ASSERT_NO_FATAL_FAILURE(Paso3Unidades());
-  ASSERT_NO_FATAL_FAILURE(Paso4Empaque());
-  ASSERT_NO_FATAL_FAILURE(Paso5Sustancias());
-  ASSERT_NO_FATAL_FAILURE(Paso6Entradas());
+  ASSERT_NO_FATAL_FAILURE(PasosHastaLasEntradas());
   const char separador = QLocale().decimalPoint().at(0).toLatin1();
   auto* caidas = Control<QComboBox>(Vista(), QStringLiteral("CmbCorrelacion_0"));
   auto* lista = Control<QListWidget>(Vista(), QStringLiteral("lblErrores"));

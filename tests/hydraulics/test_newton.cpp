@@ -180,11 +180,10 @@ TEST(Newton, LaGuardaSaltaFueraDe1eMenos20A1e20) {
   }
 }
 
-TEST(Newton, SinValorAbsolutoAlcanzaRaicesNegativas) {
+// The update is |x − f/d|: x + 2 cannot reach its root, x = 2 is a fixed point.
+TEST(Newton, ValorAbsolutoNoAlcanzaRaicesNegativas) {
   ContextoPrueba p;
   auto F = [](double x) { return x + 2.0; };
-  EXPECT_NEAR(ResolverNewton(EntornoDe(p.contexto), F, 1.0, {.valorAbsoluto = false}), -2.0, 1e-12);
-  // The absolute update cannot reach the root: x = 2 is a fixed point of |x − f/d|.
   EXPECT_NEAR(ResolverNewton(EntornoDe(p.contexto), F, 1.0, {}), 2.0, 1e-12);
 }
 
@@ -243,8 +242,7 @@ TEST(Newton, DosPasosQueSeRepitenFallanEnSeguida) {
     const double y = x - 5.0;
     return ResiduoDerivada{y * y * y - 2.0 * y + 2.0, 3.0 * y * y - 2.0};
   };
-  EXPECT_EQ(ResolverNewtonConDerivada(EntornoDe(p.contexto), F, 5.0, {.valorAbsoluto = false}),
-            -1.0);
+  EXPECT_EQ(ResolverNewtonConDerivada(EntornoDe(p.contexto), F, 5.0, {}), -1.0);
   EXPECT_EQ(evaluaciones, 2);
   EXPECT_EQ(p.Mensajes().size(), 1u);
 }
@@ -292,23 +290,18 @@ TEST(Newton, UnCicloLargoFallaSinEsperarAlLimite) {
 // value folds them onto x > 0. With the largest limit the iteration fails once a window of
 // updates brings no headway, within the bound of the watch whatever the tolerance.
 TEST(Newton, PasosSinAvanceFallanTrasUnaVentana) {
-  for (bool valorAbsoluto : {true, false}) {
-    for (double tolerancia : {1e-3, 1e-12}) {
-      ContextoPrueba p;
-      p.contexto.configuracion.MaxIteraciones = kLimiteMaximo;
-      p.contexto.configuracion.ToleranciaMaxima = tolerancia;
-      int64_t actualizaciones = 0;
-      EntornoCorrelacion entorno = EntornoDe(p.contexto);
-      entorno.actualizaciones = &actualizaciones;
-      EXPECT_EQ(ResolverNewton(entorno, [](double x) { return x * x + 1.0; }, 3.0,
-                               {.valorAbsoluto = valorAbsoluto}),
-                -1.0);
-      EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kSinConvergencia});
-      SCOPED_TRACE(::testing::Message()
-                   << "absolute " << valorAbsoluto << ", tolerance " << tolerancia);
-      EXPECT_GE(actualizaciones, VigiaIteracion::kVentana);
-      EXPECT_LE(actualizaciones, VigiaIteracion::kActualizacionesMaximas);
-    }
+  for (double tolerancia : {1e-3, 1e-12}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.MaxIteraciones = kLimiteMaximo;
+    p.contexto.configuracion.ToleranciaMaxima = tolerancia;
+    int64_t actualizaciones = 0;
+    EntornoCorrelacion entorno = EntornoDe(p.contexto);
+    entorno.actualizaciones = &actualizaciones;
+    EXPECT_EQ(ResolverNewton(entorno, [](double x) { return x * x + 1.0; }, 3.0, {}), -1.0);
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kSinConvergencia});
+    SCOPED_TRACE(::testing::Message() << "tolerance " << tolerancia);
+    EXPECT_GE(actualizaciones, VigiaIteracion::kVentana);
+    EXPECT_LE(actualizaciones, VigiaIteracion::kActualizacionesMaximas);
   }
 }
 

@@ -69,4 +69,16 @@ EntradaCaso EntradaReferencia(bool estimada);
 // Strigle-Rukovena capacity and the other lists' defaults).
 EntradaCaso EntradaPrimerCaso();
 
+// The ways a run of the first case may go: rated, and sized by each design criterion with the
+// value its design box takes.
+struct ModoCorrida {
+  const char* nombre;
+  int16_t modo, criterio;
+  const char* valor;
+};
+inline constexpr ModoCorrida kModosCorrida[] = {{"evaluación", 2, 0, ""},
+                                                {"diseño por caída de presión", 1, 0, "0.004"},
+                                                {"diseño por inundación", 1, 1, "70"},
+                                                {"diseño por capacidad máxima", 1, 2, "80"}};
+
 }  // namespace velumbra::prueba

@@ -123,16 +123,7 @@ void PrimerInicio(EntradaCaso& in) {
 // bar/m shown) and, on the 25 mm rings, Prahl's pressure drop (0.00296 bar/m shown). Whatever
 // the capacity search finds there, what it lists of its own is said as its.
 TEST(AvisosCorrida, CadaCaidaDePresionConLaCapacidadQueLaLee) {
-  struct Modo {
-    const char* nombre;
-    int16_t modo, criterio;
-    const char* valor;
-  };
-  const Modo modos[] = {{"evaluación", 2, 0, ""},
-                        {"diseño por caída de presión", 1, 0, "0.004"},
-                        {"diseño por inundación", 1, 1, "70"},
-                        {"diseño por capacidad máxima", 1, 2, "80"}};
-  for (const Modo& m : modos) {
+  for (const prueba::ModoCorrida& m : prueba::kModosCorrida) {
     for (int dp = 0; dp < static_cast<int>(NombresCaidaPresion().size()); ++dp) {
       SCOPED_TRACE(std::string(m.nombre) + ", " + std::string(NombresCaidaPresion()[dp]));
       prueba::ContextoPrueba p;

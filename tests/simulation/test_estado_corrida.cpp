@@ -13,9 +13,9 @@
 #include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/mojado_minimo.h"
 #include "model/avisos.h"
+#include "model/avisos_correlacion.h"
 #include "properties/alcance_tension.h"
 #include "properties/tension_superficial.h"
-#include "model/avisos_correlacion.h"
 #include "reports/celdas_hoja.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/simulacion.h"
@@ -343,8 +343,9 @@ TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
 // and the method. The water case (above) has none.
 TEST(PrimerCaso, MetanolEnLugarDelAguaAdvierteSuTensionSuperficial) {
   std::string error;
-  const auto metanol = prueba::CargarCasoReferencia(
-      VELUMBRA_BASE_ENTREGADA, error, prueba::kCodigoPall25Metal, {prueba::kIdMetanol, prueba::kIdAire});
+  const auto metanol =
+      prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, prueba::kCodigoPall25Metal,
+                                   {prueba::kIdMetanol, prueba::kIdAire});
   ASSERT_TRUE(metanol) << error;
   ASSERT_EQ(metanol->componentes[0][kCompNombre].Texto(), "Metanol");
   prueba::ContextoPrueba p;
@@ -389,15 +390,15 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
     const char* valor;
     double capacidad;  // −1: none; 0: a design without one
     EstadoSimulacion estado;
-    bool sinCapacidad;  // the notice of a capacity off Eckert's chart
+    bool sinCapacidad;             // the notice of a capacity off Eckert's chart
     bool fueraDelGrafico = false;  // the rated or designed column's own pressure drop
-    const char* agua = "2";  // kg/s at both ends
-    int16_t inundacion = 0;  // the flooding entry (−1: none)
+    const char* agua = "2";        // kg/s at both ends
+    int16_t inundacion = 0;        // the flooding entry (−1: none)
   };
   const Fila filas[] = {
       {"Pall 50, evaluación", 41, 2, 0, "", 2.6572, EstadoSimulacion::kCompleta, false},
-      {"Pall 25, evaluación", prueba::kCodigoPall25Metal, 2, 0, "", -1,
-       EstadoSimulacion::kCompleta, true},
+      {"Pall 25, evaluación", prueba::kCodigoPall25Metal, 2, 0, "", -1, EstadoSimulacion::kCompleta,
+       true},
       {"Pall 25, diseño por capacidad", prueba::kCodigoPall25Metal, 1, 2, "80", 0,
        EstadoSimulacion::kDisenoFallido, true},
       {"Raschig, evaluación", prueba::kCodigoRaschig25Metal, 2, 0, "", -1,
@@ -475,19 +476,10 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
 // steps never settle: the run used to show "Error" for the flooding velocity. The solvers
 // stop on a relative change of 1e-3: twice that holds the result.
 TEST(PrimerCaso, InundacionDeSherwoodEnCadaColumna) {
-  struct Modo {
-    const char* nombre;
-    int16_t modo, criterio;
-    const char* valor;
-  };
-  const Modo modos[] = {{"evaluación", 2, 0, ""},
-                        {"diseño por caída de presión", 1, 0, "0.004"},
-                        {"diseño por inundación", 1, 1, "70"},
-                        {"diseño por capacidad máxima", 1, 2, "80"}};
   const DatosEmpaque& empaque = Referencia().empaque;
   const double a = empaque[kEmpArea].Numero().value(),
                eps = empaque[kEmpPorosidad].Numero().value();
-  for (const Modo& m : modos) {
+  for (const prueba::ModoCorrida& m : prueba::kModosCorrida) {
     SCOPED_TRACE(m.nombre);
     prueba::ContextoPrueba p;
     prueba::PrepararContexto(p.contexto, Referencia(), true);
@@ -504,15 +496,14 @@ TEST(PrimerCaso, InundacionDeSherwoodEnCadaColumna) {
                  muL = caso.ViscosidadCorriente[l];
     const double uL = caso.FlujoVolCorriente[l] / caso.AreaTransversal;
     const double ca = 0.2866, cb = 1.0997, cc = 1.6784;
-    const double Yf = (1 / 32.2) * (rhoG / rhoL) * (0.3048 * a / (eps * eps * eps)) *
-                      std::pow(1000 * muL, 0.2);
+    const double Yf =
+        (1 / 32.2) * (rhoG / rhoL) * (0.3048 * a / (eps * eps * eps)) * std::pow(1000 * muL, 0.2);
     const double L = std::log10(uL / 0.3048 * std::sqrt(rhoL / rhoG));
     // log10 Yf + 2t + ca (L − t)² + cb (L − t) + cc = 0, t = log10 x.
     const double A = ca, B = 2 - 2 * ca * L - cb, C = std::log10(Yf) + ca * L * L + cb * L + cc;
     const double t = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
     const double esperado = std::pow(10.0, t) * 0.3048;
-    EXPECT_NEAR(caso.ResVelInundacion, esperado, 2e-3 * esperado)
-        << "D = " << caso.DiametroCalculo;
+    EXPECT_NEAR(caso.ResVelInundacion, esperado, 2e-3 * esperado) << "D = " << caso.DiametroCalculo;
     for (const auto& texto : p.Cajas()) ADD_FAILURE() << texto;
     for (const auto& texto : p.Mensajes())
       EXPECT_EQ(texto.find("Imposible lograr convergencia"), std::string::npos) << texto;
@@ -556,9 +547,13 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
         << ::testing::PrintToString(m);
 
     std::map<std::string, ValorReporte> celdas;
-    const EntradaCeldasHoja entrada{caso, p.contexto.unidades, p.contexto.catalogo,
-                                    p.contexto.configuracion.CorrelacionDefecto, std::nullopt,
-                                    '.', caso.DescFecha};
+    const EntradaCeldasHoja entrada{caso,
+                                    p.contexto.unidades,
+                                    p.contexto.catalogo,
+                                    p.contexto.configuracion.CorrelacionDefecto,
+                                    std::nullopt,
+                                    '.',
+                                    caso.DescFecha};
     for (const auto& c : CeldasReporteHoja(entrada))
       celdas.emplace(DireccionCelda(c.fila, c.columna), c.valor);
     const auto error = ValorReporte::Texto("Error");
