@@ -64,10 +64,10 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   // The failure box says why where the operating capacity parameter lies above the flooding
   // curve at every gas velocity (1e-8 to 1e4 ft/s, a twentieth of a decade apart): the liquid
   // load alone is past the curve.
-  auto causa = [&]() -> const char* {
+  auto causa = [&] {
     for (int k = -160; k <= 80; ++k)
-      if (!(F(std::pow(10.0, k / 20.0)) > 0)) return nullptr;
-    return kCausaLiquidoSobreLinea;
+      if (!(F(std::pow(10.0, k / 20.0)) > 0)) return CausaFallo::kNinguna;
+    return CausaFallo::kLiquidoSobreLinea;
   };
   FalloNewtonRetenido newton(entorno, Canal::kCaja);
   const double x =
@@ -153,7 +153,7 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     return resultado(*raiz);
   // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
   // the root fails the same way.
-  return newton.Soltar(x, Xn / u > kParametroFlujoMaximo ? kCausaParametroFlujo : nullptr);
+  return newton.Soltar(x, Xn / u > kParametroFlujoMaximo ? CausaFallo::kParametroFlujo : CausaFallo::kNinguna);
 }
 
 }  // namespace velumbra

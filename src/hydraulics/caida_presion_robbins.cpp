@@ -43,20 +43,43 @@ std::optional<std::pair<double, double>> ParametrosStrigle(double uL, double uG,
   return std::pair{X, Y};
 }
 
+constexpr double kFlujo = kM2PorPie2 / kKgSPorLbH;  // kg/(s·m²) to lb/(h·ft²)
+
+// Liquid loading factor, eq. 8.15a, μ' in cP; for dry packing factors below 15 1/ft, eq. 8.15b
+// with (20/Fpd)^0.5, whatever the pressure. The published form itself jumps there (by a factor
+// of about 1.5 at high liquid loads, as Kister notes).
+double FactorLiquido(double Fp, double L, double rhoL, double muL) {
+  // The liquid mass flux in lb/(h·ft²) scaled to water's density, L'·62.4/ρL' (ρL' in lb/ft³).
+  const double LComoAgua = L * kFlujo * (62.4 * kKgM3PorLbPie3 / rhoL);
+  const double raizFp = std::sqrt(Fp * 0.05);
+  return LComoAgua * (Fp < kFpdFormaBaja ? std::sqrt(20.0 / Fp) : raizFp) *
+         PotenciaDecima(muL * 1000.0);
+}
+
 }  // namespace
+
+double FactorLiquidoRobbins(double Fp, double L, double rhoL, double muL) {
+  if (Fp < 0 || muL < 0) return kFallo;
+  return FactorLiquido(Fp, L, rhoL, muL);
+}
+
+double CaidaPresionRobbins(const EntornoCorrelacion& entorno, double Fp, double G, double L,
+                           double rhoG, double rhoL, double muL, double P, double Pref) {
+  const double dp = CaidaPresionRobbins(Fp, G, L, rhoG, rhoL, muL, P, Pref);
+  if (dp > 0 && FactorLiquidoRobbins(Fp, L, rhoL, muL) > kFactorLiquidoRobbinsMaximo)
+    entorno.mensajes.AgregarMensaje(kAvisoFueraDeIntervalo);
+  return dp;
+}
 
 double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rhoL, double muL,
                            double P, double Pref) {
   if (rhoG < 0 || Fp < 0 || muL < 0) return kFallo;
-  constexpr double kFlujo = kM2PorPie2 / kKgSPorLbH;  // kg/(s·m²) to lb/(h·ft²)
   constexpr double kLn10 = 2.302585092994046;
   // The density in lb/ft³ by the reciprocal of kKgM3PorLbPie3, not by the ten digits of
   // kLbPie3PorKgM3 (another double).
   constexpr double kInversoKgM3PorLbPie3 = 1.0 / kKgM3PorLbPie3;
   const double Fs = G * (kFlujo / 3600.0) / std::sqrt(rhoG * kInversoKgM3PorLbPie3);
   const double raizFp = std::sqrt(Fp * 0.05);
-  // The liquid mass flux in lb/(h·ft²) scaled to water's density, L'·62.4/ρL' (ρL' in lb/ft³).
-  const double LComoAgua = L * kFlujo * (62.4 * kKgM3PorLbPie3 / rhoL);
   // Gas loading factor, Kister (1992) eq. 8.14a; above the atmosphere the gas-density
   // correction 10^(0.3·ρG'), ρG' in lb/ft³, of eq. 8.14b: Robbins gives it as a preliminary
   // estimate only, and it raises the drop of air by some 11 % there (the published form jumps
@@ -64,11 +87,7 @@ double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rh
   double Gf = 986.0 * Fs * raizFp;
   if (P > Pref * (1.0 + kHolguraPresion))
     Gf *= std::exp(kLn10 * 0.3 * (rhoG * kInversoKgM3PorLbPie3));
-  // Liquid loading factor, eq. 8.15a, μ' in cP; for dry packing factors below 15 1/ft, eq. 8.15b
-  // with (20/Fpd)^0.5, whatever the pressure. The published form itself jumps there (by a
-  // factor of about 1.5 at high liquid loads, as Kister notes).
-  const double Lf = LComoAgua * (Fp < kFpdFormaBaja ? std::sqrt(20.0 / Fp) : raizFp) *
-                    PotenciaDecima(muL * 1000.0);
+  const double Lf = FactorLiquido(Fp, L, rhoL, muL);
   if (Lf < 0) return kFallo;
   // Eq. 8.13, ΔP = T + 0.4 (Lf/20 000)^0.1 T⁴ with the term T = 7.4e-8 Gf² 10^(2.7e-5·Lf).
   const double termino = 7.4e-8 * Gf * Gf * std::exp(kLn10 * 2.7e-5 * Lf);

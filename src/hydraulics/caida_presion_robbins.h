@@ -25,6 +25,17 @@ namespace velumbra {
 // CaidaPresion.RobbinsFormasPublicadas (eqs. 8.14b and 8.15b, worked from the published form).
 double CaidaPresionRobbins(double Fp, double G, double L, double rhoG, double rhoL, double muL,
                            double P, double Pref);
+// The same, for the pressure-drop row: past the liquid loading factor its form was fitted to
+// (Lf above kFactorLiquidoRobbinsMaximo, where Kister gives only Robbins' chart) the value
+// stands with kAvisoFueraDeIntervalo in the message list.
+double CaidaPresionRobbins(const EntornoCorrelacion& entorno, double Fp, double G, double L,
+                           double rhoG, double rhoL, double muL, double P, double Pref);
+
+// Robbins' liquid loading factor Lf (eqs. 8.15a and 8.15b), of the arguments above; −1 for a
+// negative packing factor or viscosity.
+double FactorLiquidoRobbins(double Fp, double L, double rhoL, double muL);
+// The largest Lf eq. 8.13 was fitted to (Kister 1992, §8.2).
+inline constexpr double kFactorLiquidoRobbinsMaximo = 20000;
 
 // The standard atmosphere, bar: the pressure up to which Robbins' form needs no gas-density
 // correction.

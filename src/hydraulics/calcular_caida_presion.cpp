@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hydraulics/caida_inundacion.h"
 #include "hydraulics/fila_caida_presion.h"
 #include "model/avisos_rotulados.h"
 
@@ -34,7 +35,9 @@ double CalcularCaidaPresion(const EntornoCorrelacion& llamada, const PuntoOperac
   // A pressure drop ≤ 0 from flowing streams is off the correlation's chart or range (the
   // chart fits go negative below their lowest curve), never a result.
   const bool flujos = Positivo(punto.WG) && Positivo(punto.WL) && Positivo(punto.A);
-  return ResultadoMagnitud(entorno, r, flujos, AvisoFueraDeRango(entrada->grafico));
+  const double dp = ResultadoMagnitud(entorno, r, flujos, AvisoFueraDeRango(entrada->grafico));
+  // Whatever the entry, the packing's flood pressure drop bounds what its bed carries.
+  return punto.empaque ? AcotarPorCaidaInundacion(entorno, dp, *punto.empaque) : dp;
 }
 
 bool CaidaPresionConRetencion(int indice) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "hydraulics/punto_operacion.h"
 #include "model/entorno_correlacion.h"
 
@@ -28,9 +30,14 @@ inline constexpr const char* kAvisoRetencionMersmannDeixler =
 // velocities, fluids, water viscosity, diameter and packing. A missing packing parameter posts
 // its notice and gives −1; an index without an entry (−1 for nothing chosen) gives 0 and posts
 // nothing. A holdup ≤ 0 while the liquid flows, or one that needs the water viscosity without a
-// positive one, gives −1 with its notice. Its notices name the holdup and the entry
-// (AvisosRotulados).
+// positive one, gives −1 with its notice. A holdup above the void fraction of the packing
+// (where the packing has one) is none either: −1 with TextoRetencionSobrePorosidad. Its notices
+// name the holdup and the entry (AvisosRotulados).
 double CalcularRetencion(const EntornoCorrelacion& entorno, const PuntoOperacion& punto,
                          int indice);
+
+// Why a holdup (m³/m³) above the void fraction porosidad of its packing is not given.
+std::string TextoRetencionSobrePorosidad(const EntornoCorrelacion& entorno, double retencion,
+                                         double porosidad);
 
 }  // namespace velumbra

@@ -65,9 +65,9 @@ constexpr EntradaCaidaPresion kFila[] = {
      .empaque = {ExigeUnoDe(kEmpFactorSeco, kEmpFactorHumedo, kAvisoFactorEmpaque)},
      .grafico = true,
      .fallo = Fallo::kSinAviso,
-     .calcular = [](const auto&, const auto& p, const auto& emp) {
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
        // Above the atmosphere it takes its gas-density correction.
-       return CaidaPresionRobbins(emp[kEmpFactorSeco], p.G, p.L, p.rhoG, p.rhoL, p.muL, p.P,
+       return CaidaPresionRobbins(e, emp[kEmpFactorSeco], p.G, p.L, p.rhoG, p.rhoL, p.muL, p.P,
                                   kPresionAtmosferica);
      }},
     // Its equations describe the bed below its flooding point: at or past its own flooding

@@ -102,10 +102,13 @@ FalloNewtonRetenido::FalloNewtonRetenido(const EntornoCorrelacion& entorno, Cana
               lista_ ? *lista_ : entorno.mensajes,
               canal == Canal::kCaja ? cajas_ : entorno.notificador,
               entorno.actualizaciones,
-              entorno.rotulo} {}
+              entorno.rotulo,
+              entorno.formato} {}
 
-double FalloNewtonRetenido::Soltar(double x, const char* causa) {
+double FalloNewtonRetenido::Soltar(double x, CausaFallo porque) {
   if (x != kFallo) Reportar(newton_, canal_, kAvisoNoConvergencia);
+  if (porque != CausaFallo::kNinguna && entorno_.causaFallo) *entorno_.causaFallo = porque;
+  const char* causa = TextoCausa(porque);
   auto conCausa = [&](const std::string& texto) {
     return causa && texto == kAvisoNoConvergencia ? AvisoNoConvergencia(causa) : texto;
   };

@@ -75,7 +75,9 @@ class FalloNewtonRetenido {
   FalloNewtonRetenido& operator=(const FalloNewtonRetenido&) = delete;
 
   const EntornoCorrelacion& Entorno() const { return newton_; }
-  double Soltar(double x, const char* causa = nullptr);
+  // The cause, where the correlation knows it, is recorded where the caller asks for it
+  // (EntornoCorrelacion::causaFallo) as well.
+  double Soltar(double x, CausaFallo causa = CausaFallo::kNinguna);
 
  private:
   const EntornoCorrelacion entorno_;  // a copy: it outlives a temporary the caller hands in

@@ -11,6 +11,18 @@ std::string AvisoNoConvergencia(std::string_view causa) {
   return texto;
 }
 
+const char* TextoCausa(CausaFallo causa) {
+  switch (causa) {
+    case CausaFallo::kLiquidoSobreLinea:
+      return kCausaLiquidoSobreLinea;
+    case CausaFallo::kParametroFlujo:
+      return kCausaParametroFlujo;
+    case CausaFallo::kNinguna:
+      break;
+  }
+  return nullptr;
+}
+
 std::string AvisoFaltaEmpaque(std::string_view aviso) {
   std::string texto(aviso);
   texto += '\r';

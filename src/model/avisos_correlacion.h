@@ -38,6 +38,8 @@ inline constexpr const char* kCausaLiquidoSobreLinea =
 inline constexpr const char* kCausaParametroFlujo =
     "El parámetro de flujo queda más allá del final del gráfico de la correlación";
 std::string AvisoNoConvergencia(std::string_view causa);
+// The text of a cause (kCausaLiquidoSobreLinea, kCausaParametroFlujo); none for kNinguna.
+const char* TextoCausa(CausaFallo causa);
 
 // A chart fit (Eckert's chart, the Kister-Gill charts, Strigle's and Robbins' fits) asked for a
 // point off the region it was fitted on.

@@ -71,6 +71,10 @@ struct ModeloCaso {
   // Results of a run.
   double ResCaidaPresion = 0, ResVelInundacion = 0, ResVelCarga = 0, ResCapMaxima = 0;
   double ResRetencion = 0, ResVelHumedecimiento = 0, ResCaidaInundacion = 0;
+  // Why the run has no flooding velocity (ResVelInundacion −1), where the flooding entry could
+  // tell: the liquid load alone lies past its chart's flooding line, so the column floods with
+  // any gas flow.
+  bool InundacionPorLiquido = false;
   int16_t CorrienteGas = 0;
 
   // The case's entry per catalogue row (index 1 to 20).

@@ -120,4 +120,10 @@ std::string TextoExacto(double valor, char separador) {
   return s;
 }
 
+std::string TextoTresCifras(double v, char separador) {
+  if (!(v > 0) || !std::isfinite(v)) return FormatoGeneral(v, Precision::Simple, separador);
+  const double escala = std::pow(10.0, std::floor(std::log10(v)) - 2);
+  return FormatoGeneral(std::round(v / escala) * escala, Precision::Simple, separador);
+}
+
 }  // namespace velumbra

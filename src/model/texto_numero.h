@@ -43,6 +43,10 @@ inline std::optional<double> LeerNumeroRegional(std::string_view texto, char sep
 // separator. A value that does not fit the precision (or is not finite) gives an empty text.
 std::string FormatoGeneral(double valor, Precision precision, char separador);
 
+// v rounded to three significant digits, in the user's format ("1,99"), as a notice quotes a
+// value.
+std::string TextoTresCifras(double v, char separador);
+
 // The shortest text that reads back as exactly `valor` ("0.001", "1e-05"), with `separador`
 // as the decimal separator: what files and settings keep. Empty for a value that is not
 // finite.

@@ -141,6 +141,8 @@ std::string RegimenFlujo(const ModeloCaso& caso) {
     if (resultado == 0) return "-";
     return nullptr;
   };
+  // A flooding velocity missing because the liquid alone floods the column: it floods.
+  if (caso.ResVelInundacion == -1 && caso.InundacionPorLiquido) return "Inundación";
   if (auto t = invalido(caso.ResVelInundacion)) return t;
   if (u > caso.ResVelInundacion) return "Inundación";
   if (auto t = invalido(caso.ResVelCarga)) return t;

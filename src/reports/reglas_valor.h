@@ -92,8 +92,10 @@ std::string UnidadPresionPorLongitud(const TablasUnidades& unidades);
 //   gas velocity above the loading velocity: "Carga";
 //   liquid velocity below the minimum wetting velocity: "Carga insuficiente";
 //   otherwise "Precarga".
-// Comparisons are strict. A comparison that meets a failed value (−1: a result, or a
-// stream velocity) gives "Error"; one that meets a result not computed (0) gives "-".
+// Comparisons are strict. A flooding velocity missing because the liquid alone floods the
+// column (InundacionPorLiquido) gives "Inundación". Any other comparison that meets a failed
+// value (−1: a result, or a stream velocity) gives "Error"; one that meets a result not
+// computed (0) gives "-".
 std::string RegimenFlujo(const ModeloCaso& caso);
 
 }  // namespace velumbra

@@ -43,10 +43,18 @@ CapacidadPorCaida BuscarCapacidadPorCaida(
     const EntornoCorrelacion& entorno, double QG, double objetivo, double areaMinima,
     const CaidaEnArea& caida, const std::function<bool()>& conservarTodos,
     const std::function<std::optional<double>(double A)>& medianaInundacion) {
+  // The search seeks the flood pressure drop itself: the verdict that a pressure drop lies
+  // above it is what the search asks for, no notice of its trials, nor of the capacity.
+  auto caidaBuscada = [&](const EntornoCorrelacion& e, double A) {
+    const std::size_t previos = e.mensajes.Cantidad();
+    const double dp = caida(e, A);
+    e.mensajes.QuitarTipo(TipoMensaje::kCaidaSobreInundacion, previos);
+    return dp;
+  };
   const ListaMensajes antes = entorno.mensajes;
   CapacidadPorCaida r;
   r.diseno = ConAvisosDelAreaFinal(
-      entorno.mensajes, [&](double A) { return caida(entorno, A); },
+      entorno.mensajes, [&](double A) { return caidaBuscada(entorno, A); },
       [&](const auto& ensayo) {
         // Its failure the run says in the capacity's words: no failure of the pressure drop
         // that the results page shows.
@@ -59,7 +67,7 @@ CapacidadPorCaida BuscarCapacidadPorCaida(
   }
   if (!r.diseno.Convergido() || !(r.diseno.area > 0)) return r;
   Aparte aparte(entorno);
-  const double dp = caida(aparte.entorno, r.diseno.area);
+  const double dp = caidaBuscada(aparte.entorno, r.diseno.area);
   r.fin = dp > 0 && aparte.SinAvisos() ? FinCapacidad::kHallada : FinCapacidad::kFueraDelGrafico;
   if (r.fin == FinCapacidad::kHallada && medianaInundacion) {
     const auto mediana = medianaInundacion(r.diseno.area);

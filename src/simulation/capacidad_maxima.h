@@ -46,9 +46,11 @@ using CaidaEnArea = std::function<double(const EntornoCorrelacion&, double A)>;
 // The cross-section at which caida reaches objetivo (bar/m), by DisenarPorCaidaPresion from
 // the gas flow QG (m³/s) down to areaMinima, with the notices of the area it ends on
 // (ConAvisosDelAreaFinal, conservarTodos as there); where the search finds no area, the caller
-// says why (no "No se puede determinar la caída de presión" beside the rated one). A search that converges where the
-// correlation, asked once more apart (its notices and boxes held), posts a notice or shows a
-// box gives no capacity: a chart fit read past its chart's highest curve would give the gas
+// says why (no "No se puede determinar la caída de presión" beside the rated one). The verdict
+// that a pressure drop lies above the flood pressure drop (TipoMensaje::kCaidaSobreInundacion)
+// is what the search seeks: it leaves every trial, counts for nothing, and is never listed. A
+// search that converges where the correlation, asked once more apart (its notices and boxes
+// held), posts any other notice or shows a box gives no capacity: a chart fit read past its chart's highest curve would give the gas
 // velocity at which its flat top meets the flood pressure drop, far past flooding. So does one
 // that ends on a gas velocity QG/A above kCapacidadSobreMedianaInundacion times
 // medianaInundacion(A), the median flooding velocity of the flooding row there (none: not

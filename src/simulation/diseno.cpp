@@ -76,11 +76,13 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
   const AjustesIteracion& ajustes = entorno.ajustes;
   ResultadoDiseno r;
   bool sinValor = false;
+  double fallidaPaso = 0;  // the largest area whose trial failed during this step
   // Residual at area a.
   auto residuo = [&](double a) -> std::optional<double> {
     const double dp = caidaPresion(a);
     if (!Finito(dp) || dp <= 0) {
       sinValor = true;
+      fallidaPaso = std::max(fallidaPaso, a);
       return std::nullopt;
     }
     return dp - objetivo;
@@ -120,6 +122,7 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
   for (int64_t n = 1;; ++n) {  // wide: the limit may be INT32_MAX
     const ListaMensajes antes = entorno.mensajes;
     sinValor = false;
+    fallidaPaso = 0;
     const auto f = residuo(A);
     // The search ends only on a trial whose pressure drop meets the target, within the bound
     // at which a Newton step may end it: a last step onto an area without a pressure drop, or
@@ -141,17 +144,26 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
     const double h = A / ajustes.NumeroPasos;
     if (f) d = Derivada(ajustes.TipoDiferencia, A, h, *f, residuo);
     r.area = A;
-    if (sinValor) {
-      fallida = std::max(fallida, A);
+    if (!f) {
+      // The area of the smallest gas velocity can fail the other way: a chart fit far below
+      // its lowest curve has no pressure drop either. It says nothing of where flooding lies.
+      const double lenta = QG / kVelocidadMinima;
+      const bool esLenta = minimaProbada && A == lenta;
+      if (!esLenta) fallida = std::max(fallida, A);
       double mayor;
       if (buena > fallida) {
         // Closing in on flooding from both sides without reaching the target: the pressure
         // drop asked for lies beyond the flooding point (likewise below).
         if (buena - fallida <= tolerancia * buena) return falloCorrelacion();
         mayor = (buena + fallida) / 2;
-      } else if (!minimaProbada && QG / kVelocidadMinima > A) {
-        mayor = QG / kVelocidadMinima;
+      } else if (!minimaProbada && lenta > A) {
+        mayor = lenta;
         minimaProbada = true;
+      } else if (minimaProbada && buena == 0 && 2 * fallida < lenta) {
+        // Neither end gave a pressure drop (past flooding at the first area, below a chart's
+        // lowest curve at the slowest gas): the areas between, doubling from the largest that
+        // failed past flooding, until one gives a pressure drop.
+        mayor = 2 * fallida;
       } else {
         return falloCorrelacion();  // no larger area left that could give a pressure drop
       }
@@ -165,7 +177,17 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
       // drop falls as the area grows, so the root, if any, lies at a gas load no packed column
       // carries.
       if (A < areaMinima && *f < 0) return fueraDeAlcance(*f);
-      if (!d || *d == 0 || !Finito(*d)) return r;
+      // A trial of the derivative without a pressure drop: A gives one, a trial beside it does
+      // not (a smaller area past flooding). That area is too small, as any trial's would be; the
+      // step halves the interval instead of following a derivative it could not take.
+      const bool sinDerivada = !d && sinValor;
+      if (sinDerivada) {
+        if (fallidaPaso < A) fallida = std::max(fallida, fallidaPaso);
+        // Its notices belong to an area the search has left.
+        entorno.mensajes = antes;
+      } else if (!d || *d == 0 || !Finito(*d)) {
+        return r;
+      }
       buena = A;
       if (*f > 0) alta = std::max(alta, A);
       if (*f < 0) baja = std::min(baja, A);
@@ -183,8 +205,9 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
       // areas known to lie on either side of the root (a one-sided difference can make Newton
       // jump to and fro across a steep root for ever), halves that interval instead; with one
       // side known, it doubles or halves the area.
-      double nueva = A - *f / *d;
-      const bool newton = !estrecho && *d < 0 && Finito(nueva) && nueva > alta && nueva < baja;
+      double nueva = sinDerivada ? 0 : A - *f / *d;
+      const bool newton =
+          !sinDerivada && !estrecho && *d < 0 && Finito(nueva) && nueva > alta && nueva < baja;
       if (!newton) {
         if (alta > 0 && baja < kSinLimite)
           nueva = (alta + baja) / 2;
@@ -295,27 +318,32 @@ ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
                                       const std::function<bool()>& conservarTodos) {
   // Each trial's notices with its area, in the order tried; the list goes back to what it held
   // before the trial.
-  std::vector<std::pair<double, std::vector<std::string>>> avisos;
+  // Each trial's notices, with their kinds, with its area, in the order tried; the list goes
+  // back to what it held before the trial.
+  struct Aviso {
+    std::string texto;
+    TipoMensaje tipo;
+  };
+  std::vector<std::pair<double, std::vector<Aviso>>> avisos;
   auto apartado = [&](double A) {
     const ListaMensajes antes = mensajes;
-    const std::size_t previos = antes.Mensajes().size();
+    const std::size_t previos = antes.Cantidad();
     const double v = ensayo(A);
-    const auto todos = mensajes.Mensajes();
-    avisos.emplace_back(
-        A, std::vector<std::string>(
-               todos.begin() + static_cast<std::ptrdiff_t>(std::min(previos, todos.size())),
-               todos.end()));
+    std::vector<Aviso> nuevos;
+    for (std::size_t i = previos; i < mensajes.slots.size() && !mensajes.slots[i].empty(); ++i)
+      nuevos.push_back({mensajes.slots[i], mensajes.tipos[i]});
+    avisos.emplace_back(A, std::move(nuevos));
     mensajes = antes;
     return v;
   };
   const ResultadoDiseno r = buscar(apartado);
   const bool soloFinal = r.Convergido() && !(conservarTodos && conservarTodos());
-  for (const auto& [A, textos] : avisos) {
+  for (const auto& [A, lista] : avisos) {
     if (soloFinal && A != r.area) continue;
-    for (const auto& texto : textos) {
+    for (const auto& aviso : lista) {
       const auto listados = mensajes.Mensajes();
-      if (std::find(listados.begin(), listados.end(), texto) == listados.end())
-        mensajes.AgregarMensaje(texto);
+      if (std::find(listados.begin(), listados.end(), aviso.texto) == listados.end())
+        mensajes.AgregarMensaje(aviso.texto, aviso.tipo);
     }
   }
   return r;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "hydraulics/caida_inundacion.h"
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/catalogo_hidraulico.h"
@@ -31,6 +32,11 @@ namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
 
+EntornoCorrelacion ConFormato(EntornoCorrelacion entorno, const FormatoAvisos& formato) {
+  entorno.formato = &formato;
+  return entorno;
+}
+
 // How a trial of a search by the pressure drop sets its liquid: the design end's flows over
 // the trial cross-section (a column being sized), or the rated column's liquid load with the
 // design end's gas flow over the trial cross-section (the rated column at another gas load).
@@ -54,7 +60,18 @@ class Corrida {
         caso_(contexto.caso),
         entrada_(entrada),
         correlaciones_(correlaciones),
-        entorno_(EntornoDe(contexto)),
+        formato_{entrada.separador,
+                 [this](double barPorMetro) {
+                   // Three digits, as the notice quotes its other values.
+                   const double v = AMostrado(ctx_.unidades, kCatPresionPorLongitud, barPorMetro);
+                   return (Finito(v) ? TextoTresCifras(v, entrada_.separador)
+                                     : TextoImpreso(ReglaNumero(ctx_.unidades,
+                                                                Conversion::PresionPorLongitud(),
+                                                                barPorMetro),
+                                                    entrada_.separador)) +
+                          " " + UnidadPresionPorLongitud(ctx_.unidades);
+                 }},
+        entorno_(ConFormato(EntornoDe(contexto), formato_)),
         lectura_(contexto, entrada) {}
 
   ResultadoSimulacion Ejecutar();
@@ -126,6 +143,7 @@ class Corrida {
   void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
                     Ensayo ensayo);
   std::vector<std::string> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
+  void RevisarInundacion();
   void RevisarContradicciones();
   void RevisarCargaDiseno();
   std::string TextoVelocidad(double v) const;
@@ -141,6 +159,8 @@ class Corrida {
   ModeloCaso& caso_;
   const EntradaCaso& entrada_;
   const CorrelacionesHidraulicas& correlaciones_;
+  // How the notices of the run write numbers: in the user's format and units.
+  const FormatoAvisos formato_;
   // What the correlations read and where they report, for the whole run.
   const EntornoCorrelacion entorno_;
   LecturaCaso lectura_;
@@ -332,11 +352,7 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
   const std::string alternativas = TextoCaidasQueAlcanzan(
       CaidasQueAlcanzan(objetivo, ensayo), otra ? std::string(otra->nombre) : std::string(),
       otra ? otra->fraccionInundacion : 0);
-  const std::string caidaInundacion =
-      TextoTresCifras(caso_.ResCaidaInundacion, entrada_.separador) + " inH2O(60°F)/ft (" +
-      TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::PresionPorLongitud(), objetivo),
-                   entrada_.separador) +
-      " " + UnidadPresionPorLongitud(ctx_.unidades) + ")";
+  const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
   if (r.fin == FinCapacidad::kFueraDeAlcance) {
     Mensaje(std::string(kTextoCapacidadFueraDeAlcance) + ", " + caidaInundacion + ". " +
             alternativas);
@@ -406,12 +422,19 @@ void Corrida::CalcularEnGeometria(bool conInundacion) {
         calcular(Rotulo(kResultadoCaidaPresion, Nombre(kListaCaidaPresion)), [&](const auto& e) {
           return correlaciones_.CaidaPresion(e, punto, Lista(kListaCaidaPresion));
         });
-  if (conInundacion && correlaciones_.Inundacion)
+  if (conInundacion && correlaciones_.Inundacion) {
+    // The run records why a flooding velocity is missing where the entry can tell.
+    CausaFallo causa = CausaFallo::kNinguna;
     caso_.ResVelInundacion = calcular(
         RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion)), [&](const auto& e) {
-          return correlaciones_.Inundacion(e, punto, Lista(kListaInundacion),
+          EntornoCorrelacion conCausa = e;
+          conCausa.causaFallo = &causa;
+          return correlaciones_.Inundacion(conCausa, punto, Lista(kListaInundacion),
                                            Lista(kListaRetencion));
         });
+    caso_.InundacionPorLiquido =
+        caso_.ResVelInundacion == -1 && causa == CausaFallo::kLiquidoSobreLinea;
+  }
   if (correlaciones_.Carga)
     caso_.ResVelCarga = calcular(Rotulo(kResultadoCarga, Nombre(kListaCarga)), [&](const auto& e) {
       return correlaciones_.Carga(e, punto, Lista(kListaCarga));
@@ -483,6 +506,16 @@ EstadoSimulacion Corrida::Hidraulica() {
 
   switch (caso_.CriterioDiseno) {
     case kCriterioCaidaPresion: {
+      // A target no bed of the packing carries: the column floods at it, whatever its size.
+      if (const auto inundacion = CaidaInundacionEmpaque(caso_.Empaque);
+          inundacion && caso_.CaidaPresionMax > kVecesCaidaInundacionMaxima * *inundacion *
+                                                    kBarPorPulgadaAgua / kMetroPorPie) {
+        Mensaje(TextoRotulado(Rotulo(kDisenoCaidaPresion, Nombre(kListaCaidaPresion)),
+                              TextoCaidaMaximaInundada(formato_.caidaPresion(caso_.CaidaPresionMax),
+                                                       TextoCaidaDosUnidades(entorno_, *inundacion))));
+        caso_.AreaTransversal = caso_.DiametroCalculo = 0;
+        return EstadoSimulacion::kCaidaMaximaInundada;
+      }
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
       if (r.fin == FinDiseno::kFueraDeAlcance) Mensaje(kTextoCaidaMaximaFueraDeAlcance);
       if (!disenada(r)) return fallo(r);
@@ -548,16 +581,38 @@ std::string Corrida::TextoVelocidad(double v) const {
 void Corrida::RevisarContradicciones() {
   const double inundacion = caso_.ResVelInundacion;
   if (!(inundacion > 0)) return;
-  if (caso_.ModoCalculo == kModoDiseno && caso_.AreaTransversal > 0) {
-    const double gas = extremo_.QG / caso_.AreaTransversal;
-    if (gas >= inundacion || fraccionInundacion_ >= 1)
-      Mensaje(TextoDisenoInundado(TextoVelocidad(gas), TextoVelocidad(inundacion)));
-  }
   const double capacidad = caso_.ResCapMaxima, carga = caso_.ResVelCarga;
   if (capacidad > 0 && capacidad > inundacion)
     Mensaje(TextoCapacidadSobreInundacion(TextoVelocidad(capacidad), TextoVelocidad(inundacion)));
   if (carga > 0 && carga > inundacion)
     Mensaje(TextoCargaSobreInundacion(TextoVelocidad(carga), TextoVelocidad(inundacion)));
+}
+
+// A column that floods, said once under the flooding's name: a rated column whose gas velocity
+// lies above its flooding velocity, a designed one whose gas velocity reaches it (or sized at
+// flooding, whatever the last digits of the iteration), and one whose liquid load alone lies
+// past its flooding chart's line, where no flooding velocity exists.
+void Corrida::RevisarInundacion() {
+  const double A = caso_.AreaTransversal;
+  if (!(A > 0)) return;
+  const std::string rotulo = RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion));
+  if (caso_.InundacionPorLiquido) {
+    Mensaje(TextoRotulado(rotulo, TextoColumnaInundadaPorLiquido(TextoVelocidad(extremo_.QL / A))));
+    return;
+  }
+  const double inundacion = caso_.ResVelInundacion, gas = extremo_.QG / A;
+  if (!(inundacion > 0)) return;
+  if (caso_.ModoCalculo == kModoDiseno) {
+    if (gas >= inundacion || fraccionInundacion_ >= 1)
+      Mensaje(TextoRotulado(rotulo,
+                            TextoDisenoInundado(TextoVelocidad(gas), TextoVelocidad(inundacion))));
+  } else if (gas > inundacion) {
+    Mensaje(TextoRotulado(
+        rotulo, TextoColumnaInundada(
+                    TextoVelocidad(gas), TextoVelocidad(inundacion),
+                    FormatoGeneral(std::round(1000 * gas / inundacion) / 10, Precision::Simple,
+                                   entrada_.separador))));
+  }
 }
 
 // A designed column, or a maximum operating capacity, whose gas load lies outside those the
@@ -605,6 +660,7 @@ ResultadoSimulacion Corrida::Ejecutar() {
                                    caso_.TemperaturaCorriente[caso_.CorrienteGas]);
   EstadoSimulacion estado = Hidraulica();
   if (estado == EstadoSimulacion::kCompleta) {
+    RevisarInundacion();
     RevisarContradicciones();
     RevisarCargaDiseno();
   }
@@ -640,6 +696,7 @@ void LimpiarResultados(ModeloCaso& caso, ListaMensajes& mensajes) {
   // Each run starts without results: nothing of an earlier run can pass for this one's.
   caso.ResCaidaPresion = caso.ResVelInundacion = caso.ResVelCarga = caso.ResCapMaxima = 0;
   caso.ResRetencion = caso.ResVelHumedecimiento = caso.ResCaidaInundacion = 0;
+  caso.InundacionPorLiquido = false;
   mensajes.LimpiarCorrida();
 }
 
@@ -668,6 +725,8 @@ std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensaje
                                                                 : "Resultados con errores ";
     case EstadoSimulacion::kDisenoFallido:
       return "Sin resultados: el diseño no converge ";
+    case EstadoSimulacion::kCaidaMaximaInundada:
+      return "Sin resultados: a la caída de presión indicada la columna se inunda ";
     default:
       return "Sin resultados: revise los datos ";
   }

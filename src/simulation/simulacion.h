@@ -16,6 +16,9 @@ enum class EstadoSimulacion {
   kDatosInvalidos,  // a box that is not a number, a criterion or diameter ≤ 0, a negative flow …
   kDetenida,        // the design end lacks data or its pressures disagree
   kDisenoFallido,   // a design iteration did not converge or could not run
+  // A design by a pressure drop above what any bed of the packing carries (more than ten times
+  // its flood pressure drop): the column floods at it.
+  kCaidaMaximaInundada,
 };
 
 struct ResultadoSimulacion {

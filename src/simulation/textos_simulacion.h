@@ -55,13 +55,6 @@ inline constexpr const char* kTextoSinDiametro =
 inline constexpr const char* kTextoLiquidoExtremo =
     "El flujo de líquido en el extremo de diseño es menor que en el otro extremo de la columna";
 
-// v rounded to three significant digits, in the user's format ("1,99").
-inline std::string TextoTresCifras(double v, char separador) {
-  if (!(v > 0) || !std::isfinite(v)) return FormatoGeneral(v, Precision::Simple, separador);
-  const double escala = std::pow(10.0, std::floor(std::log10(v)) - 2);
-  return FormatoGeneral(std::round(v / escala) * escala, Precision::Simple, separador);
-}
-
 // What a user can choose where the capacity by the flood pressure drop has no value: the
 // pressure-drop entries that reach it on this packing within their range, and the capacity
 // entry by a fraction of the flooding velocity (otra, fraccion; none when empty).
@@ -139,6 +132,34 @@ inline std::string TextoCargaSobreInundacion(const std::string& carga,
 inline std::string TextoDisenoInundado(const std::string& gas, const std::string& inundacion) {
   return "La columna diseñada se inunda: la velocidad del gas (" + gas +
          ") alcanza o supera la velocidad de inundación (" + inundacion + ")";
+}
+
+// A column whose gas velocity (gas) lies above its flooding velocity (inundacion), the gas
+// velocity being porcentaje of it: it floods. Velocities as the results page shows them.
+inline std::string TextoColumnaInundada(const std::string& gas, const std::string& inundacion,
+                                        const std::string& porcentaje) {
+  return "La columna se inunda: la velocidad del gas (" + gas + ") es el " + porcentaje +
+         " % de la velocidad de inundación (" + inundacion +
+         "). Aumente el diámetro de la columna o elija otro empaque";
+}
+
+// A column whose liquid load (liquido, the liquid velocity as the results page shows it) lies
+// past the flooding line of its flooding correlation's chart: it floods with any gas flow.
+inline std::string TextoColumnaInundadaPorLiquido(const std::string& liquido) {
+  return "La columna se inunda con cualquier flujo de gas: la carga de líquido (" + liquido +
+         ") queda más allá de la línea de inundación del gráfico. Aumente el diámetro de la "
+         "columna o elija otro empaque";
+}
+
+// A design by a maximum pressure drop (caida, with its unit) above ten times the flood pressure
+// drop of the packing (caidaInundacion, with its units): no bed carries it.
+inline std::string TextoCaidaMaximaInundada(const std::string& caida,
+                                            const std::string& caidaInundacion) {
+  return "La caída máxima de presión indicada, " + caida +
+         ", pasa de diez veces la caída de presión de inundación de este empaque, " +
+         caidaInundacion +
+         ": ningún lecho empacado da una caída de presión tan alta, y a ella la columna se "
+         "inunda. Indique una caída de presión menor";
 }
 
 // Stream names as the case window labels them ("Fondo 1" gas at the bottom …).

@@ -137,12 +137,18 @@ TEST(Newton, FalloRetenidoSaleSoloAlSoltarlo) {
     EXPECT_EQ(FalloNewtonRetenido(EntornoDe(q.contexto), canal).Soltar(2.5), -1.0);
     EXPECT_EQ(publicados(q), uno) << nombre;
 
+    // The cause goes out with the notice, and to the caller that asks for it, through a label.
     ContextoPrueba s;
+    CausaFallo causa = CausaFallo::kNinguna;
     {
-      const AvisosRotulados avisos(EntornoDe(s.contexto), "Velocidad de inundación (Lobo et al)");
-      EXPECT_EQ(FalloNewtonRetenido(avisos.Entorno(), canal).Soltar(2.5, kCausaLiquidoSobreLinea),
+      EntornoCorrelacion conCausa = EntornoDe(s.contexto);
+      conCausa.causaFallo = &causa;
+      const AvisosRotulados avisos(conCausa, "Velocidad de inundación (Lobo et al)");
+      EXPECT_EQ(FalloNewtonRetenido(avisos.Entorno(), canal)
+                    .Soltar(2.5, CausaFallo::kLiquidoSobreLinea),
                 -1.0);
     }
+    EXPECT_EQ(causa, CausaFallo::kLiquidoSobreLinea) << nombre;
     EXPECT_EQ(publicados(s),
               std::vector<std::string>{TextoRotulado("Velocidad de inundación (Lobo et al)",
                                                      AvisoNoConvergencia(kCausaLiquidoSobreLinea))})

@@ -172,10 +172,14 @@ double Numero(const DatosEmpaque& e, int ranura) {
 
 enum class Cantidad { kCaidaPresion, kInundacion, kRetencion, kCarga, kMojado, kCapacidad };
 
-// One value of an entry and whether the call posted a notice or showed a box.
+// One value of an entry and whether the call posted a notice or showed a box; veredicto: among
+// them the verdict that the pressure drop lies above the packing's flood pressure drop; otros:
+// any other.
 struct Valor {
   double v;
   bool aviso;
+  bool veredicto = false;
+  bool otros = aviso;
 };
 
 // n points from a to b, evenly spaced on a logarithmic scale.
@@ -242,7 +246,12 @@ class Columna {
         v = Capacidad(entrada, WL, WG);
         break;
     }
-    return {v, !p_.Mensajes().empty() || !p_.notificador.avisos.empty()};
+    const ListaMensajes& m = p_.contexto.mensajes;
+    const bool veredicto = m.HayTipo(TipoMensaje::kCaidaSobreInundacion);
+    bool otros = !p_.notificador.avisos.empty();
+    for (std::size_t i = 0; i < m.Cantidad(); ++i)
+      otros = otros || m.tipos[i] != TipoMensaje::kCaidaSobreInundacion;
+    return {v, veredicto || otros, veredicto, otros};
   }
 
   // The maximum operating capacity of "Strigle-Rukovena" as a rating run finds it: the gas
@@ -375,6 +384,9 @@ enum class Prueba {
   kCapacidadBajoInundacion,  // capacity with each ΔP entry: not above 1.5 × the row's flooding
   kNoMuyBajoSinAviso,    // the load plane: not below a third of the row's median, or a notice
   kBajoSuInundacion,     // the load plane: ΔP at or past the entry's own flooding with a notice
+  kCaidaInundacion,      // the load plane: ΔP above the flood ΔP with its verdict, none above ×10
+  kFactorLiquido,        // the load plane: Robbins past its fitted liquid factor with a notice
+  kBajoPorosidad,        // the load plane: no holdup above the void fraction
   kOmitida,              // not checked, for the reason the row gives
 };
 
@@ -621,6 +633,23 @@ const Fila kFilas[] = {
     {kCP, kDpEckert, P::kPasoFino, kBarrido},
     {kCP, kDpEckert, P::kPendienteGas, kBarrido},
     {kCP, kDpBilletSchultes, P::kBajoSuInundacion, kBarridoConBillet},
+    // Past flooding: every pressure-drop entry held to its packing's flood pressure drop (on the
+    // packings with a packing factor), Robbins to the liquid loads it was fitted to, and every
+    // holdup entry to the bed's voids.
+    {kCP, kDpEckert, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpPrahl, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpStrigle, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpKisterGill, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpRobbins, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpBilletSchultes, P::kCaidaInundacion, kBarridoConBillet},
+    {kCP, kDpStichlmair, P::kCaidaInundacion, kBarridoConFactor & kBarridoConStichlmair},
+    {kCP, kDpRobbins, P::kFactorLiquido, kBarridoConFactor},
+    {kRet, kRetBuchanan, P::kBajoPorosidad, kBarrido},
+    {kRet, kRetStichlmair, P::kBajoPorosidad, kBarrido},
+    {kRet, kRetEngel, P::kBajoPorosidad, kBarrido},
+    {kRet, kRetBillet, P::kBajoPorosidad, kBarridoConBillet},
+    {kRet, kRetMersmannDeixler, P::kBajoPorosidad, kBarrido},
+    {kRet, kRetMiyahara, P::kBajoPorosidad, kBarrido},
 };
 
 // ------------------------------------------------------------------ names
@@ -697,6 +726,12 @@ const char* NombrePrueba(Prueba p) {
       return "NoMuyBajoSinAviso";
     case P::kBajoSuInundacion:
       return "BajoSuInundacion";
+    case P::kCaidaInundacion:
+      return "CaidaDeInundacion";
+    case P::kFactorLiquido:
+      return "FactorLiquido20000";
+    case P::kBajoPorosidad:
+      return "BajoLaPorosidad";
     case P::kOmitida:
       return "Omitida";
   }
@@ -1087,9 +1122,11 @@ void Umbrales(Columna& col, const Fila& f, Informe& inf) {
 // Stichlmair's pressure drop and flooding, against their published forms.
 void FormaPublicada(Columna& col, const Fila& f, Informe& inf) {
   const Sistema& s = col.sistema();
+  // The verdict that the pressure drop lies above the flood pressure drop says nothing of the
+  // form: Robbins reaches it below Eckert's flooding line on the more open rings.
   auto comparar = [&](const std::string& donde, const Valor& v, double publicado) {
     inf.Comparado();
-    if (!(v.v > 0) || v.aviso || std::abs(v.v / publicado - 1) > kPublicado)
+    if (!(v.v > 0) || v.otros || std::abs(v.v / publicado - 1) > kPublicado)
       inf.Falla(donde + ": " + Texto(v.v) + (v.aviso ? " (with a notice)" : "") +
                 ", published form " + Texto(publicado) + " (" + Texto(100 * (v.v / publicado - 1)) +
                 " %)");
@@ -1460,6 +1497,84 @@ void BajoSuInundacion(Columna& col, const Fila& f, Informe& inf) {
   if (inf.puntos == 0) inf.aplicable = false;
 }
 
+// ------------------------------------------------------------------ past flooding
+
+// The flood pressure drop of the packing, 0.119·Fp^0.7 in H2O/ft (the one the capacity by the
+// flood pressure drop seeks), in bar/m, worked out here from the packing factor.
+double CaidaDeInundacion(Columna& col) {
+  return 0.119 * std::pow(Numero(col.empaque(), kEmpFactorHumedo), 0.7) * 0.0024884 / 0.3048;
+}
+
+// Over the wide load plane (gas up to 12 kg/s, far past flooding): a pressure drop above the
+// packing's flood pressure drop carries the verdict that the column floods at that load, and
+// none is given above ten times it. Robbins gave 1.6e55 bar/m on ceramic Raschig rings 25 mm
+// with 30 kg/s of the hydrocarbon's liquid, and 9 398 values of the plane lay above the flood
+// pressure drop without a word.
+void CaidaInundacion(Columna& col, const Fila& f, Informe& inf) {
+  const double tope = CaidaDeInundacion(col);
+  for (double WL : LiquidosPlano())
+    for (double WG : GasesAmplios()) {
+      const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
+      if (!(v.v > 0)) continue;
+      inf.Comparado();
+      const std::string donde = "WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: " +
+                                Texto(v.v) + " bar/m, flood pressure drop " + Texto(tope);
+      if (v.v > 10 * tope)
+        inf.Falla(donde + ", above ten times it");
+      else if (v.v > tope && !v.veredicto)
+        inf.Falla(donde + ", without the verdict");
+      else if (v.v <= tope && v.veredicto)
+        inf.Falla(donde + ", with the verdict below it");
+    }
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
+// Over the wide load plane: a Robbins value past the liquid loading factor its form was fitted
+// to (Lf 20 000, Kister 1992 §8.2, worked out here by the published form) carries a notice other
+// than the flood verdict; 2 530 had none.
+void FactorLiquido(Columna& col, const Fila& f, Informe& inf) {
+  const Sistema& s = col.sistema();
+  // The dry packing factor, or the wet one where the packing has no dry one, as Robbins reads.
+  const double Fpd = ParametroEmpaque(col.empaque(), kEmpFactorSeco)
+                         .value_or(Numero(col.empaque(), kEmpFactorHumedo));
+  for (double WL : LiquidosPlano())
+    for (double WG : GasesAmplios()) {
+      const double Lf =
+          prueba::RobbinsPublicado(Fpd, WG / kArea, WL / kArea, s.rhoG, s.rhoL, s.muL).Lf;
+      if (Lf <= 20000 * 1.0001) continue;
+      const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
+      if (!(v.v > 0)) continue;
+      inf.Comparado();
+      if (!v.otros)
+        inf.Falla("WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: Lf " + Texto(Lf) + ", " +
+                  Texto(v.v) + " bar/m without a notice");
+    }
+  if (inf.puntos == 0) inf.aplicable = false;
+}
+
+// Over the load plane: no holdup above the bed's void fraction, with or without a notice (no bed
+// holds more liquid than it has voids). Stichlmair's reached 2.8 m³/m³ on glass spheres whose
+// void fraction is 0.4.
+void BajoPorosidad(Columna& col, const Fila& f, Informe& inf) {
+  const auto porosidad = ParametroEmpaque(col.empaque(), kEmpPorosidad);
+  if (!porosidad) {
+    inf.aplicable = false;
+    return;
+  }
+  int valores = 0;
+  for (double WL : LiquidosPlano())
+    for (double WG : GasesPlano()) {
+      const Valor v = col.Evaluar(kRet, f.entrada, WL, WG);
+      if (!(v.v > 0)) continue;
+      ++valores;
+      inf.Comparado();
+      if (v.v > *porosidad)
+        inf.Falla("WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: " + Texto(v.v) +
+                  " m³/m³, void fraction " + Texto(*porosidad));
+    }
+  if (valores == 0) inf.aplicable = false;
+}
+
 // ------------------------------------------------------------------ the loop
 
 // The published forms written out above hold their sources' worked examples: Stichlmair,
@@ -1544,6 +1659,15 @@ TEST_P(Tendencias, Fila) {
           break;
         case P::kBajoSuInundacion:
           BajoSuInundacion(col, f, inf);
+          break;
+        case P::kCaidaInundacion:
+          CaidaInundacion(col, f, inf);
+          break;
+        case P::kFactorLiquido:
+          FactorLiquido(col, f, inf);
+          break;
+        case P::kBajoPorosidad:
+          BajoPorosidad(col, f, inf);
           break;
         case P::kOmitida:
           break;

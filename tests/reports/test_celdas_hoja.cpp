@@ -155,6 +155,10 @@ TEST_F(CeldasHoja, FallosEnSuCelda) {
   EXPECT_EQ(m.at("E42"), T("Error"));  // not "Inundación"
   EXPECT_EQ(m.at("G22"), T("Error"));
   EXPECT_EQ(m.at("E30"), T("Error"));
+  // Unless the run found the liquid alone past the flooding chart's line.
+  caso.InundacionPorLiquido = true;
+  EXPECT_EQ(Celdas().at("E42"), T("Inundación"));
+  caso.InundacionPorLiquido = false;
   // A unit whose factor is 0: its values read "Error", their unit name stays.
   unidades.FactorUnidad[kCatVelocidad][0] = 0;
   const auto n = Celdas();

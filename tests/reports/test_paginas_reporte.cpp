@@ -240,13 +240,21 @@ TEST_F(PaginasReporte, RegimenDeFlujo) {
       EXPECT_EQ(En(p3, 3800, 1600), c.esperado) << c.nombre << ", gas stream " << g;
     }
   }
-  // Failed flooding with a positive gas velocity: the regime does not claim flooding.
+  // Failed flooding with a positive gas velocity: the regime does not claim flooding, unless
+  // the run found the liquid alone past the flooding chart's line.
   caso = {};
   caso.VelocidadCorriente = {1.0, 0.01, 0, 0};
   caso.ResVelInundacion = -1;
-  const auto p3 = Pagina(3);
+  auto p3 = Pagina(3);
   EXPECT_EQ(En(p3, 3800, FilaDe(p3, "Velocidad de Inundación")), "Error");
   EXPECT_EQ(En(p3, 3800, 1600), "Error");
+  caso.InundacionPorLiquido = true;
+  p3 = Pagina(3);
+  EXPECT_EQ(En(p3, 3800, FilaDe(p3, "Velocidad de Inundación")), "Error");
+  EXPECT_EQ(En(p3, 3800, 1600), "Inundación");
+  // No gas: nothing to call flooded.
+  caso.VelocidadCorriente = {0, 0.01, 0, 0};
+  EXPECT_EQ(En(Pagina(3), 3800, 1600), "-");
 }
 
 TEST_F(PaginasReporte, EmpaqueTalComoSeGuarda) {

@@ -89,8 +89,9 @@ TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
   EXPECT_LT(llamadas, 500);
 }
 
-// A correlation that never gives a pressure drop fails after the first trial and the one at
-// the smallest gas velocity (0.01 m/s), keeping that trial's notice.
+// A correlation that never gives a pressure drop fails after the first trial, the one at the
+// smallest gas velocity (0.01 m/s) and the areas between, doubling from the first, keeping the
+// last trial's notice.
 TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
   ContextoPrueba p;
   std::vector<double> areas;
@@ -101,8 +102,51 @@ TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
   };
   const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.0, dp);
   EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
-  EXPECT_EQ(areas, (std::vector<double>{1.0, 200.0}));
+  EXPECT_EQ(areas, (std::vector<double>{1, 200, 2, 4, 8, 16, 32, 64, 128}));
   EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{"no data", kTextoSinCaidaPresion}));
+}
+
+// A correlation with a pressure drop only between a flooding area (1.5 m², below it past the
+// packing's bound) and a chart's lowest curve (50 m², above it none either), ΔP = 8/A²: the
+// first trial (1 m²) and the slowest gas (200 m²) both fail, the areas between give the search
+// its start, and every scheme reaches the root A = 2 m² of the target 2 bar/m.
+TEST(DisenarPorCaidaPresion, SinCaidaEnLosDosExtremos) {
+  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = tipo;
+    auto dp = [&](double A) { return A < 1.5 || A > 50 ? -1.0 : 8.0 / (A * A); };
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
+  }
+}
+
+// The root (A = 2 m² for the target 2 bar/m, ΔP = 8/A²) just above the area below which the
+// correlation gives no pressure drop (1.9 m²): the trials of a backward or central derivative at
+// A − h and A − 2h (h = A/10) fall below it while A itself gives a pressure drop. Their area is
+// too small, A is not: every scheme still reaches the root.
+TEST(DisenarPorCaidaPresion, DerivadaSinCaidaJuntoALaRaiz) {
+  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = tipo;
+    int fallidas = 0;
+    auto dp = [&](double A) {
+      if (A < 1.9) {
+        ++fallidas;
+        p.contexto.mensajes.AgregarMensaje("past flooding");
+        return -1.0;
+      }
+      return 8.0 / (A * A);
+    };
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
+    EXPECT_NEAR(r.valor, 2.0, 0.01 * 2.0) << "scheme " << tipo;
+    if (tipo != kProgresivas) {
+      EXPECT_GT(fallidas, 0) << "scheme " << tipo;
+    }
+    EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
+  }
 }
 
 // Curves that rise ever more slowly towards small areas, as a chart fit does far beyond its

@@ -5,11 +5,13 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/calcular_inundacion.h"
 #include "hydraulics/contexto_prueba.h"
+#include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/mojado_minimo.h"
 #include "model/avisos.h"
@@ -258,12 +260,15 @@ TEST_F(EstadoCorrida, AproximacionQueNoDaAreaFinitaNoDisena) {
 // Robbins' pressure drop grows exponentially with the liquid load at small areas. A design on
 // the reference case used to end "converged" far on that side (1.7e8 bar/m at D = 0.114 m
 // for a target of 0.02 bar/m, with D = 0.208 m giving only 0.01) once the backward
-// difference's rising derivative had led it there. Each target is now met: the pressure
-// drop computed at the designed diameter is the target within 2 % (the area's stop test,
-// 1e-3, times the curve's logarithmic slope, up to about 15 at 10 bar/m), whatever the scheme.
+// difference's rising derivative had led it there. Each target a bed of these rings can carry
+// is now met: the pressure drop computed at the designed diameter is the target within 2 % (the
+// area's stop test, 1e-3, times the curve's logarithmic slope), whatever the scheme, up to just
+// below ten times their flood pressure drop (0.119·56^0.7 = 1.99 in H2O/ft, 0.01625 bar/m),
+// where the trials of the derivative at smaller areas give no pressure drop. A target above
+// that bound sizes no column, and says why in the status and the list.
 TEST_F(EstadoCorrida, DisenoPorRobbinsCumpleLaCaidaPedida) {
   for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
-    for (const char* objetivo : {"0.02", "0.1", "1", "10"}) {
+    for (const char* objetivo : {"0.02", "0.1", "0.16", "0.17", "1", "10"}) {
       SCOPED_TRACE(std::string(objetivo) + " bar/m, scheme " + std::to_string(tipo));
       SetUp();
       p.contexto.configuracion.TipoDiferencia = tipo;
@@ -272,11 +277,27 @@ TEST_F(EstadoCorrida, DisenoPorRobbinsCumpleLaCaidaPedida) {
       in.TxtDis[kDisCriterio] = objetivo;
       in.CmbCorrelacion[kListaCaidaPresion] = kDpRobbins;
       const auto r = Ejecutar();
-      ASSERT_EQ(r.estado, EstadoSimulacion::kCompleta);
       const double t = std::stod(objetivo);
+      if (t > 0.1625) {
+        EXPECT_EQ(r.estado, EstadoSimulacion::kCaidaMaximaInundada);
+        EXPECT_EQ(TextoEstado(r, p.contexto.mensajes),
+                  "Sin resultados: a la caída de presión indicada la columna se inunda ");
+        const auto m = p.Mensajes();
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_EQ(m[0].rfind("Diseño por caída de presión (Robbins): La caída máxima de presión "
+                             "indicada, " + std::string(objetivo) + " ",
+                             0),
+                  0u)
+            << m[0];
+        EXPECT_NE(m[0].find("1.99 inH2O(60°F)/ft (0.0163 "), std::string::npos) << m[0];
+        EXPECT_EQ(caso.DiametroCalculo, 0);
+        EXPECT_EQ(caso.ResCaidaPresion, 0);
+        continue;
+      }
+      ASSERT_EQ(r.estado, EstadoSimulacion::kCompleta) << ::testing::PrintToString(p.Mensajes());
       EXPECT_NEAR(caso.ResCaidaPresion, t, 0.02 * t);
       // 0.25 m³/s of air: Robbins' atmospheric form (dry packing factor 53 1/ft) meets these
-      // targets at 0.426 to 0.329 m (worked separately), the gas at 1.75 to 2.9 m/s, from
+      // targets at 0.426 to 0.35 m (worked separately), the gas at 1.75 to 2.6 m/s, from
       // near flooding of 25 mm rings to past it.
       EXPECT_GT(caso.DiametroCalculo, 0.30);
       EXPECT_LT(caso.DiametroCalculo, 0.45);
@@ -318,7 +339,7 @@ TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
       p.Mensajes()[0],
       std::regex("No se puede determinar la capacidad máxima de operación \\(Strigle-Rukovena con "
                  "Eckert\\): Eckert alcanza la caída de presión de inundación de este empaque, "
-                 "1\\.99 inH2O\\(60°F\\)/ft \\(0\\.0162[0-9]* Bar/m\\), sólo fuera de su "
+                 "1\\.99 inH2O\\(60°F\\)/ft \\(0\\.0163 Bar/m\\), sólo fuera de su "
                  "gráfico o de su intervalo de aplicación \\(su gráfico llega hasta 1\\.5 "
                  "inH2O\\(60°F\\)/ft\\)\\. Con este empaque la alcanzan dentro de su intervalo "
                  "de aplicación: \"Prahl\", \"Strigle\", \"Kister y Gill\" y \"Robbins\"; o "
@@ -333,6 +354,45 @@ TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
   ASSERT_EQ(p.Mensajes().size(), 1u) << ::testing::PrintToString(p.Mensajes());
   EXPECT_TRUE(p.Mensajes()[0].starts_with("La capacidad máxima de operación (1.93"))
       << p.Mensajes()[0];
+}
+
+// The README's first case designed with each pressure-drop entry that computes on its rings, by
+// each criterion: the diameters the program gave before the pressure drops past flooding were
+// bounded (regression, to 1e-6 m), where the searches end on the same steps. A design by the
+// flooding or the capacity reads no pressure-drop entry for its diameter. Kister y Gill's first
+// trial (2 m/s) now lies past ten times the flood pressure drop and gives none, and so does the
+// slowest gas (below its chart): its search takes another path to the same root, 0.481641 m
+// (the search with a tolerance of 1e-9), and stops 1e-5 from it, within the area's tolerance of
+// 1e-3, where it stopped 1.9e-5 from it before (0.481622 m).
+TEST(PrimerCaso, DisenosConCadaCaidaDePresion) {
+  prueba::ContextoPrueba p;
+  prueba::PrepararContexto(p.contexto, Referencia(), true);
+  const ModeloCaso& caso = p.contexto.caso;
+  struct Fila {
+    int caida;
+    double porCaida;  // m, designed for 0.004 bar/m
+  };
+  const Fila filas[] = {{kDpEckert, 0.474277},     {kDpPrahl, 0.476270},
+                        {kDpStrigle, 0.478506},    {kDpKisterGill, 0.481631},
+                        {kDpRobbins, 0.479391},    {kDpBilletSchultes, 0.448303}};
+  for (const Fila& f : filas) {
+    for (const auto& [criterio, valor, diametro] :
+         {std::tuple<int16_t, const char*, double>{0, "0.004", f.porCaida},
+          {1, "70", 0.470817},
+          {2, "80", 0.458259}}) {
+      SCOPED_TRACE(std::string(NombresCaidaPresion()[f.caida]) + ", criterion " +
+                   std::to_string(criterio));
+      EntradaCaso in = prueba::EntradaPrimerCaso();
+      in.ModoCalculo = 1;
+      in.CriterioDiseno = criterio;
+      in.TxtDis[kDisCriterio] = valor;
+      in.TxtDis[kDisDiametro].clear();
+      in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(f.caida);
+      const auto r = EjecutarSimulacion(p.contexto, in);
+      ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(p.Mensajes());
+      EXPECT_NEAR(caso.DiametroCalculo, diametro, 1e-6);
+    }
+  }
 }
 
 // The README's first case with methanol from the shipped database in place of water. The

@@ -814,14 +814,22 @@ TEST_F(Corrida, DisenoQueSeInunda) {
     in.CmbCorrelacion[kListaCapacidadMaxima] = k.capacidad;
     in.TxtDis[kDisCriterio] = k.valor;
     uInundacion = k.uInundacion;
+    // 2.56 bar/m is more than ten times the flood pressure drop of the packing of Fp 100 1/ft,
+    // which no bed carries: the designs by the pressure drop take a packing without one.
+    caso.Empaque = prueba::EmpaqueEjemplo();
+    if (k.criterio == 0) caso.Empaque[kEmpFactorHumedo] = Variante::Null();
     const auto r = Ejecutar();
     ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(p.Mensajes());
     EXPECT_GT(caso.DiametroCalculo, 0);
     EXPECT_EQ(caso.ResVelInundacion, k.uInundacion);
     std::vector<std::smatch> hallados;
     const auto m = p.Mensajes();
+    // Said under the flooding's name.
     for (const auto& t : m)
-      if (std::smatch h; std::regex_match(t, h, aviso)) hallados.push_back(h);
+      if (std::smatch h; std::regex_search(t, h, aviso)) {
+        EXPECT_EQ(t.rfind("Velocidad de inundación (", 0), 0u) << t;
+        hallados.push_back(h);
+      }
     if (k.gas == 0) {
       EXPECT_TRUE(hallados.empty()) << ::testing::PrintToString(m);
       continue;
@@ -870,6 +878,11 @@ TEST_F(Corrida, CargaSobreLaInundacionMedidaConAviso) {
     in.TxtDis[kDisCriterio] = k.valor;
     for (int i : {kGasFondo, kGasCima}) in.Dato(kDatoDensidad, i) = k.rhoG;
     c = k.c;
+    // These designs weigh the gas load alone: on the packing of Fp 100 1/ft no bed carries more
+    // than ten times its flood pressure drop (0.24 bar/m), and a design to more ends without a
+    // column; without a packing factor nothing bounds the target.
+    caso.Empaque = prueba::EmpaqueEjemplo();
+    if (k.modo == 1) caso.Empaque[kEmpFactorHumedo] = Variante::Null();
     ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
     const auto m = p.Mensajes();
     for (const char* t : {kTextoDisenoSobreIntervalo, kTextoCapacidadFueraDeIntervalo})
