@@ -754,6 +754,24 @@ TEST(CaidaPresion, GraficoDeEckert) {
   EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0.1, 0).has_value());
 }
 
+// Eckert's chart reading tells its curves apart from the second up only: over the chart's flow
+// parameters (0.01 to 5) the fit draws the two lowest, 0.05 and 0.1 in H2O/ft, at least
+// kSeparacionMinimaCurvas apart in log Y per decade of pressure drop (0.885 or more, least at
+// X 5). A change of coefficients that draws them closer fails here. Each curve's log Y is the
+// residual FuncionEckert gives against a capacity term of 1.
+TEST(CaidaPresion, CurvasMasBajasDeEckertSeparadas) {
+  const double b = 1 / (kPiePorMetro * kPiePorMetro);  // Y = b (3.2808 u_G)² = 1 at u_G 1 m/s
+  const double decada = std::log10(kCurvasGraficoEckert[1] / kCurvasGraficoEckert[0]);
+  for (int i = 0; i <= 1000; ++i) {
+    const double X =
+        kParametroFlujoMinimoGrafico *
+        std::pow(kParametroFlujoMaximoGrafico / kParametroFlujoMinimoGrafico, i / 1000.0);
+    const double baja = FuncionEckert(kCoeficientesEckert, X, b, kCurvasGraficoEckert[0], 1.0);
+    const double alta = FuncionEckert(kCoeficientesEckert, X, b, kCurvasGraficoEckert[1], 1.0);
+    ASSERT_GE((alta - baja) / decada, kSeparacionMinimaCurvas) << "X " << X;
+  }
+}
+
 // Strigle's surface rises with the gas load at any fixed liquid load wherever EnGraficoStrigle
 // holds, without a test of the gas slope of its own: every point of the chart (flow parameters
 // 0.01 to 5, capacity parameters to 4) against the same liquid with 1 % more gas. The chart's
