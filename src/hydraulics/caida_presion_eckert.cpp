@@ -45,10 +45,10 @@ std::optional<LecturaEckert> LeerGraficoEckert(const CoeficientesEckert& C, doub
     return (curvas[k + 1].logY - curvas[k].logY) /
            std::log10(kCurvasGraficoEckert[k + 1] / kCurvasGraficoEckert[k]);
   };
-  // The highest curve the fit tells apart from the one below it, at this flow parameter.
+  // The highest curve the fit tells apart from the one below it, at this flow parameter. The two
+  // lowest need no test: within the chart's flow parameters they stand 0.885 or more apart.
   int alta = 1;
   while (alta + 1 < n && separacion(alta) >= kSeparacionMinimaCurvas) ++alta;
-  const bool legibles = separacion(0) >= kSeparacionMinimaCurvas;
   // The pair the point lies between, or the nearest one off either end.
   int k = 0;
   while (k + 1 < alta && t > curvas[k + 1].logY) ++k;
@@ -60,7 +60,7 @@ std::optional<LecturaEckert> LeerGraficoEckert(const CoeficientesEckert& C, doub
   // d log10 p / d log10 X at a fixed gas load is −m/s, and d ln p / d ln u_G at a fixed liquid
   // load (X ∝ 1/u_G, Y ∝ u_G²) is (2 + m)/s, m the curves' slope weighted as the point lies.
   const double m = (1.0 - w) * curvas[k].pendiente + w * curvas[k + 1].pendiente;
-  const bool en = legibles && w >= 0 && w <= 1 && X >= kParametroFlujoMinimoGrafico &&
+  const bool en = w >= 0 && w <= 1 && X >= kParametroFlujoMinimoGrafico &&
                   X <= kParametroFlujoMaximoGrafico && curvas[k].pendiente < 0 &&
                   curvas[k + 1].pendiente < 0 && (2.0 + m) / s >= 1.0;
   if (!std::isfinite(caida)) return std::nullopt;

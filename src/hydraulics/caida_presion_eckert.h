@@ -76,7 +76,10 @@ inline constexpr std::array<double, 6> kCurvasGraficoEckert{0.05, 0.10, 0.25, 0.
 // still tell them apart. On the chart they stand at 0.25 or more everywhere (Prahl's reading of
 // it, Y = p/(14X + 6 + (35X + 3)p), gives 0.25 between 1.0 and 1.5 in H2O/ft at X 5); beyond X
 // ≈ 1.6 the fit draws the curves of 1.0 and 1.5 closer than 0.1, and from X ≈ 2.1 it crosses
-// them, where a 0.2 % load step would move the pressure drop by 5 % or more.
+// them, where a 0.2 % load step would move the pressure drop by 5 % or more. Only those two
+// come that close: over the chart's flow parameters the fit draws the two lowest curves (0.05 and
+// 0.1 in H2O/ft) 0.885 or more apart (least at X 5), so the reading tests the spacing from the
+// second curve up (CaidaPresion.CurvasMasBajasDeEckertSeparadas sweeps it).
 inline constexpr double kSeparacionMinimaCurvas = 0.1;
 
 // The pressure drop read off Eckert's chart at flow parameter X and capacity term Y, in

@@ -717,23 +717,32 @@ TEST(CaidaPresion, AjustesFueraDelGraficoConservanSuValorYLoDicen) {
 // parameter (the pressure drop would fall as the liquid grows); between 0.5 and 1.0 there it is
 // on. At X 4.5 between 0.05 and 0.1, and at X 5 between 0.25 and 0.5, the curves fall so
 // steeply that the pressure drop would rise more slowly than the gas velocity: off; at X 1
-// between 0.05 and 0.1 it is on. Each point's capacity term lies at the pair's geometric mean
-// (or 0.01 % past a curve); the expected pressure drops were worked in a separate script from
-// the published coefficients (six digits).
+// between 0.05 and 0.1 it is on. Those points' capacity terms lie at the pair's geometric mean
+// (or 0.01 % past a curve), where the two curves' slopes weigh alike. Off it the slope of the
+// nearer curve weighs more: at X 2.8 between 0.05 and 0.1 the lower curve falls less steeply
+// (slope −1.014 against −1.101), so the pressure drop rises with the gas as u_G^1.029 a fifth of
+// the way up (on) and as u_G^0.977 three quarters up (off); at X 1.9 a sixth of the way from
+// 0.25 to 0.5 it rises as u_G^1.012 (on). At X 0.0105 a sixth of the way from 0.25 to 0.5 the
+// lower curve rises with the flow parameter: off, though the upper one falls. The expected
+// pressure drops were worked in a separate script from the published coefficients by the
+// reading rule above (six digits: tolerance 1e-5); the gas exponents lie 1 % or more from 1, so
+// no rounding decides a row.
 TEST(CaidaPresion, GraficoDeEckert) {
   struct Punto {
     double X, Y, caida;  // caida in H2O/ft
     bool en;
   };
   const Punto puntos[] = {
-      {0.1, 0.00451143, 0.0500033, true},  {0.1, 0.00451053, 0.0499967, false},
-      {0.1, 0.0865829, 1.49971, true},     {0.1, 0.0866003, 1.50029, false},
-      {0.01, 0.0867428, 0.707107, true},   {0.0099, 0.086797, 0.707107, false},
-      {5.0, 0.001778, 0.707107, true},     {5.01, 0.00177226, 0.707107, false},
-      {3.0, 0.00383483, 0.707107, true},   {3.0, 0.00421905, 1.00367, false},
+      {0.1, 0.00451143, 0.0500033, true},   {0.1, 0.00451053, 0.0499967, false},
+      {0.1, 0.0865829, 1.49971, true},      {0.1, 0.0866003, 1.50029, false},
+      {0.01, 0.0867428, 0.707107, true},    {0.0099, 0.086797, 0.707107, false},
+      {5.0, 0.001778, 0.707107, true},      {5.01, 0.00177226, 0.707107, false},
+      {3.0, 0.00383483, 0.707107, true},    {3.0, 0.00421905, 1.00367, false},
       {0.0105, 0.0253658, 0.158114, false}, {0.0105, 0.0864751, 0.707107, true},
       {4.5, 0.000638488, 0.0707107, false}, {5.0, 0.00126543, 0.353553, false},
-      {1.0, 0.00273476, 0.0707107, true},
+      {1.0, 0.00273476, 0.0707107, true},   {2.8, 0.0009, 0.0571795, true},
+      {2.8, 0.0013, 0.0844922, false},      {1.9, 0.0038, 0.279722, true},
+      {0.0105, 0.042, 0.282951, false},
   };
   for (const auto& q : puntos) {
     const auto l = LeerGraficoEckert(kCoeficientesEckert, q.X, q.Y);
@@ -743,6 +752,24 @@ TEST(CaidaPresion, GraficoDeEckert) {
   }
   EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0, 0.01).has_value());
   EXPECT_FALSE(LeerGraficoEckert(kCoeficientesEckert, 0.1, 0).has_value());
+}
+
+// Eckert's chart reading tells its curves apart from the second up only: over the chart's flow
+// parameters (0.01 to 5) the fit draws the two lowest, 0.05 and 0.1 in H2O/ft, at least
+// kSeparacionMinimaCurvas apart in log Y per decade of pressure drop (0.885 or more, least at
+// X 5). A change of coefficients that draws them closer fails here. Each curve's log Y is the
+// residual FuncionEckert gives against a capacity term of 1.
+TEST(CaidaPresion, CurvasMasBajasDeEckertSeparadas) {
+  const double b = 1 / (kPiePorMetro * kPiePorMetro);  // Y = b (3.2808 u_G)² = 1 at u_G 1 m/s
+  const double decada = std::log10(kCurvasGraficoEckert[1] / kCurvasGraficoEckert[0]);
+  for (int i = 0; i <= 1000; ++i) {
+    const double X =
+        kParametroFlujoMinimoGrafico *
+        std::pow(kParametroFlujoMaximoGrafico / kParametroFlujoMinimoGrafico, i / 1000.0);
+    const double baja = FuncionEckert(kCoeficientesEckert, X, b, kCurvasGraficoEckert[0], 1.0);
+    const double alta = FuncionEckert(kCoeficientesEckert, X, b, kCurvasGraficoEckert[1], 1.0);
+    ASSERT_GE((alta - baja) / decada, kSeparacionMinimaCurvas) << "X " << X;
+  }
 }
 
 // Strigle's surface rises with the gas load at any fixed liquid load wherever EnGraficoStrigle

@@ -19,14 +19,15 @@ namespace {
 constexpr double kPi = 3.141592654;
 
 // A run with correlations of the test's own: ΔP = c/A², a flooding velocity of 3 m/s, a
-// holdup that follows the area; each call is recorded in order.
+// holdup that follows the area; each call is recorded in order, and the points the holdup and
+// the pressure drop are given.
 struct Corrida : ::testing::Test {
   prueba::ContextoPrueba p;
   ModeloCaso& caso = p.contexto.caso;
   EntradaCaso in = prueba::EntradaReferencia(false);
   CorrelacionesHidraulicas hid;
   std::vector<std::string> llamadas;
-  std::vector<PuntoOperacion> extremos;
+  std::vector<PuntoOperacion> extremos, puntosCaida;
   double c = 0.01;  // bar/m · m⁴
   double uInundacion = 3.0;
   double uFila = 0;  // the flooding velocity of the row's other entries
@@ -42,6 +43,7 @@ struct Corrida : ::testing::Test {
     };
     hid.CaidaPresion = [&](const EntornoCorrelacion&, const PuntoOperacion& e, int) {
       llamadas.push_back("caida");
+      puntosCaida.push_back(e);
       return c / (e.A * e.A);
     };
     // Only the chosen flooding entry computes: the row's other entries give 0 (no entry), so a
@@ -599,6 +601,32 @@ TEST_F(Corrida, EvaluacionConservaLaGeometria) {
   uInundacion = -1;
   ASSERT_TRUE(Ejecutar().Completa());
   EXPECT_EQ(caso.ResCapMaxima, -1);
+}
+
+// Rating's capacity by the flood pressure drop tries gas loads in the rated column: every trial
+// hands the pressure drop the rated diameter (0.5 m, which Billet-Schultes' wall factor reads)
+// and the rated liquid velocity, whatever its own cross-section; with Stichlmair-Fair, which
+// reads the holdup, the holdup gets the same point.
+TEST_F(Corrida, CapacidadDeEvaluacionEnsayaLaColumnaEvaluada) {
+  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  for (int caida : {kDpBilletSchultes, kDpStichlmair}) {
+    SCOPED_TRACE(caida);
+    in.CmbCorrelacion[kListaCaidaPresion] = caida;
+    extremos.clear();
+    puntosCaida.clear();
+    ASSERT_TRUE(Ejecutar().Completa());
+    ASSERT_GT(caso.ResCapMaxima, 0);
+    const double A = caso.AreaTransversal, uL = caso.FlujoVolCorriente[kLiquidoFondo] / A;
+    int ensayos[2] = {0, 0};  // the holdup's and the pressure drop's points off the rated area
+    for (int j = 0; j < 2; ++j)
+      for (const PuntoOperacion& e : j ? puntosCaida : extremos) {
+        ASSERT_TRUE(e.D == 0.5 && std::abs(e.uL - uL) <= 1e-12 * uL)
+            << "A " << e.A << ": D " << e.D << ", uL " << e.uL << " (rated " << uL << ")";
+        ensayos[j] += e.A != A;
+      }
+    EXPECT_GT(ensayos[1], 2);
+    EXPECT_EQ(ensayos[0], caida == kDpStichlmair ? ensayos[1] : 0);
+  }
 }
 
 // A packing without packing factor and entry 0: the message, ResCaidaInundacion = −1, no
