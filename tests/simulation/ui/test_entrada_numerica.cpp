@@ -213,6 +213,50 @@ TEST_F(EntradaNumericaTest, ComaDecimalDelUsuario) {
   Escribir(caja, "1.5");
 }
 
+// The README's pressure typed in the other locale's form, in es_ES and en_US: message 1149 as
+// it stands, then on a line of its own the box's label and the number as this locale writes
+// it, which the box then takes and the run reads.
+TEST_F(EntradaNumericaTest, FormatoNoReconocidoNombraLaCajaYLaForma) {
+  struct Caso {
+    QLocale local;
+    const char* tecleado;
+    const char* forma;
+    int corriente;  // each locale its own box: a box takes back the text of the value it holds
+  };
+  const Caso casos[] = {
+      {QLocale(QLocale::Spanish, QLocale::Spain), "1.01325", "1,01325", 0},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "1,01325", "1.01325", 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    QLocale::setDefault(c.local);
+    QLineEdit* caja = Dato(kDatoPresion, c.corriente);
+    caja->setFocus();
+    caja->clear();
+    QTest::keyClicks(caja, QString::fromLatin1(c.tecleado));
+    {
+      DialogosGuion guion;
+      guion.Caja(k1149);
+      Salir(caja);
+      ASSERT_EQ(guion.mostradas.size(), 1u);
+      EXPECT_EQ(guion.mostradas[0].texto.toStdString(),
+                QStringLiteral("No se reconoce el formato de número. Verifique en la "
+                               "configuración regional del sistema los formatos validos.\n"
+                               "Campo \"Presión\": escriba %1 según la configuración regional "
+                               "del sistema.")
+                    .arg(QString::fromLatin1(c.forma))
+                    .toStdString());
+    }
+    EXPECT_TRUE(caja->hasFocus());
+    EXPECT_EQ(caja->text(), c.tecleado);
+    Escribir(caja, QString::fromLatin1(c.forma));
+    EXPECT_EQ(caja->text(), c.forma);
+    Correr();
+    EXPECT_DOUBLE_EQ(contexto.caso.PresionCorriente[c.corriente], 1.01325);
+    // Written in this locale's form, which the next locale's run would not read.
+    Escribir(caja, "");
+  }
+}
+
 // A box refused as the user clicks another stream's tab or node (a number in the other
 // locale's form, "298.15" under a decimal comma, "298,15" under a point; a negative pressure)
 // keeps its stream on screen: after the message, that stream's tab and node again and the
