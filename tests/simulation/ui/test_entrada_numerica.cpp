@@ -562,6 +562,61 @@ TEST_F(EntradaNumericaTest, CriterioYDiametro) {
   EXPECT_EQ(diseno->ModoCalculo(), 1);
 }
 
+// A pressure drop kept for its criterion while another is chosen: Pa configured, 2000 Pa/m
+// (0.02 bar/m) typed, then the approach to flooding chosen.
+struct CriterioGuardadoTest : EntradaNumericaTest {
+  void SetUp() override {
+    EntradaNumericaTest::SetUp();
+    if (HasFatalFailure()) return;
+    criterio = Caja("TxtDis", 0);
+    diametro = Caja("TxtDis", 1);
+    ASSERT_NO_FATAL_FAILURE(Configurar(kCatPresion, "Pa"));
+    vista->ElegirNodo(kNodoDiseno);
+    Escribir(criterio, "2000");
+    ElegirCriterio(1);
+    ASSERT_EQ(criterio->text().toStdString(), "");
+  }
+  void Configurar(int categoria, const char* nombre) {
+    const auto& nombres = contexto.unidades.NombreUnidad[categoria];
+    const auto u = std::find(nombres.begin(), nombres.end(), nombre);
+    ASSERT_NE(u, nombres.end()) << nombre;
+    contexto.unidades.UnidadActual[categoria] = static_cast<int16_t>(u - nombres.begin());
+    vista->LlenarCombosUnidades();
+  }
+  void ElegirCriterio(int i) {
+    vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_%1").arg(i))->click();
+  }
+
+  QLineEdit* criterio = nullptr;
+  QLineEdit* diametro = nullptr;
+};
+
+// A value the user deleted stays deleted: once it came back with its criterion and was then
+// emptied for a diameter, choosing the criterion again without the diameter brings nothing.
+TEST_F(CriterioGuardadoTest, ElValorBorradoNoVuelve) {
+  PaginaDiseno* diseno = vista->Diseno();
+  ElegirCriterio(0);
+  ASSERT_EQ(criterio->text().toStdString(), "2000");
+  Escribir(criterio, "");
+  Escribir(diametro, "0.5");
+  ElegirCriterio(1);
+  Escribir(diametro, "");
+  ElegirCriterio(0);
+  EXPECT_EQ(criterio->text().toStdString(), "");
+  EXPECT_EQ(diseno->ModoCalculo(), kModoNinguno);
+  EXPECT_TRUE(diametro->isEnabled());
+}
+
+// The kept pressure drop follows a change of the length unit, not only of the pressure unit:
+// 0.02 bar/m is 2000 Pa/m, and 2000 Pa/m × 0.3048 m/ft = 609.6 Pa/ft.
+TEST_F(CriterioGuardadoTest, SigueAlCambioDeUnidadDeLongitud) {
+  ASSERT_NO_FATAL_FAILURE(Configurar(kCatLongitud, "feet"));
+  ElegirCriterio(0);
+  EXPECT_EQ(Lista("CmbDis", 0)->currentText().toStdString(), "Pa/feet");
+  EXPECT_EQ(criterio->text().toStdString(), "609.6");
+  EXPECT_EQ(vista->Diseno()->ModoCalculo(), kModoDiseno);
+}
+
 // Negative values are refused on leaving, the focus kept; a temperature only below 0 K.
 TEST_F(EntradaNumericaTest, ValoresNegativos) {
   QLineEdit* presion = Dato(kDatoPresion, 0);
