@@ -89,6 +89,31 @@ NumeroLeido AnalizarNumero(std::string_view texto, char separador) {
   return {NumeroLeido::Forma::Numero, v};
 }
 
+std::optional<std::string> EscritoConSeparador(std::string_view texto, char separador) {
+  std::size_t i = 0, fin = texto.size();
+  while (i < fin && EsBlanco(texto[i])) ++i;
+  while (fin > i && EsBlanco(texto[fin - 1])) --fin;
+  std::string s(texto.substr(i, fin - i));
+  const char otra = separador == ',' ? '.' : ',';
+  const std::size_t marca = s.find(otra);
+  if (marca == std::string::npos || s.find(otra, marca + 1) != std::string::npos) return {};
+  // One to three digits, not starting with 0, then three: a group of thousands as much as a
+  // decimal part, and the two readings are a thousand times apart.
+  const std::size_t inicio = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+  const std::size_t mantisa = std::min(s.find_first_of("eE"), s.size());
+  const auto digitos = [&s](std::size_t a, std::size_t b) {
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(a),
+                       s.begin() + static_cast<std::ptrdiff_t>(b), EsDigito);
+  };
+  const std::size_t antes = marca - inicio;
+  if (antes >= 1 && antes <= 3 && s[inicio] != '0' && digitos(inicio, marca) &&
+      mantisa - marca == 4 && digitos(marca + 1, mantisa))
+    return {};
+  s[marca] = separador;
+  if (!LeerNumeroRegional(s, separador)) return {};
+  return s;
+}
+
 std::string FormatoGeneral(double valor, Precision precision, char separador) {
   const bool simple = precision == Precision::Simple;
   if (!std::isfinite(valor)) return {};

@@ -37,6 +37,13 @@ inline std::optional<double> LeerNumeroRegional(std::string_view texto, char sep
   return AnalizarNumero(texto, separador).Valor();
 }
 
+// A text that is no number in the regional format, written with `separador` in place of the
+// other decimal mark ("1.01325" under ',' is "1,01325", "0,5" under '.' is "0.5"): what the
+// user most likely meant. Nothing where the text holds no other mark or more than one, where
+// that mark may as well group thousands ("101.325" under ',' may be 101325), or where the
+// text so written is still no number.
+std::optional<std::string> EscritoConSeparador(std::string_view texto, char separador);
+
 // The general text form of a number after rounding it to `precision`: at most 7 (Simple) or
 // 15 (Doble) significant digits, no trailing zeros, the exponent form from 1E-05 down and from
 // 1E+07 (Simple) / 1E+15 (Doble) up ("1E-05", "1.234568E+08"), `separador` as the decimal

@@ -29,6 +29,22 @@ QString NombreCampo(const QWidget* control) {
   return {};
 }
 
+QString TextoFormatoNoReconocido(const QString& texto, const QString& campo) {
+  const char separador = SeparadorDecimal();
+  const std::optional<std::string> escrito = EscritoConSeparador(texto.toStdString(), separador);
+  // The user's own number where it can be rewritten; the number never last before the full
+  // stop, where its own separator could be taken for it.
+  const QString forma =
+      escrito ? QString::fromStdString(*escrito)
+              : QStringLiteral("los números como 1234") + QLatin1Char(separador) + u'5';
+  const QString linea =
+      campo.isEmpty()
+          ? QStringLiteral("Escriba %1 según la configuración regional del sistema.").arg(forma)
+          : QStringLiteral("Campo \"%1\": escriba %2 según la configuración regional del sistema.")
+                .arg(campo, forma);
+  return TextoRecursoQt(1149) + QLatin1Char('\n') + linea;
+}
+
 CajaNumero::CajaNumero(QWidget* parent) : QLineEdit(parent) {
   setValidator(new ValidadorNumero(this));
 }
@@ -84,7 +100,7 @@ bool CajaNumero::Comprobar() {
     Q_EMIT Comprobada();
     return true;
   }
-  Rechazar(TextoRecursoQt(1149));
+  Rechazar(TextoFormatoNoReconocido(text(), NombreCampo(this)));
   return false;
 }
 

@@ -14,15 +14,22 @@ char SeparadorDecimal();
 // label whose buddy it is (without "&" and a closing ":"); empty when it has neither.
 QString NombreCampo(const QWidget* control);
 
+// Message 1149 for `texto`, which is no number, and on a line of its own the field it was typed
+// in (`campo`, where it has a name) and the form the locale expects: the text itself with the
+// locale's decimal separator where that makes a number of it (1.01325 typed under es_ES is
+// "1,01325"), an example otherwise.
+QString TextoFormatoNoReconocido(const QString& texto, const QString& campo);
+
 // A box that takes one number: the key filter, and the check on leaving it. A number in the
 // regional format is written back in the general form of the box's precision (1e3 → 1000,
-// 3.14159265 → 3.141593 with Simple); other text shows message 1149 once and takes the focus
-// back, the text kept as typed; so does a number the box's range cannot hold (a Simple
-// range: beyond ±3.402823E+38, or so small that it would read 0), with a message that names
-// the box. An empty box passes, and so does "-" where it marks a missing value; a box holding
-// only that mark takes the first key typed in its place (so 2,083 typed after a click into "-"
-// is 2,083, not -2,083). Focus lost to a message box or a pop-up is not a leave; a read-only box
-// is checked like any other unless the window says otherwise.
+// 3.14159265 → 3.141593 with Simple); other text shows message 1149 with the field and the
+// form the locale expects (TextoFormatoNoReconocido) once and takes the focus back, the text
+// kept as typed; so does a number the box's range cannot hold (a Simple range: beyond
+// ±3.402823E+38, or so small that it would read 0), with a message that names the box. An
+// empty box passes, and so does "-" where it marks a missing value; a box holding only that
+// mark takes the first key typed in its place (so 2,083 typed after a click into "-" is 2,083,
+// not -2,083). Focus lost to a message box or a pop-up is not a leave; a read-only box is
+// checked like any other unless the window says otherwise.
 class CajaNumero : public QLineEdit {
   Q_OBJECT
 

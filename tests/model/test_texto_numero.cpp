@@ -74,6 +74,42 @@ TEST(AnalizarNumero, FormaYValorDeUnaLectura) {
   EXPECT_EQ(pequeno.valor, 0.0);
 }
 
+// The other decimal mark read as the locale's, where that is all the text lacks to be a
+// number and the mark cannot be a thousands group.
+TEST(EscritoConSeparador, CasosDeLaTabla) {
+  struct Caso {
+    const char* texto;
+    char separador;
+    std::optional<std::string> esperado;
+  };
+  const Caso casos[] = {
+      {"1.01325", ',', "1,01325"},
+      {"1,01325", '.', "1.01325"},
+      {" -0.5E-3 ", ',', "-0,5E-3"},
+      {"+.5", ',', "+,5"},
+      {"1234.5", ',', "1234,5"},
+      {"0.325", ',', "0,325"},
+      {"1.5e3", ',', "1,5e3"},
+      // A group of thousands as much as a decimal part.
+      {"101.325", ',', std::nullopt},
+      {"-1,000", '.', std::nullopt},
+      {"1.000e3", ',', std::nullopt},
+      // More than one mark, both marks, none, or still no number.
+      {"1.234.567", ',', std::nullopt},
+      {"1.234,5", ',', std::nullopt},
+      {"1,234.5", '.', std::nullopt},
+      {"1e", ',', std::nullopt},
+      {"1 5", ',', std::nullopt},
+      {"1.", ',', "1,"},
+      {".", ',', std::nullopt},
+      {"1.5e", ',', std::nullopt},
+      {"", ',', std::nullopt},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(EscritoConSeparador(c.texto, c.separador), c.esperado)
+        << "\"" << c.texto << "\" under '" << c.separador << "'";
+}
+
 // Under a Spanish desktop the C library's decimal point is the comma. Reading and writing
 // must not follow it: with strtod or printf back in the reader or writer "0,75" reads as 0
 // (strtod stops at the point it is handed) and 0.75 is written "0,75" under '.'.

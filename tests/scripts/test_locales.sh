@@ -3,8 +3,9 @@
 # replaced on PATH by stand-ins in a scratch folder, so that the machine's locales are never
 # touched: the stand-in localedef only notes what it was asked to make, and the stand-in locale
 # lists the machine's locales and those. The script must only add: it makes each missing locale
-# and lists it in locale.gen, leaves every line it does not need alone, and never calls
-# locale-gen, whose Debian form deletes the locales that locale.gen does not list.
+# and lists it in locale.gen, leaves every line it does not need alone, never writes a locale.gen
+# where there is none, and never calls locale-gen, whose Debian form deletes the locales that
+# locale.gen does not list. Without VELUMBRA_LOCALES it makes the four locales the tests take.
 # test_locales.sh SCRIPT
 set -euo pipefail
 
@@ -40,11 +41,12 @@ cat >"$tmp/bin/locale-gen" <<EOF
 echo "locale-gen \$*" >>"$llamadas"
 EOF
 # Only "locale -a" is asked for. One write, and a reader that stops early (grep -q) is no
-# failure.
+# failure. SIN_LOCALES_MAQUINA leaves out the machine's own, as on a machine that has none of
+# the script's.
 cat >"$tmp/bin/locale" <<EOF
 #!/usr/bin/env bash
 trap '' PIPE
-lista="\$("$locale_real" -a; cat "$hechos")"
+lista="\$([ -n "\${SIN_LOCALES_MAQUINA:-}" ] || "$locale_real" -a; cat "$hechos")"
 printf '%s\n' "\$lista" 2>/dev/null || true
 EOF
 cat >"$tmp/bin/sudo" <<'EOF'
@@ -107,6 +109,26 @@ elif ! grep -q 'Could not generate the locales xw_XW.UTF-8' "$tmp/salida"; then
   falla "a locale localedef did not make: $(cat "$tmp/salida")"
 fi
 grep -q '^locale-gen' "$llamadas" && falla "the script called locale-gen"
+
+# 4. Without VELUMBRA_LOCALES, on a machine that has none of them: the default list, each of
+# its four locales made and listed.
+: >"$llamadas"
+: >"$hechos"
+cp "$tmp/base" "$tmp/locale.gen"
+PATH="$tmp/bin:$PATH" VELUMBRA_LOCALE_GEN="$tmp/locale.gen" SIN_LOCALES_MAQUINA=1 \
+  env -u VELUMBRA_LOCALES bash "$script" >"$tmp/salida" 2>&1 ||
+  falla "the default list: $(cat "$tmp/salida")"
+for loc in es_ES en_US ar_EG tr_TR; do
+  grep -qx "$loc.utf8" "$hechos" || falla "the default list does not make $loc.UTF-8"
+  grep -qx "$loc.UTF-8 UTF-8" "$tmp/locale.gen" || falla "the default list leaves $loc.UTF-8 unlisted"
+done
+
+# 5. A locale.gen that does not exist: the locale is made, and no file is written in its place.
+: >"$llamadas"
+PATH="$tmp/bin:$PATH" VELUMBRA_LOCALE_GEN="$tmp/ausente.gen" VELUMBRA_LOCALES="xv_XV.UTF-8" \
+  bash "$script" >"$tmp/salida" 2>&1 || falla "without locale.gen: $(cat "$tmp/salida")"
+grep -q 'localedef .* xv_XV\.UTF-8$' "$llamadas" || falla "without locale.gen xv_XV.UTF-8 was not made"
+[ -e "$tmp/ausente.gen" ] && falla "without locale.gen the script wrote one"
 
 # Whatever ran, the machine has every locale it had.
 maquina_despues="$("$locale_real" -a | sort)"

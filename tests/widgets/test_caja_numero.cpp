@@ -2,11 +2,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "widgets/caja_numero.h"
@@ -98,6 +101,83 @@ TEST(CajaNumero, TextoQueNoEsNumeroAvisaUnaVezYGuardaElFoco) {
   EXPECT_TRUE(v.caja->hasFocus());
   EXPECT_EQ(guion.mostradas.at(0).icono, QMessageBox::Warning);
   EXPECT_EQ(guion.mostradas.at(0).titulo, "Velumbra");
+}
+
+// Text that is no number: message 1149 as it stands, then on a line of its own the box's name
+// (its accessible name, else its label as the user sees it) and the form this locale expects:
+// the typed number with the locale's separator, which the box then takes, or an example where
+// no such rewriting holds (a mark that may group thousands, two marks, no mark).
+TEST(CajaNumero, FormatoNoReconocidoDiceCampoYForma) {
+  const QString k1149 = QStringLiteral(
+      "No se reconoce el formato de número. Verifique en la configuración regional del sistema "
+      "los formatos validos.\n");
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  const QLocale en(QLocale::English, QLocale::UnitedStates);
+  struct Caso {
+    QLocale local;
+    bool etiqueta;       // a label "&Presión:" names the box
+    const char* nombre;  // its accessible name, "" for none
+    const char* tecleado;
+    const char* linea;
+    std::optional<double> aceptado;  // the number the rewritten form is read as
+  };
+  const Caso casos[] = {
+      {es, true, "", "1.01325",
+       "Campo \"Presión\": escriba 1,01325 según la configuración regional del sistema.", 1.01325},
+      {en, true, "", "1,01325",
+       "Campo \"Presión\": escriba 1.01325 según la configuración regional del sistema.", 1.01325},
+      {es, true, "Presión de cima", "-2.5E-3",
+       "Campo \"Presión de cima\": escriba -2,5E-3 según la configuración regional del sistema.",
+       -2.5e-3},
+      {es, false, "", "1.01325", "Escriba 1,01325 según la configuración regional del sistema.",
+       1.01325},
+      {es, true, "", "101.325",
+       "Campo \"Presión\": escriba los números como 1234,5 según la configuración regional del "
+       "sistema.",
+       std::nullopt},
+      {en, true, "", "1,013",
+       "Campo \"Presión\": escriba los números como 1234.5 según la configuración regional del "
+       "sistema.",
+       std::nullopt},
+      {es, true, "", "1.234,5",
+       "Campo \"Presión\": escriba los números como 1234,5 según la configuración regional del "
+       "sistema.",
+       std::nullopt},
+      {en, false, "", "1e",
+       "Escriba los números como 1234.5 según la configuración regional del sistema.",
+       std::nullopt},
+  };
+  const QLocale anterior;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tecleado) + " " + c.local.name().toStdString());
+    QLocale::setDefault(c.local);
+    Ventana v;
+    if (c.etiqueta) {
+      auto* etiqueta = new QLabel(QStringLiteral("&Presión:"), &v.ventana);
+      etiqueta->setBuddy(v.caja);
+      v.ventana.layout()->addWidget(etiqueta);
+    }
+    v.caja->setAccessibleName(QString::fromUtf8(c.nombre));
+    v.Escribir(QString::fromUtf8(c.tecleado));
+    {
+      DialogosGuion guion;
+      guion.Caja(k1149);
+      v.Salir();
+      ASSERT_EQ(guion.mostradas.size(), 1u);
+      EXPECT_EQ(guion.mostradas[0].texto.toStdString(), (k1149 + c.linea).toStdString());
+    }
+    EXPECT_TRUE(v.caja->hasFocus());
+    EXPECT_EQ(v.caja->text().toStdString(), c.tecleado);
+    if (!c.aceptado) continue;
+    // What the line says to type is what the box takes.
+    const QString linea = QString::fromUtf8(c.linea);
+    const qsizetype desde = linea.indexOf(QStringLiteral("escriba "), 0, Qt::CaseInsensitive) + 8;
+    v.Escribir(linea.mid(desde, linea.indexOf(QLatin1Char(' '), desde) - desde));
+    v.Salir();
+    EXPECT_TRUE(v.otra->hasFocus());
+    EXPECT_EQ(v.caja->Valor(), c.aceptado);
+  }
+  QLocale::setDefault(anterior);
 }
 
 TEST(CajaNumero, LeeConElSeparadorDelLocal) {

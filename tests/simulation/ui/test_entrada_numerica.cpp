@@ -213,6 +213,50 @@ TEST_F(EntradaNumericaTest, ComaDecimalDelUsuario) {
   Escribir(caja, "1.5");
 }
 
+// The README's pressure typed in the other locale's form, in es_ES and en_US: message 1149 as
+// it stands, then on a line of its own the box's label and the number as this locale writes
+// it, which the box then takes and the run reads.
+TEST_F(EntradaNumericaTest, FormatoNoReconocidoNombraLaCajaYLaForma) {
+  struct Caso {
+    QLocale local;
+    const char* tecleado;
+    const char* forma;
+    int corriente;  // each locale its own box: a box takes back the text of the value it holds
+  };
+  const Caso casos[] = {
+      {QLocale(QLocale::Spanish, QLocale::Spain), "1.01325", "1,01325", 0},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "1,01325", "1.01325", 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    QLocale::setDefault(c.local);
+    QLineEdit* caja = Dato(kDatoPresion, c.corriente);
+    caja->setFocus();
+    caja->clear();
+    QTest::keyClicks(caja, QString::fromLatin1(c.tecleado));
+    {
+      DialogosGuion guion;
+      guion.Caja(k1149);
+      Salir(caja);
+      ASSERT_EQ(guion.mostradas.size(), 1u);
+      EXPECT_EQ(guion.mostradas[0].texto.toStdString(),
+                QStringLiteral("No se reconoce el formato de número. Verifique en la "
+                               "configuración regional del sistema los formatos validos.\n"
+                               "Campo \"Presión\": escriba %1 según la configuración regional "
+                               "del sistema.")
+                    .arg(QString::fromLatin1(c.forma))
+                    .toStdString());
+    }
+    EXPECT_TRUE(caja->hasFocus());
+    EXPECT_EQ(caja->text(), c.tecleado);
+    Escribir(caja, QString::fromLatin1(c.forma));
+    EXPECT_EQ(caja->text(), c.forma);
+    Correr();
+    EXPECT_DOUBLE_EQ(contexto.caso.PresionCorriente[c.corriente], 1.01325);
+    // Written in this locale's form, which the next locale's run would not read.
+    Escribir(caja, "");
+  }
+}
+
 // A box refused as the user clicks another stream's tab or node (a number in the other
 // locale's form, "298.15" under a decimal comma, "298,15" under a point; a negative pressure)
 // keeps its stream on screen: after the message, that stream's tab and node again and the
@@ -516,6 +560,61 @@ TEST_F(EntradaNumericaTest, CriterioYDiametro) {
   elegir(0);
   EXPECT_EQ(criterio->text(), "2000");
   EXPECT_EQ(diseno->ModoCalculo(), 1);
+}
+
+// A pressure drop kept for its criterion while another is chosen: Pa configured, 2000 Pa/m
+// (0.02 bar/m) typed, then the approach to flooding chosen.
+struct CriterioGuardadoTest : EntradaNumericaTest {
+  void SetUp() override {
+    EntradaNumericaTest::SetUp();
+    if (HasFatalFailure()) return;
+    criterio = Caja("TxtDis", 0);
+    diametro = Caja("TxtDis", 1);
+    ASSERT_NO_FATAL_FAILURE(Configurar(kCatPresion, "Pa"));
+    vista->ElegirNodo(kNodoDiseno);
+    Escribir(criterio, "2000");
+    ElegirCriterio(1);
+    ASSERT_EQ(criterio->text().toStdString(), "");
+  }
+  void Configurar(int categoria, const char* nombre) {
+    const auto& nombres = contexto.unidades.NombreUnidad[categoria];
+    const auto u = std::find(nombres.begin(), nombres.end(), nombre);
+    ASSERT_NE(u, nombres.end()) << nombre;
+    contexto.unidades.UnidadActual[categoria] = static_cast<int16_t>(u - nombres.begin());
+    vista->LlenarCombosUnidades();
+  }
+  void ElegirCriterio(int i) {
+    vista->findChild<QRadioButton*>(QStringLiteral("optDiseno_%1").arg(i))->click();
+  }
+
+  QLineEdit* criterio = nullptr;
+  QLineEdit* diametro = nullptr;
+};
+
+// A value the user deleted stays deleted: once it came back with its criterion and was then
+// emptied for a diameter, choosing the criterion again without the diameter brings nothing.
+TEST_F(CriterioGuardadoTest, ElValorBorradoNoVuelve) {
+  PaginaDiseno* diseno = vista->Diseno();
+  ElegirCriterio(0);
+  ASSERT_EQ(criterio->text().toStdString(), "2000");
+  Escribir(criterio, "");
+  Escribir(diametro, "0.5");
+  ElegirCriterio(1);
+  Escribir(diametro, "");
+  ElegirCriterio(0);
+  EXPECT_EQ(criterio->text().toStdString(), "");
+  EXPECT_EQ(diseno->ModoCalculo(), kModoNinguno);
+  EXPECT_TRUE(diametro->isEnabled());
+}
+
+// The kept pressure drop follows a change of the length unit, not only of the pressure unit:
+// 0.02 bar/m is 2000 Pa/m, and 2000 Pa/m × 0.3048 m/ft = 609.6 Pa/ft.
+TEST_F(CriterioGuardadoTest, SigueAlCambioDeUnidadDeLongitud) {
+  ASSERT_NO_FATAL_FAILURE(Configurar(kCatLongitud, "feet"));
+  ElegirCriterio(0);
+  EXPECT_EQ(Lista("CmbDis", 0)->currentText().toStdString(), "Pa/feet");
+  EXPECT_EQ(criterio->text().toStdString(), "609.6");
+  EXPECT_EQ(vista->Diseno()->ModoCalculo(), kModoDiseno);
 }
 
 // Negative values are refused on leaving, the focus kept; a temperature only below 0 K.
