@@ -33,7 +33,9 @@ std::optional<double> MedianaInundacion(const EntornoCorrelacion& entorno, int e
     const double u = inundacion(aparte.entorno, i);
     if (u > 0 && std::isfinite(u) && aparte.SinAvisos()) valores.push_back(u);
   }
-  if (valores.size() < 3) return std::nullopt;
+  // However few: one value is its own median. Where the row gives none, the chosen flooding
+  // entry (one of the row) has a notice as well, and nothing is weighed against it.
+  if (valores.empty()) return std::nullopt;
   std::sort(valores.begin(), valores.end());
   const std::size_t n = valores.size();
   return n % 2 ? valores[n / 2] : std::sqrt(valores[n / 2 - 1] * valores[n / 2]);

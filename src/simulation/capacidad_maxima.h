@@ -34,7 +34,8 @@ inline constexpr double kCapacidadSobreMedianaInundacion = 1.5;
 
 // The median of the flooding velocities (m/s) that a flooding row gives without a notice,
 // inundacion(e, i) being entry i's value with its notices through e; each entry is asked apart
-// (its notices and boxes held). Nothing with fewer than three values.
+// (its notices and boxes held): with two values their geometric mean, with one that value.
+// Nothing where the row gives none.
 std::optional<double> MedianaInundacion(const EntornoCorrelacion& entorno, int entradas,
                                         const std::function<double(const EntornoCorrelacion&,
                                                                    int)>& inundacion);

@@ -1,5 +1,6 @@
 #include "simulation/simulacion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -142,7 +143,7 @@ class Corrida {
   // Why a capacity by the pressure drop at flooding has no value.
   void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
                     Ensayo ensayo);
-  std::vector<std::string> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
+  std::vector<CaidaQueAlcanza> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
   void RevisarInundacion();
   void RevisarContradicciones();
   void RevisarCargaDiseno();
@@ -322,8 +323,8 @@ CapacidadPorCaida Corrida::BuscarCapacidad(double objetivo, Ensayo ensayo) {
 // The pressure-drop entries, besides the chosen one, that reach the flood pressure drop
 // objetivo (bar/m) where they give it without a notice, each asked apart (its notices and
 // boxes held): the choices a user can turn to.
-std::vector<std::string> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo ensayo) {
-  std::vector<std::string> nombres;
+std::vector<CaidaQueAlcanza> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo ensayo) {
+  std::vector<CaidaQueAlcanza> alcanzan;
   const auto fila = FilaCaidaPresion();
   for (int i = 0; i < static_cast<int>(fila.size()); ++i) {
     if (i == Lista(kListaCaidaPresion) || !fila[i].calcular) continue;
@@ -333,15 +334,36 @@ std::vector<std::string> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo ensa
                                     entorno_.actualizaciones};
     const CapacidadPorCaida r =
         BuscarCapacidadCon(aparte, objetivo, i, ensayo, [&] { return !cajas.avisos.empty(); });
-    if (r.fin == FinCapacidad::kHallada) nombres.emplace_back(fila[i].nombre);
+    if (r.fin != FinCapacidad::kHallada || !(r.diseno.area > 0)) continue;
+    const double capacidad = extremo_.QG / r.diseno.area;
+    // A capacity at or above the flooding velocity would end the run in another error: the
+    // rated column's, or, in a design, the one of the column the design would size with it.
+    double inundacion = caso_.ResVelInundacion;
+    if (!ensayo.columnaEvaluada) {
+      const double A = extremo_.QG / (caso_.AproximacionMOC * capacidad);
+      inundacion = correlaciones_.Inundacion && A > 0 && Finito(DiametroDeArea(A))
+                       ? correlaciones_.Inundacion(aparte, Punto(A, DiametroDeArea(A), kSinRetencion),
+                                                   Lista(kListaInundacion), Lista(kListaRetencion))
+                       : 0;
+    }
+    if (Finito(capacidad) && inundacion > 0 && capacidad < inundacion)
+      alcanzan.push_back({std::string(fila[i].nombre), TextoVelocidad(capacidad)});
   }
-  return nombres;
+  return alcanzan;
 }
 
 void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
                            Ensayo ensayo) {
   if (r.fin == FinCapacidad::kSinConvergencia || r.fin == FinCapacidad::kHallada) {
-    Mensaje(kTextoCapacidadSinConvergencia);
+    // Its trials' notices, named as the capacity's, say why where they can; else the search's
+    // own words, under the same name.
+    const std::string rotulo =
+        Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, Nombre(kListaCaidaPresion)));
+    const auto listados = ctx_.mensajes.Mensajes();
+    const bool nombrada = std::any_of(listados.begin(), listados.end(), [&](const auto& t) {
+      return t.rfind(rotulo + ": ", 0) == 0;
+    });
+    if (!nombrada) Mensaje(TextoRotulado(rotulo, kTextoCapacidadSinConvergencia));
     return;
   }
   const double objetivo = caso_.ResCaidaInundacion * kBarPorPulgadaAgua / kMetroPorPie;
@@ -351,7 +373,9 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
     if (e.fraccionInundacion > 0) otra = &e;
   const std::string alternativas = TextoCaidasQueAlcanzan(
       CaidasQueAlcanzan(objetivo, ensayo), otra ? std::string(otra->nombre) : std::string(),
-      otra ? otra->fraccionInundacion : 0);
+      otra ? otra->fraccionInundacion : 0,
+      ensayo.columnaEvaluada && caso_.ResVelInundacion > 0 ? TextoVelocidad(caso_.ResVelInundacion)
+                                                           : std::string());
   const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
   if (r.fin == FinCapacidad::kFueraDeAlcance) {
     Mensaje(std::string(kTextoCapacidadFueraDeAlcance) + ", " + caidaInundacion + ". " +
@@ -466,16 +490,27 @@ EstadoSimulacion Corrida::Hidraulica() {
   const EntradaCapacidad* moc = EntradaDeFila(FilaCapacidadMaxima(), Lista(kListaCapacidadMaxima));
   const bool porCaidaPresion = moc && moc->caidaInundacion;
   const bool porInundacion = moc && !moc->caidaInundacion;
-  // A design stands only when it converged on an area that fits a double: an approach of a
-  // few subnormal percent can drive the area past the largest one.
-  auto disenada = [&](const ResultadoDiseno& r) {
-    return r.Convergido() && r.area > 0 && Finito(r.area) && Finito(DiametroDeArea(r.area));
-  };
+  // A design stands only when it converged on an area that fits a double, and so does its
+  // diameter.
+  auto finita = [&](double A) { return A > 0 && Finito(A) && Finito(DiametroDeArea(A)); };
+  auto disenada = [&](const ResultadoDiseno& r) { return r.Convergido() && finita(r.area); };
   auto fallo = [&](const ResultadoDiseno& r) {
     if (r.fin != FinDiseno::kFalloCorrelacion) Mensaje(kTextoDisenoSinConvergencia);
     // No designed geometry stands: nothing of the failed iteration is shown as a result.
     caso_.AreaTransversal = caso_.DiametroCalculo = 0;
     return EstadoSimulacion::kDisenoFallido;
+  };
+  // An approach of a few subnormal percent, or a gas flow near the largest double, asks for a
+  // column whose diameter no number holds: the data are what to revise.
+  auto sinDiametroFinito = [&] {
+    Mensaje(kTextoDiametroDesbordado);
+    caso_.AreaTransversal = caso_.DiametroCalculo = 0;
+    return EstadoSimulacion::kDatosInvalidos;
+  };
+  // The design by the capacity stops where the capacity has no value: its reason is listed.
+  auto sinCapacidad = [&] {
+    caso_.AreaTransversal = caso_.DiametroCalculo = 0;
+    return EstadoSimulacion::kSinCapacidad;
   };
 
   if (caso_.ModoCalculo == kModoEvaluacion) {
@@ -496,9 +531,15 @@ EstadoSimulacion Corrida::Hidraulica() {
         caso_.ResCapMaxima = -1;
       }
     } else if (porInundacion) {
-      // A failed flooding velocity (−1) gives no capacity rather than a fraction of −1.
-      caso_.ResCapMaxima =
-          caso_.ResVelInundacion < 0 ? -1 : moc->fraccionInundacion * caso_.ResVelInundacion;
+      // A failed flooding velocity (−1) gives no capacity rather than a fraction of −1, and
+      // the capacity says so under its own name.
+      if (caso_.ResVelInundacion > 0) {
+        caso_.ResCapMaxima = moc->fraccionInundacion * caso_.ResVelInundacion;
+      } else {
+        caso_.ResCapMaxima = -1;
+        Mensaje(TextoRotulado(Rotulo(kResultadoCapacidad, moc->nombre),
+                              TextoCapacidadSinInundacion(moc->fraccionInundacion)));
+      }
     }
     return EstadoSimulacion::kCompleta;
   }
@@ -518,6 +559,7 @@ EstadoSimulacion Corrida::Hidraulica() {
       }
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
       if (r.fin == FinDiseno::kFueraDeAlcance) Mensaje(kTextoCaidaMaximaFueraDeAlcance);
+      if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
       if (!disenada(r)) return fallo(r);
       FijarArea(caso_, r.area);
       CalcularEnGeometria(true);
@@ -526,6 +568,7 @@ EstadoSimulacion Corrida::Hidraulica() {
     case kCriterioInundacion: {
       fraccionInundacion_ = caso_.AproximacionInundacion;
       const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_);
+      if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
       if (!disenada(r)) return fallo(r);
       FijarArea(caso_, r.area);
       caso_.ResVelInundacion = r.valor;
@@ -535,25 +578,29 @@ EstadoSimulacion Corrida::Hidraulica() {
     case kCriterioCapacidadMaxima:
       if (porCaidaPresion) {
         const auto objetivo = CaidaInundacion(*moc);
-        if (!objetivo) return EstadoSimulacion::kDisenoFallido;
+        if (!objetivo) return sinCapacidad();
         // The column is yet to be sized: the design end's flows over the trial cross-section.
         const CapacidadPorCaida r = BuscarCapacidad(*objetivo, {});
+        if (r.fin == FinCapacidad::kHallada && r.diseno.Convergido() && !finita(r.diseno.area))
+          return sinDiametroFinito();
         if (r.fin != FinCapacidad::kHallada || !disenada(r.diseno)) {
           SinCapacidad(r, *moc, {});
-          // Off the chart or out of reach the search itself ended: its reason is listed.
-          return fallo(r.fin == FinCapacidad::kSinConvergencia
-                           ? r.diseno
-                           : ResultadoDiseno{.fin = FinDiseno::kFalloCorrelacion});
+          // A search that ran out of steps did not converge; any other end is the capacity's
+          // own, which its line names.
+          const bool sinConvergencia = r.fin == FinCapacidad::kSinConvergencia &&
+                                       (r.diseno.fin == FinDiseno::kMaximoIteraciones ||
+                                        r.diseno.fin == FinDiseno::kFalloAritmetico);
+          return sinConvergencia ? fallo(r.diseno) : sinCapacidad();
         }
         caso_.ResCapMaxima = extremo_.QG / r.diseno.area;
-        // An approach so small that the area does not fit a double sizes no column.
         const double A = extremo_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
-        if (!(A > 0) || !Finito(A)) return fallo({FinDiseno::kFalloAritmetico, 0});
+        if (!finita(A)) return sinDiametroFinito();
         FijarArea(caso_, A);
         CalcularEnGeometria(true);
       } else if (porInundacion) {
         fraccionInundacion_ = moc->fraccionInundacion * caso_.AproximacionMOC;
         const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_, moc);
+        if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
         if (!disenada(r)) return fallo(r);
         FijarArea(caso_, r.area);
         caso_.ResVelInundacion = r.valor;
@@ -727,6 +774,8 @@ std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensaje
       return "Sin resultados: el diseño no converge ";
     case EstadoSimulacion::kCaidaMaximaInundada:
       return "Sin resultados: a la caída de presión indicada la columna se inunda ";
+    case EstadoSimulacion::kSinCapacidad:
+      return "Sin resultados: no se puede determinar la capacidad máxima de operación ";
     default:
       return "Sin resultados: revise los datos ";
   }

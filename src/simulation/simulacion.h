@@ -19,6 +19,9 @@ enum class EstadoSimulacion {
   // A design by a pressure drop above what any bed of the packing carries (more than ten times
   // its flood pressure drop): the column floods at it.
   kCaidaMaximaInundada,
+  // A design by the maximum operating capacity whose capacity has no value (its reason is
+  // listed).
+  kSinCapacidad,
 };
 
 struct ResultadoSimulacion {

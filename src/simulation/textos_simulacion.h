@@ -55,26 +55,45 @@ inline constexpr const char* kTextoSinDiametro =
 inline constexpr const char* kTextoLiquidoExtremo =
     "El flujo de líquido en el extremo de diseño es menor que en el otro extremo de la columna";
 
+// A pressure-drop entry that gives the capacity by the flood pressure drop below the flooding
+// velocity, and that capacity as the results page shows it.
+struct CaidaQueAlcanza {
+  std::string nombre, capacidad;
+};
+
 // What a user can choose where the capacity by the flood pressure drop has no value: the
-// pressure-drop entries that reach it on this packing within their range, and the capacity
-// entry by a fraction of the flooding velocity (otra, fraccion; none when empty).
-inline std::string TextoCaidasQueAlcanzan(const std::vector<std::string>& alcanzan,
-                                          const std::string& otra, double fraccion) {
+// pressure-drop entries that give a capacity below the flooding velocity on this packing at
+// these flows (inundacion, as the results page shows it, where there is one to name), and the
+// capacity entry by a fraction of the flooding velocity (otra, fraccion; none when empty).
+inline std::string TextoCaidasQueAlcanzan(const std::vector<CaidaQueAlcanza>& alcanzan,
+                                          const std::string& otra, double fraccion,
+                                          const std::string& inundacion = {}) {
   // Quoted as the list shows them: "Kister y Gill" is one name.
   std::string lista;
   for (std::size_t i = 0; i < alcanzan.size(); ++i)
-    lista += (i == 0 ? "" : i + 1 == alcanzan.size() ? " y " : ", ") + ("\"" + alcanzan[i] + "\"");
+    lista += (i == 0 ? "" : i + 1 == alcanzan.size() ? " y " : ", ") +
+             ("\"" + alcanzan[i].nombre + "\" (" + alcanzan[i].capacidad + ")");
   const std::string porInundacion =
       otra.empty() ? std::string()
                    : "la capacidad máxima de " + otra + " (" +
                          FormatoGeneral(100 * fraccion, Precision::Simple, '.') +
                          " % de la velocidad de inundación)";
+  const std::string bajo =
+      "una capacidad máxima por debajo de la velocidad de inundación" +
+      (inundacion.empty() ? std::string() : " (" + inundacion + ")");
   if (!alcanzan.empty())
-    return "Con este empaque la alcanzan dentro de su intervalo de aplicación: " + lista +
+    return "Con este empaque dan " + bajo + ": " + lista +
            (porInundacion.empty() ? "." : "; o elija " + porInundacion + ".");
-  return "Ninguna otra correlación de caída de presión la alcanza con este empaque dentro de su "
-         "intervalo de aplicación" +
+  return "Ninguna otra correlación de caída de presión da con este empaque " + bajo +
          (porInundacion.empty() ? std::string(".") : ": elija " + porInundacion + ".");
+}
+
+// The capacity entry by a fraction of the flooding velocity (fraccion) where the run has no
+// flooding velocity.
+inline std::string TextoCapacidadSinInundacion(double fraccion) {
+  return std::string(kTextoCapacidadSinConvergencia) + ": es el " +
+         FormatoGeneral(100 * fraccion, Precision::Simple, '.') +
+         " % de la velocidad de inundación, que no se pudo determinar";
 }
 
 // The chosen pressure-drop correlation (caida) reaches the flood pressure drop of the packing
@@ -191,6 +210,9 @@ inline std::string TextoNoNumeroDiseno(const std::string& dato, const std::strin
   if (!d.empty()) d[0] = MayusculaAscii(d[0]);
   return d + " no es un número: " + texto;
 }
+// A design whose column has an area or a diameter beyond the largest double.
+inline constexpr const char* kTextoDiametroDesbordado =
+    "Valor demasiado grande del diámetro calculado: revise los flujos y el criterio de diseño";
 inline constexpr const char* kTextoAlturaDesbordada =
     "Valor demasiado grande de la altura del empaque";
 // "No se puede estimar <dato> de la corriente <nombre>".

@@ -839,7 +839,8 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
   Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_1")), QString());
   Clic(Control<QRadioButton>(Vista(), QStringLiteral("optDiseno_2")));
   Escribir(Control<QLineEdit>(Vista(), QStringLiteral("TxtDis_0")), Numero("80"));
-  m = correr("Sherwood et al", "diseno-sin-capacidad", "Sin resultados: el diseño no converge");
+  m = correr("Sherwood et al", "diseno-sin-capacidad",
+             "Sin resultados: no se puede determinar la capacidad máxima de operación");
   EXPECT_EQ(Contexto().caso.ModoCalculo, 1);
   EXPECT_EQ(Contexto().caso.DiametroCalculo, 0);
   ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);

@@ -239,21 +239,30 @@ TEST_F(EstadoCorrida, CorridaDetenidaConservaLasVelocidades) {
 // An approach of 1e-320 % used to size a column of infinite area (and NaN packed volume),
 // by maximum capacity with Strigle-Rukovena and by approach to flooding alike (Takahashi's
 // flooding velocity, which hardly changes with the area, lets the iteration converge there);
-// such a design sizes none.
+// one of 1.5e-307 % an area that fits a double and a diameter that does not. Such a design sizes
+// none: the data ask for a column no number holds, and the run ends as with invalid data, with
+// the line that names the diameter.
 TEST_F(EstadoCorrida, AproximacionQueNoDaAreaFinitaNoDisena) {
   for (int criterio : {1, 2}) {
-    SCOPED_TRACE(criterio);
-    SetUp();
-    in.ModoCalculo = 1;
-    in.CriterioDiseno = static_cast<int16_t>(criterio);
-    in.TxtDis[kDisCriterio] = "1e-320";
-    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
-    in.CmbCorrelacion[kListaInundacion] = kInTakahashi;
-    const auto r = Ejecutar();
-    EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
-    EXPECT_FALSE(p.Mensajes().empty());
-    EXPECT_EQ(caso.AreaTransversal, 0);
-    EsperarFinitos();
+    for (const char* aproximacion : {"1e-320", "1.5e-307"}) {
+      SCOPED_TRACE(std::to_string(criterio) + ", " + aproximacion + " %");
+      SetUp();
+      in.ModoCalculo = 1;
+      in.CriterioDiseno = static_cast<int16_t>(criterio);
+      in.TxtDis[kDisCriterio] = aproximacion;
+      in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+      // Strigle's capacity lies within its chart on these rings at the design end's flows.
+      in.CmbCorrelacion[kListaCaidaPresion] = kDpStrigle;
+      in.CmbCorrelacion[kListaInundacion] = kInTakahashi;
+      const auto r = Ejecutar();
+      EXPECT_EQ(r.estado, EstadoSimulacion::kDatosInvalidos)
+          << ::testing::PrintToString(p.Mensajes());
+      EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Sin resultados: revise los datos ");
+      EXPECT_TRUE(Listado(kTextoDiametroDesbordado)) << ::testing::PrintToString(p.Mensajes());
+      EXPECT_EQ(caso.AreaTransversal, 0);
+      EXPECT_EQ(caso.DiametroCalculo, 0);
+      EsperarFinitos();
+    }
   }
 }
 
@@ -311,8 +320,11 @@ TEST_F(EstadoCorrida, DisenoPorRobbinsCumpleLaCaidaPedida) {
 // them), and nothing listed: "Resultados disponibles". With Strigle-Rukovena picked, Eckert's
 // chart reaches the flood pressure drop of these rings, 0.119·56^0.7 = 1.99 in H2O/ft, only above
 // its highest curve (1.5): no capacity, and one notice that says so with the numbers, the
-// pressure-drop entries that do reach it on these rings within their range (those the run finds
-// by the same search) and the other capacity entry.
+// pressure-drop entries that give a capacity below the flooding velocity the run shows (those
+// the run finds by the same search, with the capacity each gives) and the other capacity entry.
+// Prahl and Robbins reach the flood pressure drop too, but only above that flooding velocity
+// (1.918 and 1.931 m/s): picked, they would end the run in the contradiction of a capacity
+// above flooding, so they are not named.
 TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
   prueba::ContextoPrueba p;
   prueba::PrepararContexto(p.contexto, Referencia(), true);
@@ -335,25 +347,29 @@ TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
   EXPECT_NEAR(caso.ResVelInundacion, 1.84, 0.005 * 1.84);
   EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
   ASSERT_EQ(p.Mensajes().size(), 1u) << ::testing::PrintToString(p.Mensajes());
-  EXPECT_TRUE(std::regex_match(
-      p.Mensajes()[0],
+  std::smatch capacidades;
+  ASSERT_TRUE(std::regex_match(
+      p.Mensajes()[0], capacidades,
       std::regex("No se puede determinar la capacidad máxima de operación \\(Strigle-Rukovena con "
                  "Eckert\\): Eckert alcanza la caída de presión de inundación de este empaque, "
                  "1\\.99 inH2O\\(60°F\\)/ft \\(0\\.0163 Bar/m\\), sólo fuera de su "
                  "gráfico o de su intervalo de aplicación \\(su gráfico llega hasta 1\\.5 "
-                 "inH2O\\(60°F\\)/ft\\)\\. Con este empaque la alcanzan dentro de su intervalo "
-                 "de aplicación: \"Prahl\", \"Strigle\", \"Kister y Gill\" y \"Robbins\"; o "
-                 "elija la capacidad máxima de Kister-Gill \\(95 % de la velocidad de "
-                 "inundación\\)\\.")))
+                 "inH2O\\(60°F\\)/ft\\)\\. Con este empaque dan una capacidad máxima por debajo "
+                 "de la velocidad de inundación \\(1\\.84[0-9]* m/s\\): \"Strigle\" \\(([0-9.]+) "
+                 "m/s\\) y \"Kister y Gill\" \\(([0-9.]+) m/s\\); o elija la capacidad máxima de "
+                 "Kister-Gill \\(95 % de la velocidad de inundación\\)\\.")))
       << p.Mensajes()[0];
-  // Each entry named reaches it there: Robbins' capacity is a number (1.93 m/s, above Sherwood's
-  // flooding velocity: the notice that the two disagree, and no other).
-  in.CmbCorrelacion[kListaCaidaPresion] = kDpRobbins;
-  r = EjecutarSimulacion(p.contexto, in);
-  EXPECT_GT(caso.ResCapMaxima, 0);
-  ASSERT_EQ(p.Mensajes().size(), 1u) << ::testing::PrintToString(p.Mensajes());
-  EXPECT_TRUE(p.Mensajes()[0].starts_with("La capacidad máxima de operación (1.93"))
-      << p.Mensajes()[0];
+  // Each entry named gives, picked, the capacity the notice names, below the flooding velocity,
+  // and nothing to list.
+  for (const auto& [caida, texto] : {std::pair{kDpStrigle, capacidades[1].str()},
+                                     std::pair{kDpKisterGill, capacidades[2].str()}}) {
+    SCOPED_TRACE(caida);
+    in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(caida);
+    r = EjecutarSimulacion(p.contexto, in);
+    EXPECT_NEAR(caso.ResCapMaxima, std::stod(texto), 1e-6 * caso.ResCapMaxima);
+    EXPECT_LT(caso.ResCapMaxima, caso.ResVelInundacion);
+    EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
+  }
 }
 
 // The README's first case designed with each pressure-drop entry that computes on its rings, by
@@ -460,13 +476,13 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
       {"Pall 25, evaluación", prueba::kCodigoPall25Metal, 2, 0, "", -1, EstadoSimulacion::kCompleta,
        true},
       {"Pall 25, diseño por capacidad", prueba::kCodigoPall25Metal, 1, 2, "80", 0,
-       EstadoSimulacion::kDisenoFallido, true},
+       EstadoSimulacion::kSinCapacidad, true},
       {"Raschig, evaluación", prueba::kCodigoRaschig25Metal, 2, 0, "", -1,
        EstadoSimulacion::kCompleta, true, true},
       {"Intalox, evaluación", prueba::kCodigoIntalox25Ceramica, 2, 0, "", -1,
        EstadoSimulacion::kCompleta, true},
       {"Raschig, diseño por capacidad", prueba::kCodigoRaschig25Metal, 1, 2, "80", 0,
-       EstadoSimulacion::kDisenoFallido, true},
+       EstadoSimulacion::kSinCapacidad, true},
       {"Raschig, diseño por caída de presión", prueba::kCodigoRaschig25Metal, 1, 0, "0.0315", 0,
        EstadoSimulacion::kCompleta, false, true},
       {"Raschig cerámica, evaluación", 60, 2, 0, "", -1, EstadoSimulacion::kCompleta, true, true},
@@ -515,7 +531,10 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
       EXPECT_TRUE(r.conErrores);
       // The rated column stays.
       EXPECT_DOUBLE_EQ(caso.DiametroCalculo, 0.5);
-    } else if (f.estado == EstadoSimulacion::kDisenoFallido) {
+    } else if (f.estado == EstadoSimulacion::kSinCapacidad) {
+      // The status says why, not that the design did not converge.
+      EXPECT_EQ(TextoEstado(r, p.contexto.mensajes),
+                "Sin resultados: no se puede determinar la capacidad máxima de operación ");
       EXPECT_EQ(caso.AreaTransversal, 0);
     } else {
       EXPECT_NEAR(caso.ResCaidaPresion, 0.0315, 0.01 * 0.0315);
@@ -633,7 +652,9 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
 // drop: the capacity at the design end's flows is 1.565 m/s, the column 0.463 m with its gas at
 // 1.252 m/s, below Sherwood's 1.70 m/s there (the run's figures: 0.5 % holds them), and nothing
 // is listed. With Eckert's pressure drop, whose chart ends below these rings' flood pressure
-// drop, nothing is sized, and the list says why.
+// drop, nothing is sized, the status says the capacity has no value, and the list says why,
+// naming the pressure-drop entries that size a column whose capacity lies below its flooding
+// velocity: each, picked, designs one with nothing listed.
 TEST(PrimerCaso, DisenoPorCapacidad) {
   prueba::ContextoPrueba p;
   prueba::PrepararContexto(p.contexto, Referencia(), true);
@@ -655,13 +676,34 @@ TEST(PrimerCaso, DisenoPorCapacidad) {
 
   in.CmbCorrelacion[kListaCaidaPresion] = kDpEckert;
   r = EjecutarSimulacion(p.contexto, in);
-  EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
+  EXPECT_EQ(r.estado, EstadoSimulacion::kSinCapacidad);
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes),
+            "Sin resultados: no se puede determinar la capacidad máxima de operación ");
   EXPECT_EQ(caso.AreaTransversal, 0);
   const auto m = p.Mensajes();
   ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
   EXPECT_TRUE(m[0].starts_with(
       "No se puede determinar la capacidad máxima de operación (Strigle-Rukovena con Eckert)"))
       << m[0];
+  const std::regex sugerida("\"([^\"]+)\" \\(([0-9.]+) m/s\\)");
+  int sugeridas = 0;
+  for (auto it = std::sregex_iterator(m[0].begin(), m[0].end(), sugerida);
+       it != std::sregex_iterator(); ++it) {
+    const std::string nombre = (*it)[1];
+    SCOPED_TRACE(nombre);
+    const auto pos =
+        std::find(NombresCaidaPresion().begin(), NombresCaidaPresion().end(), nombre);
+    ASSERT_NE(pos, NombresCaidaPresion().end());
+    ++sugeridas;
+    in.CmbCorrelacion[kListaCaidaPresion] =
+        static_cast<int16_t>(pos - NombresCaidaPresion().begin());
+    r = EjecutarSimulacion(p.contexto, in);
+    ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_NEAR(caso.ResCapMaxima, std::stod((*it)[2]), 1e-6 * caso.ResCapMaxima);
+    EXPECT_LT(caso.ResCapMaxima, caso.ResVelInundacion);
+    EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
+  }
+  EXPECT_GT(sugeridas, 0);
 }
 
 }  // namespace

@@ -587,7 +587,7 @@ TEST_F(Corrida, DisenoPorCapacidadStrigle) {
 }
 
 // Rating never changes the rated geometry, also with the capacity of entry 0; a flooding
-// failure gives no Kister-Gill capacity (−1, not −0.95).
+// failure gives no Kister-Gill capacity (−1, not −0.95), and a line under its name says why.
 TEST_F(Corrida, EvaluacionConservaLaGeometria) {
   in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
   ASSERT_TRUE(Ejecutar().Completa());
@@ -601,6 +601,10 @@ TEST_F(Corrida, EvaluacionConservaLaGeometria) {
   uInundacion = -1;
   ASSERT_TRUE(Ejecutar().Completa());
   EXPECT_EQ(caso.ResCapMaxima, -1);
+  EXPECT_TRUE(Contiene("Capacidad máxima de operación (Kister-Gill): No se puede determinar la "
+                       "capacidad máxima de operación: es el 95 % de la velocidad de inundación, "
+                       "que no se pudo determinar"))
+      << ::testing::PrintToString(p.Mensajes());
 }
 
 // Rating's capacity by the flood pressure drop tries gas loads in the rated column: every trial
@@ -630,7 +634,8 @@ TEST_F(Corrida, CapacidadDeEvaluacionEnsayaLaColumnaEvaluada) {
 }
 
 // A packing without packing factor and entry 0: the message, ResCaidaInundacion = −1, no
-// design (a failure in the status), and the run still ends with the packed height. A factor
+// design (the status says the capacity has no value), and the run still ends with the packed
+// height. A factor
 // of 0 or less, whose flooding pressure drop no gas velocity reaches, counts as missing.
 TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
   for (const Variante& factor : {Variante::Null(), Variante(0.0), Variante(-5.0)}) {
@@ -640,7 +645,10 @@ TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
     in.CriterioDiseno = 2;
     in.TxtDis[kDisCriterio] = "80";
     in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
-    EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDisenoFallido);
+    const auto d = Ejecutar();
+    EXPECT_EQ(d.estado, EstadoSimulacion::kSinCapacidad);
+    EXPECT_EQ(TextoEstado(d, p.contexto.mensajes),
+              "Sin resultados: no se puede determinar la capacidad máxima de operación ");
     EXPECT_EQ(caso.ResCaidaInundacion, -1);
     EXPECT_TRUE(
         Contiene(prueba::FaltaDe(kResultadoCapacidad, "Strigle-Rukovena", kAvisoFactorCapacidad)));
@@ -659,7 +667,8 @@ TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
 // both velocities as the results page shows them (chosen unit, the user's separator), and both
 // results as computed. Entry 0's capacity here: ΔP = c/A² reaches 0.119·100^0.7 in H2O/ft
 // (0.0244035 bar/m) at 0.3905405 m/s = 1.281301 ft/s (exact arithmetic; the design iteration
-// converges to 1e-6 of it).
+// converges to 1e-6 of it). The flooding row here is the chosen entry alone: a capacity above
+// 1.5 times its one value (0.2 m/s) is no capacity, with the reason.
 TEST_F(Corrida, CapacidadSobreInundacion) {
   const double uMax = 0.3905405237643192;
   struct Caso {
@@ -670,10 +679,10 @@ TEST_F(Corrida, CapacidadSobreInundacion) {
     const char* inundacionMostrada;  // nothing: no notice
   };
   const Caso casos[] = {
-      {"rating, flooding below", 2, 0.2, false, "0.2 m/s"},
+      {"rating, flooding below", 2, 0.3, false, "0.3 m/s"},
       {"rating, flooding just below", 2, 0.39, false, "0.39 m/s"},
-      {"design, flooding below", 1, 0.2, false, "0.2 m/s"},
-      {"rating, ft/s and comma", 2, 0.2, true, "0,656168 ft/s"},
+      {"design, flooding below", 1, 0.3, false, "0.3 m/s"},
+      {"rating, ft/s and comma", 2, 0.3, true, "0,984252 ft/s"},
       {"rating, flooding above", 2, 0.5, false, nullptr},
       {"rating, flooding failed", 2, -1, false, nullptr},
   };
@@ -715,6 +724,24 @@ TEST_F(Corrida, CapacidadSobreInundacion) {
     EXPECT_EQ(hallados[0][1].str().find(k.piesYComa ? '.' : ','), std::string::npos);
     EXPECT_EQ(hallados[0][2], k.piesYComa ? "ft/s" : "m/s");
     EXPECT_EQ(hallados[0][3], k.inundacionMostrada);
+  }
+  // Past 1.5 times the one flooding value of the row: none, and the line says why.
+  for (int16_t modo : {1, 2}) {
+    SCOPED_TRACE(modo);
+    in = base;
+    in.ModoCalculo = modo;
+    uInundacion = 0.2;
+    const auto r = Ejecutar();
+    EXPECT_EQ(r.estado, modo == 2 ? EstadoSimulacion::kCompleta : EstadoSimulacion::kSinCapacidad);
+    if (modo == 2) EXPECT_EQ(caso.ResCapMaxima, -1);
+    const auto m = p.Mensajes();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& t) {
+      return t.starts_with("No se puede determinar la capacidad máxima de operación "
+                           "(Strigle-Rukovena con Billet-Schultes): Billet-Schultes alcanza la "
+                           "caída de presión de inundación de este empaque, 2.99 inH2O(60°F)/ft "
+                           "(0.0244 Bar/m), sólo a 0.3905405 m/s, más de una vez y media la "
+                           "mediana");
+    })) << ::testing::PrintToString(m);
   }
 }
 
@@ -821,7 +848,7 @@ TEST_F(Corrida, DisenoQueSeInunda) {
   // Entry 0's capacity at Fp = 100 1/ft and ΔP = c/A²: 0.3905405 m/s (CapacidadSobreInundacion).
   const double uMax = 0.3905405237643192;
   const Caso casos[] = {
-      {"capacity 80 %, flooding below", 1, 2, 0, "80", 0.2, 0.8 * uMax},
+      {"capacity 80 %, flooding below", 1, 2, 0, "80", 0.3, 0.8 * uMax},
       {"capacity 80 %, flooding above", 1, 2, 0, "80", 0.5, 0},
       {"flooding 100 %", 1, 1, 1, "100", 3.0, 3.0},
       {"flooding 80 %", 1, 1, 1, "80", 3.0, 0},
@@ -897,6 +924,9 @@ TEST_F(Corrida, CargaSobreLaInundacionMedidaConAviso) {
       {"design 6.1 m/s, light gas", 1, 0, "6", 0.01, "0.5", nullptr},
   };
   in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  // A flooding velocity that the capacities here (up to 5.5 m/s) stay below: these rows weigh
+  // the gas load, not the capacity against the flooding row.
+  uInundacion = 6.0;
   const EntradaCaso base = in;
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
