@@ -916,10 +916,25 @@ TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
   }
 }
 
+// Answers every box the way a user closes it, keeping their texts: runs whose boxes depend on
+// the entry picked.
+class TodasLasCajas : public DialogosGuion {
+ public:
+  QMessageBox::StandardButton Mostrar(QWidget*, const velumbra::Caja& caja) override {
+    textos << caja.texto;
+    return QMessageBox::Ok;
+  }
+  QStringList textos;
+};
+
 // A column far past flooding from the start dialog on: the packing, the gas and the liquid,
 // the liquid's flow and the pressure, the first-run correlations. The run shows the boxes
 // `cajas` (fragments, in order), each once; the flooding velocity reads "Error", and its box,
-// listed as well, names Sherwood's flooding line and says that the liquid load lies past it.
+// listed as well, names Sherwood's flooding line and says that the liquid load lies past it;
+// one line under the flooding's name says that the column floods with any gas flow, and the
+// regime reads "Inundación". Then each pressure-drop entry picked in turn: a pressure drop
+// shown above the packing's flood pressure drop (0.119·Fp^0.7 in H2O/ft) carries the verdict
+// under its name, none is shown above ten times it, and one missing has a line under its name.
 void CaminoUsuario::ColumnaInundada(const char* material, const char* tipo, const char* empaque,
                                     const char* gas, const char* liquido, const char* flujoLiquido,
                                     const char* presion, const std::vector<QString>& cajas,
@@ -966,6 +981,50 @@ void CaminoUsuario::ColumnaInundada(const char* material, const char* tipo, cons
                   t.startsWith(QString::fromUtf8(kResultadoCapacidad)))
           << t.toStdString();
     }
+  }
+  const QString seInunda = QString::fromUtf8(
+      "Velocidad de inundación (Sherwood et al): La columna se inunda con cualquier flujo de gas: "
+      "la carga de líquido (");
+  auto lineas = [](const QStringList& l, const QString& inicio) {
+    return std::count_if(l.begin(), l.end(), [&](const QString& t) { return t.startsWith(inicio); });
+  };
+  EXPECT_EQ(lineas(listados, seInunda), 1) << listados.join('|').toStdString();
+  EXPECT_EQ(ValorDeFila(pagina3_, "Régimen de Flujo"), "Inundación ");
+
+  // Each pressure-drop entry, in bar/m as the page shows them (the SI units picked at step 3).
+  const double Fp = Contexto().caso.Empaque[kEmpFactorHumedo].Numero().value_or(0);
+  ASSERT_GT(Fp, 0);
+  const double tope = 0.119 * std::pow(Fp, 0.7) * 0.0024884 / 0.3048;
+  auto* caidas = Control<QComboBox>(Vista(), QStringLiteral("CmbCorrelacion_0"));
+  for (int entrada = 0; entrada < caidas->count(); ++entrada) {
+    const QString caida = caidas->itemText(entrada);
+    SCOPED_TRACE(caida.toStdString());
+    ClicNodo(kNodoCorrelaciones);
+    Elegir(caidas, caida);
+    {
+      TodasLasCajas cualquiera;
+      ClicNodo(kNodoResultados);
+    }
+    pagina3_ = Pagina(3);
+    const FilaPagina fila = LeerFila(pagina3_, "Caída de Presión/Altura");
+    const auto dp = LeerNumeroRegional(fila.valor, separador_);
+    ClicNodo(kNodoErrores);
+    listados.clear();
+    for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+    const QString rotulo = QString::fromUtf8("Caída de presión (%1): ").arg(caida);
+    if (dp) {
+      EXPECT_LE(*dp, 10 * tope) << fila.valor;
+      EXPECT_EQ(lineas(listados, rotulo + QString::fromUtf8("La caída de presión, ")),
+                *dp > tope ? 1 : 0)
+          << *dp << " bar/m against " << tope << ": " << listados.join('|').toStdString();
+    } else {
+      EXPECT_EQ(fila.valor, "Error");
+      EXPECT_GE(lineas(listados, rotulo), 1) << listados.join('|').toStdString();
+    }
+    EXPECT_EQ(lineas(listados, seInunda), 1) << listados.join('|').toStdString();
+    EXPECT_EQ(ValorDeFila(pagina3_, "Régimen de Flujo"), "Inundación ");
+    if (caida == QStringLiteral("Robbins"))
+      Captura((std::string(captura) + "-robbins-errores").c_str(), Marco());
   }
 }
 
