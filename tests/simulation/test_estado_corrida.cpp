@@ -347,9 +347,10 @@ TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
   EXPECT_NEAR(caso.ResVelInundacion, 1.84, 0.005 * 1.84);
   EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
   ASSERT_EQ(p.Mensajes().size(), 1u) << ::testing::PrintToString(p.Mensajes());
+  const std::string rechazo = p.Mensajes()[0];  // the match reads into it
   std::smatch capacidades;
   ASSERT_TRUE(std::regex_match(
-      p.Mensajes()[0], capacidades,
+      rechazo, capacidades,
       std::regex("No se puede determinar la capacidad máxima de operación \\(Strigle-Rukovena con "
                  "Eckert\\): Eckert alcanza la caída de presión de inundación de este empaque, "
                  "1\\.99 inH2O\\(60°F\\)/ft \\(0\\.0163 Bar/m\\), sólo fuera de su "
@@ -358,7 +359,7 @@ TEST(PrimerCaso, CorrelacionesDelPrimerInicioSinAvisos) {
                  "de la velocidad de inundación \\(1\\.84[0-9]* m/s\\): \"Strigle\" \\(([0-9.]+) "
                  "m/s\\) y \"Kister y Gill\" \\(([0-9.]+) m/s\\); o elija la capacidad máxima de "
                  "Kister-Gill \\(95 % de la velocidad de inundación\\)\\.")))
-      << p.Mensajes()[0];
+      << rechazo;
   // Each entry named gives, picked, the capacity the notice names, below the flooding velocity,
   // and nothing to list.
   for (const auto& [caida, texto] : {std::pair{kDpStrigle, capacidades[1].str()},
