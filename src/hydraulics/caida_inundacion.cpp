@@ -27,6 +27,12 @@ std::optional<double> CaidaInundacionEmpaque(const DatosEmpaque& empaque) {
   return p;
 }
 
+std::optional<double> CaidaMaximaEmpaque(const DatosEmpaque& empaque) {
+  const auto inundacion = CaidaInundacionEmpaque(empaque);
+  if (!inundacion) return std::nullopt;
+  return kVecesCaidaInundacionMaxima * *inundacion * kBarMetroPorPulgadaPie;
+}
+
 std::string TextoCaidaDosUnidades(const EntornoCorrelacion& entorno, double pulgadasPorPie) {
   const char separador = entorno.formato ? entorno.formato->separador : '.';
   return TextoTresCifras(pulgadasPorPie, separador) + " inH2O(60°F)/ft (" +
@@ -56,12 +62,11 @@ double AcotarPorCaidaInundacion(const EntornoCorrelacion& entorno, double dp,
   if (!Positivo(dp)) return dp;
   const auto inundacion = CaidaInundacionEmpaque(empaque);
   if (!inundacion) return dp;
-  const double tope = *inundacion * kBarMetroPorPulgadaPie;
-  if (dp > kVecesCaidaInundacionMaxima * tope) {
+  if (dp > *CaidaMaximaEmpaque(empaque)) {
     entorno.mensajes.AgregarMensaje(TextoCaidaImposible(entorno, *inundacion));
     return kFallo;
   }
-  if (dp > tope)
+  if (dp > *inundacion * kBarMetroPorPulgadaPie)
     entorno.mensajes.AgregarMensaje(TextoCaidaSobreInundacion(entorno, dp, *inundacion),
                                     TipoMensaje::kCaidaSobreInundacion);
   return dp;

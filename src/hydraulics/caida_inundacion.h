@@ -21,6 +21,9 @@ inline constexpr double kVecesCaidaInundacionMaxima = 10;
 // The flood pressure drop of the packing, in H2O/ft; nothing without a positive wet packing
 // factor.
 std::optional<double> CaidaInundacionEmpaque(const DatosEmpaque& empaque);
+// The largest pressure drop a bed of the packing carries, kVecesCaidaInundacionMaxima times
+// its flood pressure drop, in bar/m; nothing without a positive wet packing factor.
+std::optional<double> CaidaMaximaEmpaque(const DatosEmpaque& empaque);
 
 // A pressure drop given in in H2O/ft as the capacity's notices quote it, with three
 // significant digits: "1,99 inH2O(60°F)/ft (0,0163 bar/m)", its second value in the unit and

@@ -153,7 +153,8 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     return resultado(*raiz);
   // Neither found the root: the Newton's failure goes out now, and a Newton that stopped off
   // the root fails the same way.
-  return newton.Soltar(x, Xn / u > kParametroFlujoMaximo ? CausaFallo::kParametroFlujo : CausaFallo::kNinguna);
+  return newton.Soltar(
+      x, Xn / u > kParametroFlujoMaximo ? CausaFallo::kParametroFlujo : CausaFallo::kNinguna);
 }
 
 }  // namespace velumbra

@@ -32,8 +32,8 @@ std::string TextoRetencionSobrePorosidad(const EntornoCorrelacion& entorno, doub
                                          double porosidad) {
   const char separador = entorno.formato ? entorno.formato->separador : '.';
   return "No se da la retención de líquido: la de esta correlación, " +
-         TextoTresCifras(retencion, separador) +
-         " m³/m³, supera la fracción libre del empaque, " + TextoTresCifras(porosidad, separador) +
+         TextoTresCifras(retencion, separador) + " m³/m³, supera la fracción libre del empaque, " +
+         TextoTresCifras(porosidad, separador) +
          " m³/m³, y ningún lecho retiene más líquido que el hueco que tiene: a esta carga de "
          "líquido la columna se inunda";
 }

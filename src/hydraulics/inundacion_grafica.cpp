@@ -115,7 +115,8 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   // operating line of this liquid load passes above the flooding line at every gas velocity.
   const double L = Log10(Xn), A = l.ca, B = 2 - 2 * l.ca * L - l.cb,
                C = Log10(Yf) + l.ca * L * L + l.cb * L + l.cc;
-  return newton.Soltar(x, B * B - 4 * A * C < 0 ? CausaFallo::kLiquidoSobreLinea : CausaFallo::kNinguna);
+  return newton.Soltar(
+      x, B * B - 4 * A * C < 0 ? CausaFallo::kLiquidoSobreLinea : CausaFallo::kNinguna);
 }
 
 }  // namespace velumbra

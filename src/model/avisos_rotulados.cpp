@@ -32,10 +32,9 @@ AvisosRotulados::AvisosRotulados(const EntornoCorrelacion& entorno, std::string 
       mensajes_(entorno.mensajes),
       previos_(propio_ ? entorno.mensajes.Cantidad() : 0),
       notificador_(entorno.notificador, rotulo_),
-      entorno_(propio_ ? EntornoCorrelacion{entorno.ajustes,     entorno.CarpetaRedes,
-                                            entorno.mensajes,    notificador_,
-                                            entorno.actualizaciones, rotulo_,
-                                            entorno.formato,     entorno.causaFallo}
+      entorno_(propio_ ? EntornoCorrelacion{entorno.ajustes, entorno.CarpetaRedes, entorno.mensajes,
+                                            notificador_, entorno.actualizaciones, rotulo_,
+                                            entorno.formato, entorno.causaFallo}
                        : entorno) {}
 
 void AvisosRotulados::RotularListaComo(std::string rotulo) {

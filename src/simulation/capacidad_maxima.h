@@ -51,12 +51,12 @@ using CaidaEnArea = std::function<double(const EntornoCorrelacion&, double A)>;
 // that a pressure drop lies above the flood pressure drop (TipoMensaje::kCaidaSobreInundacion)
 // is what the search seeks: it leaves every trial, counts for nothing, and is never listed. A
 // search that converges where the correlation, asked once more apart (its notices and boxes
-// held), posts any other notice or shows a box gives no capacity: a chart fit read past its chart's highest curve would give the gas
-// velocity at which its flat top meets the flood pressure drop, far past flooding. So does one
-// that ends on a gas velocity QG/A above kCapacidadSobreMedianaInundacion times
-// medianaInundacion(A), the median flooding velocity of the flooding row there (none: not
-// checked). Its notices then leave the message list (they describe a column that is not the one
-// rated), unless a box showed during the search.
+// held), posts any other notice or shows a box gives no capacity: a chart fit read past its chart's
+// highest curve would give the gas velocity at which its flat top meets the flood pressure drop,
+// far past flooding. So does one that ends on a gas velocity QG/A above
+// kCapacidadSobreMedianaInundacion times medianaInundacion(A), the median flooding velocity of the
+// flooding row there (none: not checked). Its notices then leave the message list (they describe a
+// column that is not the one rated), unless a box showed during the search.
 CapacidadPorCaida BuscarCapacidadPorCaida(
     const EntornoCorrelacion& entorno, double QG, double objetivo, double areaMinima,
     const CaidaEnArea& caida, const std::function<bool()>& conservarTodos = {},

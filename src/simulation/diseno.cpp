@@ -316,8 +316,6 @@ ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
                                       const std::function<double(double A)>& ensayo,
                                       const BusquedaDiseno& buscar,
                                       const std::function<bool()>& conservarTodos) {
-  // Each trial's notices with its area, in the order tried; the list goes back to what it held
-  // before the trial.
   // Each trial's notices, with their kinds, with its area, in the order tried; the list goes
   // back to what it held before the trial.
   struct Aviso {

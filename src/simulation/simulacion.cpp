@@ -19,8 +19,8 @@
 #include "hydraulics/intervalo_medido.h"
 #include "model/avisos_correlacion.h"
 #include "model/avisos_rotulados.h"
-#include "model/unidades.h"
 #include "model/notificador.h"
+#include "model/unidades.h"
 #include "reports/reglas_valor.h"
 #include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
@@ -322,7 +322,8 @@ CapacidadPorCaida Corrida::BuscarCapacidad(double objetivo, Ensayo ensayo) {
 
 // The pressure-drop entries, besides the chosen one, that reach the flood pressure drop
 // objetivo (bar/m) where they give it without a notice, each asked apart (its notices and
-// boxes held): the choices a user can turn to.
+// boxes held), at a capacity below the flooding velocity, with that capacity: the choices a user
+// can turn to without meeting another error.
 std::vector<CaidaQueAlcanza> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo ensayo) {
   std::vector<CaidaQueAlcanza> alcanzan;
   const auto fila = FilaCaidaPresion();
@@ -341,10 +342,11 @@ std::vector<CaidaQueAlcanza> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo 
     double inundacion = caso_.ResVelInundacion;
     if (!ensayo.columnaEvaluada) {
       const double A = extremo_.QG / (caso_.AproximacionMOC * capacidad);
-      inundacion = correlaciones_.Inundacion && A > 0 && Finito(DiametroDeArea(A))
-                       ? correlaciones_.Inundacion(aparte, Punto(A, DiametroDeArea(A), kSinRetencion),
-                                                   Lista(kListaInundacion), Lista(kListaRetencion))
-                       : 0;
+      inundacion =
+          correlaciones_.Inundacion && A > 0 && Finito(DiametroDeArea(A))
+              ? correlaciones_.Inundacion(aparte, Punto(A, DiametroDeArea(A), kSinRetencion),
+                                          Lista(kListaInundacion), Lista(kListaRetencion))
+              : 0;
     }
     if (Finito(capacidad) && inundacion > 0 && capacidad < inundacion)
       alcanzan.push_back({std::string(fila[i].nombre), TextoVelocidad(capacidad)});
@@ -507,6 +509,13 @@ EstadoSimulacion Corrida::Hidraulica() {
     caso_.AreaTransversal = caso_.DiametroCalculo = 0;
     return EstadoSimulacion::kDatosInvalidos;
   };
+  // What ends a design search that gave no column: an area or diameter beyond a double, or the
+  // search's own failure; nothing for a design that stands.
+  auto sinColumna = [&](const ResultadoDiseno& r) -> std::optional<EstadoSimulacion> {
+    if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
+    if (!disenada(r)) return fallo(r);
+    return std::nullopt;
+  };
   // The design by the capacity stops where the capacity has no value: its reason is listed.
   auto sinCapacidad = [&] {
     caso_.AreaTransversal = caso_.DiametroCalculo = 0;
@@ -548,19 +557,19 @@ EstadoSimulacion Corrida::Hidraulica() {
   switch (caso_.CriterioDiseno) {
     case kCriterioCaidaPresion: {
       // A target no bed of the packing carries: the column floods at it, whatever its size.
-      if (const auto inundacion = CaidaInundacionEmpaque(caso_.Empaque);
-          inundacion && caso_.CaidaPresionMax > kVecesCaidaInundacionMaxima * *inundacion *
-                                                    kBarPorPulgadaAgua / kMetroPorPie) {
-        Mensaje(TextoRotulado(Rotulo(kDisenoCaidaPresion, Nombre(kListaCaidaPresion)),
-                              TextoCaidaMaximaInundada(formato_.caidaPresion(caso_.CaidaPresionMax),
-                                                       TextoCaidaDosUnidades(entorno_, *inundacion))));
+      if (const auto maxima = CaidaMaximaEmpaque(caso_.Empaque);
+          maxima && caso_.CaidaPresionMax > *maxima) {
+        Mensaje(TextoRotulado(
+            Rotulo(kDisenoCaidaPresion, Nombre(kListaCaidaPresion)),
+            TextoCaidaMaximaInundada(
+                formato_.caidaPresion(caso_.CaidaPresionMax),
+                TextoCaidaDosUnidades(entorno_, *CaidaInundacionEmpaque(caso_.Empaque)))));
         caso_.AreaTransversal = caso_.DiametroCalculo = 0;
         return EstadoSimulacion::kCaidaMaximaInundada;
       }
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
       if (r.fin == FinDiseno::kFueraDeAlcance) Mensaje(kTextoCaidaMaximaFueraDeAlcance);
-      if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
-      if (!disenada(r)) return fallo(r);
+      if (const auto fin = sinColumna(r)) return *fin;
       FijarArea(caso_, r.area);
       CalcularEnGeometria(true);
       return EstadoSimulacion::kCompleta;
@@ -568,8 +577,7 @@ EstadoSimulacion Corrida::Hidraulica() {
     case kCriterioInundacion: {
       fraccionInundacion_ = caso_.AproximacionInundacion;
       const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_);
-      if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
-      if (!disenada(r)) return fallo(r);
+      if (const auto fin = sinColumna(r)) return *fin;
       FijarArea(caso_, r.area);
       caso_.ResVelInundacion = r.valor;
       CalcularEnGeometria(false);
@@ -600,8 +608,7 @@ EstadoSimulacion Corrida::Hidraulica() {
       } else if (porInundacion) {
         fraccionInundacion_ = moc->fraccionInundacion * caso_.AproximacionMOC;
         const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_, moc);
-        if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
-        if (!disenada(r)) return fallo(r);
+        if (const auto fin = sinColumna(r)) return *fin;
         FijarArea(caso_, r.area);
         caso_.ResVelInundacion = r.valor;
         caso_.ResCapMaxima = moc->fraccionInundacion * caso_.ResVelInundacion;
@@ -655,10 +662,9 @@ void Corrida::RevisarInundacion() {
                             TextoDisenoInundado(TextoVelocidad(gas), TextoVelocidad(inundacion))));
   } else if (gas > inundacion) {
     Mensaje(TextoRotulado(
-        rotulo, TextoColumnaInundada(
-                    TextoVelocidad(gas), TextoVelocidad(inundacion),
-                    FormatoGeneral(std::round(1000 * gas / inundacion) / 10, Precision::Simple,
-                                   entrada_.separador))));
+        rotulo, TextoColumnaInundada(TextoVelocidad(gas), TextoVelocidad(inundacion),
+                                     FormatoGeneral(std::round(1000 * gas / inundacion) / 10,
+                                                    Precision::Simple, entrada_.separador))));
   }
 }
 

@@ -71,16 +71,17 @@ inline std::string TextoCaidasQueAlcanzan(const std::vector<CaidaQueAlcanza>& al
   // Quoted as the list shows them: "Kister y Gill" is one name.
   std::string lista;
   for (std::size_t i = 0; i < alcanzan.size(); ++i)
-    lista += (i == 0 ? "" : i + 1 == alcanzan.size() ? " y " : ", ") +
+    lista += (i == 0                     ? ""
+              : i + 1 == alcanzan.size() ? " y "
+                                         : ", ") +
              ("\"" + alcanzan[i].nombre + "\" (" + alcanzan[i].capacidad + ")");
   const std::string porInundacion =
       otra.empty() ? std::string()
                    : "la capacidad máxima de " + otra + " (" +
                          FormatoGeneral(100 * fraccion, Precision::Simple, '.') +
                          " % de la velocidad de inundación)";
-  const std::string bajo =
-      "una capacidad máxima por debajo de la velocidad de inundación" +
-      (inundacion.empty() ? std::string() : " (" + inundacion + ")");
+  const std::string bajo = "una capacidad máxima por debajo de la velocidad de inundación" +
+                           (inundacion.empty() ? std::string() : " (" + inundacion + ")");
   if (!alcanzan.empty())
     return "Con este empaque dan " + bajo + ": " + lista +
            (porInundacion.empty() ? "." : "; o elija " + porInundacion + ".");

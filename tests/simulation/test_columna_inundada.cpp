@@ -51,30 +51,37 @@ bool Empieza(const std::string& texto, const std::string& inicio) {
   return texto.rfind(inicio, 0) == 0;
 }
 
+// The column c rated with the first-run correlations and the pressure-drop entry caida, on the
+// context p, which it prepares; false (with the failure) where the packing or its run fails.
+::testing::AssertionResult Correr(prueba::ContextoPrueba& p, const Columna& c, int caida) {
+  std::string error;
+  const auto referencia =
+      prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, c.empaque, c.ids);
+  if (!referencia) return ::testing::AssertionFailure() << error;
+  prueba::PrepararContexto(p.contexto, *referencia, true);
+  EntradaCaso in = prueba::EntradaPrimerCaso();
+  for (int i = 0; i < kNumCorrientes; ++i) {
+    const bool gas = i == kGasFondo || i == kGasCima;
+    in.Dato(kDatoFlujo, i) = gas ? c.gas : c.liquido;
+    in.Dato(kDatoPresion, i) = c.presion;
+  }
+  in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(caida);
+  if (!EjecutarSimulacion(p.contexto, in).Completa())
+    return ::testing::AssertionFailure() << ::testing::PrintToString(p.Mensajes());
+  return ::testing::AssertionSuccess();
+}
+
 TEST(ColumnaInundada, CadaCaidaDePresionYLaInundacionLoDicen) {
   for (const Columna& c : kColumnas) {
-    std::string error;
-    const auto referencia =
-        prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, c.empaque, c.ids);
-    ASSERT_TRUE(referencia) << error;
-    // The flood pressure drop 0.119·Fp^0.7 in H2O/ft, in bar/m.
-    const double Fp = *ParametroEmpaque(referencia->empaque, kEmpFactorHumedo);
-    const double tope = 0.119 * std::pow(Fp, 0.7) * 0.0024884 / 0.3048;
     for (int caida = 0; caida < static_cast<int>(NombresCaidaPresion().size()); ++caida) {
       const std::string nombre(NombresCaidaPresion()[caida]);
       SCOPED_TRACE(std::string(c.nombre) + ", " + nombre);
       prueba::ContextoPrueba p;
-      prueba::PrepararContexto(p.contexto, *referencia, true);
+      ASSERT_TRUE(Correr(p, c, caida));
       const ModeloCaso& caso = p.contexto.caso;
-      EntradaCaso in = prueba::EntradaPrimerCaso();
-      for (int i = 0; i < kNumCorrientes; ++i) {
-        const bool gas = i == kGasFondo || i == kGasCima;
-        in.Dato(kDatoFlujo, i) = gas ? c.gas : c.liquido;
-        in.Dato(kDatoPresion, i) = c.presion;
-      }
-      in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(caida);
-      ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa())
-          << ::testing::PrintToString(p.Mensajes());
+      // The flood pressure drop 0.119·Fp^0.7 in H2O/ft, in bar/m.
+      const double Fp = *ParametroEmpaque(caso.Empaque, kEmpFactorHumedo);
+      const double tope = 0.119 * std::pow(Fp, 0.7) * 0.0024884 / 0.3048;
       const auto m = p.Mensajes();
       auto lineas = [&](const std::string& inicio) {
         return std::count_if(m.begin(), m.end(),
@@ -104,19 +111,9 @@ TEST(ColumnaInundada, CadaCaidaDePresionYLaInundacionLoDicen) {
 TEST(ColumnaInundada, LaLineaDiceCuantoYQueCambiar) {
   for (const Columna& c : {kColumnas[0], kColumnas[3]}) {
     SCOPED_TRACE(c.nombre);
-    std::string error;
-    const auto referencia =
-        prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, c.empaque, c.ids);
-    ASSERT_TRUE(referencia) << error;
     prueba::ContextoPrueba p;
-    prueba::PrepararContexto(p.contexto, *referencia, true);
+    ASSERT_TRUE(Correr(p, c, kDpEckert));
     const ModeloCaso& caso = p.contexto.caso;
-    EntradaCaso in = prueba::EntradaPrimerCaso();
-    for (int i = 0; i < kNumCorrientes; ++i) {
-      const bool gas = i == kGasFondo || i == kGasCima;
-      in.Dato(kDatoFlujo, i) = gas ? c.gas : c.liquido;
-    }
-    ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
     const auto m = p.Mensajes();
     const auto linea = std::find_if(m.begin(), m.end(), [](const std::string& t) {
       return Empieza(t, "Velocidad de inundación (Sherwood et al): La columna se inunda");

@@ -47,28 +47,35 @@ TEST(DisenarPorCaidaPresion, PasoMasAlladeCeroSeReduce) {
   EXPECT_NEAR(r.area, 0.1, 1e-7);
 }
 
-// A correlation without a pressure drop below a flooding area Af = 1.5 m² (it posts its
-// failure text and gives −1, as past flooding), ΔP = 8/A² above it. Every scheme starts at
-// A = 1 m², inside that region, and reaches the root A = 2 m² of the target 2 bar/m; the
-// failed trials' notices leave the list with the areas the search has left.
+// A correlation without a pressure drop below a flooding area Af (it posts its failure text and
+// gives −1, as past flooding), ΔP = 8/A² above it, and the target 2 bar/m, whose root is
+// A = 2 m². Every scheme starts at A = 1 m², inside that region, and reaches the root; the
+// failed trials' notices leave the list with the areas the search has left. With Af = 1.9 m²,
+// just below the root, the trials of a backward or central derivative at A − h and A − 2h
+// (h = A/10) fall below Af while A itself gives a pressure drop: their area is too small, A is
+// not, and the search still converges there.
 TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
-  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
-    ContextoPrueba p;
-    p.contexto.configuracion.TipoDiferencia = tipo;
-    int fallidas = 0;
-    auto dp = [&](double A) {
-      if (A < 1.5) {
-        ++fallidas;
-        p.contexto.mensajes.AgregarMensaje("past flooding");
-        return -1.0;
-      }
-      return 8.0 / (A * A);
-    };
-    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
-    EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
-    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
-    EXPECT_GT(fallidas, 0) << "scheme " << tipo;
-    EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
+  for (double Af : {1.5, 1.9}) {
+    for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+      SCOPED_TRACE("Af " + std::to_string(Af) + ", scheme " + std::to_string(tipo));
+      ContextoPrueba p;
+      p.contexto.configuracion.TipoDiferencia = tipo;
+      int fallidas = 0;
+      auto dp = [&](double A) {
+        if (A < Af) {
+          ++fallidas;
+          p.contexto.mensajes.AgregarMensaje("past flooding");
+          return -1.0;
+        }
+        return 8.0 / (A * A);
+      };
+      const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+      EXPECT_TRUE(r.Convergido());
+      EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
+      EXPECT_NEAR(r.valor, 2.0, 0.01 * 2.0);
+      EXPECT_GT(fallidas, 0);
+      EXPECT_TRUE(p.SinAvisos());
+    }
   }
 }
 
@@ -121,33 +128,6 @@ TEST(DisenarPorCaidaPresion, SinCaidaEnLosDosExtremos) {
   }
 }
 
-// The root (A = 2 m² for the target 2 bar/m, ΔP = 8/A²) just above the area below which the
-// correlation gives no pressure drop (1.9 m²): the trials of a backward or central derivative at
-// A − h and A − 2h (h = A/10) fall below it while A itself gives a pressure drop. Their area is
-// too small, A is not: every scheme still reaches the root.
-TEST(DisenarPorCaidaPresion, DerivadaSinCaidaJuntoALaRaiz) {
-  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
-    ContextoPrueba p;
-    p.contexto.configuracion.TipoDiferencia = tipo;
-    int fallidas = 0;
-    auto dp = [&](double A) {
-      if (A < 1.9) {
-        ++fallidas;
-        p.contexto.mensajes.AgregarMensaje("past flooding");
-        return -1.0;
-      }
-      return 8.0 / (A * A);
-    };
-    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
-    EXPECT_TRUE(r.Convergido()) << "scheme " << tipo;
-    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
-    EXPECT_NEAR(r.valor, 2.0, 0.01 * 2.0) << "scheme " << tipo;
-    if (tipo != kProgresivas) {
-      EXPECT_GT(fallidas, 0) << "scheme " << tipo;
-    }
-    EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
-  }
-}
 
 // Curves that rise ever more slowly towards small areas, as a chart fit does far beyond its
 // chart: one reaches the target only at A = e^−20 ≈ 2e-9 m², the other never. With a smallest
