@@ -64,6 +64,7 @@ double AcotarPorCaidaInundacion(const EntornoCorrelacion& entorno, double dp,
   if (!inundacion) return dp;
   if (dp > *CaidaMaximaEmpaque(empaque)) {
     entorno.mensajes.AgregarMensaje(TextoCaidaImposible(entorno, *inundacion));
+    AnotarCausa(entorno, CausaFallo::kSobreCaidaMaxima);
     return kFallo;
   }
   if (dp > *inundacion * kBarMetroPorPulgadaPie)

@@ -137,9 +137,13 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     const CurvaKisterGill c = CoeficientesKisterGill(p, 0.2525);
     const double subidaCurvas = 0.0665 * lx * lx + (p < 1 ? -0.2525 : 0.0) * lx + 0.1221;
     const double pendienteX = 2.0 * c.ca * lx + c.cb;
-    if (!(pendienteX < 0) || !(subidaCurvas > 0) ||
-        !(Kc + pendienteX / (u * std::log(10.0)) > 0)) {
+    if (!(pendienteX < 0) || !(subidaCurvas > 0) || !(Kc + pendienteX / (u * std::log(10.0)) > 0)) {
       entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+      // Curves that cross lie past the chart's flow parameters, which a higher pressure drop
+      // (p ≥ 1 in H2O/ft) leaves behind; the other two conditions hold only below the chart's
+      // lowest curves (p below about 0.4 at small flow parameters, below 1 at X of 2 to 5).
+      AnotarCausa(entorno,
+                  subidaCurvas > 0 ? CausaFallo::kBajoCurvaMenor : CausaFallo::kParametroFlujo);
       return kFallo;
     }
     return p * kBarPorPulgadaAgua / kMetroPorPie;

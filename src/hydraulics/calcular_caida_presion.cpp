@@ -25,7 +25,10 @@ double CaidaPresionDeEntrada(const EntornoCorrelacion& entorno, const EntradaCai
 double CalcularCaidaPresion(const EntornoCorrelacion& llamada, const PuntoOperacion& punto,
                             int indice) {
   const EntradaCaidaPresion* entrada = EntradaDeFila(FilaCaidaPresion(), indice);
-  if (!entrada) return 0;
+  if (!entrada) {
+    AnotarCausa(llamada, CausaFallo::kDatoFaltante);
+    return 0;
+  }
   const AvisosRotulados avisos(llamada, Rotulo(kResultadoCaidaPresion, entrada->nombre));
   const EntornoCorrelacion& entorno = avisos.Entorno();
   // The chart fits scale the liquid by water: without the water density (0 when the liquid

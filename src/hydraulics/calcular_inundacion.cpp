@@ -34,7 +34,10 @@ double InundacionDeEntrada(const EntornoCorrelacion& entorno, const EntradaInund
 double CalcularInundacion(const EntornoCorrelacion& llamada, const PuntoOperacion& punto,
                           int indice, int indiceRetencion) {
   const EntradaInundacion* entrada = EntradaDeFila(FilaInundacion(), indice);
-  if (!entrada || !entrada->calcular) return 0;
+  if (!entrada || !entrada->calcular) {
+    AnotarCausa(llamada, CausaFallo::kDatoFaltante);
+    return 0;
+  }
   const AvisosRotulados avisos(llamada, RotuloInundacion(indice, indiceRetencion));
   const EntornoCorrelacion& entorno = avisos.Entorno();
   // The reference properties an entry compares the fluids with; 0 means "not obtained" (no

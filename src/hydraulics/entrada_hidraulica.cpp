@@ -14,6 +14,7 @@ bool ReferenciasDeEntrada(const EntornoCorrelacion& entorno, unsigned referencia
   for (const auto& [referencia, valor] : todas)
     if ((referencias & referencia) && !Positivo(valor)) {
       entorno.mensajes.AgregarMensaje(kErrorProcedimiento);
+      AnotarCausa(entorno, CausaFallo::kDatoFaltante);
       return false;
     }
   return true;

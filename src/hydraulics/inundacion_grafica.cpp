@@ -27,8 +27,8 @@ double PendienteCurvaInundacion(const LineaInundacion& l, double Xn, double x) {
 // The Newton result x is the flooding velocity only where it lies on the line's rising side
 // and one more step with the exact slope would move it by no more than the solver's stop test
 // allows: |F| / slope ≤ log10(1 + tolerance) in log10 x, and never below 1e-12, where the
-// rounding of the residual's logarithms (some 1e-15) hides a root. The absolute-value update can stop
-// where x − f/d ≈ −x, off the line, and a long first step can carry the iteration onto the
+// rounding of the residual's logarithms (some 1e-15) hides a root. The absolute-value update can
+// stop where x − f/d ≈ −x, off the line, and a long first step can carry the iteration onto the
 // smaller root, far off the chart.
 bool EsRaizMayor(const std::function<double(double)>& F, const LineaInundacion& l, double Xn,
                  double x, const AjustesIteracion& ajustes) {
@@ -56,6 +56,7 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   const double muCP = 1000.0 * muL;
   auto falta = [&](const char* aviso) {
     entorno.mensajes.AgregarMensaje(AvisoFaltaEmpaque(aviso));
+    AnotarCausa(entorno, CausaFallo::kDatoFaltante);
     return kFallo;
   };
   double Yf = 0;

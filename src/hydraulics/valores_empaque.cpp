@@ -30,6 +30,7 @@ std::optional<LecturaEmpaque> LeerEmpaque(const EntornoCorrelacion& entorno,
                                           const ValoresEmpaque& valores) {
   if (tipo.tipo != 0 && ParametroEmpaque(empaque, kEmpTipo) != tipo.tipo) {
     entorno.mensajes.AgregarMensaje(tipo.aviso);
+    AnotarCausa(entorno, CausaFallo::kDatoFaltante);
     return std::nullopt;
   }
   LecturaEmpaque lectura{};
@@ -44,7 +45,10 @@ std::optional<LecturaEmpaque> LeerEmpaque(const EntornoCorrelacion& entorno,
     }
     if (!falta || v.siFalta == SiFalta::kCero) continue;
     Avisar(entorno, v);
-    if (v.siFalta == SiFalta::kDetiene) return std::nullopt;
+    if (v.siFalta == SiFalta::kDetiene) {
+      AnotarCausa(entorno, CausaFallo::kDatoFaltante);
+      return std::nullopt;
+    }
   }
   return lectura;
 }

@@ -17,7 +17,7 @@ const char* TextoCausa(CausaFallo causa) {
       return kCausaLiquidoSobreLinea;
     case CausaFallo::kParametroFlujo:
       return kCausaParametroFlujo;
-    case CausaFallo::kNinguna:
+    default:
       break;
   }
   return nullptr;

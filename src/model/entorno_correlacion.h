@@ -12,7 +12,8 @@
 
 namespace velumbra {
 
-// Why a correlation gave no value, where it can tell.
+// Why a correlation gave no value, where it can tell. A design search reads it to know on which
+// side of the cross-section it seeks a failed trial lies (LadoDeFallo).
 enum class CausaFallo : uint8_t {
   kNinguna,
   // The operating line of the liquid load misses the chart's flooding line at every gas
@@ -20,7 +21,38 @@ enum class CausaFallo : uint8_t {
   kLiquidoSobreLinea,
   // The flow parameter lies past the last one the correlation's chart shows.
   kParametroFlujo,
+  // The point lies above the highest curve of the correlation's chart (past the pole of a fit
+  // whose pressure drop grows without bound towards flooding).
+  kSobreCurvaMayor,
+  // The pressure drop passes ten times the flood pressure drop of the packing: past flooding.
+  kSobreCaidaMaxima,
+  // The point lies below the lowest curve of the correlation's chart.
+  kBajoCurvaMenor,
+  // A value the correlation needs is missing (a packing value, a reference property, the
+  // network's weights) or the entry has no correlation: no load gives a result.
+  kDatoFaltante,
 };
+
+// The side of a design's cross-section that a failure's cause shows: a load too high (the area
+// too small), a load too low (the area too large), or none.
+enum class LadoFallo : uint8_t { kNinguno, kAreaPequena, kAreaGrande };
+inline LadoFallo LadoDeFallo(CausaFallo causa) {
+  switch (causa) {
+    case CausaFallo::kLiquidoSobreLinea:
+    case CausaFallo::kParametroFlujo:
+    case CausaFallo::kSobreCurvaMayor:
+    case CausaFallo::kSobreCaidaMaxima:
+      return LadoFallo::kAreaPequena;
+    case CausaFallo::kBajoCurvaMenor:
+      return LadoFallo::kAreaGrande;
+    default:
+      return LadoFallo::kNinguno;
+  }
+}
+// Whether the cause is that the column floods at that load.
+inline bool FalloPorInundacion(CausaFallo causa) {
+  return causa == CausaFallo::kLiquidoSobreLinea || causa == CausaFallo::kSobreCaidaMaxima;
+}
 
 // How notices write numbers for the user: the decimal separator of the user's format, and a
 // pressure drop per packed height given in bar/m as the results page shows it (the number in
@@ -52,5 +84,10 @@ struct EntornoCorrelacion {
   // records why its flooding velocity is missing); none by default.
   CausaFallo* causaFallo = nullptr;
 };
+
+// Records causa where the caller asks for it (EntornoCorrelacion::causaFallo).
+inline void AnotarCausa(const EntornoCorrelacion& entorno, CausaFallo causa) {
+  if (entorno.causaFallo) *entorno.causaFallo = causa;
+}
 
 }  // namespace velumbra

@@ -112,6 +112,33 @@ class RelevoNotificador : public Notificador {
   std::set<std::string>* mostrados_ = nullptr;
 };
 
+// Holds every box shown through it, with the label it was shown with, until Pasar shows them
+// through another notifier (a design trial's boxes, shown only where the trial turns out to
+// describe the column found or why none was).
+class NotificadorRetenido : public Notificador {
+ public:
+  struct Caja {
+    std::string rotulo, texto, titulo;
+    bool rotulada = false;
+  };
+  void Mostrar(const std::string& texto, const std::string& titulo) override {
+    cajas.push_back({{}, texto, titulo, false});
+  }
+  void MostrarRotulado(const std::string& rotulo, const std::string& texto,
+                       const std::string& titulo) override {
+    cajas.push_back({rotulo, texto, titulo, true});
+  }
+  static void Pasar(const std::vector<Caja>& cajas, Notificador& destino) {
+    for (const Caja& c : cajas) {
+      if (c.rotulada)
+        destino.MostrarRotulado(c.rotulo, c.texto, c.titulo);
+      else
+        destino.Mostrar(c.texto, c.titulo);
+    }
+  }
+  std::vector<Caja> cajas;
+};
+
 // Records every notice, for tests and runs without windows.
 class NotificadorRegistro : public Notificador {
  public:

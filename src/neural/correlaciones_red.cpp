@@ -60,6 +60,7 @@ std::optional<double> Evaluar(const EntornoCorrelacion& entorno, const char* nom
   RedNeuronal red;
   if (CargarPesos(red, nombre, entorno.CarpetaRedes) != EstadoPesos::kCargados) {
     entorno.mensajes.AgregarMensaje(std::string("Pesos de la red no disponibles: ") + nombre);
+    AnotarCausa(entorno, CausaFallo::kDatoFaltante);
     return std::nullopt;
   }
   for (size_t i = 0; i < entradas.size(); ++i) {

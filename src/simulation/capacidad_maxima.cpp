@@ -6,6 +6,7 @@
 
 #include "model/lista_mensajes.h"
 #include "model/notificador.h"
+#include "simulation/diseno.h"
 
 namespace velumbra {
 
@@ -24,9 +25,9 @@ struct Aparte {
 
 }  // namespace
 
-std::optional<double> MedianaInundacion(const EntornoCorrelacion& entorno, int entradas,
-                                        const std::function<double(const EntornoCorrelacion&,
-                                                                   int)>& inundacion) {
+std::optional<double> MedianaInundacion(
+    const EntornoCorrelacion& entorno, int entradas,
+    const std::function<double(const EntornoCorrelacion&, int)>& inundacion) {
   std::vector<double> valores;
   for (int i = 0; i < entradas; ++i) {
     Aparte aparte(entorno);
@@ -43,7 +44,7 @@ std::optional<double> MedianaInundacion(const EntornoCorrelacion& entorno, int e
 
 CapacidadPorCaida BuscarCapacidadPorCaida(
     const EntornoCorrelacion& entorno, double QG, double objetivo, double areaMinima,
-    const CaidaEnArea& caida, const std::function<bool()>& conservarTodos,
+    const CaidaEnArea& caida,
     const std::function<std::optional<double>(double A)>& medianaInundacion) {
   // The search seeks the flood pressure drop itself: the verdict that a pressure drop lies
   // above it is what the search asks for, no notice of its trials, nor of the capacity.
@@ -54,20 +55,29 @@ CapacidadPorCaida BuscarCapacidadPorCaida(
     return dp;
   };
   const ListaMensajes antes = entorno.mensajes;
+  // The boxes of the area the search ends on wait until the capacity found there stands.
+  NotificadorRetenido cajas;
+  const EntornoCorrelacion retenido{entorno.ajustes, entorno.CarpetaRedes,    entorno.mensajes,
+                                    cajas,           entorno.actualizaciones, entorno.rotulo,
+                                    entorno.formato, entorno.causaFallo};
   CapacidadPorCaida r;
-  r.diseno = ConAvisosDelAreaFinal(
-      entorno.mensajes, [&](double A) { return caidaBuscada(entorno, A); },
-      [&](const auto& ensayo) {
-        // Its failure the run says in the capacity's words: no failure of the pressure drop
-        // that the results page shows.
-        return DisenarPorCaidaPresion(entorno, QG, objetivo, ensayo, areaMinima, nullptr);
-      },
-      conservarTodos);
-  if (r.diseno.fin == FinDiseno::kFueraDeAlcance) {
-    r.fin = FinCapacidad::kFueraDeAlcance;
+  r.diseno = ConAvisosDelAreaFinal(retenido, caidaBuscada, [&](const EnsayoArea& ensayo) {
+    return DisenarPorCaidaPresion(retenido, QG, objetivo, ensayo, areaMinima);
+  });
+  auto sinCapacidad = [&](FinCapacidad fin) {
+    r.fin = fin;
+    entorno.mensajes = antes;
+    return r;
+  };
+  // A flood pressure drop that the correlation reaches nowhere, or only past flooding, is out
+  // of its reach: the run says so in the capacity's words.
+  if (r.diseno.fin == FinDiseno::kFueraDeAlcance || r.diseno.fin == FinDiseno::kInundada)
+    return sinCapacidad(FinCapacidad::kFueraDeAlcance);
+  if (!r.diseno.Convergido() || !(r.diseno.area > 0)) {
+    // Its notices and boxes (the limit's, or those of the trial that says why) tell why.
+    NotificadorRetenido::Pasar(cajas.cajas, entorno.notificador);
     return r;
   }
-  if (!r.diseno.Convergido() || !(r.diseno.area > 0)) return r;
   Aparte aparte(entorno);
   const double dp = caidaBuscada(aparte.entorno, r.diseno.area);
   r.fin = dp > 0 && aparte.SinAvisos() ? FinCapacidad::kHallada : FinCapacidad::kFueraDelGrafico;
@@ -78,9 +88,8 @@ CapacidadPorCaida BuscarCapacidadPorCaida(
       r.inundacion = *mediana;
     }
   }
-  if (r.fin == FinCapacidad::kHallada) return r;
-  // A box shown during the search stays named in the list.
-  if (!(conservarTodos && conservarTodos())) entorno.mensajes = antes;
+  if (r.fin != FinCapacidad::kHallada) return sinCapacidad(r.fin);
+  NotificadorRetenido::Pasar(cajas.cajas, entorno.notificador);
   return r;
 }
 

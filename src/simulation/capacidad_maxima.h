@@ -36,9 +36,9 @@ inline constexpr double kCapacidadSobreMedianaInundacion = 1.5;
 // inundacion(e, i) being entry i's value with its notices through e; each entry is asked apart
 // (its notices and boxes held): with two values their geometric mean, with one that value.
 // Nothing where the row gives none.
-std::optional<double> MedianaInundacion(const EntornoCorrelacion& entorno, int entradas,
-                                        const std::function<double(const EntornoCorrelacion&,
-                                                                   int)>& inundacion);
+std::optional<double> MedianaInundacion(
+    const EntornoCorrelacion& entorno, int entradas,
+    const std::function<double(const EntornoCorrelacion&, int)>& inundacion);
 
 // The pressure drop (bar/m) of the chosen correlation at the cross-section A (m²), with its
 // notices through the environment it is handed.
@@ -46,20 +46,22 @@ using CaidaEnArea = std::function<double(const EntornoCorrelacion&, double A)>;
 
 // The cross-section at which caida reaches objetivo (bar/m), by DisenarPorCaidaPresion from
 // the gas flow QG (m³/s) down to areaMinima, with the notices of the area it ends on
-// (ConAvisosDelAreaFinal, conservarTodos as there); where the search finds no area, the caller
-// says why (no "No se puede determinar la caída de presión" beside the rated one). The verdict
-// that a pressure drop lies above the flood pressure drop (TipoMensaje::kCaidaSobreInundacion)
-// is what the search seeks: it leaves every trial, counts for nothing, and is never listed. A
-// search that converges where the correlation, asked once more apart (its notices and boxes
-// held), posts any other notice or shows a box gives no capacity: a chart fit read past its chart's
-// highest curve would give the gas velocity at which its flat top meets the flood pressure drop,
-// far past flooding. So does one that ends on a gas velocity QG/A above
-// kCapacidadSobreMedianaInundacion times medianaInundacion(A), the median flooding velocity of the
-// flooding row there (none: not checked). Its notices then leave the message list (they describe a
-// column that is not the one rated), unless a box showed during the search.
+// (ConAvisosDelAreaFinal); where the search finds no area, the caller says why (no "No se puede
+// determinar la caída de presión" beside the rated one). The verdict that a pressure drop lies
+// above the flood pressure drop (TipoMensaje::kCaidaSobreInundacion) is what the search seeks:
+// it leaves every trial, counts for nothing, and is never listed. A search that converges where
+// the correlation, asked once more apart (its notices and boxes held), posts any other notice or
+// shows a box gives no capacity: a chart fit read past its chart's highest curve would give the
+// gas velocity at which its flat top meets the flood pressure drop, far past flooding. So does
+// one that ends on a gas velocity QG/A above kCapacidadSobreMedianaInundacion times
+// medianaInundacion(A), the median flooding velocity of the flooding row there (none: not
+// checked), and one whose target lies beyond the correlation's reach or past flooding. Its
+// notices then leave the message list and its boxes are never shown (they describe a column
+// that is not the one rated); a search that stops without an area (kSinConvergencia) keeps
+// those that say why.
 CapacidadPorCaida BuscarCapacidadPorCaida(
     const EntornoCorrelacion& entorno, double QG, double objetivo, double areaMinima,
-    const CaidaEnArea& caida, const std::function<bool()>& conservarTodos = {},
+    const CaidaEnArea& caida,
     const std::function<std::optional<double>(double A)>& medianaInundacion = {});
 
 }  // namespace velumbra

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "model/entorno_correlacion.h"
 #include "model/modelo_caso.h"
@@ -9,26 +10,51 @@
 
 namespace velumbra {
 
-// How a design iteration ended.
+// How a design search ended.
 enum class FinDiseno {
   kConvergido,
   kMaximoIteraciones,  // the limit passed: message box "Error..."
-  kFalloCorrelacion,   // the correlation gave no value; its reason is in the message list
-  kFalloAritmetico,    // a zero step, a zero or non-finite derivative or iterate
-  kFueraDeAlcance,     // the target lies only below the smallest area allowed
+  // No cross-section gave a value: a value the correlation needs is missing (it fails alike at
+  // every load), or every area tried failed. The notices of the trial at areaMotivo say why.
+  kFalloCorrelacion,
+  kFalloAritmetico,  // an unknown difference scheme, no steps, an approach ≤ 0
+  // The target lies beyond what the correlation gives: the search closed in on the last area
+  // with a value (area, valor) without reaching it (it lies past the correlation's chart, or
+  // the correlation jumps over it), or it lies only at a gas load no packed column carries
+  // (below the smallest area allowed) or below the slowest gas tried.
+  kFueraDeAlcance,
+  // The target lies past flooding: the areas that give no value because the column floods
+  // there (CausaFallo, FalloPorInundacion) border those whose value misses the target, or every
+  // area tried floods (areaMotivo: the largest, whose notices say so).
+  kInundada,
+  // The root lies at an area beyond the largest double (an approach of a few subnormal percent,
+  // a gas flow near the largest double): no number holds the column.
+  kDesbordada,
 };
 
 struct ResultadoDiseno {
   FinDiseno fin = FinDiseno::kFalloAritmetico;
-  double valor = 0;  // ΔP found (bar/m) or the flooding velocity at the final area (m/s)
-  // The cross-section the search converged on (m²), or the last one it reached.
+  // ΔP found (bar/m) or the flooding velocity (m/s) at area: where the search converged, or,
+  // where it did not, at the area with a value nearest to the target it closed in on.
+  double valor = 0;
+  // The cross-section the search converged on (m²), or the one valor belongs to.
   double area = 0;
-  int64_t actualizaciones = 0;  // the updates of the area or velocity it made
+  int64_t actualizaciones = 0;  // the updates of the area it made
+  // The area of the trial whose notices say why the search ended without a cross-section
+  // (kFalloCorrelacion, and kInundada where every area flooded); none otherwise.
+  std::optional<double> areaMotivo;
+  // kFalloCorrelacion: whether the trial stopped it because a value the correlation needs is
+  // missing (CausaFallo::kDatoFaltante), rather than failing at every area tried.
+  bool sinDato = false;
   bool Convergido() const { return fin == FinDiseno::kConvergido; }
 };
 
 // π as the geometry of a run writes it.
 inline constexpr double kPiGeometria = 3.141592654;
+
+// The smallest gas velocity a design search tries (m/s), far below any loading point: the
+// largest cross-section is QG over it.
+inline constexpr double kVelocidadMinimaDiseno = 0.01;
 
 // The diameter of a column of cross-section A: (4A/π)^0.5.
 double DiametroDeArea(double A);
@@ -36,68 +62,68 @@ double DiametroDeArea(double A);
 // Sets the case's AreaTransversal to A and DiametroCalculo to DiametroDeArea(A).
 void FijarArea(ModeloCaso& caso, double A);
 
-// Both searches read the solver settings of entorno, list their notices in its message list and
-// show the limit's box through its notifier; they hold no case, and hand back the area found.
+// What a trial of a design search gives at a cross-section: the correlation's value, or its
+// failure (≤ 0) with why, where the correlation can tell.
+struct ValorEnArea {
+  ValorEnArea(double v, CausaFallo c = CausaFallo::kNinguna) : valor(v), causa(c) {}
+  double valor;
+  CausaFallo causa;
+};
+using EnsayoArea = std::function<ValorEnArea(double A)>;
+
+// Both searches read the solver settings of entorno and show the limit's box through its
+// notifier; they list nothing (the caller says why a search found no column, in its own words),
+// hold no case, and hand back the area found.
+//
+// Both keep a bracket: the largest area known to be too small (its value above the target, or a
+// failure on that side) and the smallest known to be too large; their residual falls as the
+// area grows. A step stays inside it: the search's own step where it does, otherwise a secant
+// step between the ends or a bisection (geometric where the ends lie far apart), and also where
+// its own steps stop making headway. With one end known it doubles or halves the area, within
+// the slowest gas (kVelocidadMinimaDiseno) and areaMinima. A failed trial counts on the side its
+// cause shows (LadoDeFallo); one whose cause shows no side counts by its position: below every
+// area that gave a value, too small, above every such area, too large (between them, too
+// small); before any area gave one, the search scans the range from its start outwards. A
+// failure that does not depend on the area (CausaFallo::kDatoFaltante) ends the search at once.
+// Where the residual is not monotone, the search gives the root inside the first bracket it set
+// up, the one nearest its start along its way. It ends when the last step's relative change (a
+// bisection's: half the bracket's relative width) is within ToleranciaMaxima (never below
+// kToleranciaMinima) and the trial at the area it reached meets the target; it ends without a
+// column when the bracket closes to the finest the arithmetic resolves without a trial that does
+// (kFueraDeAlcance, or kInundada where the side too small failed by flooding). A run of steps
+// without headway (VigiaIteracion) ends it as the limit does, within
+// VigiaIteracion::kActualizacionesMaximas updates whatever MaxIteraciones is.
 
 // Cross-section at which the pressure drop per height caidaPresion(A) (bar/m at cross-section
-// A) equals the target: Newton's method from a gas velocity of
-// 2 m/s (A = QG/2) with the derivative by the solver settings (step A/NumeroPasos; forward,
-// backward or central differences), until the relative change of A is at most
-// ToleranciaMaxima (never below kToleranciaMinima) with the pressure drop within 1 % of the
-// target at the step's start, and the trial at the area it ends on meets the target within
-// 1 % as well (a last step onto an area without a pressure drop, or across a jump of the
-// correlation, goes on searching). A
-// Newton step that would leave A ≤ 0 halves A instead. Areas found above and below the target
-// hold the root between them: a step that would leave them, or that follows a derivative
-// that rises (a difference scheme's error on a steep curve), halves that interval instead
-// (with one side known, it doubles or halves A), and such a step converges when the interval
-// does. A trial without
-// a pressure drop (≤ 0: the correlation's −1 past flooding, or an entry without correlation)
-// counts as an area too small: the search goes on at a larger one (halfway back to the last
-// area with a pressure drop, or first the area of a 0.01 m/s gas velocity), the trial's notices
-// leave the message list, and Newton steps stay above the largest failed area. It ends with
-// sinCaidaPresion ("No se puede determinar la caída de presión") when even that largest area
-// fails, or when
-// the failed and the working areas close in on each other without reaching the target (a
-// pressure drop beyond flooding), or when areas on either side of the target close in to the
-// finest the arithmetic resolves and the pressure drop between them still misses it (it jumps
-// over the target). area is the last iterate, valor the pressure drop
-// at the area the search converged on, or at the area the last step started from.
-// A root below areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first
-// area below it whose pressure drop is still under the target, or when it converges there.
-// sinCaidaPresion none: the caller says why in its own words (a capacity search, whose failure
-// is no failure of the pressure drop that the results page shows).
-// A run of steps without headway (VigiaIteracion) ends it as the limit does, so that it ends
-// within VigiaIteracion::kActualizacionesMaximas updates whatever MaxIteraciones is.
+// A) equals the target within 1 % (kDesvioObjetivoMaximo): from a gas velocity of 2 m/s
+// (A = QG/2), Newton steps with the derivative by the solver settings (step A/NumeroPasos;
+// forward, backward or central differences, whose trials narrow the bracket too). A root below
+// areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first area below it
+// whose pressure drop is still under the target.
 ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
-                                       double objetivo,
-                                       const std::function<double(double A)>& caidaPresion,
-                                       double areaMinima = 0,
-                                       const char* sinCaidaPresion = kTextoSinCaidaPresion);
+                                       double objetivo, const EnsayoArea& caidaPresion,
+                                       double areaMinima = 0);
+
+// Cross-section at which the gas velocity QG/A is the fraction fraccion of the flooding
+// velocity inundacion(A) there, within 0.1 % of fraccion: from u = 1 m/s, the fixed-point step
+// u ← fraccion·uFl(QG/u) (the Newton form of the solver settings on a residual whose derivative
+// is −1), on the residual QG/(A·uFl(A)) − fraccion, which falls as the area grows. On
+// convergence valor is the flooding velocity there.
+ResultadoDiseno DisenarPorInundacion(const EntornoCorrelacion& entorno, double QG, double fraccion,
+                                     const EnsayoArea& inundacion, double areaMinima = 0);
+
+// A trial of a design search: the correlation at cross-section A, its notices and boxes through
+// the environment it is handed, why it failed through that environment's causaFallo.
+using EnsayoDiseno = std::function<double(const EntornoCorrelacion&, double A)>;
+using BusquedaDiseno = std::function<ResultadoDiseno(const EnsayoArea&)>;
 
 // A design search run so that the notices of a trial describe the column of its area: each
-// trial's notices are set aside as it ends (so that trials far from the answer neither fill the
-// message list nor flag the column found); when the search converges, only those of the trials
-// at the area it ends on are listed. A search that fails lists every trial's, so that the list
-// says why, and so does one during which conservarTodos() turned true (a box was shown, whose
-// text the list must keep). buscar runs the search with the trial it is handed.
-using BusquedaDiseno = std::function<ResultadoDiseno(const std::function<double(double A)>&)>;
-ResultadoDiseno ConAvisosDelAreaFinal(ListaMensajes& mensajes,
-                                      const std::function<double(double A)>& ensayo,
-                                      const BusquedaDiseno& buscar,
-                                      const std::function<bool()>& conservarTodos = {});
-
-// Gas velocity u = fraccion × flooding velocity, by the fixed point u ← |fraccion·uFl(A(u))|
-// from u = 1 m/s with A = QG/u (the Newton form of the solver settings on a residual whose
-// derivative is −1), until the relative change is at most ToleranciaMaxima (never below
-// kToleranciaMinima) and fraccion·uFl at the final area gives u back within 1 %. An update
-// back to the velocity before the last (the same two steps for ever) ends it without
-// convergence; a return to any earlier velocity or a run of steps without headway
-// (VigiaIteracion) ends it as the limit does, within VigiaIteracion::kActualizacionesMaximas
-// updates whatever MaxIteraciones is. inundacion(A) gives the flooding velocity at
-// cross-section A; a value ≤ 0 ends the iteration with "No se puede determinar la velocidad de
-// inundación". area is the last iterate; on convergence valor is the flooding velocity there.
-ResultadoDiseno DisenarPorInundacion(const EntornoCorrelacion& entorno, double QG, double fraccion,
-                                     const std::function<double(double A)>& inundacion);
+// trial runs on entorno with its boxes and its cause held, and its notices are set aside as it
+// ends, so that trials far from the answer neither fill the message list nor show a box. When
+// the search converges, those of the trials at the area it ends on are listed and their boxes
+// shown; when it ends at a trial whose notices say why (ResultadoDiseno::areaMotivo), those of
+// that trial; otherwise none. buscar runs the search with the trial it is handed.
+ResultadoDiseno ConAvisosDelAreaFinal(const EntornoCorrelacion& entorno, const EnsayoDiseno& ensayo,
+                                      const BusquedaDiseno& buscar);
 
 }  // namespace velumbra

@@ -112,27 +112,36 @@ class Corrida {
   CapacidadPorCaida BuscarCapacidad(double objetivo, Ensayo ensayo);
   // The search for the capacity by pressure-drop entry `indice` on the run's environment e.
   CapacidadPorCaida BuscarCapacidadCon(const EntornoCorrelacion& e, double objetivo, int indice,
-                                       Ensayo ensayo, const std::function<bool()>& conservarTodos);
+                                       Ensayo ensayo);
   // The design by flooding: a design's by its criterion, or, given the capacity entry, the
   // maximum operating capacity's.
   ResultadoDiseno DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad = nullptr);
-  // A design search with the notices of the area it ends on only; every trial's where a box
-  // showed during it, whose text the message list must keep. It runs on an environment that
-  // names its notices (RotulosBusqueda), which it hands to the trial and to the search.
-  using EnsayoRotulado = std::function<double(const EntornoCorrelacion&, double A)>;
-  using BusquedaRotulada = std::function<ResultadoDiseno(
-      const EntornoCorrelacion&, const std::function<double(double A)>& ensayo)>;
-  ResultadoDiseno ConAvisosDelFinal(const RotulosBusqueda& rotulos, const EnsayoRotulado& ensayo,
+  // The name of that design: by its criterion, or the maximum operating capacity's.
+  std::string RotuloDisenoInundacion(const EntradaCapacidad* capacidad) const {
+    const std::string_view inundacion = Nombre(kListaInundacion);
+    return capacidad ? Rotulo(kDisenoCapacidad, EntradaCon(capacidad->nombre, inundacion))
+                     : Rotulo(kDisenoInundacion, inundacion);
+  }
+  // A design search with the notices and boxes of the area it ends on only, or of the trial
+  // that says why it found none (ConAvisosDelAreaFinal). It runs on an environment that names
+  // its notices (RotulosBusqueda), which it hands to the trial and to the search.
+  using BusquedaRotulada =
+      std::function<ResultadoDiseno(const EntornoCorrelacion&, const EnsayoArea& ensayo)>;
+  ResultadoDiseno ConAvisosDelFinal(const RotulosBusqueda& rotulos, const EnsayoDiseno& ensayo,
                                     const BusquedaRotulada& buscar) {
     AvisosRotulados avisos(entorno_, rotulos.busqueda);
     const EntornoCorrelacion& entorno = avisos.Entorno();
     const int cajas = cajas_;
     const ResultadoDiseno r = ConAvisosDelAreaFinal(
-        ctx_.mensajes, [&](double A) { return ensayo(entorno, A); },
-        [&](const auto& e) { return buscar(entorno, e); }, [&] { return cajas_ != cajas; });
+        entorno, ensayo, [&](const EnsayoArea& e) { return buscar(entorno, e); });
     if (r.Convergido() && cajas_ == cajas) avisos.RotularListaComo(rotulos.resultado);
     return r;
   }
+  // Why a design search sized no column: one line under the design's name (rotulo), and the
+  // state that names the reason. porCaida: a design by a pressure drop objetivo (bar/m); else by
+  // the fraction objetivo of the flooding velocity.
+  EstadoSimulacion SinColumna(const ResultadoDiseno& r, const std::string& rotulo, bool porCaida,
+                              double objetivo);
   // The name of the entry chosen in the correlation list k, as the list shows it (none: empty).
   std::string_view Nombre(int k) const {
     const auto nombres = EntradasHidraulicas(k + 1);
@@ -141,8 +150,7 @@ class Corrida {
   }
   std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
   // Why a capacity by the pressure drop at flooding has no value.
-  void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
-                    Ensayo ensayo);
+  void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad, Ensayo ensayo);
   std::vector<CaidaQueAlcanza> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
   void RevisarInundacion();
   void RevisarContradicciones();
@@ -237,8 +245,7 @@ void Corrida::FaltaFlujo(int i, std::vector<std::string>& faltas) const {
     faltas.push_back(TextoFaltaDato("el flujo", i));
 }
 
-double Corrida::CaidaPresionEn(const EntornoCorrelacion& e, double A, int indice,
-                               Ensayo ensayo) {
+double Corrida::CaidaPresionEn(const EntornoCorrelacion& e, double A, int indice, Ensayo ensayo) {
   double D = DiametroDeArea(A);
   ExtremoDiseno extremo = extremo_;
   if (ensayo.columnaEvaluada) {
@@ -282,8 +289,7 @@ ResultadoDiseno Corrida::DisenoCaidaPresion(double objetivo) {
 }
 
 CapacidadPorCaida Corrida::BuscarCapacidadCon(const EntornoCorrelacion& e, double objetivo,
-                                              int indice, Ensayo ensayo,
-                                              const std::function<bool()>& conservarTodos) {
+                                              int indice, Ensayo ensayo) {
   // The flooding row where the capacity was found: the rated column at its liquid load, or the
   // column of the capacity's cross-section.
   auto mediana = [&](double A) -> std::optional<double> {
@@ -291,21 +297,19 @@ CapacidadPorCaida Corrida::BuscarCapacidadCon(const EntornoCorrelacion& e, doubl
     // The rated column's row is the same for every entry searched: worked out once a run.
     if (ensayo.columnaEvaluada && medianaColumna_) return *medianaColumna_;
     const PuntoOperacion punto =
-        ensayo.columnaEvaluada
-            ? Punto(caso_.AreaTransversal, caso_.DiametroCalculo, kSinRetencion)
-            : Punto(A, DiametroDeArea(A), kSinRetencion);
-    const auto m = MedianaInundacion(e, static_cast<int>(FilaInundacion().size()),
-                                     [&](const EntornoCorrelacion& aparte, int i) {
-                                       return correlaciones_.Inundacion(aparte, punto, i,
-                                                                        Lista(kListaRetencion));
-                                     });
+        ensayo.columnaEvaluada ? Punto(caso_.AreaTransversal, caso_.DiametroCalculo, kSinRetencion)
+                               : Punto(A, DiametroDeArea(A), kSinRetencion);
+    const auto m = MedianaInundacion(
+        e, static_cast<int>(FilaInundacion().size()), [&](const EntornoCorrelacion& aparte, int i) {
+          return correlaciones_.Inundacion(aparte, punto, i, Lista(kListaRetencion));
+        });
     if (ensayo.columnaEvaluada) medianaColumna_ = m;
     return m;
   };
   return BuscarCapacidadPorCaida(
       e, extremo_.QG, objetivo, AreaMinima(),
       [&](const EntornoCorrelacion& en, double A) { return CaidaPresionEn(en, A, indice, ensayo); },
-      conservarTodos, mediana);
+      mediana);
 }
 
 CapacidadPorCaida Corrida::BuscarCapacidad(double objetivo, Ensayo ensayo) {
@@ -315,9 +319,7 @@ CapacidadPorCaida Corrida::BuscarCapacidad(double objetivo, Ensayo ensayo) {
   const AvisosRotulados avisos(
       entorno_, Rotulo(kResultadoCapacidad,
                        EntradaCon(Nombre(kListaCapacidadMaxima), Nombre(kListaCaidaPresion))));
-  const int cajas = cajas_;
-  return BuscarCapacidadCon(avisos.Entorno(), objetivo, Lista(kListaCaidaPresion), ensayo,
-                            [&] { return cajas_ != cajas; });
+  return BuscarCapacidadCon(avisos.Entorno(), objetivo, Lista(kListaCaidaPresion), ensayo);
 }
 
 // The pressure-drop entries, besides the chosen one, that reach the flood pressure drop
@@ -333,8 +335,7 @@ std::vector<CaidaQueAlcanza> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo 
     NotificadorRegistro cajas;
     const EntornoCorrelacion aparte{entorno_.ajustes, entorno_.CarpetaRedes, avisos, cajas,
                                     entorno_.actualizaciones};
-    const CapacidadPorCaida r =
-        BuscarCapacidadCon(aparte, objetivo, i, ensayo, [&] { return !cajas.avisos.empty(); });
+    const CapacidadPorCaida r = BuscarCapacidadCon(aparte, objetivo, i, ensayo);
     if (r.fin != FinCapacidad::kHallada || !(r.diseno.area > 0)) continue;
     const double capacidad = extremo_.QG / r.diseno.area;
     // A capacity at or above the flooding velocity would end the run in another error: the
@@ -379,13 +380,13 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
       ensayo.columnaEvaluada && caso_.ResVelInundacion > 0 ? TextoVelocidad(caso_.ResVelInundacion)
                                                            : std::string());
   const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
+  const EntradaCaidaPresion* caida = EntradaDeFila(FilaCaidaPresion(), Lista(kListaCaidaPresion));
+  const std::string nombre = caida ? std::string(caida->nombre) : std::string();
   if (r.fin == FinCapacidad::kFueraDeAlcance) {
-    Mensaje(std::string(kTextoCapacidadFueraDeAlcance) + ", " + caidaInundacion + ". " +
+    Mensaje(TextoCapacidadFueraDeAlcance(capacidad.nombre, nombre, caidaInundacion) + " " +
             alternativas);
     return;
   }
-  const EntradaCaidaPresion* caida = EntradaDeFila(FilaCaidaPresion(), Lista(kListaCaidaPresion));
-  const std::string nombre = caida ? std::string(caida->nombre) : std::string();
   const std::string tope =
       caida && caida->caidaMaximaGrafico > 0
           ? TextoTresCifras(caida->caidaMaximaGrafico, entrada_.separador) + " inH2O(60°F)/ft"
@@ -401,16 +402,62 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
           alternativas);
 }
 
+EstadoSimulacion Corrida::SinColumna(const ResultadoDiseno& r, const std::string& rotulo,
+                                     bool porCaida, double objetivo) {
+  auto linea = [&](const std::string& texto) { Mensaje(TextoRotulado(rotulo, texto)); };
+  const double gas = r.area > 0 ? extremo_.QG / r.area : 0;
+  auto cerca = [&] {
+    if (porCaida) return formato_.caidaPresion(r.valor);
+    return FormatoGeneral(100 * gas / r.valor, Precision::Simple, entrada_.separador);
+  };
+  auto buscado = [&] {
+    if (porCaida) return formato_.caidaPresion(objetivo);
+    return FormatoGeneral(100 * objetivo, Precision::Simple, entrada_.separador);
+  };
+  const bool conValor = r.area > 0 && r.valor > 0;
+  switch (r.fin) {
+    case FinDiseno::kFalloCorrelacion:
+      // The trial that stopped it listed why: a value the correlation lacks, or its failure at
+      // every area tried.
+      if (r.sinDato) return EstadoSimulacion::kDisenoSinDatos;
+      linea(kTextoDisenoSinResultado);
+      return EstadoSimulacion::kDisenoSinResultado;
+    case FinDiseno::kInundada:
+      if (r.areaMotivo) {
+        linea(TextoDisenoInundadoEnTodas(TextoVelocidad(extremo_.QG / *r.areaMotivo)));
+        return porCaida ? EstadoSimulacion::kCaidaMaximaInundada
+                        : EstadoSimulacion::kDisenoInundado;
+      }
+      if (porCaida && conValor) {
+        linea(TextoCaidaMasAllaDeInundacion(buscado(), cerca(), TextoVelocidad(gas)));
+        return EstadoSimulacion::kCaidaMaximaInundada;
+      }
+      [[fallthrough]];
+    case FinDiseno::kFueraDeAlcance:
+      if (!conValor) {
+        linea(kTextoDisenoSinResultado);
+        return EstadoSimulacion::kDisenoSinResultado;
+      }
+      linea(porCaida ? TextoCaidaFueraDeAlcance(buscado(), cerca(), TextoVelocidad(gas))
+                     : TextoFraccionFueraDeAlcance(buscado(), cerca(), TextoVelocidad(gas)));
+      return EstadoSimulacion::kDisenoFueraDeAlcance;
+    default:
+      // The limit (its box is listed too) or an arithmetic end.
+      linea(kTextoDisenoSinConvergencia);
+      return EstadoSimulacion::kDisenoFallido;
+  }
+}
+
 ResultadoDiseno Corrida::DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad) {
   if (!correlaciones_.Inundacion) {
-    Mensaje(kTextoSinInundacion);
-    return {FinDiseno::kFalloCorrelacion, 0};
+    Mensaje(TextoRotulado(RotuloDisenoInundacion(capacidad), kTextoSinInundacion));
+    ResultadoDiseno r;
+    r.fin = FinDiseno::kFalloCorrelacion;
+    r.sinDato = true;
+    return r;
   }
-  const std::string_view inundacion = Nombre(kListaInundacion);
-  const RotulosBusqueda rotulos{
-      capacidad ? Rotulo(kDisenoCapacidad, EntradaCon(capacidad->nombre, inundacion))
-                : Rotulo(kDisenoInundacion, inundacion),
-      RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion))};
+  const RotulosBusqueda rotulos{RotuloDisenoInundacion(capacidad),
+                                RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion))};
   // The notices of a trial describe the column of its area: a range notice of an area the
   // search left would flag a flooding velocity that lies within range.
   return ConAvisosDelFinal(
@@ -421,7 +468,7 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion, const EntradaCapacida
                                          Lista(kListaInundacion), Lista(kListaRetencion));
       },
       [&](const auto& entorno, const auto& ensayo) {
-        return DisenarPorInundacion(entorno, extremo_.QG, fraccion, ensayo);
+        return DisenarPorInundacion(entorno, extremo_.QG, fraccion, ensayo, AreaMinima());
       });
 }
 
@@ -496,11 +543,11 @@ EstadoSimulacion Corrida::Hidraulica() {
   // diameter.
   auto finita = [&](double A) { return A > 0 && Finito(A) && Finito(DiametroDeArea(A)); };
   auto disenada = [&](const ResultadoDiseno& r) { return r.Convergido() && finita(r.area); };
-  auto fallo = [&](const ResultadoDiseno& r) {
-    if (r.fin != FinDiseno::kFalloCorrelacion) Mensaje(kTextoDisenoSinConvergencia);
-    // No designed geometry stands: nothing of the failed iteration is shown as a result.
+  // No designed geometry stands: nothing of the failed iteration is shown as a result.
+  auto fallo = [&](const ResultadoDiseno& r, const std::string& rotulo, bool porCaida,
+                   double objetivo) {
     caso_.AreaTransversal = caso_.DiametroCalculo = 0;
-    return EstadoSimulacion::kDisenoFallido;
+    return SinColumna(r, rotulo, porCaida, objetivo);
   };
   // An approach of a few subnormal percent, or a gas flow near the largest double, asks for a
   // column whose diameter no number holds: the data are what to revise.
@@ -511,9 +558,11 @@ EstadoSimulacion Corrida::Hidraulica() {
   };
   // What ends a design search that gave no column: an area or diameter beyond a double, or the
   // search's own failure; nothing for a design that stands.
-  auto sinColumna = [&](const ResultadoDiseno& r) -> std::optional<EstadoSimulacion> {
-    if (r.Convergido() && !finita(r.area)) return sinDiametroFinito();
-    if (!disenada(r)) return fallo(r);
+  auto sinColumna = [&](const ResultadoDiseno& r, const std::string& rotulo, bool porCaida,
+                        double objetivo) -> std::optional<EstadoSimulacion> {
+    if ((r.Convergido() && !finita(r.area)) || r.fin == FinDiseno::kDesbordada)
+      return sinDiametroFinito();
+    if (!disenada(r)) return fallo(r, rotulo, porCaida, objetivo);
     return std::nullopt;
   };
   // The design by the capacity stops where the capacity has no value: its reason is listed.
@@ -568,8 +617,9 @@ EstadoSimulacion Corrida::Hidraulica() {
         return EstadoSimulacion::kCaidaMaximaInundada;
       }
       const ResultadoDiseno r = DisenoCaidaPresion(caso_.CaidaPresionMax);
-      if (r.fin == FinDiseno::kFueraDeAlcance) Mensaje(kTextoCaidaMaximaFueraDeAlcance);
-      if (const auto fin = sinColumna(r)) return *fin;
+      if (const auto fin = sinColumna(r, Rotulo(kDisenoCaidaPresion, Nombre(kListaCaidaPresion)),
+                                      true, caso_.CaidaPresionMax))
+        return *fin;
       FijarArea(caso_, r.area);
       CalcularEnGeometria(true);
       return EstadoSimulacion::kCompleta;
@@ -577,7 +627,9 @@ EstadoSimulacion Corrida::Hidraulica() {
     case kCriterioInundacion: {
       fraccionInundacion_ = caso_.AproximacionInundacion;
       const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_);
-      if (const auto fin = sinColumna(r)) return *fin;
+      if (const auto fin =
+              sinColumna(r, RotuloDisenoInundacion(nullptr), false, fraccionInundacion_))
+        return *fin;
       FijarArea(caso_, r.area);
       caso_.ResVelInundacion = r.valor;
       CalcularEnGeometria(false);
@@ -589,7 +641,8 @@ EstadoSimulacion Corrida::Hidraulica() {
         if (!objetivo) return sinCapacidad();
         // The column is yet to be sized: the design end's flows over the trial cross-section.
         const CapacidadPorCaida r = BuscarCapacidad(*objetivo, {});
-        if (r.fin == FinCapacidad::kHallada && r.diseno.Convergido() && !finita(r.diseno.area))
+        if ((r.fin == FinCapacidad::kHallada && r.diseno.Convergido() && !finita(r.diseno.area)) ||
+            r.diseno.fin == FinDiseno::kDesbordada)
           return sinDiametroFinito();
         if (r.fin != FinCapacidad::kHallada || !disenada(r.diseno)) {
           SinCapacidad(r, *moc, {});
@@ -598,7 +651,12 @@ EstadoSimulacion Corrida::Hidraulica() {
           const bool sinConvergencia = r.fin == FinCapacidad::kSinConvergencia &&
                                        (r.diseno.fin == FinDiseno::kMaximoIteraciones ||
                                         r.diseno.fin == FinDiseno::kFalloAritmetico);
-          return sinConvergencia ? fallo(r.diseno) : sinCapacidad();
+          return sinConvergencia
+                     ? fallo(r.diseno,
+                             Rotulo(kDisenoCapacidad,
+                                    EntradaCon(moc->nombre, Nombre(kListaCaidaPresion))),
+                             true, *objetivo)
+                     : sinCapacidad();
         }
         caso_.ResCapMaxima = extremo_.QG / r.diseno.area;
         const double A = extremo_.QG / (caso_.AproximacionMOC * caso_.ResCapMaxima);
@@ -608,7 +666,8 @@ EstadoSimulacion Corrida::Hidraulica() {
       } else if (porInundacion) {
         fraccionInundacion_ = moc->fraccionInundacion * caso_.AproximacionMOC;
         const ResultadoDiseno r = DisenoInundacion(fraccionInundacion_, moc);
-        if (const auto fin = sinColumna(r)) return *fin;
+        if (const auto fin = sinColumna(r, RotuloDisenoInundacion(moc), false, fraccionInundacion_))
+          return *fin;
         FijarArea(caso_, r.area);
         caso_.ResVelInundacion = r.valor;
         caso_.ResCapMaxima = moc->fraccionInundacion * caso_.ResVelInundacion;
@@ -778,6 +837,14 @@ std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensaje
                                                                 : "Resultados con errores ";
     case EstadoSimulacion::kDisenoFallido:
       return "Sin resultados: el diseño no converge ";
+    case EstadoSimulacion::kDisenoSinDatos:
+      return "Sin resultados: falta un dato que necesita la correlación de diseño ";
+    case EstadoSimulacion::kDisenoSinResultado:
+      return "Sin resultados: la correlación de diseño no da resultado ";
+    case EstadoSimulacion::kDisenoFueraDeAlcance:
+      return "Sin resultados: la correlación de diseño no alcanza el criterio indicado ";
+    case EstadoSimulacion::kDisenoInundado:
+      return "Sin resultados: la columna se inunda con cualquier diámetro ";
     case EstadoSimulacion::kCaidaMaximaInundada:
       return "Sin resultados: a la caída de presión indicada la columna se inunda ";
     case EstadoSimulacion::kSinCapacidad:

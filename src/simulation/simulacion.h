@@ -15,7 +15,16 @@ enum class EstadoSimulacion {
   kSinDatosDiseno,  // mode 0: neither a diameter nor a design criterion
   kDatosInvalidos,  // a box that is not a number, a criterion or diameter ≤ 0, a negative flow …
   kDetenida,        // the design end lacks data or its pressures disagree
-  kDisenoFallido,   // a design iteration did not converge or could not run
+  kDisenoFallido,   // a design iteration ran out of steps, or could not run (its arithmetic)
+  // A design whose correlation lacks a value it needs (a packing value, a reference property):
+  // no cross-section gives it a result.
+  kDisenoSinDatos,
+  // A design whose correlation gives no result at any cross-section tried.
+  kDisenoSinResultado,
+  // A design whose target lies beyond what its correlation gives at any cross-section.
+  kDisenoFueraDeAlcance,
+  // A design by flooding or capacity in which every cross-section tried floods.
+  kDisenoInundado,
   // A design by a pressure drop above what any bed of the packing carries (more than ten times
   // its flood pressure drop): the column floods at it.
   kCaidaMaximaInundada,

@@ -35,11 +35,6 @@ inline constexpr const char* kTextoDisenoSinConvergencia =
     "El diseño no converge: no hay resultados para el diámetro buscado";
 inline constexpr const char* kTextoCapacidadSinConvergencia =
     "No se puede determinar la capacidad máxima de operación";
-inline constexpr const char* kTextoCapacidadFueraDeAlcance =
-    "No se puede determinar la capacidad máxima de operación: la correlación de caída de "
-    "presión elegida no alcanza la caída de presión de inundación del empaque";
-inline constexpr const char* kTextoCaidaMaximaFueraDeAlcance =
-    "La correlación de caída de presión elegida no alcanza la caída máxima de presión indicada";
 inline constexpr const char* kTextoDisenoFueraDeIntervalo =
     "El diámetro calculado queda fuera del intervalo de aplicación de la correlación de diseño: "
     "la carga de gas resulta menor que la de cualquier columna empacada medida";
@@ -97,6 +92,17 @@ inline std::string TextoCapacidadSinInundacion(double fraccion) {
          " % de la velocidad de inundación, que no se pudo determinar";
 }
 
+// The chosen pressure-drop correlation (caida) does not reach the flood pressure drop of the
+// packing (caidaInundacion, with its units) at any gas load a column carries, or only past
+// flooding: the capacity entry (capacidad) gives no value.
+inline std::string TextoCapacidadFueraDeAlcance(std::string_view capacidad, std::string_view caida,
+                                                const std::string& caidaInundacion) {
+  return "No se puede determinar la capacidad máxima de operación (" + std::string(capacidad) +
+         " con " + std::string(caida) + "): " + std::string(caida) +
+         " no alcanza la caída de presión de inundación de este empaque, " + caidaInundacion +
+         ", a ninguna carga de gas que una columna empacada admita.";
+}
+
 // The chosen pressure-drop correlation (caida) reaches the flood pressure drop of the packing
 // (caidaInundacion, with its units) only off its chart or range (its chart ends at tope, with
 // its unit, where known): the capacity entry (capacidad) gives no value.
@@ -115,10 +121,10 @@ inline std::string TextoCapacidadFueraDelGrafico(std::string_view capacidad, std
 // correlations (inundacion): the capacity entry gives no value. Velocities as the results page
 // shows them.
 inline std::string TextoCapacidadSobreInundacionDeLaFila(std::string_view capacidad,
-                                                        std::string_view caida,
-                                                        const std::string& caidaInundacion,
-                                                        const std::string& gas,
-                                                        const std::string& inundacion) {
+                                                         std::string_view caida,
+                                                         const std::string& caidaInundacion,
+                                                         const std::string& gas,
+                                                         const std::string& inundacion) {
   return "No se puede determinar la capacidad máxima de operación (" + std::string(capacidad) +
          " con " + std::string(caida) + "): " + std::string(caida) +
          " alcanza la caída de presión de inundación de este empaque, " + caidaInundacion +
@@ -181,6 +187,45 @@ inline std::string TextoCaidaMaximaInundada(const std::string& caida,
          ": ningún lecho empacado da una caída de presión tan alta, y a ella la columna se "
          "inunda. Indique una caída de presión menor";
 }
+
+// Why a design search sized no column, each said under the design's name.
+// The pressure drop sought (objetivo) lies beyond what the chosen correlation gives at any
+// cross-section: the nearest it comes (cerca) at the gas velocity gas. Values as the results
+// page shows them.
+inline std::string TextoCaidaFueraDeAlcance(const std::string& objetivo, const std::string& cerca,
+                                            const std::string& gas) {
+  return "La correlación de caída de presión elegida no alcanza la caída máxima de presión "
+         "indicada, " +
+         objetivo + ", en ninguna sección de columna: lo más cerca que llega es " + cerca +
+         ", a una velocidad del gas de " + gas;
+}
+// The pressure drop sought lies past flooding: the chosen correlation gives at most cerca, at
+// the gas velocity gas, before the load at which the column floods.
+inline std::string TextoCaidaMasAllaDeInundacion(const std::string& objetivo,
+                                                 const std::string& cerca, const std::string& gas) {
+  return "A la caída máxima de presión indicada, " + objetivo +
+         ", la columna se inunda: la correlación de caída de presión elegida no la alcanza "
+         "antes de la inundación; lo más cerca que llega es " +
+         cerca + ", a una velocidad del gas de " + gas;
+}
+// The fraction of the flooding velocity sought (objetivo, in percent) lies beyond what the
+// chosen flooding correlation gives at any cross-section: the nearest (cerca, in percent) at the
+// gas velocity gas.
+inline std::string TextoFraccionFueraDeAlcance(const std::string& objetivo,
+                                               const std::string& cerca, const std::string& gas) {
+  return "La correlación de inundación elegida no da el " + objetivo +
+         " % de la velocidad de inundación en ninguna sección de columna: lo más cerca que "
+         "llega es el " +
+         cerca + " %, a una velocidad del gas de " + gas;
+}
+// Every cross-section tried floods, up to the slowest gas tried (gas).
+inline std::string TextoDisenoInundadoEnTodas(const std::string& gas) {
+  return "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de " +
+         gas;
+}
+// No cross-section tried gave the design's correlation a value; the notices that follow say why.
+inline constexpr const char* kTextoDisenoSinResultado =
+    "La correlación de diseño no da resultado en ninguna de las secciones de columna probadas";
 
 // Stream names as the case window labels them ("Fondo 1" gas at the bottom …).
 inline constexpr const char* kNombreCorriente[] = {"Fondo 1", "Fondo 2", "Cima 1", "Cima 2"};

@@ -60,8 +60,8 @@
 #include "model/avisos_correlacion.h"
 #include "model/unidades.h"
 #include "numeric/vigia_iteracion.h"
-#include "simulation/caso_referencia.h"
 #include "simulation/capacidad_maxima.h"
+#include "simulation/caso_referencia.h"
 #include "simulation/diseno.h"
 #include "simulation/textos_simulacion.h"
 
@@ -280,7 +280,6 @@ class Columna {
             punto.retencion = CalcularRetencion(entorno, punto, kRetStichlmair);
           return CalcularCaidaPresion(entorno, punto, caida);
         },
-        {},
         [&](double) {
           return MedianaInundacion(EntornoDe(p_.contexto), int(NombresInundacion().size()),
                                    [&](const EntornoCorrelacion& aparte, int i) {
@@ -382,12 +381,12 @@ enum class Prueba {
   kPasoFino,             // the load plane: no notice-free move of 5 % in a 0.2 % load step
   kPendienteGas,         // the load plane: from 0.5 in H2O/ft up, ΔP rises at least as u_G
   kCapacidadBajoInundacion,  // capacity with each ΔP entry: not above 1.5 × the row's flooding
-  kNoMuyBajoSinAviso,    // the load plane: not below a third of the row's median, or a notice
-  kBajoSuInundacion,     // the load plane: ΔP at or past the entry's own flooding with a notice
-  kCaidaInundacion,      // the load plane: ΔP above the flood ΔP with its verdict, none above ×10
-  kFactorLiquido,        // the load plane: Robbins past its fitted liquid factor with a notice
-  kBajoPorosidad,        // the load plane: no holdup above the void fraction
-  kOmitida,              // not checked, for the reason the row gives
+  kNoMuyBajoSinAviso,        // the load plane: not below a third of the row's median, or a notice
+  kBajoSuInundacion,  // the load plane: ΔP at or past the entry's own flooding with a notice
+  kCaidaInundacion,   // the load plane: ΔP above the flood ΔP with its verdict, none above ×10
+  kFactorLiquido,     // the load plane: Robbins past its fitted liquid factor with a notice
+  kBajoPorosidad,     // the load plane: no holdup above the void fraction
+  kOmitida,           // not checked, for the reason the row gives
 };
 
 enum class Umbral {
@@ -642,7 +641,7 @@ const Fila kFilas[] = {
     {kCP, kDpKisterGill, P::kCaidaInundacion, kBarridoConFactor},
     {kCP, kDpRobbins, P::kCaidaInundacion, kBarridoConFactor},
     {kCP, kDpBilletSchultes, P::kCaidaInundacion, kBarridoConBillet},
-    {kCP, kDpStichlmair, P::kCaidaInundacion, kBarridoConFactor & kBarridoConStichlmair},
+    {kCP, kDpStichlmair, P::kCaidaInundacion, kBarridoConFactor& kBarridoConStichlmair},
     {kCP, kDpRobbins, P::kFactorLiquido, kBarridoConFactor},
     {kRet, kRetBuchanan, P::kBajoPorosidad, kBarrido},
     {kRet, kRetStichlmair, P::kBajoPorosidad, kBarrido},
@@ -1369,13 +1368,14 @@ void PasoFino(Columna& col, const Fila& f, Informe& inf) {
   auto recorrer = [&](bool gas, double fijo, double desde, double hasta) {
     std::optional<std::pair<double, Valor>> previo;
     for (double x = desde; x <= hasta; x *= 1.002) {
-      const Valor v = gas ? col.Evaluar(kCP, f.entrada, fijo, x) : col.Evaluar(kCP, f.entrada, x, fijo);
+      const Valor v =
+          gas ? col.Evaluar(kCP, f.entrada, fijo, x) : col.Evaluar(kCP, f.entrada, x, fijo);
       if (previo && SinAviso(previo->second) && SinAviso(v)) {
         inf.Comparado();
         if (std::abs(std::log(v.v / previo->second.v)) >= std::log(1.05))
           inf.Falla(std::string(gas ? "WL " : "WG ") + Texto(fijo) + " kg/s, " +
-                    (gas ? "WG " : "WL ") + Texto(previo->first) + " → " + Texto(x) + " kg/s: " +
-                    Texto(previo->second.v) + " → " + Texto(v.v) + " bar/m");
+                    (gas ? "WG " : "WL ") + Texto(previo->first) + " → " + Texto(x) +
+                    " kg/s: " + Texto(previo->second.v) + " → " + Texto(v.v) + " bar/m");
       }
       previo = {x, v};
     }
@@ -1425,15 +1425,15 @@ void CapacidadBajoInundacion(Columna& col, int empaque, int sistema, Informe& in
     const std::size_t n = inundaciones.size();
     const double mediana =
         n % 2 ? inundaciones[n / 2] : std::sqrt(inundaciones[n / 2 - 1] * inundaciones[n / 2]);
-    for (int caida : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill, kDpRobbins,
-                      kDpBilletSchultes, kDpStichlmair}) {
+    for (int caida : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill, kDpRobbins, kDpBilletSchultes,
+                      kDpStichlmair}) {
       const double u = col.Capacidad(0, p.WL, p.WG, caida);
       if (!(u > 0)) continue;
       inf.Comparado();
       if (u > 1.5 * mediana)
-        inf.Falla(Identificador(NombresCaidaPresion()[caida]) + ", WL " + Texto(p.WL) + " kg/s, WG " +
-                  Texto(p.WG) + " kg/s: " + Texto(u) + " m/s, median flooding " + Texto(mediana) +
-                  " m/s");
+        inf.Falla(Identificador(NombresCaidaPresion()[caida]) + ", WL " + Texto(p.WL) +
+                  " kg/s, WG " + Texto(p.WG) + " kg/s: " + Texto(u) + " m/s, median flooding " +
+                  Texto(mediana) + " m/s");
     }
   }
   if (inf.puntos == 0) inf.aplicable = false;
@@ -1517,8 +1517,9 @@ void CaidaInundacion(Columna& col, const Fila& f, Informe& inf) {
       const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
       if (!(v.v > 0)) continue;
       inf.Comparado();
-      const std::string donde = "WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: " +
-                                Texto(v.v) + " bar/m, flood pressure drop " + Texto(tope);
+      const std::string donde = "WL " + Texto(WL) + " kg/s, WG " + Texto(WG) +
+                                " kg/s: " + Texto(v.v) + " bar/m, flood pressure drop " +
+                                Texto(tope);
       if (v.v > 10 * tope)
         inf.Falla(donde + ", above ten times it");
       else if (v.v > tope && !v.veredicto)

@@ -104,8 +104,11 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresion) {
 // would have gone below the first area, whose pressure drop lay above the target. It ends
 // 4e-6 relative from its former diameter (0.50431402301706063 given, 0.50514866660039348
 // estimated), well within the stop test. Read between the chart's curves instead of at the
-// fitted family's root, Eckert's pressure drop near 0.49 in H2O/ft is about 0.07 % higher: its design
-// is 1.9e-4 wider than the fit's (0.50431592369272493 given, 0.50431943457737882 estimated).
+// fitted family's root, Eckert's pressure drop near 0.49 in H2O/ft is about 0.07 % higher: its
+// design is 1.9e-4 wider than the fit's (0.50431592369272493 given, 0.50431943457737882 estimated).
+// The bracketed search steps by a secant where a Newton step leaves the bracket, and stops
+// 2.1e-5 from that design (0.50440988250821617 given, 0.50441338636907262 estimated), within the
+// area's stop test.
 TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
   struct Caso {
     int entrada;
@@ -116,7 +119,7 @@ TEST_P(CasoReferencia, DisenoPorCaidaPresionSinCambios) {
   // 0.46638117282604158 with the general liquid methods). Billet-Schultes with its published
   // wetting factor and the holdup below loading of its eq. 41 (0.46745865726157626 and
   // 0.46750466971589694 with exp(Re_L/200) and 0.63 of that holdup).
-  const Caso casos[] = {{kDpEckert, 0.50440988250821617, 0.50441338636907262},
+  const Caso casos[] = {{kDpEckert, 0.50439927613373092, 0.50440276858134259},
                         {kDpBilletSchultes, 0.48142881951385008, 0.48148641338781939}};
   for (const auto& c : casos) {
     prueba::PrepararContexto(p.contexto, Referencia(), GetParam());
@@ -198,8 +201,7 @@ TEST_P(CasoReferencia, DisenoFueraDelIntervaloConAviso) {
     const auto r = EjecutarSimulacion(p.contexto, in);
     ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(p.Mensajes());
     const auto& m = p.Mensajes();
-    const bool aviso =
-        std::find(m.begin(), m.end(), kTextoDisenoFueraDeIntervalo) != m.end();
+    const bool aviso = std::find(m.begin(), m.end(), kTextoDisenoFueraDeIntervalo) != m.end();
     if (std::string(objetivo) == "1e-7") {
       EXPECT_GT(caso.DiametroCalculo, 5);
       EXPECT_TRUE(aviso) << ::testing::PrintToString(m);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -61,15 +62,18 @@ TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
       ContextoPrueba p;
       p.contexto.configuracion.TipoDiferencia = tipo;
       int fallidas = 0;
-      auto dp = [&](double A) {
+      auto dp = [&](const EntornoCorrelacion& e, double A) {
         if (A < Af) {
           ++fallidas;
-          p.contexto.mensajes.AgregarMensaje("past flooding");
+          e.mensajes.AgregarMensaje("past flooding");
           return -1.0;
         }
         return 8.0 / (A * A);
       };
-      const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+      const auto entorno = EntornoDe(p.contexto);
+      const auto r = ConAvisosDelAreaFinal(entorno, dp, [&](const EnsayoArea& ensayo) {
+        return DisenarPorCaidaPresion(entorno, 2.0, 2.0, ensayo);
+      });
       EXPECT_TRUE(r.Convergido());
       EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
       EXPECT_NEAR(r.valor, 2.0, 0.01 * 2.0);
@@ -79,38 +83,137 @@ TEST(DisenarPorCaidaPresion, AreaSinCaidaDePresionSeAgranda) {
   }
 }
 
-// A target above the pressure drop at the flooding area (8/1.5² ≈ 3.6 bar/m) has no area:
-// the search closes in on the flooding area from both sides and gives up there, with the
-// design's text, well before the iteration limit.
-TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
-  ContextoPrueba p;
-  int llamadas = 0;
-  auto dp = [&](double A) {
-    ++llamadas;
-    return A < 1.5 ? -1.0 : 8.0 / (A * A);
-  };
-  const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 5.0, dp);
-  EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
-  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinCaidaPresion});
-  EXPECT_TRUE(p.Cajas().empty());
-  EXPECT_LT(llamadas, 500);
+// A chart fit with no pressure drop above the area of its lowest curve, 2.3 m² (ΔP = 8/A²
+// below it), and the target 2 bar/m, whose root A = 2 m² lies just below that edge: the
+// derivative trials at A + h and A + 2h (h = A/10) near the root fall off the chart. Such a
+// trial is too large an area, whether its failure says so (below the lowest curve) or only its
+// position does (above every area with a value); counted as too small, it stopped the search next
+// to its root. Every scheme converges at the root.
+TEST(DisenarPorCaidaPresion, DerivadaFueraDelGraficoSobreLaRaiz) {
+  for (CausaFallo causa : {CausaFallo::kBajoCurvaMenor, CausaFallo::kNinguna}) {
+    for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "cause " << static_cast<int>(causa) << ", scheme " << tipo);
+      ContextoPrueba p;
+      p.contexto.configuracion.TipoDiferencia = tipo;
+      int fuera = 0;
+      auto dp = [&](double A) -> ValorEnArea {
+        if (A > 2.3) {
+          ++fuera;
+          return {-1.0, causa};
+        }
+        return 8.0 / (A * A);
+      };
+      const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+      ASSERT_TRUE(r.Convergido());
+      EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
+      // Backward differences take their trials below each area.
+      if (tipo != kRegresivas) {
+        EXPECT_GT(fuera, 0);
+      }
+    }
+  }
 }
 
-// A correlation that never gives a pressure drop fails after the first trial, the one at the
-// smallest gas velocity (0.01 m/s) and the areas between, doubling from the first, keeping the
-// last trial's notice.
+// The difference schemes take their derivative trials on different sides of each step, so their
+// searches try different areas, and all reach the same root (ΔP = 8/A², target 2 bar/m from
+// A0 = 1 m²).
+TEST(DisenarPorCaidaPresion, CadaEsquemaSuSecuencia) {
+  std::vector<std::vector<double>> secuencias;
+  for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = tipo;
+    std::vector<double> areas;
+    auto dp = [&](double A) {
+      areas.push_back(A);
+      return 8.0 / (A * A);
+    };
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    ASSERT_TRUE(r.Convergido()) << tipo;
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << tipo;
+    secuencias.push_back(areas);
+  }
+  EXPECT_NE(secuencias[0], secuencias[1]);
+  EXPECT_NE(secuencias[0], secuencias[2]);
+  EXPECT_NE(secuencias[1], secuencias[2]);
+  // Forward trials lie above each area, backward below, central on both sides: five trials a
+  // step, and one at the area it ends on.
+  EXPECT_GT(secuencias[0][1], secuencias[0][0]);
+  EXPECT_LT(secuencias[1][1], secuencias[1][0]);
+  EXPECT_EQ(secuencias[2].size() % 5, 1u);
+}
+
+// A target above the pressure drop at the flooding area (8/1.5² ≈ 3.56 bar/m) has no area:
+// the search closes in on the flooding area from both sides and gives up there, well before the
+// iteration limit, with the nearest pressure drop it found. A failure that says the column floods
+// there (ten times the flood pressure drop) ends it as past flooding; one that says nothing, as
+// beyond the correlation's reach. It lists nothing and shows no box: the run says why.
+TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
+  for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kSobreCaidaMaxima}) {
+    SCOPED_TRACE(static_cast<int>(causa));
+    ContextoPrueba p;
+    int llamadas = 0;
+    auto dp = [&](double A) -> ValorEnArea {
+      ++llamadas;
+      if (A < 1.5) return {-1.0, causa};
+      return 8.0 / (A * A);
+    };
+    const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 5.0, dp);
+    EXPECT_EQ(r.fin,
+              causa == CausaFallo::kNinguna ? FinDiseno::kFueraDeAlcance : FinDiseno::kInundada);
+    EXPECT_NEAR(r.area, 1.5, 1e-9);
+    EXPECT_NEAR(r.valor, 8 / 2.25, 1e-8);
+    EXPECT_TRUE(p.SinAvisos());
+    EXPECT_LT(llamadas, 200);
+  }
+}
+
+// A correlation that never gives a pressure drop, and never says why: after the first trial
+// (2 m/s), the slowest gas (0.01 m/s), then the areas between those tried, widest gap first,
+// those above the start before those below, down to a gas velocity of 1e8 m/s, until no two lie
+// more than a factor 2 apart. The trial at the largest area says why; nothing else is listed.
+// A failure that says a value is missing ends the search at its first trial.
 TEST(DisenarPorCaidaPresion, SinCaidaDePresionEnNingunArea) {
   ContextoPrueba p;
   std::vector<double> areas;
-  auto dp = [&](double A) {
+  auto dp = [&](const EntornoCorrelacion& e, double A) {
     areas.push_back(A);
-    p.contexto.mensajes.AgregarMensaje("no data");
+    e.mensajes.AgregarMensaje("no data at " + std::to_string(A));
     return -1.0;
   };
-  const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.0, dp);
+  const auto entorno = EntornoDe(p.contexto);
+  auto r = ConAvisosDelAreaFinal(entorno, dp, [&](const EnsayoArea& ensayo) {
+    return DisenarPorCaidaPresion(entorno, 2.0, 1.0, ensayo);
+  });
   EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
-  EXPECT_EQ(areas, (std::vector<double>{1, 200, 2, 4, 8, 16, 32, 64, 128}));
-  EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{"no data", kTextoSinCaidaPresion}));
+  EXPECT_FALSE(r.sinDato);
+  ASSERT_GT(areas.size(), 3u);
+  EXPECT_EQ(areas[0], 1);
+  EXPECT_EQ(areas[1], 200);
+  EXPECT_NEAR(areas[2], std::sqrt(200.0), 1e-12);
+  std::sort(areas.begin(), areas.end());
+  EXPECT_GE(areas.front(), 2e-8);
+  EXPECT_LE(areas.front(), 4e-8);
+  for (std::size_t i = 1; i < areas.size(); ++i) EXPECT_LE(areas[i] / areas[i - 1], 2.0) << i;
+  EXPECT_LT(areas.size(), 60u);
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{"no data at " + std::to_string(200.0)});
+
+  ContextoPrueba q;
+  areas.clear();
+  const auto entornoQ = EntornoDe(q.contexto);
+  r = ConAvisosDelAreaFinal(
+      entornoQ,
+      [&](const EntornoCorrelacion& e, double A) {
+        areas.push_back(A);
+        e.mensajes.AgregarMensaje("Factor de empaque desconocido");
+        AnotarCausa(e, CausaFallo::kDatoFaltante);
+        return -1.0;
+      },
+      [&](const EnsayoArea& ensayo) { return DisenarPorCaidaPresion(entornoQ, 2.0, 1.0, ensayo); });
+  EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
+  EXPECT_TRUE(r.sinDato);
+  EXPECT_EQ(areas, std::vector<double>{1});
+  EXPECT_EQ(q.Mensajes(), std::vector<std::string>{"Factor de empaque desconocido"});
 }
 
 // A correlation with a pressure drop only between a flooding area (1.5 m², below it past the
@@ -127,7 +230,6 @@ TEST(DisenarPorCaidaPresion, SinCaidaEnLosDosExtremos) {
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
   }
 }
-
 
 // Curves that rise ever more slowly towards small areas, as a chart fit does far beyond its
 // chart: one reaches the target only at A = e^−20 ≈ 2e-9 m², the other never. With a smallest
@@ -179,7 +281,8 @@ TEST(DisenarPorCaidaPresion, CurvaExponencialLlegaALaRaiz) {
 // A pressure drop that jumps over the target, as a chart fit does where it leaves one of its
 // roots for another: ΔP = 8/A² below A = 2 m² and 4/A² from there on, 2 and 1 bar/m on either
 // side of the jump, target 1.5 bar/m. No area gives it: every scheme closes in on the jump and
-// ends with the design's text, never with a convergence on a pressure drop a third off.
+// ends as beyond the correlation's reach, never with a convergence on a pressure drop a third
+// off, and lists nothing.
 TEST(DisenarPorCaidaPresion, CurvaQueSaltaSobreElObjetivo) {
   for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
     ContextoPrueba p;
@@ -192,21 +295,22 @@ TEST(DisenarPorCaidaPresion, CurvaQueSaltaSobreElObjetivo) {
                     << dp(r.area) << " bar/m against " << objetivo;
       continue;
     }
-    EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion) << "scheme " << tipo;
+    EXPECT_EQ(r.fin, FinDiseno::kFueraDeAlcance) << "scheme " << tipo;
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinCaidaPresion}) << "scheme " << tipo;
-    EXPECT_TRUE(p.Cajas().empty()) << "scheme " << tipo;
+    EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
   }
 }
 
-// Failures: the correlation's −1, an unknown difference scheme, no steps, the iteration limit.
+// Failures: the correlation's −1 at every area, an unknown difference scheme, no steps, the
+// iteration limit.
 TEST(DisenarPorCaidaPresion, Fallos) {
   {
     ContextoPrueba p;
     const auto r =
         DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.0, [](double) { return -1.0; });
     EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinCaidaPresion});
+    EXPECT_EQ(r.areaMotivo, 200.0);
+    EXPECT_TRUE(p.SinAvisos());
   }
   for (auto ajuste : {+[](Configuracion& c) { c.TipoDiferencia = 3; },
                       +[](Configuracion& c) { c.NumeroPasos = 0; }}) {
@@ -258,40 +362,52 @@ TEST(DisenarPorInundacion, VelocidadQueDependeDelArea) {
   EXPECT_DOUBLE_EQ(r.valor, uFl(r.area));
 }
 
-// With the largest limit the options accept, a design whose steps never settle ends within the
-// watch's bound of updates, as the limit would end it: the box, and no design. The flooding
-// velocity swings with the area (2 ± 1.5 m/s over a thousandth of a square metre), so the
-// fixed point u ← 0.8·uFl(QG/u) wanders; the pressure drop carries a ±50 % ripple of as short a
-// period, which the search's bracket closes in on instead.
+// With the largest limit the options accept, curves with many roots: the flooding velocity
+// swings with the area (2 ± 1.5 m/s over a thousandth of a square metre), so the fixed point
+// u ← 0.8·uFl(QG/u) alone wanders for ever; the pressure drop carries a ±50 % ripple of as short
+// a period. The bracket closes in on one root of each, within the watch's bound of updates,
+// where the trial meets the target, without a box.
 TEST(Diseno, ConElMayorLimiteTerminaEnActualizacionesContadas) {
   for (double tolerancia : {1e-6, 1e-12}) {
     SCOPED_TRACE(::testing::Message() << "tolerance " << tolerancia);
     ContextoPrueba p;
     p.contexto.configuracion.MaxIteraciones = std::numeric_limits<int32_t>::max();
     p.contexto.configuracion.ToleranciaMaxima = tolerancia;
-    const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8,
-                                        [](double A) { return 2.0 + 1.5 * std::sin(6283.0 * A); });
-    EXPECT_EQ(r.fin, FinDiseno::kMaximoIteraciones);
-    EXPECT_EQ(p.Cajas(), std::vector<std::string>{kTextoMaximoIteraciones});
+    auto uFl = [](double A) { return 2.0 + 1.5 * std::sin(6283.0 * A); };
+    const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8, uFl);
+    ASSERT_TRUE(r.Convergido());
+    EXPECT_NEAR(2.4 / r.area, 0.8 * uFl(r.area), 1e-3 * 2.4 / r.area);
+    EXPECT_TRUE(p.Cajas().empty());
     EXPECT_LE(r.actualizaciones, VigiaIteracion::kActualizacionesMaximas);
 
     ContextoPrueba q;
     q.contexto.configuracion.MaxIteraciones = std::numeric_limits<int32_t>::max();
     q.contexto.configuracion.ToleranciaMaxima = tolerancia;
-    const auto s = DisenarPorCaidaPresion(EntornoDe(q.contexto), 2.0, 0.5, [](double A) {
-      return (1 + 0.5 * std::sin(6283.0 * A)) * 8 / (A * A);
-    });
+    auto dp = [](double A) { return (1 + 0.5 * std::sin(6283.0 * A)) * 8 / (A * A); };
+    const auto s = DisenarPorCaidaPresion(EntornoDe(q.contexto), 2.0, 0.5, dp);
+    ASSERT_TRUE(s.Convergido());
+    EXPECT_NEAR(dp(s.area), 0.5, 0.01 * 0.5);
+    EXPECT_TRUE(q.Cajas().empty());
     EXPECT_LE(s.actualizaciones, VigiaIteracion::kActualizacionesMaximas);
   }
 }
 
+// No flooding velocity at any area: the search ends at its scan's end with the trial at the
+// largest area (the slowest gas, 0.01 m/s) as the one that says why. Where each trial said the
+// liquid alone floods the column, the design ends as flooded at every area.
 TEST(DisenarPorInundacion, SinVelocidadDeInundacion) {
   for (double uf : {-1.0, 0.0}) {
-    ContextoPrueba p;
-    const auto r =
-        DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8, [&](double) { return uf; });
-    EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
-    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{kTextoSinInundacion});
+    for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kLiquidoSobreLinea}) {
+      ContextoPrueba p;
+      const auto r =
+          DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8, [&](double) -> ValorEnArea {
+            return {uf, causa};
+          });
+      EXPECT_EQ(r.fin, causa == CausaFallo::kNinguna ? FinDiseno::kFalloCorrelacion
+                                                     : FinDiseno::kInundada);
+      EXPECT_EQ(r.areaMotivo, 240.0);
+      EXPECT_TRUE(p.SinAvisos());
+    }
   }
 }
 
@@ -305,16 +421,16 @@ TEST(ConAvisosDelAreaFinal, SoloLosAvisosDelAreaEncontrada) {
     SCOPED_TRACE(umbral);
     ContextoPrueba p;
     int avisados = 0;
-    auto dp = [&](double A) {
+    auto dp = [&](const EntornoCorrelacion& e, double A) {
       const double v = 8.0 / (A * A);
       if (v < umbral) {
         ++avisados;
-        p.contexto.mensajes.AgregarMensaje("off the chart");
+        e.mensajes.AgregarMensaje("off the chart");
       }
       return v;
     };
     const auto entorno = EntornoDe(p.contexto);
-    const auto r = ConAvisosDelAreaFinal(p.contexto.mensajes, dp, [&](const auto& ensayo) {
+    const auto r = ConAvisosDelAreaFinal(entorno, dp, [&](const auto& ensayo) {
       return DisenarPorCaidaPresion(entorno, 2.0, 2.0, ensayo);
     });
     EXPECT_TRUE(r.Convergido());

@@ -201,7 +201,11 @@ TEST_F(Corrida, FlujoEscritoSinDatosParaConvertirlo) {
   const std::string peso = TextoFaltaDato("el peso molecular", kGasFondo);
   const Caso casos[] = {
       {"mass flow, no density", kFlujoMasico, "0.3", kDatoDensidad, {densidad}, {flujo, peso}},
-      {"molar flow, no molecular weight", kFlujoMolar, "0.01", kDatoPesoMolecular, {peso},
+      {"molar flow, no molecular weight",
+       kFlujoMolar,
+       "0.01",
+       kDatoPesoMolecular,
+       {peso},
        {flujo, densidad}},
       {"molar flow, neither", kFlujoMolar, "0.01", -1, {peso, densidad}, {flujo}},
       {"no flow", kFlujoMasico, "", -1, {flujo}, {peso}},
@@ -413,12 +417,12 @@ TEST_F(Corrida, EstimarSinComponentes) {
   }
   ResultadosViejos();
   EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDatosInvalidos);
-  EXPECT_EQ(p.Mensajes(), (std::vector<std::string>{
-                              "No se ha seleccionado ningún componente de la base de datos",
-                              "Sin componentes no se pueden estimar las propiedades de la "
-                              "corriente Fondo 1",
-                              "Sin componentes no se pueden estimar las propiedades de la "
-                              "corriente Fondo 2"}));
+  EXPECT_EQ(p.Mensajes(),
+            (std::vector<std::string>{"No se ha seleccionado ningún componente de la base de datos",
+                                      "Sin componentes no se pueden estimar las propiedades de la "
+                                      "corriente Fondo 1",
+                                      "Sin componentes no se pueden estimar las propiedades de la "
+                                      "corriente Fondo 2"}));
   EXPECT_TRUE(SinResultados());
   EXPECT_TRUE(llamadas.empty());
   EXPECT_DOUBLE_EQ(CasoParaGuardar(p.contexto, in).FlujoVolCorriente[kGasCima], 0.24);
@@ -509,8 +513,10 @@ TEST_F(Corrida, DisenoPorInundacion) {
 
 // The notices a design's flooding trials post at areas the search left do not stand: on
 // convergence the list keeps those of the trial at the designed area (0.104 m², after a first
-// trial at 0.25 m²), which describe the flooding velocity shown and are named as its; a design
-// that fails keeps every trial's, which tell why, named as the search's.
+// trial at 0.25 m²), which describe the flooding velocity shown and are named as its. A design
+// that fails (no flooding velocity below 0.2 m², where 80 % of it lies, and no cause given) lists
+// one line under the design's name, the nearest it came (41.67 % at 0.2 m², 1.25 m/s), and
+// nothing of its trials: neither their lines nor their boxes.
 TEST_F(Corrida, DisenoPorInundacionConAvisosDelAreaFinal) {
   in.ModoCalculo = 1;
   in.CriterioDiseno = 1;
@@ -518,44 +524,63 @@ TEST_F(Corrida, DisenoPorInundacionConAvisosDelAreaFinal) {
   bool fallaAlReducir = false;
   hid.Inundacion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int, int) {
     e.mensajes.AgregarMensaje(punto.A > 0.2 ? "área de ensayo" : "área diseñada");
-    return fallaAlReducir && punto.A < 0.2 ? -1.0 : uInundacion;
+    if (fallaAlReducir && punto.A < 0.2) {
+      e.notificador.Mostrar("caja del ensayo fallido", kTituloError);
+      return -1.0;
+    }
+    return uInundacion;
   };
   ASSERT_TRUE(Ejecutar().Completa());
   EXPECT_EQ(p.Mensajes(), std::vector<std::string>{prueba::AvisoDe(
                               kResultadoInundacion, "Billet-Schultes", "área diseñada")});
   fallaAlReducir = true;
-  EXPECT_EQ(Ejecutar().estado, EstadoSimulacion::kDisenoFallido);
-  EXPECT_TRUE(Contiene(prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", "área de ensayo")));
-  EXPECT_TRUE(Contiene(prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", kTextoSinInundacion)));
+  const auto r = Ejecutar();
+  EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFueraDeAlcance);
+  EXPECT_EQ(TextoEstado(r, p.contexto.mensajes),
+            "Sin resultados: la correlación de diseño no alcanza el criterio indicado ");
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{prueba::AvisoDe(
+                              kDisenoInundacion, "Billet-Schultes",
+                              TextoFraccionFueraDeAlcance("80", "41.66667", "1.25 m/s"))});
+  EXPECT_TRUE(p.Cajas().empty());
 }
 
-// A box shown by a trial the search then left (the first, at 0.25 m²), in a design that
-// converges: the list keeps every trial's notices, so it names the box the user saw; all are
-// the search's, and named so.
-TEST_F(Corrida, DisenoConCajaConservaLosAvisosDeCadaEnsayo) {
+// A box of a trial the search then left (the first, at 0.25 m²), in a design that converges, is
+// never shown: the user meets only what the designed column gives. A box of the trial at the
+// designed area is shown once and listed, with that trial's notices, named as the search's.
+TEST_F(Corrida, DisenoMuestraSoloLasCajasDelAreaFinal) {
   in.ModoCalculo = 1;
   in.CriterioDiseno = 1;
   in.TxtDis[kDisCriterio] = "80";
+  bool cajaFinal = false;
   hid.Inundacion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int, int) {
     if (punto.A > 0.2) {
       e.mensajes.AgregarMensaje("área de ensayo");
       e.notificador.Mostrar("caja de ensayo", kTituloAplicacion);
     } else {
       e.mensajes.AgregarMensaje("área diseñada");
+      if (cajaFinal) e.notificador.Mostrar("caja del área diseñada", kTituloAplicacion);
     }
     return uInundacion;
   };
-  const auto r = Ejecutar();
+  auto r = Ejecutar();
+  ASSERT_TRUE(r.Completa());
+  EXPECT_FALSE(r.conErrores) << ::testing::PrintToString(p.Mensajes());
+  EXPECT_NEAR(caso.AreaTransversal, 0.25 / 2.4, 1e-12);
+  EXPECT_TRUE(p.Cajas().empty());
+  EXPECT_EQ(p.Mensajes(), std::vector<std::string>{prueba::AvisoDe(
+                              kResultadoInundacion, "Billet-Schultes", "área diseñada")});
+
+  cajaFinal = true;
+  r = Ejecutar();
   ASSERT_TRUE(r.Completa());
   EXPECT_TRUE(r.conErrores);
-  EXPECT_NEAR(caso.AreaTransversal, 0.25 / 2.4, 1e-12);
   auto deLaBusqueda = [](const char* aviso) {
     return prueba::AvisoDe(kDisenoInundacion, "Billet-Schultes", aviso);
   };
-  EXPECT_EQ(p.Cajas(), std::vector<std::string>{deLaBusqueda("caja de ensayo")});
-  EXPECT_TRUE(Contiene(deLaBusqueda("caja de ensayo")));
-  EXPECT_TRUE(Contiene(deLaBusqueda("área de ensayo")));
+  EXPECT_EQ(p.Cajas(), std::vector<std::string>{deLaBusqueda("caja del área diseñada")});
+  EXPECT_TRUE(Contiene(deLaBusqueda("caja del área diseñada")));
   EXPECT_TRUE(Contiene(deLaBusqueda("área diseñada")));
+  EXPECT_FALSE(Contiene(deLaBusqueda("área de ensayo")));
 }
 
 // Maximum operating capacity, Kister-Gill: the flooding design with 0.95 × the approach, and
@@ -601,9 +626,10 @@ TEST_F(Corrida, EvaluacionConservaLaGeometria) {
   uInundacion = -1;
   ASSERT_TRUE(Ejecutar().Completa());
   EXPECT_EQ(caso.ResCapMaxima, -1);
-  EXPECT_TRUE(Contiene("Capacidad máxima de operación (Kister-Gill): No se puede determinar la "
-                       "capacidad máxima de operación: es el 95 % de la velocidad de inundación, "
-                       "que no se pudo determinar"))
+  EXPECT_TRUE(
+      Contiene("Capacidad máxima de operación (Kister-Gill): No se puede determinar la "
+               "capacidad máxima de operación: es el 95 % de la velocidad de inundación, "
+               "que no se pudo determinar"))
       << ::testing::PrintToString(p.Mensajes());
 }
 
@@ -675,7 +701,7 @@ TEST_F(Corrida, CapacidadSobreInundacion) {
     const char* nombre;
     int16_t modo;
     double uInundacion;
-    bool piesYComa;  // ft/s and a decimal comma
+    bool piesYComa;                  // ft/s and a decimal comma
     const char* inundacionMostrada;  // nothing: no notice
   };
   const Caso casos[] = {
@@ -736,11 +762,12 @@ TEST_F(Corrida, CapacidadSobreInundacion) {
     if (modo == 2) EXPECT_EQ(caso.ResCapMaxima, -1);
     const auto m = p.Mensajes();
     EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& t) {
-      return t.starts_with("No se puede determinar la capacidad máxima de operación "
-                           "(Strigle-Rukovena con Billet-Schultes): Billet-Schultes alcanza la "
-                           "caída de presión de inundación de este empaque, 2.99 inH2O(60°F)/ft "
-                           "(0.0244 Bar/m), sólo a 0.3905405 m/s, más de una vez y media la "
-                           "mediana");
+      return t.starts_with(
+          "No se puede determinar la capacidad máxima de operación "
+          "(Strigle-Rukovena con Billet-Schultes): Billet-Schultes alcanza la "
+          "caída de presión de inundación de este empaque, 2.99 inH2O(60°F)/ft "
+          "(0.0244 Bar/m), sólo a 0.3905405 m/s, más de una vez y media la "
+          "mediana");
     })) << ::testing::PrintToString(m);
   }
 }
@@ -764,7 +791,8 @@ TEST_F(Corrida, CapacidadSobreLaInundacionDeLaFila) {
     ASSERT_TRUE(r.Completa());
     const auto m = p.Mensajes();
     const auto refusal = std::find_if(m.begin(), m.end(), [](const std::string& t) {
-      return t.find("No se puede determinar la capacidad máxima de operación (Strigle-Rukovena") == 0;
+      return t.find("No se puede determinar la capacidad máxima de operación (Strigle-Rukovena") ==
+             0;
     });
     if (k.capacidad) {
       EXPECT_NEAR(caso.ResCapMaxima, 0.3905405, 1e-6);
@@ -975,7 +1003,8 @@ TEST_F(Corrida, DisenoSinConvergencia) {
   EXPECT_EQ(caso.AreaTransversal, 0);
   EXPECT_EQ(caso.DiametroCalculo, 0);
   EXPECT_EQ(caso.VolumenEmpaque, 0);
-  EXPECT_TRUE(Contiene(kTextoDisenoSinConvergencia));
+  EXPECT_TRUE(Contiene(
+      prueba::AvisoDe(kDisenoCaidaPresion, "Billet-Schultes", kTextoDisenoSinConvergencia)));
   EXPECT_EQ(p.Cajas().back(),
             prueba::AvisoDe(kDisenoCaidaPresion, "Billet-Schultes", kTextoMaximoIteraciones));
   EXPECT_NE(TextoEstado(r, p.contexto.mensajes).find("Sin resultados"), std::string::npos);
