@@ -34,7 +34,6 @@ constexpr std::string_view kTextosDeCorrida[] = {
     "Faltan la composición",
     "Valor negativo de",
     "Valor demasiado grande de",
-    "Valor demasiado grande del diámetro calculado",
     "No se puede estimar ",
     "Sin componentes no se pueden estimar",
     "La tensión superficial de la corriente",
@@ -83,7 +82,9 @@ bool Rotulada(std::string_view linea) {
   const auto abre = linea.find(" (");
   if (abre == std::string_view::npos || abre == 0) return false;
   if (linea.substr(0, abre).find_first_of(":(") != std::string_view::npos) return false;
-  return linea.find("): ", abre) != std::string_view::npos;
+  // Entry names hold no parenthesis: the label closes at the first one.
+  const auto cierra = linea.find(')', abre);
+  return cierra != std::string_view::npos && linea.substr(cierra, 3) == "): ";
 }
 
 bool TextoDeCorrida(std::string_view linea) {

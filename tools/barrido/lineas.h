@@ -17,9 +17,10 @@ bool BajoRotulo(std::string_view linea, std::string_view resultado, std::string_
 // The same anywhere in the line, the result's first letter in either case: a refusal that
 // starts "No se puede determinar la capacidad máxima de operación (<entry> con <entry>): ".
 bool NombraRotulo(std::string_view linea, std::string_view resultado, std::string_view entrada);
-// Whether a line starts with a label: "<something> (<…>): ", or a result's or a search's name
-// alone followed by ": ". The run's own texts that carry one ("No se puede determinar la
-// capacidad máxima de operación (<entry> con <entry>): …") count as labelled.
+// Whether a line starts with a label: "<something> (<…>): " (no colon before it, no
+// parenthesis inside), or a result's or a search's name alone followed by ": ". The run's own texts
+// that carry one ("No se puede determinar la capacidad máxima de operación (<entry> con <entry>):
+// …") count as labelled.
 bool Rotulada(std::string_view linea);
 // Whether a line is one of the texts the run lists about the case as a whole
 // (src/simulation/textos_simulacion.h): an unlabelled line is either one of these or a notice
