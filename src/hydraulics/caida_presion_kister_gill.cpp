@@ -140,10 +140,14 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     if (!(pendienteX < 0) || !(subidaCurvas > 0) || !(Kc + pendienteX / (u * std::log(10.0)) > 0)) {
       entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
       // Curves that cross lie past the chart's flow parameters, which a higher pressure drop
-      // (p ≥ 1 in H2O/ft) leaves behind; the other two conditions hold only below the chart's
-      // lowest curves (p below about 0.4 at small flow parameters, below 1 at X of 2 to 5).
-      AnotarCausa(entorno,
-                  subidaCurvas > 0 ? CausaFallo::kBajoCurvaMenor : CausaFallo::kParametroFlujo);
+      // (p ≥ 1 in H2O/ft) leaves behind; curves that rise with the flow parameter lie below the
+      // chart's lowest ones (p below about 0.4 at small flow parameters). Where the capacity
+      // parameter outruns the curves (below 1 in H2O/ft at X of 2 to 5) the chart holds again
+      // at lower pressure drops as well as higher: no side.
+      if (!(subidaCurvas > 0))
+        AnotarCausa(entorno, CausaFallo::kParametroFlujo);
+      else if (!(pendienteX < 0))
+        AnotarCausa(entorno, CausaFallo::kBajoCurvaMenor);
       return kFallo;
     }
     return p * kBarPorPulgadaAgua / kMetroPorPie;

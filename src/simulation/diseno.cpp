@@ -129,6 +129,7 @@ class BusquedaAcotada {
   Paso Siguiente(const Medida& m, const std::optional<double>& propuesta);
   Paso Barrer();
   Paso Cerrar() const;
+  bool CruzarHueco();
   bool Probada(double A) const {
     return std::find(probadas_.begin(), probadas_.end(), A) != probadas_.end();
   }
@@ -150,7 +151,15 @@ class BusquedaAcotada {
   // does.
   std::vector<Medida> pendientes_;
   std::vector<Medida> fallidas_;  // every failed trial, for the end without any value
+  std::vector<Medida> valores_;   // every trial with a value
   std::vector<double> probadas_;
+  // Stepping past a hole: the bracket closed on a failure that counted by its position, beside
+  // a value that puts the root beyond it. Until an area beyond gives a value, failures without a
+  // side count on the side the search heads for (+1 too small, −1 too large).
+  int sentidoHueco_ = 0;
+  // The way the search has stepped past holes (0: none yet); it steps past holes one way only,
+  // so that it never steps back across one it has crossed.
+  int sentidoCruce_ = 0;
   double inicio_ = 0;  // the area the search started from
   // The search's own steps: the relative change of the last one, and how many in a row have
   // failed to halve the one before.
@@ -167,6 +176,8 @@ void BusquedaAcotada::Anotar(const Medida& m) {
   }
   menorConValor_ = std::min(menorConValor_, m.A);
   mayorConValor_ = std::max(mayorConValor_, m.A);
+  valores_.push_back(m);
+  sentidoHueco_ = 0;
   // Only a trial inside the bracket moves it: outside it, a curve that is not monotone would
   // turn it inside out.
   if (m.A > bajo_.A && m.A < alto_.A) {
@@ -178,6 +189,8 @@ void BusquedaAcotada::Anotar(const Medida& m) {
 
 void BusquedaAcotada::AnotarFallo(double A, CausaFallo causa) {
   LadoFallo lado = LadoDeFallo(causa);
+  if (lado == LadoFallo::kNinguno && sentidoHueco_ != 0)
+    lado = sentidoHueco_ > 0 ? LadoFallo::kAreaPequena : LadoFallo::kAreaGrande;
   if (lado == LadoFallo::kNinguno) {
     if (mayorConValor_ == 0) {
       pendientes_.push_back({A, std::nullopt, 0, causa});
@@ -190,10 +203,10 @@ void BusquedaAcotada::AnotarFallo(double A, CausaFallo causa) {
 }
 
 const Medida* BusquedaAcotada::MasCercana() const {
-  const Medida* b = bajo_.f ? &bajo_ : nullptr;
-  const Medida* a = alto_.f ? &alto_ : nullptr;
-  if (a && b) return std::fabs(*a->f) <= std::fabs(*b->f) ? a : b;
-  return a ? a : b;
+  const Medida* cerca = nullptr;
+  for (const Medida& m : valores_)
+    if (!cerca || std::fabs(*m.f) < std::fabs(*cerca->f)) cerca = &m;
+  return cerca;
 }
 
 // The bracket has closed to the finest the arithmetic resolves: at an end that meets the target
@@ -208,6 +221,34 @@ BusquedaAcotada::Paso BusquedaAcotada::Cerrar() const {
   const bool inundada = !bajo_.f && bajo_.A > 0 && FalloPorInundacion(bajo_.causa) && alto_.f;
   p.fin = Fin{inundada ? FinDiseno::kInundada : FinDiseno::kFueraDeAlcance, std::nullopt};
   return p;
+}
+
+// The bracket closed on a failure that counted only by its position, while the value at its
+// other end puts the root beyond that failure: the failures there are a hole in the
+// correlation (its own iteration failing amid its chart), and the search steps past it, the
+// failed end now on the side it came from. False where there is no such failure, nothing lies
+// beyond it, or it lies back across a hole the search has crossed.
+bool BusquedaAcotada::CruzarHueco() {
+  auto posicional = [](const Medida& m) {
+    return !m.f && LadoDeFallo(m.causa) == LadoFallo::kNinguno;
+  };
+  if (posicional(alto_) && bajo_.f && alto_.A < areaMaxima_ && sentidoCruce_ >= 0) {
+    bajo_ = alto_;
+    alto_ = {kSinLimite, std::nullopt, 0, CausaFallo::kNinguna};
+    for (const Medida& v : valores_)
+      if (v.A > bajo_.A && v.A < alto_.A && *v.f < 0) alto_ = v;
+    sentidoHueco_ = sentidoCruce_ = 1;
+    return true;
+  }
+  if (posicional(bajo_) && alto_.f && bajo_.A > areaMinima_ && sentidoCruce_ <= 0) {
+    alto_ = bajo_;
+    bajo_ = {0, std::nullopt, 0, CausaFallo::kNinguna};
+    for (const Medida& v : valores_)
+      if (v.A < alto_.A && v.A > bajo_.A && *v.f > 0) bajo_ = v;
+    sentidoHueco_ = sentidoCruce_ = -1;
+    return true;
+  }
+  return false;
 }
 
 // No area has given a value yet: the areas between those tried, the widest gap first, from the
@@ -267,7 +308,10 @@ BusquedaAcotada::Paso BusquedaAcotada::Siguiente(const Medida& m,
   if (m.f && std::fabs(*m.f) <= desvio_ && std::fabs(q - m.A) <= tolerancia_ * q) return propio(q);
   if (bajo > 0 && alto < kSinLimite) {
     // The bracket holds the root.
-    if (alto - bajo <= 2 * kToleranciaMinima * alto) return Cerrar();
+    if (alto - bajo <= 2 * kToleranciaMinima * alto) {
+      if (CruzarHueco()) return Siguiente(m, std::nullopt);
+      return Cerrar();
+    }
     const bool lento = propiosLentos_ >= 2;
     if (q > bajo && q < alto && !lento) return propio(q);
     propiosLentos_ = 0;

@@ -227,6 +227,7 @@ class Resumen {
         inundaSinEstado_(ejemplos),
         columnaSinRaiz_(ejemplos),
         sinColumnaNiRaiz_(ejemplos),
+        sinConvergencia_(ejemplos),
         cajasAjenas_(200),
         ejemplos_(ejemplos) {}
 
@@ -240,7 +241,7 @@ class Resumen {
   int casos_ = 0, disenos_ = 0, existentes_ = 0, conColumna_ = 0, sinColumna_ = 0;
   Ejemplos<Diseno> existeSinColumna_, noCumple_, noBajoInundacion_, sinInundacion_,
       inundadaCallada_, cajaAjena_, sinRotulo_, sinLineaDiseno_, inundaSinEstado_, columnaSinRaiz_,
-      sinColumnaNiRaiz_;
+      sinColumnaNiRaiz_, sinConvergencia_;
   // Designs that exist and end without a column, by …
   Tabla porCriterio_, porEntrada_, porObjetivo_, porX_, porEmpaque_, porSistema_;
   Tabla columnaPorEntrada_, sinColumnaPorEntrada_;
@@ -274,6 +275,8 @@ void Resumen::Sumar(const Diseno& d, const Revision& r) {
     sinColumnaPorEntrada_.Sumar(
         clave, r.cajaAjena || r.sinRotulo || r.sinLineaDiseno || r.inundaSinEstado);
     estadosSinColumna_.Sumar(d.salida.estadoTexto);
+    if (d.salida.estadoTexto.find("no converge") != std::string::npos)
+      sinConvergencia_.Agregar(&d, claves);
     for (const auto& c : d.salida.cajas)
       if (!CajaLimiteIteraciones(c)) cajasAjenas_.Sumar(c);
     for (const auto& m : d.salida.mensajes) {
@@ -357,6 +360,7 @@ void Resumen::Imprimir(std::ostream& os, const std::vector<Diseno>& disenos,
            inundaSinEstado_);
   ejemplos("(not a fault) a column where the ratings bracket no target", columnaSinRaiz_);
   ejemplos("(not a fault) no column, and the ratings bracket no target", sinColumnaNiRaiz_);
+  ejemplos("no column, the search did not converge", sinConvergencia_);
 }
 
 }  // namespace
