@@ -85,7 +85,7 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   // velocity and says so, as the other chart fits do.
   const double X = Xn / x;
   if (!(X >= kParametroFlujoMinimo && X <= kParametroFlujoMaximo))
-    entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+    AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
   return x * kMetroPorPie;
 }
 
@@ -139,7 +139,7 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     const double pendienteX = 2.0 * c.ca * lx + c.cb;
     if (!(pendienteX < 0) || !(subidaCurvas > 0) ||
         !(Kc + pendienteX / (u * std::log(10.0)) > 0)) {
-      entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+      AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
       return kFallo;
     }
     return p * kBarPorPulgadaAgua / kMetroPorPie;

@@ -83,7 +83,7 @@ constexpr EntradaCaidaPresion kFila[] = {
          const double inundacion =
              InundacionBilletSchultes(p.WL, p.WG, emp[kEmpBSCF2], emp[kEmpPorosidad],
                                       emp[kEmpArea], p.rhoL, p.rhoG, p.muL, p.muG);
-         if (inundacion > 0 && p.uG >= inundacion) e.mensajes.AgregarMensaje(kAvisoFueraDeIntervalo);
+         if (inundacion > 0 && p.uG >= inundacion) AvisarFuera(e, TipoMensaje::kFueraDeIntervalo);
        }
        return dp;
      }},
@@ -110,7 +110,7 @@ constexpr EntradaCaidaPresion kFila[] = {
      .calcular = [](const auto& e, const auto& p, const auto& emp) {
        return CaidaPresionStichlmair(e, p.uG, p.rhoG, p.rhoL, p.muG, emp[kEmpArea],
                                      emp[kEmpPorosidad], emp[kEmpStich1], emp[kEmpStich2],
-                                     emp[kEmpStich3], p.retencion);
+                                     emp[kEmpStich3], p.retencion, p.motivoRetencion);
      }},
     {.nombre = "Piché-Larachi-Grandjea",
      .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
