@@ -33,6 +33,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -108,6 +109,10 @@ enum IndiceEmpaque {
   kPall25Plastico,
   kEsferas25Vidrio,
   kMellapak250YMetal,
+  kNumBarrido,
+  // Two packings with only a dry packing factor, for the one entry that reads it (Robbins).
+  kBerl6Ceramica = kNumBarrido,
+  kIntalox13Ceramica,
   kNumEmpaques
 };
 
@@ -128,12 +133,16 @@ const EmpaqueEntregado kEmpaques[kNumEmpaques] = {
     {"Pall 25 plástico", 43},
     {"Esferas 25 vidrio", 80},
     {"Mellapak 250Y metal", 1028},
+    {"Berl 6 cerámica", 96},
+    {"Intalox 13 cerámica", 102},
 };
 
 // Sets of packings and systems, as bit masks. kTodos: the four packings the trend rows were
-// written for; kBarrido: every packing, which the range rows and the load plane sweep.
+// written for; kBarrido: the packings the range rows and the load plane sweep; kSoloFactorSeco:
+// those with only a dry packing factor.
 constexpr unsigned kTodos = 0xF;
-constexpr unsigned kBarrido = (1u << kNumEmpaques) - 1;
+constexpr unsigned kBarrido = (1u << kNumBarrido) - 1;
+constexpr unsigned kSoloFactorSeco = 1u << kBerl6Ceramica | 1u << kIntalox13Ceramica;
 // Of those, the packings with a packing factor, with Billet-Schultes and with Stichlmair
 // constants.
 constexpr unsigned kBarridoConFactor = kBarrido & ~(1u << kEsferas25Vidrio);
@@ -180,7 +189,17 @@ struct Valor {
   bool aviso;
   bool veredicto = false;
   bool otros = aviso;
+  // What the listed lines say: that the value lies off the entry's chart, or outside its range
+  // (the two notices as the user reads them); that the column floods; and the line that weighs
+  // the pressure drop against the packing's flood pressure drop (the verdict or the refusal
+  // above ten times it), empty without one.
+  bool fueraDelGrafico = false, fueraDeIntervalo = false, inunda = false;
+  std::string lineaInundacion{};
 };
+
+bool Contiene(const std::string& texto, std::string_view parte) {
+  return texto.find(parte) != std::string::npos;
+}
 
 // n points from a to b, evenly spaced on a logarithmic scale.
 std::vector<double> Geometrica(double a, double b, int n) {
@@ -251,7 +270,15 @@ class Columna {
     bool otros = !p_.notificador.avisos.empty();
     for (std::size_t i = 0; i < m.Cantidad(); ++i)
       otros = otros || m.tipos[i] != TipoMensaje::kCaidaSobreInundacion;
-    return {v, veredicto || otros, veredicto, otros};
+    Valor r{v, veredicto || otros, veredicto, otros};
+    for (const std::string& t : m.Mensajes()) {
+      r.fueraDelGrafico = r.fueraDelGrafico || Contiene(t, kAvisoFueraDelGrafico);
+      r.fueraDeIntervalo = r.fueraDeIntervalo || Contiene(t, kAvisoFueraDeIntervalo);
+      r.inunda = r.inunda || Contiene(t, "a esta carga la columna se inunda") ||
+                 Contiene(t, "la columna está en el punto de inundación o más allá");
+      if (Contiene(t, "la caída de presión de inundación de este empaque")) r.lineaInundacion = t;
+    }
+    return r;
   }
 
   // The maximum operating capacity of "Strigle-Rukovena" as a rating run finds it: the gas
@@ -640,10 +667,10 @@ const Fila kFilas[] = {
     {kCP, kDpPrahl, P::kCaidaInundacion, kBarridoConFactor},
     {kCP, kDpStrigle, P::kCaidaInundacion, kBarridoConFactor},
     {kCP, kDpKisterGill, P::kCaidaInundacion, kBarridoConFactor},
-    {kCP, kDpRobbins, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpRobbins, P::kCaidaInundacion, kBarridoConFactor | kSoloFactorSeco},
     {kCP, kDpBilletSchultes, P::kCaidaInundacion, kBarridoConBillet},
     {kCP, kDpStichlmair, P::kCaidaInundacion, kBarridoConFactor & kBarridoConStichlmair},
-    {kCP, kDpRobbins, P::kFactorLiquido, kBarridoConFactor},
+    {kCP, kDpRobbins, P::kFactorLiquido, kBarridoConFactor | kSoloFactorSeco},
     {kRet, kRetBuchanan, P::kBajoPorosidad, kBarrido},
     {kRet, kRetStichlmair, P::kBajoPorosidad, kBarrido},
     {kRet, kRetEngel, P::kBajoPorosidad, kBarrido},
@@ -1499,44 +1526,87 @@ void BajoSuInundacion(Columna& col, const Fila& f, Informe& inf) {
 
 // ------------------------------------------------------------------ past flooding
 
+// Whether the verdict opens with the pressure drop dp (bar/m) as the user reads it, in H2O/ft
+// and in bar/m, each to its three significant digits: "La caída de presión, 5.51
+// inH2O(60°F)/ft (0.045 bar/m), supera …" (0.0024884 bar per inch of water, 0.3048 m per ft).
+bool VeredictoDiceLaCaida(const std::string& linea, double dp) {
+  static const std::regex kCaida(
+      "La caída de presión, ([0-9.eE+-]+) inH2O\\(60°F\\)/ft \\(([0-9.eE+-]+) bar/m\\)");
+  std::smatch m;
+  if (!std::regex_search(linea, m, kCaida)) return false;
+  auto cerca = [](double leido, double valor) {
+    return std::abs(leido - valor) <= 5e-3 * std::abs(valor);
+  };
+  return cerca(std::stod(m[1]), dp * 0.3048 / 0.0024884) && cerca(std::stod(m[2]), dp);
+}
+
+// Whether the packing has no wet packing factor: its flood pressure drop comes from the dry one.
+bool SoloFactorSeco(Columna& col) {
+  return !ParametroEmpaque(col.empaque(), kEmpFactorHumedo).has_value();
+}
+
 // The flood pressure drop of the packing, 0.119·Fp^0.7 in H2O/ft (the one the capacity by the
-// flood pressure drop seeks), in bar/m, worked out here from the packing factor.
+// flood pressure drop seeks), in bar/m, worked out here from the packing factor: the wet one, or
+// the dry one on a packing that has no wet one.
 double CaidaDeInundacion(Columna& col) {
-  return 0.119 * std::pow(Numero(col.empaque(), kEmpFactorHumedo), 0.7) * 0.0024884 / 0.3048;
+  const double Fp =
+      Numero(col.empaque(), SoloFactorSeco(col) ? kEmpFactorSeco : kEmpFactorHumedo);
+  return 0.119 * std::pow(Fp, 0.7) * 0.0024884 / 0.3048;
 }
 
 // Over the wide load plane (gas up to 12 kg/s, far past flooding): a pressure drop above the
 // packing's flood pressure drop carries the verdict that the column floods at that load, and
 // none is given above ten times it. Robbins gave 1.6e55 bar/m on ceramic Raschig rings 25 mm
 // with 30 kg/s of the hydrocarbon's liquid, and 9 398 values of the plane lay above the flood
-// pressure drop without a word.
+// pressure drop without a word; on the packings with only a dry packing factor it gave up to
+// 2.3e107 bar/m. As the user reads the lines: a value given or a line that says why not; the
+// verdict's pressure drop the value shown, in both units; a column that floods only where the
+// same call did not say that its value lies off the entry's chart or range (there the 9 170
+// lines of the plane said it floods: Strigle at 36 % of Sherwood's flooding velocity), and the
+// line naming the notice the call listed; the flood pressure drop from the dry packing factor
+// said where it comes from, and only there.
 void CaidaInundacion(Columna& col, const Fila& f, Informe& inf) {
   const double tope = CaidaDeInundacion(col);
+  const bool seco = SoloFactorSeco(col);
   for (double WL : LiquidosPlano())
     for (double WG : GasesAmplios()) {
       const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
-      if (!(v.v > 0)) continue;
       inf.Comparado();
       const std::string donde = "WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: " +
                                 Texto(v.v) + " bar/m, flood pressure drop " + Texto(tope);
+      const std::string& linea = v.lineaInundacion;
+      const bool fuera = v.fueraDelGrafico || v.fueraDeIntervalo;
+      if (!(v.v > 0) && !v.aviso) inf.Falla(donde + ", no value and no line");
+      if (fuera && v.inunda) inf.Falla(donde + ", says the column floods off its chart or range");
+      if (!linea.empty()) {
+        if (!fuera && !v.inunda) inf.Falla(donde + ", on its chart without saying it floods");
+        if (fuera && !Contiene(linea, v.fueraDelGrafico ? "fuera de su gráfico"
+                                                        : "fuera de su intervalo de aplicación"))
+          inf.Falla(donde + ", the line does not name the notice listed: " + linea);
+        if (Contiene(linea, "tomada de su factor de empaque seco") != seco)
+          inf.Falla(donde + ", the dry packing factor named or not as it is: " + linea);
+      }
+      if (!(v.v > 0)) continue;
       if (v.v > 10 * tope)
         inf.Falla(donde + ", above ten times it");
       else if (v.v > tope && !v.veredicto)
         inf.Falla(donde + ", without the verdict");
       else if (v.v <= tope && v.veredicto)
         inf.Falla(donde + ", with the verdict below it");
+      else if (v.veredicto && !VeredictoDiceLaCaida(linea, v.v))
+        inf.Falla(donde + ", the verdict quotes another pressure drop: " + linea);
     }
   if (inf.puntos == 0) inf.aplicable = false;
 }
 
 // Over the wide load plane: a Robbins value past the liquid loading factor its form was fitted
-// to (Lf 20 000, Kister 1992 §8.2, worked out here by the published form) carries a notice other
-// than the flood verdict; 2 530 had none.
+// to (Lf 20 000, Kister 1992 §8.2, worked out here by the published form) carries the range
+// notice, not the off-chart one (its form is no chart); 2 530 had none.
 void FactorLiquido(Columna& col, const Fila& f, Informe& inf) {
   const Sistema& s = col.sistema();
   // The dry packing factor, or the wet one where the packing has no dry one, as Robbins reads.
-  const double Fpd = ParametroEmpaque(col.empaque(), kEmpFactorSeco)
-                         .value_or(Numero(col.empaque(), kEmpFactorHumedo));
+  const auto seco = ParametroEmpaque(col.empaque(), kEmpFactorSeco);
+  const double Fpd = seco ? *seco : Numero(col.empaque(), kEmpFactorHumedo);
   for (double WL : LiquidosPlano())
     for (double WG : GasesAmplios()) {
       const double Lf =
@@ -1545,9 +1615,9 @@ void FactorLiquido(Columna& col, const Fila& f, Informe& inf) {
       const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
       if (!(v.v > 0)) continue;
       inf.Comparado();
-      if (!v.otros)
+      if (!v.fueraDeIntervalo || v.fueraDelGrafico)
         inf.Falla("WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: Lf " + Texto(Lf) + ", " +
-                  Texto(v.v) + " bar/m without a notice");
+                  Texto(v.v) + " bar/m without the range notice alone");
     }
   if (inf.puntos == 0) inf.aplicable = false;
 }
@@ -1853,7 +1923,7 @@ TEST_P(LimiteMaximo, CadaEntradaTerminaEnPasosContados) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hidraulica, LimiteMaximo,
-                         testing::Range(0, static_cast<int>(kNumEmpaques)),
+                         testing::Range(0, static_cast<int>(kNumBarrido)),
                          [](const testing::TestParamInfo<int>& i) {
                            return Identificador(kEmpaques[i.param].nombre);
                          });
