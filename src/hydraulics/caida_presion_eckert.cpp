@@ -97,7 +97,7 @@ double CaidaPresionEckert(const EntornoCorrelacion& entorno, double uL, double u
   const double v = kPiePorMetro * uG;
   const auto lectura = LeerGraficoEckert(kCoeficientesEckert, a / uG, b * v * v);
   if (!lectura) return ResultadoFinito(entorno, std::nan(""));
-  if (!lectura->enGrafico) entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+  if (!lectura->enGrafico) AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
   return ResultadoFinito(entorno, lectura->caida * kBarPorPulgadaAgua / kMetroPorPie);
 }
 

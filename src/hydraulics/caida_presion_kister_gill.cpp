@@ -85,7 +85,7 @@ double InundacionKisterGill(const EntornoCorrelacion& entorno, double uL, double
   // velocity and says so, as the other chart fits do.
   const double X = Xn / x;
   if (!(X >= kParametroFlujoMinimo && X <= kParametroFlujoMaximo))
-    entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+    AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
   return x * kMetroPorPie;
 }
 
@@ -138,7 +138,7 @@ double CaidaPresionKisterGill(const EntornoCorrelacion& entorno, double uL, doub
     const double subidaCurvas = 0.0665 * lx * lx + (p < 1 ? -0.2525 : 0.0) * lx + 0.1221;
     const double pendienteX = 2.0 * c.ca * lx + c.cb;
     if (!(pendienteX < 0) || !(subidaCurvas > 0) || !(Kc + pendienteX / (u * std::log(10.0)) > 0)) {
-      entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+      AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
       // Curves that cross lie past the chart's flow parameters, which a higher pressure drop
       // (p ≥ 1 in H2O/ft) leaves behind; curves that rise with the flow parameter lie below the
       // chart's lowest ones (p below about 0.4 at small flow parameters). Where the capacity

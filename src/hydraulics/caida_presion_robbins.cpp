@@ -67,7 +67,7 @@ double CaidaPresionRobbins(const EntornoCorrelacion& entorno, double Fp, double 
                            double rhoG, double rhoL, double muL, double P, double Pref) {
   const double dp = CaidaPresionRobbins(Fp, G, L, rhoG, rhoL, muL, P, Pref);
   if (dp > 0 && FactorLiquidoRobbins(Fp, L, rhoL, muL) > kFactorLiquidoRobbinsMaximo)
-    entorno.mensajes.AgregarMensaje(kAvisoFueraDeIntervalo);
+    AvisarFuera(entorno, TipoMensaje::kFueraDeIntervalo);
   return dp;
 }
 
@@ -140,7 +140,7 @@ double CaidaPresionStrigle(const EntornoCorrelacion& entorno, double uL, double 
   if (r > 0) {
     const auto XY = ParametrosStrigle(uL, uG, rhoL, rhoG, rhoW, muL, Fp);
     if (XY && !EnGraficoStrigle(XY->first, XY->second))
-      entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+      AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
   }
   return r;
 }

@@ -34,13 +34,21 @@ double CalcularCaidaPresion(const EntornoCorrelacion& llamada, const PuntoOperac
   // The chart fits scale the liquid by water: without the water density (0 when the liquid
   // has no temperature) they would give a number from a zero ratio.
   if (!ReferenciasDeEntrada(entorno, entrada->referencias, {.rhoW = punto.ref.rhoW})) return kFallo;
+  const std::size_t previos = entorno.mensajes.Cantidad();
   const double r = CaidaPresionDeEntrada(entorno, *entrada, punto);
   // A pressure drop ≤ 0 from flowing streams is off the correlation's chart or range (the
   // chart fits go negative below their lowest curve), never a result.
   const bool flujos = Positivo(punto.WG) && Positivo(punto.WL) && Positivo(punto.A);
   const double dp = ResultadoMagnitud(entorno, r, flujos, AvisoFueraDeRango(entrada->grafico));
-  // Whatever the entry, the packing's flood pressure drop bounds what its bed carries.
-  return punto.empaque ? AcotarPorCaidaInundacion(entorno, dp, *punto.empaque) : dp;
+  // Whatever the entry, the packing's flood pressure drop bounds what its bed carries; where
+  // this call said that its value lies off the entry's chart or range, the comparison tells
+  // nothing of flooding.
+  const LecturaCaida lectura = entorno.mensajes.HayTipo(TipoMensaje::kFueraDelGrafico, previos)
+                                   ? LecturaCaida::kFueraDelGrafico
+                               : entorno.mensajes.HayTipo(TipoMensaje::kFueraDeIntervalo, previos)
+                                   ? LecturaCaida::kFueraDeIntervalo
+                                   : LecturaCaida::kDentro;
+  return punto.empaque ? AcotarPorCaidaInundacion(entorno, dp, *punto.empaque, lectura) : dp;
 }
 
 bool CaidaPresionConRetencion(int indice) {

@@ -18,7 +18,8 @@ double CalcularRetencion(const EntornoCorrelacion& llamada, const PuntoOperacion
   if (const auto empaque = LeerEmpaque(entorno, *punto.empaque, entrada->tipo, entrada->empaque)) {
     h = ResultadoDeEntrada(entorno, entrada->fallo, entrada->calcular(entorno, punto, *empaque));
   }
-  const double r = ResultadoMagnitud(entorno, h, Positivo(punto.uL), kAvisoFueraDeIntervalo);
+  const double r =
+      ResultadoMagnitud(entorno, h, Positivo(punto.uL), TipoMensaje::kFueraDeIntervalo);
   // No bed holds more liquid than it has voids.
   const auto porosidad = ParametroEmpaque(*punto.empaque, kEmpPorosidad);
   if (Positivo(r) && porosidad && *porosidad > 0 && r > *porosidad) {

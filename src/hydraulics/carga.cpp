@@ -61,8 +61,8 @@ double CalcularCarga(const EntornoCorrelacion& llamada, const PuntoOperacion& pu
   const double u = CargaDeEntrada(entorno, *entrada, punto);
   const bool flujos = Positivo(punto.WL) && Positivo(punto.WG) && Positivo(punto.A);
   return VelocidadEnIntervalo(entorno,
-                              ResultadoMagnitud(entorno, u, flujos, kAvisoFueraDeIntervalo), punto,
-                              entrada->uLMaximo);
+                              ResultadoMagnitud(entorno, u, flujos, TipoMensaje::kFueraDeIntervalo),
+                              punto, entrada->uLMaximo);
 }
 
 }  // namespace velumbra

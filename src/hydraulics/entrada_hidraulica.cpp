@@ -24,8 +24,8 @@ double ResultadoDeEntrada(const EntornoCorrelacion& entorno, Fallo fallo, double
   return fallo == Fallo::kSinAviso ? ResultadoExplicito(entorno, v) : v;
 }
 
-const char* AvisoFueraDeRango(bool grafico) {
-  return grafico ? kAvisoFueraDelGrafico : kAvisoFueraDeIntervalo;
+TipoMensaje AvisoFueraDeRango(bool grafico) {
+  return grafico ? TipoMensaje::kFueraDelGrafico : TipoMensaje::kFueraDeIntervalo;
 }
 
 }  // namespace velumbra

@@ -77,7 +77,8 @@ bool ReferenciasDeEntrada(const EntornoCorrelacion& entorno, unsigned referencia
 // An entry's value as its function gave it, with the notice a closed form does not post.
 double ResultadoDeEntrada(const EntornoCorrelacion& entorno, Fallo fallo, double v);
 
-// The notice of a result ≤ 0 while the streams flow.
-const char* AvisoFueraDeRango(bool grafico);
+// The notice of a result ≤ 0 while the streams flow, by its kind (AvisarFuera): off the chart
+// for a chart fit, outside the range for any other entry.
+TipoMensaje AvisoFueraDeRango(bool grafico);
 
 }  // namespace velumbra

@@ -84,20 +84,18 @@ constexpr EntradaCaidaPresion kFila[] = {
     // stands with the range notice.
     {.nombre = "Billet-Schultes",
      .empaque = ConInundacionBillet(kEmpaqueBilletSchultes),
-     .calcular =
-         [](const auto& e, const auto& p, const auto& emp) {
-           const double dp = CaidaPresionBilletSchultes(e, p.uG, p.uL, p.rhoG, p.rhoL, p.muG, p.muL,
-                                                        emp[kEmpArea], emp[kEmpPorosidad], p.D,
-                                                        emp[kEmpBSCL2], emp[kEmpBSCL1]);
-           if (dp > 0 && emp[kEmpBSCF2] > 0) {
-             const double inundacion =
-                 InundacionBilletSchultes(p.WL, p.WG, emp[kEmpBSCF2], emp[kEmpPorosidad],
-                                          emp[kEmpArea], p.rhoL, p.rhoG, p.muL, p.muG);
-             if (inundacion > 0 && p.uG >= inundacion)
-               e.mensajes.AgregarMensaje(kAvisoFueraDeIntervalo);
-           }
-           return dp;
-         }},
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       const double dp =
+           CaidaPresionBilletSchultes(e, p.uG, p.uL, p.rhoG, p.rhoL, p.muG, p.muL, emp[kEmpArea],
+                                      emp[kEmpPorosidad], p.D, emp[kEmpBSCL2], emp[kEmpBSCL1]);
+       if (dp > 0 && emp[kEmpBSCF2] > 0) {
+         const double inundacion =
+             InundacionBilletSchultes(p.WL, p.WG, emp[kEmpBSCF2], emp[kEmpPorosidad],
+                                      emp[kEmpArea], p.rhoL, p.rhoG, p.muL, p.muG);
+         if (inundacion > 0 && p.uG >= inundacion) AvisarFuera(e, TipoMensaje::kFueraDeIntervalo);
+       }
+       return dp;
+     }},
     {.nombre = "Bravo-Rocha-Fair",
      .tipo = {2,
               "Expresión de cálculo invalida. La ecuación de Bravo et al sólo debe emplearse con "
@@ -119,12 +117,11 @@ constexpr EntradaCaidaPresion kFila[] = {
      .empaque = {kConstantesStichlmair, Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
                  Exige(kEmpArea, "Area superficial desconocidad", Canal::kCaja)},
      .retencion = true,
-     .calcular =
-         [](const auto& e, const auto& p, const auto& emp) {
-           return CaidaPresionStichlmair(e, p.uG, p.rhoG, p.rhoL, p.muG, emp[kEmpArea],
-                                         emp[kEmpPorosidad], emp[kEmpStich1], emp[kEmpStich2],
-                                         emp[kEmpStich3], p.retencion);
-         }},
+     .calcular = [](const auto& e, const auto& p, const auto& emp) {
+       return CaidaPresionStichlmair(e, p.uG, p.rhoG, p.rhoL, p.muG, emp[kEmpArea],
+                                     emp[kEmpPorosidad], emp[kEmpStich1], emp[kEmpStich2],
+                                     emp[kEmpStich3], p.retencion, p.motivoRetencion);
+     }},
     {.nombre = "Piché-Larachi-Grandjea",
      .empaque = {Exige(kEmpArea, kAvisoArea), Exige(kEmpPorosidad, kAvisoPorosidad, Canal::kCaja),
                  Exige(kEmpEsfericidad, "Esfericidad desconocida", Canal::kCaja)},

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/avisos.h"
+#include "model/avisos_correlacion.h"
 
 namespace velumbra {
 
@@ -13,7 +13,7 @@ double VelocidadEnIntervalo(const EntornoCorrelacion& entorno, double u, const P
   if (!(u > 0) || !std::isfinite(u)) return u;
   const double F = FactorF(u, p.rhoG);
   if (F < kFactorFMinimo || F > kFactorFInundacionMaximo || p.uL > uLMaximo)
-    entorno.mensajes.AgregarMensaje(kAvisoFueraDeIntervalo);
+    AvisarFuera(entorno, TipoMensaje::kFueraDeIntervalo);
   return u;
 }
 

@@ -100,7 +100,7 @@ double CalcularInundacionGrafica(const EntornoCorrelacion& entorno, double uL, d
   auto enGrafico = [&](double xf) {
     const double X = Xn / xf;
     if (!(X >= InicioGrafico(grafico) && X <= grafico.Xmax))
-      entorno.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+      AvisarFuera(entorno, TipoMensaje::kFueraDelGrafico);
     return xf * kMetroPorPie;
   };
   const double x =

@@ -37,7 +37,7 @@ double CalcularMojadoMinimo(const EntornoCorrelacion& llamada, const PuntoOperac
   const double u = ResultadoDeEntrada(entorno, entrada->fallo,
                                       entrada->calcular(entorno, conInundacion, *empaque));
   // A wetting rate ≤ 0 (no surface tension, an underflow) is no result.
-  return ResultadoMagnitud(entorno, u, Positivo(uFl), kAvisoFueraDeIntervalo);
+  return ResultadoMagnitud(entorno, u, Positivo(uFl), TipoMensaje::kFueraDeIntervalo);
 }
 
 }  // namespace velumbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "model/datos_empaque.h"
 
@@ -34,6 +35,9 @@ struct PuntoOperacion {
   double D = 0;               // column diameter, m
   // The liquid holdup at this point (m³/m³), for the entries that work with it.
   double retencion = 0;
+  // Why retencion is the failure value, as the holdup's own line says it, where the caller
+  // knows: an entry that needed the holdup names it.
+  std::string motivoRetencion;
   // The gas velocity at flooding at this point (m/s), for the minimum wetting rate; 0 where none
   // was obtained.
   double uInundacion = 0;

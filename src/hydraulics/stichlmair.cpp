@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "hydraulics/newton.h"
 #include "model/avisos_correlacion.h"
@@ -51,11 +52,13 @@ double FuncionStichlmairPresion(double x, double xd, double porosidad, double hL
 
 double CaidaPresionStichlmair(const EntornoCorrelacion& entorno, double uG, double rhoG,
                               double rhoL, double muG, double a, double porosidad, double C1,
-                              double C2, double C3, double hL0) {
+                              double C2, double C3, double hL0, std::string_view motivoRetencion) {
   const FriccionStichlmair f = CalcularFriccionStichlmair(uG, rhoG, muG, a, porosidad, C1, C2, C3);
   const double xd = CaidaPresionSecaStichlmair(f, uG, rhoG, porosidad) / (kG * rhoL);
   if (hL0 == kFallo) {
-    entorno.mensajes.AgregarMensaje(kAvisoRetencionStichlmair);
+    std::string aviso(kAvisoRetencionStichlmair);
+    if (!motivoRetencion.empty()) (aviso += '\r') += motivoRetencion;
+    entorno.mensajes.AgregarMensaje(aviso);
     return kFallo;
   }
   if (!std::isfinite(xd) || !std::isfinite(f.c)) return ResultadoFinito(entorno, std::nan(""));

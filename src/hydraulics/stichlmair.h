@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "hydraulics/valores_empaque.h"
 #include "model/entorno_correlacion.h"
@@ -31,14 +32,16 @@ FriccionStichlmair CalcularFriccionStichlmair(double u, double rhoG, double muG,
 //   y = y_d ((1 − ε + h_T)/(1 − ε))^((2 + c)/3) (ε/(ε − h_T))^4.65,  h_T = hL0 (1 + 20 y²),
 // y_d the dry value Δp_d/(H ρL g) of eq. 5 (CaidaPresionSecaStichlmair), solved by the Newton
 // scheme from y_d with the residual's analytic derivative. Only the lower root is the pressure
-// drop. hL0 = −1 (a failed holdup) posts "Error en el cálculo de la retención de líquido" and
-// gives −1; a failed iteration, or one that lands past the lower root (past flooding), gives −1
-// with the failure text in the message list. Worked examples:
+// drop. hL0 = −1 (a failed holdup) posts "Error en el cálculo de la retención de líquido", with
+// motivoRetencion (why the holdup failed, in its own words) on a line after it where the caller
+// knows it, and gives −1; a failed iteration, or one that lands past the lower root (past
+// flooding), gives −1 with the failure text in the message list. Worked examples:
 // CaidaPresionStichlmair.EjemploPublicado (the paper's example at u_G 0.4 m/s: 539.88 Pa/m) and
 // CaidaPresionStichlmair.EjemploConRetencion0_05.
 double CaidaPresionStichlmair(const EntornoCorrelacion& entorno, double uG, double rhoG,
                               double rhoL, double muG, double a, double porosidad, double C1,
-                              double C2, double C3, double hL0);
+                              double C2, double C3, double hL0,
+                              std::string_view motivoRetencion = {});
 // Residual of the irrigated-to-dry relation at the dimensionless pressure drop x.
 double FuncionStichlmairPresion(double x, double xd, double porosidad, double hL0, double c);
 

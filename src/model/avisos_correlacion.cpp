@@ -52,12 +52,18 @@ double ResultadoFinito(const EntornoCorrelacion& entorno, double v) {
   return kFallo;
 }
 
+void AvisarFuera(const EntornoCorrelacion& entorno, TipoMensaje fuera) {
+  entorno.mensajes.AgregarMensaje(
+      fuera == TipoMensaje::kFueraDelGrafico ? kAvisoFueraDelGrafico : kAvisoFueraDeIntervalo,
+      fuera);
+}
+
 double ResultadoMagnitud(const EntornoCorrelacion& entorno, double v, bool flujosPositivos,
-                         const char* aviso) {
+                         TipoMensaje fuera) {
   if (v == kFallo) return kFallo;
   if (!std::isfinite(v)) return ResultadoFinito(entorno, v);
   if (v < 0 || (v == 0 && flujosPositivos)) {
-    entorno.mensajes.AgregarMensaje(aviso);
+    AvisarFuera(entorno, fuera);
     return kFallo;
   }
   return v;

@@ -47,6 +47,11 @@ inline constexpr const char* kAvisoFueraDelGrafico =
     "Error en el procedimiento de cálculo.\rEl punto de operación está fuera del gráfico de la "
     "correlación";
 
+// Lists the notice of a value off its correlation's chart (fuera TipoMensaje::kFueraDelGrafico:
+// kAvisoFueraDelGrafico) or outside its range (kFueraDeIntervalo: kAvisoFueraDeIntervalo) as
+// that kind of message.
+void AvisarFuera(const EntornoCorrelacion& entorno, TipoMensaje fuera);
+
 // What the notice of a missing packing value adds, on a line of its own: where the user can
 // find the value or do without it. AvisoFaltaEmpaque joins the two.
 inline constexpr const char* kAvisoOtraFuenteEmpaque =
@@ -75,9 +80,10 @@ double ResultadoFinito(const EntornoCorrelacion& entorno, double v);
 // The result of a correlation whose value is a magnitude (pressure drop, velocity, holdup).
 // The failure value passes as it is; a value without a finite value gives "Error en el
 // procedimiento de cálculo."; a negative value, or 0 while the flows are positive, is no
-// result either and gives aviso; each then the failure value, listed in the message list.
+// result either and gives the notice of fuera (AvisarFuera); each then the failure value,
+// listed in the message list.
 double ResultadoMagnitud(const EntornoCorrelacion& entorno, double v, bool flujosPositivos,
-                         const char* aviso);
+                         TipoMensaje fuera);
 
 // v > 0 and finite.
 bool Positivo(double v);

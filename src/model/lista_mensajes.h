@@ -16,6 +16,11 @@ enum class TipoMensaje : uint8_t {
   // that the column floods at that load. A search for the gas load at which the pressure drop
   // reaches exactly that value asks for it, and takes no notice of it.
   kCaidaSobreInundacion,
+  // A hydraulic correlation's value read off the chart it fits (kAvisoFueraDelGrafico), or
+  // outside the range it was fitted to (kAvisoFueraDeIntervalo): a dispatcher tells from the
+  // kind, not the text, how far its entry's value holds (AvisarFuera).
+  kFueraDelGrafico,
+  kFueraDeIntervalo,
 };
 
 // The calculation message list: correlations and the driver append warnings; the case

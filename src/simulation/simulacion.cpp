@@ -483,13 +483,19 @@ void Corrida::CalcularEnGeometria(bool conInundacion) {
     return Guardar(correlacion(avisos.Entorno()));
   };
   double retencion = kSinRetencion;
+  // A failed holdup's last line says why: the pressure drop that needs the holdup repeats it.
+  std::string motivoRetencion;
   if (correlaciones_.Retencion) {
+    const std::size_t previos = entorno_.mensajes.Cantidad();
     retencion = caso_.ResRetencion =
         calcular(Rotulo(kResultadoRetencion, Nombre(kListaRetencion)), [&](const auto& e) {
           return correlaciones_.Retencion(e, Punto(A, D, kSinRetencion), Lista(kListaRetencion));
         });
+    if (const std::size_t n = entorno_.mensajes.Cantidad(); retencion == -1 && n > previos)
+      motivoRetencion = entorno_.mensajes.slots[n - 1];
   }
-  const PuntoOperacion punto = Punto(A, D, retencion);
+  PuntoOperacion punto = Punto(A, D, retencion);
+  punto.motivoRetencion = std::move(motivoRetencion);
   if (correlaciones_.CaidaPresion)
     caso_.ResCaidaPresion =
         calcular(Rotulo(kResultadoCaidaPresion, Nombre(kListaCaidaPresion)), [&](const auto& e) {
@@ -610,9 +616,8 @@ EstadoSimulacion Corrida::Hidraulica() {
           maxima && caso_.CaidaPresionMax > *maxima) {
         Mensaje(TextoRotulado(
             Rotulo(kDisenoCaidaPresion, Nombre(kListaCaidaPresion)),
-            TextoCaidaMaximaInundada(
-                formato_.caidaPresion(caso_.CaidaPresionMax),
-                TextoCaidaDosUnidades(entorno_, *CaidaInundacionEmpaque(caso_.Empaque)))));
+            TextoCaidaMaximaInundada(formato_.caidaPresion(caso_.CaidaPresionMax),
+                                     TextoCaidaInundacionEmpaque(entorno_, caso_.Empaque))));
         caso_.AreaTransversal = caso_.DiametroCalculo = 0;
         return EstadoSimulacion::kCaidaMaximaInundada;
       }

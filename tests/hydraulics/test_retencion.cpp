@@ -349,6 +349,25 @@ TEST_F(DespachoRetencion, BarridoFinitoYDentroDelLecho) {
   }
 }
 
+// A holdup above the bed's void fraction is refused, not cut to it, and the line quotes both:
+// Stichlmair's published form, hL0 = 0.555 (uL² a/(g ε^4.65))^(1/3) (Stichlmair, Bravo and Fair
+// 1989), gives 0.606 m³/m³ at uL 0.03 m/s on a bed of a 200 1/m and ε 0.4 (g 9.81 or 9.80665
+// alike to three digits).
+TEST_F(DespachoRetencion, SobreLaPorosidadSeRechazaYLoDice) {
+  p.contexto.caso.Empaque[kEmpPorosidad] = 0.4;
+  EXPECT_NEAR(0.555 * std::cbrt(0.03 * 0.03 * a / (9.81 * std::pow(0.4, 4.65))), 0.606, 5e-4);
+  EXPECT_EQ(
+      prueba::RetencionDelCaso(p.contexto, 0.03, uG, rhoL, rhoG, muL, muG, muW, sigmaL,
+                               kRetStichlmair),
+      -1.0);
+  EXPECT_EQ(p.Mensajes(),
+            std::vector<std::string>{Aviso(
+                kRetStichlmair,
+                "No se da la retención de líquido: la de esta correlación, 0.606 m³/m³, supera la "
+                "fracción libre del empaque, 0.4 m³/m³, y ningún lecho retiene más líquido que el "
+                "hueco que tiene: a esta carga de líquido la columna se inunda")});
+}
+
 TEST_F(DespachoRetencion, DivisorCeroDaMenosUnoConAviso) {
   p.contexto.caso.Empaque[kEmpTamano] = 0.0;  // d = 0 divides in Buchanan's Froude number
   EXPECT_EQ(Calcular(kRetBuchanan), -1.0);

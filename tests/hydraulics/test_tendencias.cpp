@@ -33,6 +33,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -60,8 +61,8 @@
 #include "model/avisos_correlacion.h"
 #include "model/unidades.h"
 #include "numeric/vigia_iteracion.h"
-#include "simulation/capacidad_maxima.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 #include "simulation/textos_simulacion.h"
 
@@ -108,6 +109,10 @@ enum IndiceEmpaque {
   kPall25Plastico,
   kEsferas25Vidrio,
   kMellapak250YMetal,
+  kNumBarrido,
+  // Two packings with only a dry packing factor, for the one entry that reads it (Robbins).
+  kBerl6Ceramica = kNumBarrido,
+  kIntalox13Ceramica,
   kNumEmpaques
 };
 
@@ -128,12 +133,16 @@ const EmpaqueEntregado kEmpaques[kNumEmpaques] = {
     {"Pall 25 plástico", 43},
     {"Esferas 25 vidrio", 80},
     {"Mellapak 250Y metal", 1028},
+    {"Berl 6 cerámica", 96},
+    {"Intalox 13 cerámica", 102},
 };
 
 // Sets of packings and systems, as bit masks. kTodos: the four packings the trend rows were
-// written for; kBarrido: every packing, which the range rows and the load plane sweep.
+// written for; kBarrido: the packings the range rows and the load plane sweep; kSoloFactorSeco:
+// those with only a dry packing factor.
 constexpr unsigned kTodos = 0xF;
-constexpr unsigned kBarrido = (1u << kNumEmpaques) - 1;
+constexpr unsigned kBarrido = (1u << kNumBarrido) - 1;
+constexpr unsigned kSoloFactorSeco = 1u << kBerl6Ceramica | 1u << kIntalox13Ceramica;
 // Of those, the packings with a packing factor, with Billet-Schultes and with Stichlmair
 // constants.
 constexpr unsigned kBarridoConFactor = kBarrido & ~(1u << kEsferas25Vidrio);
@@ -180,7 +189,17 @@ struct Valor {
   bool aviso;
   bool veredicto = false;
   bool otros = aviso;
+  // What the listed lines say: that the value lies off the entry's chart, or outside its range
+  // (the two notices as the user reads them); that the column floods; and the line that weighs
+  // the pressure drop against the packing's flood pressure drop (the verdict or the refusal
+  // above ten times it), empty without one.
+  bool fueraDelGrafico = false, fueraDeIntervalo = false, inunda = false;
+  std::string lineaInundacion{};
 };
+
+bool Contiene(const std::string& texto, std::string_view parte) {
+  return texto.find(parte) != std::string::npos;
+}
 
 // n points from a to b, evenly spaced on a logarithmic scale.
 std::vector<double> Geometrica(double a, double b, int n) {
@@ -251,7 +270,15 @@ class Columna {
     bool otros = !p_.notificador.avisos.empty();
     for (std::size_t i = 0; i < m.Cantidad(); ++i)
       otros = otros || m.tipos[i] != TipoMensaje::kCaidaSobreInundacion;
-    return {v, veredicto || otros, veredicto, otros};
+    Valor r{v, veredicto || otros, veredicto, otros};
+    for (const std::string& t : m.Mensajes()) {
+      r.fueraDelGrafico = r.fueraDelGrafico || Contiene(t, kAvisoFueraDelGrafico);
+      r.fueraDeIntervalo = r.fueraDeIntervalo || Contiene(t, kAvisoFueraDeIntervalo);
+      r.inunda = r.inunda || Contiene(t, "a esta carga la columna se inunda") ||
+                 Contiene(t, "la columna está en el punto de inundación o más allá");
+      if (Contiene(t, "la caída de presión de inundación de este empaque")) r.lineaInundacion = t;
+    }
+    return r;
   }
 
   // The maximum operating capacity of "Strigle-Rukovena" as a rating run finds it: the gas
@@ -381,12 +408,12 @@ enum class Prueba {
   kPasoFino,             // the load plane: no notice-free move of 5 % in a 0.2 % load step
   kPendienteGas,         // the load plane: from 0.5 in H2O/ft up, ΔP rises at least as u_G
   kCapacidadBajoInundacion,  // capacity with each ΔP entry: not above 1.5 × the row's flooding
-  kNoMuyBajoSinAviso,        // the load plane: not below a third of the row's median, or a notice
-  kBajoSuInundacion,  // the load plane: ΔP at or past the entry's own flooding with a notice
-  kCaidaInundacion,   // the load plane: ΔP above the flood ΔP with its verdict, none above ×10
-  kFactorLiquido,     // the load plane: Robbins past its fitted liquid factor with a notice
-  kBajoPorosidad,     // the load plane: no holdup above the void fraction
-  kOmitida,           // not checked, for the reason the row gives
+  kNoMuyBajoSinAviso,    // the load plane: not below a third of the row's median, or a notice
+  kBajoSuInundacion,     // the load plane: ΔP at or past the entry's own flooding with a notice
+  kCaidaInundacion,      // the load plane: ΔP above the flood ΔP with its verdict, none above ×10
+  kFactorLiquido,        // the load plane: Robbins past its fitted liquid factor with a notice
+  kBajoPorosidad,        // the load plane: no holdup above the void fraction
+  kOmitida,              // not checked, for the reason the row gives
 };
 
 enum class Umbral {
@@ -639,10 +666,10 @@ const Fila kFilas[] = {
     {kCP, kDpPrahl, P::kCaidaInundacion, kBarridoConFactor},
     {kCP, kDpStrigle, P::kCaidaInundacion, kBarridoConFactor},
     {kCP, kDpKisterGill, P::kCaidaInundacion, kBarridoConFactor},
-    {kCP, kDpRobbins, P::kCaidaInundacion, kBarridoConFactor},
+    {kCP, kDpRobbins, P::kCaidaInundacion, kBarridoConFactor | kSoloFactorSeco},
     {kCP, kDpBilletSchultes, P::kCaidaInundacion, kBarridoConBillet},
-    {kCP, kDpStichlmair, P::kCaidaInundacion, kBarridoConFactor& kBarridoConStichlmair},
-    {kCP, kDpRobbins, P::kFactorLiquido, kBarridoConFactor},
+    {kCP, kDpStichlmair, P::kCaidaInundacion, kBarridoConFactor & kBarridoConStichlmair},
+    {kCP, kDpRobbins, P::kFactorLiquido, kBarridoConFactor | kSoloFactorSeco},
     {kRet, kRetBuchanan, P::kBajoPorosidad, kBarrido},
     {kRet, kRetStichlmair, P::kBajoPorosidad, kBarrido},
     {kRet, kRetEngel, P::kBajoPorosidad, kBarrido},
@@ -1368,14 +1395,13 @@ void PasoFino(Columna& col, const Fila& f, Informe& inf) {
   auto recorrer = [&](bool gas, double fijo, double desde, double hasta) {
     std::optional<std::pair<double, Valor>> previo;
     for (double x = desde; x <= hasta; x *= 1.002) {
-      const Valor v =
-          gas ? col.Evaluar(kCP, f.entrada, fijo, x) : col.Evaluar(kCP, f.entrada, x, fijo);
+      const Valor v = gas ? col.Evaluar(kCP, f.entrada, fijo, x) : col.Evaluar(kCP, f.entrada, x, fijo);
       if (previo && SinAviso(previo->second) && SinAviso(v)) {
         inf.Comparado();
         if (std::abs(std::log(v.v / previo->second.v)) >= std::log(1.05))
           inf.Falla(std::string(gas ? "WL " : "WG ") + Texto(fijo) + " kg/s, " +
-                    (gas ? "WG " : "WL ") + Texto(previo->first) + " → " + Texto(x) +
-                    " kg/s: " + Texto(previo->second.v) + " → " + Texto(v.v) + " bar/m");
+                    (gas ? "WG " : "WL ") + Texto(previo->first) + " → " + Texto(x) + " kg/s: " +
+                    Texto(previo->second.v) + " → " + Texto(v.v) + " bar/m");
       }
       previo = {x, v};
     }
@@ -1425,15 +1451,15 @@ void CapacidadBajoInundacion(Columna& col, int empaque, int sistema, Informe& in
     const std::size_t n = inundaciones.size();
     const double mediana =
         n % 2 ? inundaciones[n / 2] : std::sqrt(inundaciones[n / 2 - 1] * inundaciones[n / 2]);
-    for (int caida : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill, kDpRobbins, kDpBilletSchultes,
-                      kDpStichlmair}) {
+    for (int caida : {kDpEckert, kDpPrahl, kDpStrigle, kDpKisterGill, kDpRobbins,
+                      kDpBilletSchultes, kDpStichlmair}) {
       const double u = col.Capacidad(0, p.WL, p.WG, caida);
       if (!(u > 0)) continue;
       inf.Comparado();
       if (u > 1.5 * mediana)
-        inf.Falla(Identificador(NombresCaidaPresion()[caida]) + ", WL " + Texto(p.WL) +
-                  " kg/s, WG " + Texto(p.WG) + " kg/s: " + Texto(u) + " m/s, median flooding " +
-                  Texto(mediana) + " m/s");
+        inf.Falla(Identificador(NombresCaidaPresion()[caida]) + ", WL " + Texto(p.WL) + " kg/s, WG " +
+                  Texto(p.WG) + " kg/s: " + Texto(u) + " m/s, median flooding " + Texto(mediana) +
+                  " m/s");
     }
   }
   if (inf.puntos == 0) inf.aplicable = false;
@@ -1499,45 +1525,87 @@ void BajoSuInundacion(Columna& col, const Fila& f, Informe& inf) {
 
 // ------------------------------------------------------------------ past flooding
 
+// Whether the verdict opens with the pressure drop dp (bar/m) as the user reads it, in H2O/ft
+// and in bar/m, each to its three significant digits: "La caída de presión, 5.51
+// inH2O(60°F)/ft (0.045 bar/m), supera …" (0.0024884 bar per inch of water, 0.3048 m per ft).
+bool VeredictoDiceLaCaida(const std::string& linea, double dp) {
+  static const std::regex kCaida(
+      "La caída de presión, ([0-9.eE+-]+) inH2O\\(60°F\\)/ft \\(([0-9.eE+-]+) bar/m\\)");
+  std::smatch m;
+  if (!std::regex_search(linea, m, kCaida)) return false;
+  auto cerca = [](double leido, double valor) {
+    return std::abs(leido - valor) <= 5e-3 * std::abs(valor);
+  };
+  return cerca(std::stod(m[1]), dp * 0.3048 / 0.0024884) && cerca(std::stod(m[2]), dp);
+}
+
+// Whether the packing has no wet packing factor: its flood pressure drop comes from the dry one.
+bool SoloFactorSeco(Columna& col) {
+  return !ParametroEmpaque(col.empaque(), kEmpFactorHumedo).has_value();
+}
+
 // The flood pressure drop of the packing, 0.119·Fp^0.7 in H2O/ft (the one the capacity by the
-// flood pressure drop seeks), in bar/m, worked out here from the packing factor.
+// flood pressure drop seeks), in bar/m, worked out here from the packing factor: the wet one, or
+// the dry one on a packing that has no wet one.
 double CaidaDeInundacion(Columna& col) {
-  return 0.119 * std::pow(Numero(col.empaque(), kEmpFactorHumedo), 0.7) * 0.0024884 / 0.3048;
+  const double Fp =
+      Numero(col.empaque(), SoloFactorSeco(col) ? kEmpFactorSeco : kEmpFactorHumedo);
+  return 0.119 * std::pow(Fp, 0.7) * 0.0024884 / 0.3048;
 }
 
 // Over the wide load plane (gas up to 12 kg/s, far past flooding): a pressure drop above the
 // packing's flood pressure drop carries the verdict that the column floods at that load, and
 // none is given above ten times it. Robbins gave 1.6e55 bar/m on ceramic Raschig rings 25 mm
 // with 30 kg/s of the hydrocarbon's liquid, and 9 398 values of the plane lay above the flood
-// pressure drop without a word.
+// pressure drop without a word; on the packings with only a dry packing factor it gave up to
+// 2.3e107 bar/m. As the user reads the lines: a value given or a line that says why not; the
+// verdict's pressure drop the value shown, in both units; a column that floods only where the
+// same call did not say that its value lies off the entry's chart or range (there the 9 170
+// lines of the plane said it floods: Strigle at 36 % of Sherwood's flooding velocity), and the
+// line naming the notice the call listed; the flood pressure drop from the dry packing factor
+// said where it comes from, and only there.
 void CaidaInundacion(Columna& col, const Fila& f, Informe& inf) {
   const double tope = CaidaDeInundacion(col);
+  const bool seco = SoloFactorSeco(col);
   for (double WL : LiquidosPlano())
     for (double WG : GasesAmplios()) {
       const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
-      if (!(v.v > 0)) continue;
       inf.Comparado();
-      const std::string donde = "WL " + Texto(WL) + " kg/s, WG " + Texto(WG) +
-                                " kg/s: " + Texto(v.v) + " bar/m, flood pressure drop " +
-                                Texto(tope);
+      const std::string donde = "WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: " +
+                                Texto(v.v) + " bar/m, flood pressure drop " + Texto(tope);
+      const std::string& linea = v.lineaInundacion;
+      const bool fuera = v.fueraDelGrafico || v.fueraDeIntervalo;
+      if (!(v.v > 0) && !v.aviso) inf.Falla(donde + ", no value and no line");
+      if (fuera && v.inunda) inf.Falla(donde + ", says the column floods off its chart or range");
+      if (!linea.empty()) {
+        if (!fuera && !v.inunda) inf.Falla(donde + ", on its chart without saying it floods");
+        if (fuera && !Contiene(linea, v.fueraDelGrafico ? "fuera de su gráfico"
+                                                        : "fuera de su intervalo de aplicación"))
+          inf.Falla(donde + ", the line does not name the notice listed: " + linea);
+        if (Contiene(linea, "tomada de su factor de empaque seco") != seco)
+          inf.Falla(donde + ", the dry packing factor named or not as it is: " + linea);
+      }
+      if (!(v.v > 0)) continue;
       if (v.v > 10 * tope)
         inf.Falla(donde + ", above ten times it");
       else if (v.v > tope && !v.veredicto)
         inf.Falla(donde + ", without the verdict");
       else if (v.v <= tope && v.veredicto)
         inf.Falla(donde + ", with the verdict below it");
+      else if (v.veredicto && !VeredictoDiceLaCaida(linea, v.v))
+        inf.Falla(donde + ", the verdict quotes another pressure drop: " + linea);
     }
   if (inf.puntos == 0) inf.aplicable = false;
 }
 
 // Over the wide load plane: a Robbins value past the liquid loading factor its form was fitted
-// to (Lf 20 000, Kister 1992 §8.2, worked out here by the published form) carries a notice other
-// than the flood verdict; 2 530 had none.
+// to (Lf 20 000, Kister 1992 §8.2, worked out here by the published form) carries the range
+// notice, not the off-chart one (its form is no chart); 2 530 had none.
 void FactorLiquido(Columna& col, const Fila& f, Informe& inf) {
   const Sistema& s = col.sistema();
   // The dry packing factor, or the wet one where the packing has no dry one, as Robbins reads.
-  const double Fpd = ParametroEmpaque(col.empaque(), kEmpFactorSeco)
-                         .value_or(Numero(col.empaque(), kEmpFactorHumedo));
+  const auto seco = ParametroEmpaque(col.empaque(), kEmpFactorSeco);
+  const double Fpd = seco ? *seco : Numero(col.empaque(), kEmpFactorHumedo);
   for (double WL : LiquidosPlano())
     for (double WG : GasesAmplios()) {
       const double Lf =
@@ -1546,9 +1614,9 @@ void FactorLiquido(Columna& col, const Fila& f, Informe& inf) {
       const Valor v = col.Evaluar(kCP, f.entrada, WL, WG);
       if (!(v.v > 0)) continue;
       inf.Comparado();
-      if (!v.otros)
+      if (!v.fueraDeIntervalo || v.fueraDelGrafico)
         inf.Falla("WL " + Texto(WL) + " kg/s, WG " + Texto(WG) + " kg/s: Lf " + Texto(Lf) + ", " +
-                  Texto(v.v) + " bar/m without a notice");
+                  Texto(v.v) + " bar/m without the range notice alone");
     }
   if (inf.puntos == 0) inf.aplicable = false;
 }
@@ -1854,7 +1922,7 @@ TEST_P(LimiteMaximo, CadaEntradaTerminaEnPasosContados) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hidraulica, LimiteMaximo,
-                         testing::Range(0, static_cast<int>(kNumEmpaques)),
+                         testing::Range(0, static_cast<int>(kNumBarrido)),
                          [](const testing::TestParamInfo<int>& i) {
                            return Identificador(kEmpaques[i.param].nombre);
                          });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,11 @@ bool Empieza(const std::string& texto, const std::string& inicio) {
   return texto.rfind(inicio, 0) == 0;
 }
 
-// The column c rated with the first-run correlations and the pressure-drop entry caida, on the
-// context p, which it prepares; false (with the failure) where the packing or its run fails.
-::testing::AssertionResult Correr(prueba::ContextoPrueba& p, const Columna& c, int caida) {
+// The column c rated with the first-run correlations, the pressure-drop entry caida and the
+// holdup entry retencion (the first run's unless given), on the context p, which it prepares;
+// false (with the failure) where the packing or its run fails.
+::testing::AssertionResult Correr(prueba::ContextoPrueba& p, const Columna& c, int caida,
+                                  std::optional<int> retencion = {}) {
   std::string error;
   const auto referencia =
       prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, c.empaque, c.ids);
@@ -66,6 +69,7 @@ bool Empieza(const std::string& texto, const std::string& inicio) {
     in.Dato(kDatoPresion, i) = c.presion;
   }
   in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(caida);
+  if (retencion) in.CmbCorrelacion[kListaRetencion] = static_cast<int16_t>(*retencion);
   if (!EjecutarSimulacion(p.contexto, in).Completa())
     return ::testing::AssertionFailure() << ::testing::PrintToString(p.Mensajes());
   return ::testing::AssertionSuccess();
@@ -103,6 +107,30 @@ TEST(ColumnaInundada, CadaCaidaDePresionYLaInundacionLoDicen) {
       EXPECT_EQ(caso.ResVelInundacion == -1, c.porLiquido);
       EXPECT_EQ(RegimenFlujo(caso), "Inundación");
     }
+  }
+}
+
+// A pressure drop that needs the holdup, where the holdup failed, says why in the holdup's own
+// words: the last line the holdup listed (on the Berl saddles with 10 kg/s of water the first
+// run's holdup, Billet's, misses a packing constant; Mersmann-Deixler's is outside its range).
+TEST(ColumnaInundada, CaidaSinRetencionDiceElMotivoDeLaRetencion) {
+  for (const std::optional<int> retencion : {std::optional<int>{}, std::optional<int>{0}}) {
+    SCOPED_TRACE(retencion.value_or(-1));
+    prueba::ContextoPrueba p;
+    ASSERT_TRUE(Correr(p, kColumnas[0], kDpStichlmair, retencion));
+    EXPECT_EQ(p.contexto.caso.ResRetencion, -1);
+    EXPECT_EQ(p.contexto.caso.ResCaidaPresion, -1);
+    const auto m = p.Mensajes();
+    const auto motivo = std::find_if(m.rbegin(), m.rend(), [](const std::string& t) {
+      return Empieza(t, "Retención de líquido (");
+    });
+    ASSERT_NE(motivo, m.rend()) << ::testing::PrintToString(m);
+    EXPECT_EQ(std::count(m.begin(), m.end(),
+                         "Caída de presión (Stichlmair-Fair): Error en el cálculo de la retención "
+                         "de líquido\r" +
+                             *motivo),
+              1)
+        << ::testing::PrintToString(m);
   }
 }
 
