@@ -7,6 +7,7 @@
 #include "model/lista_mensajes.h"
 #include "model/notificador.h"
 #include "simulation/diseno.h"
+#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 
@@ -74,8 +75,18 @@ CapacidadPorCaida BuscarCapacidadPorCaida(
   if (r.diseno.fin == FinDiseno::kFueraDeAlcance || r.diseno.fin == FinDiseno::kInundada)
     return sinCapacidad(FinCapacidad::kFueraDeAlcance);
   if (!r.diseno.Convergido() || !(r.diseno.area > 0)) {
-    // Its notices and boxes (the limit's, or those of the trial that says why) tell why.
-    NotificadorRetenido::Pasar(cajas.cajas, entorno.notificador);
+    // The notices and boxes of the trial that says why go to the capacity's one line; the
+    // limit's box shows.
+    const auto listados = entorno.mensajes.Mensajes();
+    for (std::size_t i = antes.Cantidad(); i < listados.size(); ++i)
+      r.motivos.push_back(listados[i]);
+    entorno.mensajes = antes;
+    for (const auto& caja : cajas.cajas) {
+      if (caja.texto == kTextoMaximoIteraciones)
+        NotificadorRetenido::Pasar({caja}, entorno.notificador);
+      else
+        r.motivos.push_back(caja.texto);
+    }
     return r;
   }
   Aparte aparte(entorno);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/entorno_correlacion.h"
 #include "simulation/diseno.h"
@@ -22,6 +24,9 @@ struct CapacidadPorCaida {
   FinCapacidad fin = FinCapacidad::kSinConvergencia;
   ResultadoDiseno diseno;  // the search, its area the capacity's cross-section
   double inundacion = 0;   // kSobreInundacion: the median flooding velocity it exceeds, m/s
+  // kSinConvergencia: why, in the words of the trial that says so (a value the correlation
+  // lacks, or its failure at every gas load tried), for the capacity's own line.
+  std::vector<std::string> motivos;
 };
 
 // How far above the median flooding velocity of the flooding row a capacity may lie. The
@@ -57,8 +62,9 @@ using CaidaEnArea = std::function<double(const EntornoCorrelacion&, double A)>;
 // medianaInundacion(A), the median flooding velocity of the flooding row there (none: not
 // checked), and one whose target lies beyond the correlation's reach or past flooding. Its
 // notices then leave the message list and its boxes are never shown (they describe a column
-// that is not the one rated); a search that stops without an area (kSinConvergencia) keeps
-// those that say why.
+// that is not the one rated); a search that stops without an area (kSinConvergencia) hands back
+// in motivos the notices of the trial that says why, for the capacity's line, and shows its boxes
+// (the limit's, or those of that trial).
 CapacidadPorCaida BuscarCapacidadPorCaida(
     const EntornoCorrelacion& entorno, double QG, double objetivo, double areaMinima,
     const CaidaEnArea& caida,

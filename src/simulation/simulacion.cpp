@@ -149,9 +149,22 @@ class Corrida {
     return i >= 0 && static_cast<std::size_t>(i) < nombres.size() ? nombres[i] : std::string_view{};
   }
   std::optional<double> CaidaInundacion(const EntradaCapacidad& capacidad);
+  // The name of the maximum operating capacity's result: its entry and, for the one by the flood
+  // pressure drop, the pressure-drop entry it reads.
+  std::string RotuloCapacidad() const {
+    const EntradaCapacidad* moc =
+        EntradaDeFila(FilaCapacidadMaxima(), Lista(kListaCapacidadMaxima));
+    if (!moc) return kResultadoCapacidad;
+    return Rotulo(kResultadoCapacidad, moc->caidaInundacion
+                                           ? EntradaCon(moc->nombre, Nombre(kListaCaidaPresion))
+                                           : std::string(moc->nombre));
+  }
   // Why a capacity by the pressure drop at flooding has no value.
   void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad, Ensayo ensayo);
   std::vector<CaidaQueAlcanza> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
+  // Whether the design by the capacity entry by a fraction of the flooding velocity, asked apart
+  // (its notices and boxes held), sizes a column of this case.
+  bool DisenaPorInundacion(const EntradaCapacidad& capacidad);
   void RevisarInundacion();
   void RevisarContradicciones();
   void RevisarCargaDiseno();
@@ -357,31 +370,37 @@ std::vector<CaidaQueAlcanza> Corrida::CaidasQueAlcanzan(double objetivo, Ensayo 
 
 void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad,
                            Ensayo ensayo) {
-  if (r.fin == FinCapacidad::kSinConvergencia || r.fin == FinCapacidad::kHallada) {
-    // Its trials' notices, named as the capacity's, say why where they can; else the search's
-    // own words, under the same name.
-    const std::string rotulo =
-        Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, Nombre(kListaCaidaPresion)));
-    const auto listados = ctx_.mensajes.Mensajes();
-    const bool nombrada = std::any_of(listados.begin(), listados.end(), [&](const auto& t) {
-      return t.rfind(rotulo + ": ", 0) == 0;
-    });
-    if (!nombrada) Mensaje(TextoRotulado(rotulo, kTextoCapacidadSinConvergencia));
-    return;
-  }
   const double objetivo = caso_.ResCaidaInundacion * kBarPorPulgadaAgua / kMetroPorPie;
-  // The other entry of the row, by a fraction of the flooding velocity.
+  // The other entry of the row, by a fraction of the flooding velocity: offered only where it
+  // gives a capacity, in a rating where the flooding entry gave a velocity, in a design where its
+  // own design, asked apart, sizes a column.
   const EntradaCapacidad* otra = nullptr;
   for (const auto& e : FilaCapacidadMaxima())
     if (e.fraccionInundacion > 0) otra = &e;
+  const bool otraSinInundacion = otra && (ensayo.columnaEvaluada ? !(caso_.ResVelInundacion > 0)
+                                                                 : !DisenaPorInundacion(*otra));
   const std::string alternativas = TextoCaidasQueAlcanzan(
       CaidasQueAlcanzan(objetivo, ensayo), otra ? std::string(otra->nombre) : std::string(),
       otra ? otra->fraccionInundacion : 0,
       ensayo.columnaEvaluada && caso_.ResVelInundacion > 0 ? TextoVelocidad(caso_.ResVelInundacion)
-                                                           : std::string());
-  const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
+                                                           : std::string(),
+      otraSinInundacion);
   const EntradaCaidaPresion* caida = EntradaDeFila(FilaCaidaPresion(), Lista(kListaCaidaPresion));
   const std::string nombre = caida ? std::string(caida->nombre) : std::string();
+  // One line under the capacity's name and entry: why, then what the user can choose instead.
+  if (r.fin == FinCapacidad::kSinConvergencia || r.fin == FinCapacidad::kHallada) {
+    // The notices of the trial that says why; else the search's own words (its limit, whose box
+    // is listed too, or its arithmetic).
+    if (!r.motivos.empty()) {
+      Mensaje(TextoCapacidadSinCaida(capacidad.nombre, nombre, r.motivos, r.diseno.sinDato) + " " +
+              alternativas);
+    } else {
+      Mensaje(TextoRotulado(Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, nombre)),
+                            std::string(kTextoCapacidadSinConvergencia) + ". " + alternativas));
+    }
+    return;
+  }
+  const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
   if (r.fin == FinCapacidad::kFueraDeAlcance) {
     Mensaje(TextoCapacidadFueraDeAlcance(capacidad.nombre, nombre, caidaInundacion) + " " +
             alternativas);
@@ -400,6 +419,25 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
   }
   Mensaje(TextoCapacidadFueraDelGrafico(capacidad.nombre, nombre, caidaInundacion, tope) + " " +
           alternativas);
+}
+
+bool Corrida::DisenaPorInundacion(const EntradaCapacidad& capacidad) {
+  if (!correlaciones_.Inundacion) return false;
+  ListaMensajes avisos;
+  NotificadorRegistro cajas;
+  const EntornoCorrelacion aparte{entorno_.ajustes, entorno_.CarpetaRedes, avisos, cajas,
+                                  entorno_.actualizaciones};
+  const double fraccion = capacidad.fraccionInundacion * caso_.AproximacionMOC;
+  const ResultadoDiseno r = ConAvisosDelAreaFinal(
+      aparte,
+      [&](const EntornoCorrelacion& e, double A) {
+        return correlaciones_.Inundacion(e, Punto(A, DiametroDeArea(A), kSinRetencion),
+                                         Lista(kListaInundacion), Lista(kListaRetencion));
+      },
+      [&](const EnsayoArea& ensayo) {
+        return DisenarPorInundacion(aparte, extremo_.QG, fraccion, ensayo, AreaMinima());
+      });
+  return r.Convergido() && r.area > 0 && Finito(DiametroDeArea(r.area));
 }
 
 EstadoSimulacion Corrida::SinColumna(const ResultadoDiseno& r, const std::string& rotulo,
@@ -744,7 +782,7 @@ void Corrida::RevisarCargaDiseno() {
   }
   if (caso_.ResCapMaxima > 0 &&
       FactorF(caso_.ResCapMaxima, extremo_.rhoG) > kFactorFInundacionMaximo)
-    Mensaje(kTextoCapacidadFueraDeIntervalo);
+    Mensaje(TextoRotulado(RotuloCapacidad(), kTextoCapacidadFueraDeIntervalo));
 }
 
 // Packed height, volume and the velocities at the final area.

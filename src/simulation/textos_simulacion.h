@@ -59,10 +59,13 @@ struct CaidaQueAlcanza {
 // What a user can choose where the capacity by the flood pressure drop has no value: the
 // pressure-drop entries that give a capacity below the flooding velocity on this packing at
 // these flows (inundacion, as the results page shows it, where there is one to name), and the
-// capacity entry by a fraction of the flooding velocity (otra, fraccion; none when empty).
+// capacity entry by a fraction of the flooding velocity (otra, fraccion; none when empty), which
+// gives no capacity either where the flooding velocity it takes a fraction of is missing
+// (otraSinInundacion: the advice says so instead of offering it).
 inline std::string TextoCaidasQueAlcanzan(const std::vector<CaidaQueAlcanza>& alcanzan,
                                           const std::string& otra, double fraccion,
-                                          const std::string& inundacion = {}) {
+                                          const std::string& inundacion = {},
+                                          bool otraSinInundacion = false) {
   // Quoted as the list shows them: "Kister y Gill" is one name.
   std::string lista;
   for (std::size_t i = 0; i < alcanzan.size(); ++i)
@@ -77,11 +80,32 @@ inline std::string TextoCaidasQueAlcanzan(const std::vector<CaidaQueAlcanza>& al
                          " % de la velocidad de inundación)";
   const std::string bajo = "una capacidad máxima por debajo de la velocidad de inundación" +
                            (inundacion.empty() ? std::string() : " (" + inundacion + ")");
+  if (!porInundacion.empty() && otraSinInundacion) {
+    // Nothing by a fraction of flooding to offer: its reason is listed under its own name.
+    const std::string sin = "no se puede determinar " + porInundacion +
+                            ": no hay velocidad de inundación de la que tomarla.";
+    if (!alcanzan.empty()) return "Con este empaque dan " + bajo + ": " + lista + "; " + sin;
+    return "Ninguna otra correlación de caída de presión da con este empaque " + bajo + ", y " +
+           sin;
+  }
   if (!alcanzan.empty())
     return "Con este empaque dan " + bajo + ": " + lista +
            (porInundacion.empty() ? "." : "; o elija " + porInundacion + ".");
   return "Ninguna otra correlación de caída de presión da con este empaque " + bajo +
          (porInundacion.empty() ? std::string(".") : ": elija " + porInundacion + ".");
+}
+
+// The capacity entry (capacidad) by the chosen pressure-drop correlation (caida) has no value
+// because that correlation gives none at any gas load tried, or lacks a value it needs: the
+// trial's own notices (motivos) say why.
+inline std::string TextoCapacidadSinCaida(std::string_view capacidad, std::string_view caida,
+                                          const std::vector<std::string>& motivos, bool sinDato) {
+  std::string r = "No se puede determinar la capacidad máxima de operación (" +
+                  std::string(capacidad) + " con " + std::string(caida) + "): ";
+  if (!sinDato)
+    r += std::string(caida) + " no da caída de presión a ninguna carga de gas probada: ";
+  for (std::size_t i = 0; i < motivos.size(); ++i) r += (i ? " " : "") + motivos[i];
+  return r;
 }
 
 // The capacity entry by a fraction of the flooding velocity (fraccion) where the run has no

@@ -291,8 +291,9 @@ TEST(AvisosCorrida, ColumnaInundadaDicePorQue) {
 }
 
 // A packing without its sphericity fails every Piché entry alike: the pressure drop's notice
-// shows in a box once, while the loading velocity's and the capacity search's (whose every
-// trial fails the same way) are listed beside it, each by its name.
+// shows in a box once, while the loading velocity's is listed beside it by its name, and the
+// capacity search (whose first trial fails the same way) says it in the capacity's one line,
+// with what to choose instead.
 TEST(AvisosCorrida, UnaCajaPorAviso) {
   prueba::ContextoPrueba p;
   prueba::PrepararContexto(p.contexto, prueba::ReferenciaEntregada(), true);
@@ -307,10 +308,22 @@ TEST(AvisosCorrida, UnaCajaPorAviso) {
   EXPECT_EQ(p.Cajas(), std::vector<std::string>{caida});
   const auto m = p.Mensajes();
   for (const std::string& t :
-       {caida, TextoRotulado(Rotulo(kResultadoCarga, "Piché et al"), esfericidad),
-        TextoRotulado(Rotulo(kResultadoCapacidad, "Strigle-Rukovena con Piché-Larachi-Grandjea"),
-                      esfericidad)})
+       {caida, TextoRotulado(Rotulo(kResultadoCarga, "Piché et al"), esfericidad)})
     EXPECT_EQ(std::count(m.begin(), m.end(), t), 1) << t << Texto(m);
+  const std::string capacidad =
+      "No se puede determinar la capacidad máxima de operación (Strigle-Rukovena con "
+      "Piché-Larachi-Grandjea): " +
+      esfericidad + " ";
+  EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                          [&](const std::string& t) {
+                            return t.find("apacidad máxima de operación") != std::string::npos;
+                          }),
+            1)
+      << Texto(m);
+  EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                          [&](const std::string& t) { return t.starts_with(capacidad); }),
+            1)
+      << Texto(m);
   EXPECT_TRUE(Faltas(p.contexto.caso, m, p.Cajas()).empty());
 }
 

@@ -7,6 +7,7 @@
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/contexto_prueba.h"
 #include "hydraulics/entradas_hidraulicas.h"
+#include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/fila_capacidad_maxima.h"
 #include "local_c.h"
 #include "simulation/caso_referencia.h"
@@ -971,8 +972,15 @@ TEST_F(Corrida, CargaSobreLaInundacionMedidaConAviso) {
     if (k.modo == 1) caso.Empaque[kEmpFactorHumedo] = Variante::Null();
     ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
     const auto m = p.Mensajes();
-    for (const char* t : {kTextoDisenoSobreIntervalo, kTextoCapacidadFueraDeIntervalo})
-      EXPECT_EQ(Contiene(t), k.aviso == t) << t << ::testing::PrintToString(m);
+    // The capacity's notice is named as the capacity's, with both its entries.
+    EXPECT_EQ(Contiene(kTextoDisenoSobreIntervalo), k.aviso == kTextoDisenoSobreIntervalo)
+        << ::testing::PrintToString(m);
+    EXPECT_EQ(Contiene(TextoRotulado("Capacidad máxima de operación (Strigle-Rukovena con " +
+                                         std::string(NombresCaidaPresion()[in.CmbCorrelacion[0]]) +
+                                         ")",
+                                     kTextoCapacidadFueraDeIntervalo)),
+              k.aviso == kTextoCapacidadFueraDeIntervalo)
+        << ::testing::PrintToString(m);
     // Each row lies clearly on its side of 5 Pa^½, not on the edge where rounding decides.
     const double u = k.modo == 1 ? caso.VelocidadCorriente[kGasFondo] : caso.ResCapMaxima;
     EXPECT_GT(std::fabs(u * std::sqrt(std::stod(k.rhoG)) - 5), 0.3) << "u " << u << " m/s";

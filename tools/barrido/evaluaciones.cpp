@@ -104,7 +104,10 @@ void Revisar(Evaluacion& e, const DatosEmpaque& empaque) {
     e.robbins = true;
     e.limiteRobbins = CaidaInundacion(*seco);
     const bool veredicto = std::any_of(s.mensajes.begin(), s.mensajes.end(), [](const auto& m) {
-      return BajoRotulo(m, kResultadoCaidaPresion, "Robbins") && DiceQueSeInunda(m);
+      // The verdict on the chart says the column floods; read beyond it, it compares the
+      // values and says the correlation does not tell.
+      return BajoRotulo(m, kResultadoCaidaPresion, "Robbins") &&
+             (DiceQueSeInunda(m) || m.find("supera la caída de presión de inundación") != m.npos);
     });
     e.robbinsDiez = s.caida > 10 * e.limiteRobbins;
     e.robbinsSinVeredicto = s.caida > e.limiteRobbins && !e.robbinsDiez && !veredicto;

@@ -97,7 +97,9 @@ bool TextoDeCorrida(std::string_view linea) {
 }
 
 bool DiceQueSeInunda(std::string_view linea) {
-  return linea.find("se inunda") != linea.npos ||
+  // "…donde no dice si la columna se inunda" says the opposite.
+  const bool niega = linea.find("no dice si la columna se inunda") != linea.npos;
+  return (linea.find("se inunda") != linea.npos && !niega) ||
          linea.find("en el punto de inundación") != linea.npos;
 }
 
