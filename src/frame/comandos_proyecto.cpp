@@ -62,6 +62,7 @@ frmDocument* ComandosProyecto::NuevoDocumento() {
   ventana->setWindowTitle(QString::fromStdString(d.titulo));
   // The case window fills the frame's document area and follows its size.
   ventana->showMaximized();
+  ventana->AvisarAlAbrir();
   marco_.MostrarDescripcion();
   return ventana;
 }

@@ -26,8 +26,9 @@ class ComandosProyecto : public QObject {
   frmDocument* VentanaCaso() const;
 
   // Opens a case window in a free slot, captioned "Sin Titulo:<slot>" for a new case (whose
-  // model starts afresh) or with RutaProyecto for a case read from a file, then the
-  // description dialog. Callers set CasoCargado first.
+  // model starts afresh) or with RutaProyecto for a case read from a file (with the message
+  // on values its boxes cannot hold), then the description dialog. Callers set CasoCargado
+  // first.
   frmDocument* NuevoDocumento();
   // Reads a project file into the case for Open and the start dialog. On failure the reader
   // has told the user, the case is as it was, and the result is false: open no window.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,24 @@ struct EntradaCaso {
   std::array<std::vector<double>, kNumCorrientes> Composicion;
   // The decimal separator the boxes were written with (the user's regional one).
   char separador = '.';
+  // Values of an opened case that their boxes cannot hold (beyond a box's range, non-zero but
+  // shown as 0, or not finite in the unit shown), as the case holds them (internal units, the
+  // approaches as fractions): read in place of the box's text, which only shows them. Nothing
+  // for a box read from its text. Indexed as txtDatoCorr and TxtDis.
+  std::array<std::optional<double>, kNumDatosCorriente * kNumCorrientes> retenidoDatoCorr;
+  std::array<std::optional<double>, 3> retenidoDis;
 
   std::string& Dato(int cantidad, int corriente) {
     return txtDatoCorr[cantidad * kNumCorrientes + corriente];
   }
   const std::string& Dato(int cantidad, int corriente) const {
     return txtDatoCorr[cantidad * kNumCorrientes + corriente];
+  }
+  std::optional<double>& Retenido(int cantidad, int corriente) {
+    return retenidoDatoCorr[cantidad * kNumCorrientes + corriente];
+  }
+  const std::optional<double>& Retenido(int cantidad, int corriente) const {
+    return retenidoDatoCorr[cantidad * kNumCorrientes + corriente];
   }
 };
 

@@ -36,11 +36,16 @@ double LecturaCaso::Interno(int categoria, double mostrado) const {
 }
 
 // The typed number in the internal unit of its category (kSinUnidad: as typed), or nothing
-// when the box is empty. A number that does not fit a double, before or after the
-// conversion, is recorded by its stream and quantity and gives nothing: the target keeps its
-// value.
+// when the box is empty; a value the box only shows, as the case holds it. A number that does
+// not fit a double, before or after the conversion, is recorded by its stream and quantity
+// and gives nothing: the target keeps its value.
 std::optional<double> LecturaCaso::Convertido(int cantidad, int corriente, int categoria,
                                               const char* dato) {
+  if (const std::optional<double>& r = entrada_.Retenido(cantidad, corriente)) {
+    if (Finito(*r)) return *r;
+    desbordes_.push_back(TextoValorDesbordado(dato, corriente));
+    return std::nullopt;
+  }
   if (!EstaLleno(entrada_.Dato(cantidad, corriente))) return std::nullopt;
   const auto v = Dato(cantidad, corriente).Valor();
   const double x = !v ? 0 : categoria == kSinUnidad ? *v : Interno(categoria, *v);
@@ -90,9 +95,10 @@ bool LecturaCaso::TextosNoNumericos() {
   auto revisar = [&](const std::string& texto, const NumeroLeido& leido) {
     return !EstaLleno(texto) || leido.TieneForma();
   };
+  // A box that only shows a value the case keeps is not read.
   for (int i = 0; i < kNumCorrientes; ++i)
     for (int q = 0; q < kNumDatosCorriente; ++q)
-      if (!revisar(entrada_.Dato(q, i), Dato(q, i)))
+      if (!entrada_.Retenido(q, i) && !revisar(entrada_.Dato(q, i), Dato(q, i)))
         faltas.push_back(TextoNoNumero(kDatos[q], i, entrada_.Dato(q, i)));
   const std::pair<int, const char*> diseno[] = {{kDisCriterio, "el criterio de diseño"},
                                                 {kDisDiametro, "el diámetro"},
@@ -100,7 +106,8 @@ bool LecturaCaso::TextosNoNumericos() {
   for (const auto& [caja, dato] : diseno) {
     // The box the mode does not read is not checked.
     if ((caja == kDisCriterio && entrada_.ModoCalculo != kModoDiseno) ||
-        (caja == kDisDiametro && entrada_.ModoCalculo != kModoEvaluacion))
+        (caja == kDisDiametro && entrada_.ModoCalculo != kModoEvaluacion) ||
+        entrada_.retenidoDis[caja])
       continue;
     if (!revisar(entrada_.TxtDis[caja], Diseno(caja)))
       faltas.push_back(TextoNoNumeroDiseno(dato, entrada_.TxtDis[caja]));
@@ -116,9 +123,10 @@ void LecturaCaso::LeerCorrientes() {
   for (int i = 0; i < kNumCorrientes; ++i) {
     if (auto p = Convertido(kDatoPresion, i, kCatPresion, "la presión"))
       caso_.PresionCorriente[i] = *p;
-    // Checked as typed, then converted with its unit's offset.
+    // Checked as typed, then converted with its unit's offset; a kept value is in kelvin.
     if (auto v = Convertido(kDatoTemperatura, i, kSinUnidad, "la temperatura"))
-      caso_.TemperaturaCorriente[i] = Interno(kCatTemperatura, *v);
+      caso_.TemperaturaCorriente[i] =
+          entrada_.Retenido(kDatoTemperatura, i) ? *v : Interno(kCatTemperatura, *v);
   }
 }
 
@@ -194,6 +202,12 @@ std::optional<EstadoSimulacion> LecturaCaso::LeerDiseno() {
   auto numero = [&](int caja) {
     return Diseno(caja).Valor().value_or(std::numeric_limits<double>::infinity());
   };
+  // The box's number as the case holds it: a value the box only shows as it stands, a typed
+  // one through `convertir`.
+  auto delCaso = [&](int caja, auto convertir) {
+    const std::optional<double>& r = entrada_.retenidoDis[caja];
+    return r ? *r : convertir(numero(caja));
+  };
   // The value as the message shows it: the number, or the text as typed when it has none.
   auto comoTexto = [&](double valor, int caja) {
     return Finito(valor) ? FormatoNumeroMensaje(valor) : " " + entrada_.TxtDis[caja];
@@ -207,13 +221,15 @@ std::optional<EstadoSimulacion> LecturaCaso::LeerDiseno() {
       double valor = 0;
       switch (caso_.CriterioDiseno) {
         case kCriterioCaidaPresion:
-          valor = caso_.CaidaPresionMax = Interno(kCatPresionPorLongitud, numero(kDisCriterio));
+          valor = caso_.CaidaPresionMax =
+              delCaso(kDisCriterio, [&](double v) { return Interno(kCatPresionPorLongitud, v); });
           break;
         case kCriterioInundacion:
-          valor = caso_.AproximacionInundacion = numero(kDisCriterio) / 100;
+          valor = caso_.AproximacionInundacion =
+              delCaso(kDisCriterio, [](double v) { return v / 100; });
           break;
         case kCriterioCapacidadMaxima:
-          valor = caso_.AproximacionMOC = numero(kDisCriterio) / 100;
+          valor = caso_.AproximacionMOC = delCaso(kDisCriterio, [](double v) { return v / 100; });
           break;
         default:
           return std::nullopt;
@@ -230,7 +246,7 @@ std::optional<EstadoSimulacion> LecturaCaso::LeerDiseno() {
       return std::nullopt;
     }
     case kModoEvaluacion: {
-      const double D = Interno(kCatLongitud, numero(kDisDiametro));
+      const double D = delCaso(kDisDiametro, [&](double v) { return Interno(kCatLongitud, v); });
       const double A = (1.0 / 4.0 * kPiGeometria) * D * D;
       // A diameter whose cross-section does not fit a double (or underflows to 0) is as
       // unusable as one ≤ 0: the velocities and the packed volume would be infinite.
@@ -319,9 +335,10 @@ std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
 
 void LecturaCaso::LeerAltura() {
   const auto& t = entrada_.TxtDis[kDisAltura];
-  if (!EstaLleno(t)) return;
-  const auto v = Diseno(kDisAltura).Valor();
-  const double H = v ? Interno(kCatLongitud, *v) : 0;
+  const std::optional<double>& retenida = entrada_.retenidoDis[kDisAltura];
+  if (!EstaLleno(t) && !retenida) return;
+  const auto v = retenida ? retenida : Diseno(kDisAltura).Valor();
+  const double H = retenida ? *retenida : v ? Interno(kCatLongitud, *v) : 0;
   if (!v || !Finito(H) || !Finito(H * caso_.AreaTransversal))
     Mensaje(kTextoAlturaDesbordada);
   else if (H < 0)

@@ -85,6 +85,7 @@ void CajaNumero::MostrarFijo(double valor, int decimales) {
 bool CajaNumero::Comprobar() {
   if (text().isEmpty()) return true;
   if (aceptaGuion_ && text().trimmed() == QStringLiteral("-")) return true;
+  if (SoloMuestraRetenido()) return true;
   // The text shown for a kept value stands for it, also where the reader takes no such text.
   std::optional<double> v = Valor();
   if (!v) v = ValorCompleto();

@@ -95,6 +95,9 @@ class CajaNumero : public QLineEdit {
   // subclass has dealt with the box: emptied it, or refused it with its text kept). The case
   // window's estimation question lives here.
   virtual bool AntesDeComprobar() { return true; }
+  // The text only shows a value the window keeps for the box, which its range may not hold
+  // (an opened case's): the number check passes it as shown.
+  virtual bool SoloMuestraRetenido() const { return false; }
 
  private:
   // The box holds only the mark of a missing value.

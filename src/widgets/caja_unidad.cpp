@@ -94,7 +94,12 @@ QString CajaUnidad::NombreUnidad(int unidad) const {
   return nombre;
 }
 
+QString CajaUnidad::NombreUnidadActual() const {
+  return Categoria() < 0 ? QString() : NombreUnidad(UnidadActual());
+}
+
 QString CajaUnidad::NombreUnidadInterna() const {
+  if (Categoria() < 0) return {};
   if (magnitud_ != Magnitud::PresionPorLongitud) return NombreUnidad(0);
   return QString::fromStdString(unidades_.NombreUnidad[kCatPresion][0]) + QStringLiteral("/") +
          QString::fromStdString(unidades_.NombreUnidad[kCatLongitud][0]);
@@ -158,16 +163,17 @@ void CajaUnidad::MostrarInterno(std::optional<double> interno) {
     caja_->clear();
     return;
   }
-  const int c = Categoria();
-  if (c < 0) {
-    Mostrar(*interno);
-    return;
-  }
   // The number, the combo and the label all in the current unit.
   AlUnidadActual();
-  Mostrar(magnitud_ == Magnitud::PresionPorLongitud
-              ? AMostrado(unidades_, kCatPresionPorLongitud, *interno)
-              : ConvertirUnidad(unidades_, c, *interno, 0, UnidadActual(), Inversa()));
+  Mostrar(Mostrado(*interno));
+}
+
+double CajaUnidad::Mostrado(double interno) const {
+  const int c = Categoria();
+  if (c < 0) return interno;
+  return magnitud_ == Magnitud::PresionPorLongitud
+             ? AMostrado(unidades_, kCatPresionPorLongitud, interno)
+             : ConvertirUnidad(unidades_, c, interno, 0, UnidadActual(), Inversa());
 }
 
 void CajaUnidad::CopiarDe(const CajaUnidad& otra) {

@@ -76,6 +76,11 @@ class CajaUnidad : public QObject {
   // Shows a value held in the internal unit, in the current unit (7 digits; the full value
   // is kept); nothing empties the box.
   void MostrarInterno(std::optional<double> interno);
+  // A value held in the internal unit, in the current unit (as MostrarInterno shows it).
+  double Mostrado(double interno) const;
+  // The names of the current unit and of the internal one (empty for a plain number).
+  QString NombreUnidadActual() const;
+  QString NombreUnidadInterna() const;
   // The same text and full value as another box of the same quantity, in the current unit.
   void CopiarDe(const CajaUnidad& otra);
   // The number in the box in the internal unit, read in the unit its combo shows (the
@@ -126,7 +131,6 @@ class CajaUnidad : public QObject {
   void AlUnidadActual();
   void Mostrar(double valor);
   QString NombreUnidad(int unidad) const;
-  QString NombreUnidadInterna() const;
 
   CajaNumero* caja_;
   QComboBox* lista_;

@@ -126,4 +126,15 @@ void NombrarCeldas(QTableWidget& tabla) {
   todas();
 }
 
+QString NombreCelda(const QModelIndex& indice) {
+  const QAbstractItemModel* modelo = indice.model();
+  if (modelo == nullptr) return {};
+  const QString columna =
+      SinMnemonico(modelo->headerData(indice.column(), Qt::Horizontal).toString());
+  const QString fila =
+      modelo->index(indice.row(), 0, indice.parent()).data().toString().simplified();
+  if (columna.isEmpty() || fila.isEmpty()) return columna + fila;
+  return columna + QStringLiteral(" de ") + fila;
+}
+
 }  // namespace velumbra

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QModelIndex;
 class QString;
 class QTableWidget;
 class QWidget;
@@ -25,5 +26,10 @@ void NombrarPorEtiquetas(QWidget& ventana);
 // column are row names themselves and keep their text. Names follow the texts, headers and rows
 // as they change; setting a name changes no cell the window's code watches (no itemChanged).
 void NombrarCeldas(QTableWidget& tabla);
+
+// A cell of a grid whose rows are named by their first cell, as a message names it: its
+// column's heading, "de" and that name ("Composición de Aire"); either part alone where the
+// other is empty.
+QString NombreCelda(const QModelIndex& indice);
 
 }  // namespace velumbra

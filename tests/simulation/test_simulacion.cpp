@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <regex>
 
 #include "hydraulics/calcular_caida_presion.h"
@@ -1100,6 +1101,34 @@ TEST_F(Corrida, CasoParaGuardar) {
   CasoParaGuardar(p.contexto, in);
   EXPECT_EQ(p.Cajas().size(), cajas);
   EXPECT_EQ(p.Mensajes(), mensajes);
+}
+
+// A value of an opened case that its box only shows is read as the case holds it, in place of
+// the box's text and whatever units are configured: a temperature in kelvin under °C, a
+// pressure whose shown digits are past a double, a diameter in metres under feet, an approach
+// as a fraction; nothing of it stops a save.
+TEST_F(Corrida, CasoParaGuardarLeeLosValoresRetenidos) {
+  constexpr double kMayor = std::numeric_limits<double>::max();
+  auto& unidades = p.contexto.unidades.UnidadActual;
+  unidades[kCatTemperatura] = 3;  // °C
+  unidades[kCatLongitud] = 1;     // feet
+  in.Dato(kDatoTemperatura, kGasFondo) = "1E-50";
+  in.Retenido(kDatoTemperatura, kGasFondo) = 1e-50;
+  in.Dato(kDatoPresion, kGasFondo) = "1.79769313486232E+308";
+  in.Retenido(kDatoPresion, kGasFondo) = kMayor;
+  in.ModoCalculo = kModoEvaluacion;
+  in.TxtDis[kDisDiametro] = "3.28084E-45";
+  in.retenidoDis[kDisDiametro] = 1e-45;
+  const ModeloCaso guardado = CasoParaGuardar(p.contexto, in);
+  EXPECT_EQ(guardado.TemperaturaCorriente[kGasFondo], 1e-50);
+  EXPECT_EQ(guardado.PresionCorriente[kGasFondo], kMayor);
+  EXPECT_EQ(guardado.DiametroColumna, 1e-45);
+
+  in.ModoCalculo = kModoDiseno;
+  in.CriterioDiseno = kCriterioInundacion;
+  in.TxtDis[kDisCriterio] = "1E-48";
+  in.retenidoDis[kDisCriterio] = 1e-50;
+  EXPECT_EQ(CasoParaGuardar(p.contexto, in).AproximacionInundacion, 1e-50);
 }
 
 }  // namespace

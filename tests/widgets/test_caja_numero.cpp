@@ -139,6 +139,11 @@ TEST(CajaNumero, FormatoNoReconocidoDiceCampoYForma) {
        "Campo \"Presión\": escriba los números como 1234.5 según la configuración regional del "
        "sistema.",
        std::nullopt},
+      // A sign before a mark that may group thousands: "+1.000" may be 1000.
+      {es, true, "", "+1.000",
+       "Campo \"Presión\": escriba los números como 1234,5 según la configuración regional del "
+       "sistema.",
+       std::nullopt},
       {es, true, "", "1.234,5",
        "Campo \"Presión\": escriba los números como 1234,5 según la configuración regional del "
        "sistema.",

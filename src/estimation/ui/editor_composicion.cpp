@@ -8,8 +8,8 @@
 #include "model/notificador.h"
 #include "model/texto_numero.h"
 #include "widgets/caja_numero.h"
-#include "widgets/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 #include "widgets/validador_numero.h"
 
 namespace velumbra {
@@ -18,9 +18,11 @@ EditorComposicion::EditorComposicion(QTableWidget& tabla)
     : QStyledItemDelegate(&tabla), tabla_(tabla) {}
 
 QWidget* EditorComposicion::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                         const QModelIndex&) const {
+                                         const QModelIndex& indice) const {
   auto* editor = new QLineEdit(parent);
   editor->setObjectName(QStringLiteral("txtEdit"));
+  // The field the editor is, for a screen reader and for the message that refuses its text.
+  editor->setAccessibleName(NombreCelda(indice));
   editor->setFrame(false);
   editor->setValidator(new ValidadorNumero(editor));
   return editor;
@@ -39,8 +41,9 @@ void EditorComposicion::setModelData(QWidget* editor, QAbstractItemModel* modelo
   if (texto.trimmed().isEmpty()) return;
   // After the editor has closed: a box shown while it commits would close it a second time.
   QTableWidget* tabla = &tabla_;
-  QTimer::singleShot(0, tabla, [tabla] {
-    Informar(tabla->window(), TextoRecursoQt(1149), QString::fromLatin1(kTituloAplicacion),
+  const QString mensaje = TextoFormatoNoReconocido(texto, NombreCampo(editor));
+  QTimer::singleShot(0, tabla, [tabla, mensaje] {
+    Informar(tabla->window(), mensaje, QString::fromLatin1(kTituloAplicacion),
              QMessageBox::Warning);
   });
 }

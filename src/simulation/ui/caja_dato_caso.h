@@ -14,11 +14,25 @@ namespace velumbra {
 // estimation question of the property boxes) may empty the box, which ends the leave
 // quietly. The refusal names what the value may not be (negative, below absolute zero): the
 // message is shown, the focus kept and the text left as typed.
+// A value of an opened case that the box cannot hold (beyond its range, non-zero but shown as
+// 0, or not finite in the unit shown) is kept whole behind the text that shows it: leaving the
+// box passes it, and a run and a save read it, until the user types in the box or the window
+// writes another text there.
 class CajaDatoCaso : public CajaNumero {
   Q_OBJECT
 
  public:
-  using CajaNumero::CajaNumero;
+  explicit CajaDatoCaso(QWidget* parent = nullptr);
+
+  // Keeps `valor`, as the case holds it, and shows it: `mostrado` (the number in the unit the
+  // box shows) in its 15 digits where it is finite, else `valor` with `unidadCaso`, the unit
+  // the case holds it in. Gives the text shown.
+  QString Retener(double valor, double mostrado, const QString& unidadCaso);
+  // The value kept, while the box shows it.
+  std::optional<double> Retenido() const;
+  // The box's number stands for something else now (the flow taken on another basis): its
+  // text is read as typed.
+  void SoltarRetenido() { retenido_.reset(); }
 
   // Run first whenever the box is left, holding text or not (the design boxes' mode).
   void EstablecerAlDejar(std::function<void()> alDejar) { alDejar_ = std::move(alDejar); }
@@ -30,11 +44,14 @@ class CajaDatoCaso : public CajaNumero {
 
  protected:
   bool AntesDeComprobar() override;
+  bool SoloMuestraRetenido() const override { return Retenido().has_value(); }
 
  private:
   std::function<void()> alDejar_;
   std::function<bool()> pregunta_;
   Rechazo rechazo_;
+  std::optional<double> retenido_;
+  QString textoRetenido_;
 };
 
 // The refusals of the case window's boxes: a negative value; a temperature below 0 K.

@@ -3,14 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "model/texto_numero.h"
+#include "simulation/textos_simulacion.h"
 #include "simulation/ui/grilla_composicion.h"
 #include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/pagina_diseno.h"
@@ -18,6 +21,7 @@
 #include "simulation/ui/paneles_corriente.h"
 #include "simulation/ui/vista_caso.h"
 #include "widgets/caja_numero.h"
+#include "widgets/dialogos.h"
 
 namespace velumbra {
 
@@ -35,6 +39,13 @@ QString Texto(double valor, Precision precision = Precision::Simple) {
 void Escribir(QLineEdit* caja, double valor, Precision precision = Precision::Simple) {
   caja->setText(valor == 0 ? QString() : Texto(valor, precision));
 }
+
+// The one message of an opened case whose values do not all fit their boxes; a line for each
+// such value follows.
+constexpr const char* kTextoValoresRetenidos =
+    "El archivo guarda valores que su campo no puede mostrar (fuera de su rango, o tan pequeños "
+    "que se verían como 0). El caso los conserva tal como están en el archivo, y los usa al "
+    "calcular y al guardar, hasta que escriba otro valor en el campo:";
 
 // False, 0, an empty text or nothing: the component cannot be in that phase.
 bool EnFase(const Variante& v) {
@@ -116,43 +127,110 @@ void VistaCaso::MostrarCasoGuardado() {
   const ModeloCaso& caso = contexto_.caso;
   const TablasUnidades& u = contexto_.unidades;
   auto mostrado = [&](double valor, int categoria) { return AMostrado(u, categoria, valor); };
+  retenidos_.clear();
+  // A value the box cannot hold (beyond its range, non-zero but shown as 0, not finite in the
+  // unit shown) is kept whole behind it, as the case holds it, and named for the message;
+  // false for a value the box holds, which the caller writes as the box shows it.
+  auto retener = [&](CajaDatoCaso* caja, const CajaUnidad& valor, double delCaso, double enCaja,
+                     const QString& campo) {
+    if (delCaso == 0 || !caja->FueraDeRango(enCaja)) return false;
+    const QString texto = caja->Retener(delCaso, enCaja, valor.NombreUnidadInterna());
+    const QString unidad = std::isfinite(enCaja) ? valor.NombreUnidadActual() : QString();
+    retenidos_ << campo + QStringLiteral(": ") + texto +
+                      (unidad.isEmpty() ? QString() : QLatin1Char(' ') + unidad);
+    return true;
+  };
   for (int s = 0; s < kNumCorrientes; ++s) {
     PanelCorriente& panel = *corrientes_->Panel(s);
-    Escribir(panel.Dato(kDatoPresion), mostrado(caso.PresionCorriente[s], kCatPresion));
-    if (caso.TemperaturaCorriente[s] != 0)
-      panel.Dato(kDatoTemperatura)
-          ->setText(
-              Texto(mostrado(caso.TemperaturaCorriente[s], kCatTemperatura), Precision::Doble));
-    Escribir(panel.Dato(kDatoDensidad), mostrado(caso.DensidadCorriente[s], kCatDensidad));
-    Escribir(panel.Dato(kDatoViscosidad), mostrado(caso.ViscosidadCorriente[s], kCatViscosidad));
-    Escribir(panel.Dato(kDatoTension), mostrado(caso.TensionCorriente[s], kCatTension));
-    Escribir(panel.Dato(kDatoPesoMolecular), caso.PesoMolecCorriente[s]);
+    auto campo = [&](int q) {
+      return NombreCampo(panel.Dato(q)) + QStringLiteral(" de la corriente ") +
+             QString::fromUtf8(kNombreCorriente[s]);
+    };
+    // Each box with the case's values and the category of its unit; the molecular weight has
+    // none (−1).
+    struct Simple {
+      int dato;
+      const PorCorriente& valores;
+      int categoria;
+    };
+    const Simple simples[] = {{kDatoPresion, caso.PresionCorriente, kCatPresion},
+                              {kDatoDensidad, caso.DensidadCorriente, kCatDensidad},
+                              {kDatoViscosidad, caso.ViscosidadCorriente, kCatViscosidad},
+                              {kDatoTension, caso.TensionCorriente, kCatTension},
+                              {kDatoPesoMolecular, caso.PesoMolecCorriente, -1}};
+    for (const Simple& d : simples) {
+      const double v = d.valores[s];
+      const double enCaja = d.categoria < 0 ? v : mostrado(v, d.categoria);
+      if (!retener(panel.Dato(d.dato), *panel.Valor(d.dato), v, enCaja, campo(d.dato)))
+        Escribir(panel.Dato(d.dato), enCaja);
+    }
+    if (const double t = caso.TemperaturaCorriente[s]; t != 0) {
+      const double enCaja = mostrado(t, kCatTemperatura);
+      if (!retener(panel.Dato(kDatoTemperatura), *panel.Valor(kDatoTemperatura), t, enCaja,
+                   campo(kDatoTemperatura)))
+        panel.Dato(kDatoTemperatura)->setText(Texto(enCaja, Precision::Doble));
+    }
     // The flow's unit list follows the basis.
     panel.BaseFlujo()->setCurrentIndex(caso.BaseFlujo[s]);
     const double flujos[] = {caso.FlujoMolarCorriente[s], caso.FlujoMasicoCorriente[s],
                              caso.FlujoVolCorriente[s]};
     const int base = std::clamp<int>(caso.BaseFlujo[s], kFlujoMolar, kFlujoVolumetrico);
     // The flow is written even when it is 0.
-    panel.Dato(kDatoFlujo)->setText(Texto(mostrado(flujos[base], kCatFlujoMolar + base)));
+    const double enCaja = mostrado(flujos[base], kCatFlujoMolar + base);
+    if (!retener(panel.Dato(kDatoFlujo), *panel.Valor(kDatoFlujo), flujos[base], enCaja,
+                 campo(kDatoFlujo)))
+      panel.Dato(kDatoFlujo)->setText(Texto(enCaja));
     panel.BaseComposicion()->setCurrentIndex(caso.BaseComposicion[s]);
     panel.Estimar()->setChecked(caso.EstimarCorriente[s] != 0);
   }
   PrepararGrillasComposicion();
   for (GrillaComposicion* g : grillas_) g->Mostrar();
 
-  if (caso.DiametroColumna != 0)
-    diseno_->Caja(kDisDiametro)->setText(Texto(mostrado(caso.DiametroColumna, kCatLongitud)));
-  if (caso.AlturaEmpaque != 0)
-    diseno_->Caja(kDisAltura)->setText(Texto(mostrado(caso.AlturaEmpaque, kCatLongitud)));
+  for (const auto& [k, valor] :
+       {std::pair{kDisDiametro, caso.DiametroColumna}, std::pair{kDisAltura, caso.AlturaEmpaque}}) {
+    if (valor == 0) continue;
+    CajaDatoCaso* caja = diseno_->Caja(k);
+    const double enCaja = mostrado(valor, kCatLongitud);
+    if (!retener(caja, *diseno_->Valor(k), valor, enCaja, NombreCampo(caja)))
+      caja->setText(Texto(enCaja));
+  }
   // Each criterion's value to its own criterion: the pressure drop in the internal unit (the
   // page shows it in the configured one), the approaches in %.
   diseno_->MostrarCriterios(
       caso.CriterioDiseno,
       {caso.CaidaPresionMax, 100 * caso.AproximacionInundacion, 100 * caso.AproximacionMOC});
+  // The chosen criterion's value where its box cannot hold it, kept as the case holds it (an
+  // approach as a fraction).
+  if (caso.CriterioDiseno >= 0 && caso.CriterioDiseno < kNumCriteriosDiseno) {
+    const int c = caso.CriterioDiseno;
+    const double valores[] = {caso.CaidaPresionMax, caso.AproximacionInundacion,
+                              caso.AproximacionMOC};
+    const double enCaja = c == kCriterioCaidaPresion ? mostrado(valores[c], kCatPresionPorLongitud)
+                                                     : 100 * valores[c];
+    CajaDatoCaso* caja = diseno_->Caja(kDisCriterio);
+    if (valores[c] != 0 && caja->FueraDeRango(enCaja)) {
+      const QString unidad = !std::isfinite(enCaja) ? QString()
+                             : c == kCriterioCaidaPresion
+                                 ? diseno_->Valor(kDisCriterio)->NombreUnidadActual()
+                                 : QStringLiteral("%");
+      retenidos_ << QStringLiteral("Criterio de diseño \"%1\": ")
+                            .arg(diseno_->Opcion(c)->text().remove(QLatin1Char('&'))) +
+                        diseno_->RetenerCriterio(valores[c]) +
+                        (unidad.isEmpty() ? QString() : QLatin1Char(' ') + unidad);
+    }
+  }
   // The mode follows what the boxes now hold, never an earlier case's.
   diseno_->DeducirModo();
   // A stored −1 (no choice) selects nothing.
   correlaciones_->LlenarListas(contexto_.catalogo, caso.CorrelacionCaso);
+}
+
+void VistaCaso::AvisarAlAbrir() {
+  if (retenidos_.isEmpty()) return;
+  const QString texto = QString::fromUtf8(kTextoValoresRetenidos) + QLatin1Char('\n') +
+                        retenidos_.join(QLatin1Char('\n'));
+  retenidos_.clear();
+  Informar(this, texto, QString::fromUtf8(kTituloAplicacion), QMessageBox::Warning);
 }
 
 }  // namespace velumbra

@@ -8,8 +8,8 @@
 
 #include "model/texto_numero.h"
 #include "widgets/caja_numero.h"
-#include "widgets/cargar_textos_recurso.h"
 #include "widgets/dialogos.h"
+#include "widgets/nombres_accesibles.h"
 #include "widgets/validador_numero.h"
 
 namespace velumbra {
@@ -29,6 +29,10 @@ QWidget* EditorCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&,
   if (indice.column() == 0) return nullptr;
   auto* caja = new QLineEdit(padre);
   caja->setObjectName(QStringLiteral("txtEdit"));
+  // The field the editor is, for a screen reader and for the message that refuses its text.
+  QString campo = NombreCelda(indice);
+  if (!corriente_.isEmpty()) campo += QStringLiteral(" en la corriente ") + corriente_;
+  caja->setAccessibleName(campo);
   caja->setValidator(new ValidadorNumero(caja));
   caja->setFrame(false);
   return caja;
@@ -53,8 +57,8 @@ void EditorCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
   const std::optional<double> v = LeerNumeroRegional(texto.toStdString(), SeparadorDecimal());
   if (!v) {
     // Closed without its check (another cell chosen): the cell keeps its value, and says so.
-    Informar(editor->window(), TextoRecursoQt(1149), QStringLiteral("Velumbra"),
-             QMessageBox::Warning);
+    Informar(editor->window(), TextoFormatoNoReconocido(texto, NombreCampo(editor)),
+             QStringLiteral("Velumbra"), QMessageBox::Warning);
     return;
   }
   const QString mostrado =
@@ -77,8 +81,8 @@ void EditorCelda::Confirmar(QAbstractItemView* vista) {
 bool EditorCelda::Aceptable(QWidget* editor) const {
   const QString texto = static_cast<QLineEdit*>(editor)->text();
   if (texto.isEmpty() || LeerNumeroRegional(texto.toStdString(), SeparadorDecimal())) return true;
-  Informar(editor->window(), TextoRecursoQt(1149), QStringLiteral("Velumbra"),
-           QMessageBox::Warning);
+  Informar(editor->window(), TextoFormatoNoReconocido(texto, NombreCampo(editor)),
+           QStringLiteral("Velumbra"), QMessageBox::Warning);
   editor->setFocus(Qt::OtherFocusReason);
   return false;
 }

@@ -16,9 +16,10 @@ inline constexpr int kRolTextoCelda = Qt::UserRole + 2;
 // and the caret at its end, or by a key typed on the grid, which replaces the text. Enter
 // commits, Esc discards without a check, Up and Down commit and move one row within the data
 // rows. A committed text that is a number is written in its general form with 15 significant
-// digits, the number kept whole; other text shows message 1149 and the editor stays open, and
-// when it is closed all the same (another cell chosen) the cell keeps its value and the
-// message says so. Column 0 (the component names) is not edited.
+// digits, the number kept whole; other text shows message 1149 with the field (the column and
+// the component, and the stream) and the form the locale expects (TextoFormatoNoReconocido),
+// and the editor stays open; when it is closed all the same (another cell chosen) the cell
+// keeps its value and the message says so. Column 0 (the component names) is not edited.
 class EditorCelda : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -27,6 +28,9 @@ class EditorCelda : public QStyledItemDelegate {
 
   // Commits and closes the editor open in `vista`, if any, as leaving the cell would.
   static void Confirmar(QAbstractItemView* vista);
+  // The stream whose grid this is, as the window names it: the field a cell is names it after
+  // the component ("Composición de Aire en la corriente Fondo 1").
+  void EstablecerCorriente(const QString& corriente) { corriente_ = corriente; }
 
   QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
                         const QModelIndex& indice) const override;
@@ -41,6 +45,8 @@ class EditorCelda : public QStyledItemDelegate {
   // The editor's text is empty or a number; otherwise 1149 is shown and the editor kept.
   bool Aceptable(QWidget* editor) const;
   void Mover(QWidget* editor, int filas);
+
+  QString corriente_;
 };
 
 }  // namespace velumbra

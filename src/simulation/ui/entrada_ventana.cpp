@@ -17,12 +17,18 @@ EntradaCaso LeerEntrada(const PaginaDiseno& diseno, const PanelesCorriente& corr
   EntradaCaso e;
   for (int s = 0; s < kNumCorrientes; ++s) {
     const PanelCorriente& panel = *corrientes.Panel(s);
-    for (int q = 0; q < kNumDatosCorriente; ++q) e.Dato(q, s) = panel.Dato(q)->text().toStdString();
+    for (int q = 0; q < kNumDatosCorriente; ++q) {
+      e.Dato(q, s) = panel.Dato(q)->text().toStdString();
+      e.Retenido(q, s) = panel.Dato(q)->Retenido();
+    }
     e.cmbFB[s] = panel.BaseFlujo()->currentIndex();
     e.chkEstimar[s] = panel.Estimar()->isChecked();
     e.Composicion[s] = caso.Composicion[s];
   }
-  for (int k = 0; k < 3; ++k) e.TxtDis[k] = diseno.Caja(k)->text().toStdString();
+  for (int k = 0; k < 3; ++k) {
+    e.TxtDis[k] = diseno.Caja(k)->text().toStdString();
+    e.retenidoDis[k] = diseno.Caja(k)->Retenido();
+  }
   e.ModoCalculo = diseno.ModoCalculo();
   e.CriterioDiseno = diseno.CriterioDiseno();
   e.separador = SeparadorDecimal();

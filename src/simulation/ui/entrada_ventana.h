@@ -9,7 +9,8 @@ class PaginaCorrelaciones;
 class PaginaDiseno;
 class PanelesCorriente;
 
-// What a run reads of the case window: the boxes' texts as typed, the flow bases, the
+// What a run reads of the case window: the boxes' texts as typed (and the values of an opened
+// case that a box only shows, as the case holds them), the flow bases, the
 // "Estimar" check boxes, the design boxes and mode, the criterion and the correlation
 // choices; the composition as the case keeps it in mole fractions.
 EntradaCaso LeerEntrada(const PaginaDiseno& diseno, const PanelesCorriente& corrientes,

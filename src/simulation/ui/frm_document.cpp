@@ -82,6 +82,8 @@ void frmDocument::CopiarAlModelo() {
 
 void frmDocument::LlenarCombosUnidades() { vista_->LlenarCombosUnidades(); }
 
+void frmDocument::AvisarAlAbrir() { vista_->AvisarAlAbrir(); }
+
 ModeloCaso frmDocument::CasoParaGuardar() {
   vista_->ConfirmarComposiciones();
   CopiarAlModelo();

@@ -69,7 +69,8 @@ enum class MotivoCierre { kUsuario, kPrograma, kMarco };
 //   the project path) and shows the window.
 // - Built for a new case after the frame has reset the case model to its new-case state
 //   (IniciarCasoNuevo); for a case read from a file (EstadoProyecto::CasoCargado) the model
-//   holds the read case. The window fills itself from the model as it is built.
+//   holds the read case. The window fills itself from the model as it is built; once shown,
+//   AvisarAlAbrir() names the read values its boxes cannot hold (VistaCaso::AvisarAlAbrir).
 // - CopiarAlModelo(): called by the frame right before every save; copies into the case model
 //   what the project file keeps and only the window holds (per-stream flow basis,
 //   composition basis, estimate switch).
@@ -99,6 +100,7 @@ class frmDocument : public QMdiSubWindow {
 
   void CopiarAlModelo();
   void LlenarCombosUnidades();
+  void AvisarAlAbrir();
   // What a save writes: the case as the window's inputs state it now (the reading stage of a
   // run on a copy of the case), with the panels' bases and estimate switches.
   ModeloCaso CasoParaGuardar();

@@ -111,6 +111,7 @@ void PaginaDiseno::GuardarCriterio(int criterio) {
   g.mostrado = cajas_[kDisCriterio]->ValorCompleto();
   g.interno = valores_[kDisCriterio]->ValorInterno();
   g.unidades = UnidadesCriterio();
+  g.retenido = cajas_[kDisCriterio]->Retenido();
 }
 
 // The text as it was kept, in the units it was shown in; re-expressed in the units now
@@ -118,6 +119,11 @@ void PaginaDiseno::GuardarCriterio(int criterio) {
 void PaginaDiseno::RestaurarCriterio(int criterio) {
   const ValorCriterio g = std::exchange(guardados_[criterio], {});
   CajaDatoCaso* caja = cajas_[kDisCriterio];
+  if (g.retenido) {
+    RetenerCriterio(*g.retenido);
+    return;
+  }
+  caja->SoltarRetenido();
   if (g.mostrado && g.unidades == UnidadesCriterio())
     caja->MostrarValor(*g.mostrado, g.texto);
   else if (g.interno)
@@ -126,8 +132,26 @@ void PaginaDiseno::RestaurarCriterio(int criterio) {
     caja->setText(g.texto);
 }
 
+QString PaginaDiseno::RetenerCriterio(double valor) {
+  CajaUnidad* v = valores_[kDisCriterio];
+  if (v->MagnitudCaja() == CajaUnidad::Magnitud::PresionPorLongitud)
+    return cajas_[kDisCriterio]->Retener(valor, v->Mostrado(valor), v->NombreUnidadInterna());
+  return cajas_[kDisCriterio]->Retener(valor, 100 * valor, QStringLiteral("(tanto por uno)"));
+}
+
 void PaginaDiseno::CambiarUnidades() {
-  for (CajaUnidad* v : valores_) v->CambiarUnidades();
+  for (int k = 0; k < 3; ++k) {
+    const std::optional<double> retenido = cajas_[k]->Retenido();
+    valores_[k]->CambiarUnidades();
+    // A value the box only shows is shown anew from the case's, never converted as shown (a
+    // percentage has no unit to change).
+    if (!retenido || valores_[k]->Combo() == nullptr) continue;
+    if (k == kDisCriterio)
+      RetenerCriterio(*retenido);
+    else
+      cajas_[k]->Retener(*retenido, valores_[k]->Mostrado(*retenido),
+                         valores_[k]->NombreUnidadInterna());
+  }
 }
 
 PaginaDiseno::~PaginaDiseno() = default;

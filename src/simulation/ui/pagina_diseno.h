@@ -61,6 +61,8 @@ class PaginaDiseno : public QWidget {
   // pressure drop in the internal unit, the approaches in %; 0 for none), the chosen one's
   // in the box.
   void MostrarCriterios(int criterio, const std::array<double, kNumCriteriosDiseno>& valores);
+  // The option of criterion i.
+  QRadioButton* Opcion(int i) const { return opciones_[i]; }
   // The criterion's prompt, and the "%" shown for a percentage in place of the unit list.
   QLabel* Indicacion() const;
   QLabel* Porcentaje() const;
@@ -68,6 +70,11 @@ class PaginaDiseno : public QWidget {
   // The mode as the boxes hold it now (1 with a criterion value, else 2 with a diameter,
   // else 0), each box enabled as leaving it would: for boxes filled by the program.
   void DeducirModo();
+
+  // The chosen criterion's value of an opened case that its box cannot hold (the pressure drop
+  // in the internal unit, an approach as a fraction), kept behind the box's text
+  // (CajaDatoCaso::Retener), also while another criterion is chosen; gives the text shown.
+  QString RetenerCriterio(double valor);
 
  private:
   void AlDejarCaja(int k);
@@ -77,7 +84,7 @@ class PaginaDiseno : public QWidget {
   // the approaches) for when those units have changed since.
   struct ValorCriterio {
     QString texto;
-    std::optional<double> mostrado, interno;
+    std::optional<double> mostrado, interno, retenido;
     std::array<int, 2> unidades{};
   };
   // The units the criterion box shows its number in: the pressure and length units of a

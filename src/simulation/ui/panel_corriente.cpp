@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "simulation/textos_simulacion.h"
 #include "simulation/ui/editor_celda.h"
 #include "ui_panel_corriente.h"
 #include "widgets/dialogos.h"
@@ -68,13 +69,18 @@ PanelCorriente::PanelCorriente(int corriente, const TablasUnidades& unidades, QW
   }
   for (int q : {kDatoDensidad, kDatoViscosidad, kDatoTension})
     datos_[q]->EstablecerPregunta([this, q] { return PreguntarEstimacion(q); });
-  // Choosing a basis gives the flow the units of that basis; its number stays.
-  connect(ui_->cmbFB_0, &QComboBox::currentIndexChanged, this,
-          [this] { valores_[kDatoFlujo]->EstablecerMagnitud(MagnitudFlujo()); });
+  // Choosing a basis gives the flow the units of that basis; its number stays, and is read as
+  // the new basis's, not as the case's flow on the old one.
+  connect(ui_->cmbFB_0, &QComboBox::currentIndexChanged, this, [this] {
+    datos_[kDatoFlujo]->SoltarRetenido();
+    valores_[kDatoFlujo]->EstablecerMagnitud(MagnitudFlujo());
+  });
   // The molecular weight has no unit to choose.
   ui_->cmbCorr_24->setEnabled(false);
   QTableWidget* grilla = ui_->FGProp_0;
-  grilla->setItemDelegate(new EditorCelda(grilla));
+  auto* editor = new EditorCelda(grilla);
+  editor->EstablecerCorriente(QString::fromUtf8(kNombreCorriente[corriente]));
+  grilla->setItemDelegate(editor);
   SalirConCtrlTab(*grilla);
   grilla->installEventFilter(this);
   NombrarCeldas(*grilla);
@@ -115,7 +121,14 @@ CajaUnidad::Magnitud PanelCorriente::MagnitudFlujo() const {
 }
 
 void PanelCorriente::CambiarUnidades() {
-  for (CajaUnidad* v : valores_) v->CambiarUnidades();
+  for (int q = 0; q < kNumDatosCorriente; ++q) {
+    const std::optional<double> retenido = datos_[q]->Retenido();
+    valores_[q]->CambiarUnidades();
+    // A value the box only shows is shown anew from the case's, never converted as shown.
+    if (retenido)
+      datos_[q]->Retener(*retenido, valores_[q]->Mostrado(*retenido),
+                         valores_[q]->NombreUnidadInterna());
+  }
 }
 
 bool PanelCorriente::eventFilter(QObject* objeto, QEvent* evento) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -54,8 +55,12 @@ class VistaCaso : public QWidget {
   void LlenarCombosUnidades();
   // Shows the case read from a project file: every stored value in its box in the
   // configured unit, the bases, criterion, correlations and compositions, the mode deduced
-  // from the boxes. Builds on CargarCasoNuevo.
+  // from the boxes. A value its box cannot hold is kept whole behind it
+  // (CajaDatoCaso::Retener), for AvisarAlAbrir to name. Builds on CargarCasoNuevo.
   void MostrarCasoGuardado();
+  // Once the window is in view: one message naming each value of the opened case that its
+  // box cannot hold, with the value, and saying that the case keeps it; nothing when all fit.
+  void AvisarAlAbrir();
   // The grids sized to the case's components (names, "0" where a component cannot be in
   // the stream's phase); for a new case the compositions start at 0.
   void PrepararGrillasComposicion();
@@ -113,6 +118,8 @@ class VistaCaso : public QWidget {
   PanelesCorriente* corrientes_;
   ListaErrores* errores_;
   std::array<GrillaComposicion*, kNumCorrientes> grillas_{};
+  // The lines of AvisarAlAbrir's message, until it is shown.
+  QStringList retenidos_;
 };
 
 }  // namespace velumbra

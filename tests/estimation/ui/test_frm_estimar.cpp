@@ -458,6 +458,45 @@ TEST_F(FrmEstimar, CeldasQueNoSirven) {
   }
 }
 
+// Text that is no number in a composition cell: message 1149, then the field (the column and
+// the substance of the row) and the form this locale expects, under a decimal comma and a
+// decimal point alike; the text is kept as typed, and the form the message gives is a number.
+TEST_F(FrmEstimar, CeldaQueNoEsNumeroDiceCampoYForma) {
+  const QString k1149 = QStringLiteral(
+      "No se reconoce el formato de número. Verifique en la configuración regional del sistema "
+      "los formatos validos.\n");
+  struct Caso {
+    QLocale local;
+    const char* tecleado;
+    const char* forma;
+  };
+  const Caso casos[] = {{QLocale(QLocale::Spanish, QLocale::Spain), "0.3", "0,3"},
+                        {QLocale(QLocale::English, QLocale::UnitedStates), "0,3", "0.3"}};
+  const QLocale anterior;
+  Abrir();
+  Agregar("Ligero");
+  Agregar("Pesado");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.local.name().toStdString());
+    QLocale::setDefault(c.local);
+    {
+      DialogosGuion guion;
+      guion.Caja(k1149);
+      EscribirCelda(1, QString::fromLatin1(c.tecleado));
+      ASSERT_EQ(guion.mostradas.size(), 1u);
+      EXPECT_EQ(guion.mostradas[0].texto.toStdString(),
+                (k1149 + QStringLiteral("Campo \"Composición de Pesado\": escriba ") +
+                 QString::fromLatin1(c.forma) +
+                 QStringLiteral(" según la configuración regional del sistema."))
+                    .toStdString());
+    }
+    EXPECT_EQ(Celda(1, 2), c.tecleado);
+    EscribirCelda(1, QString::fromLatin1(c.forma));
+    EXPECT_EQ(Celda(1, 2), c.forma);
+  }
+  QLocale::setDefault(anterior);
+}
+
 // The editor of the composition column: a typed character replaces the cell, a double-click
 // edits it, Esc abandons, Up and Down commit and move.
 TEST_F(FrmEstimar, EditorDeComposicion) {

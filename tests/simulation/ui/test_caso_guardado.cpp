@@ -12,11 +12,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "app/caso_nuevo_en_archivo.h"
 #include "app/contexto_aplicacion.h"
 #include "frame/frm_browser.h"
+#include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
 #include "project/proyecto.h"
 #include "simulation/catalogo_correlaciones.h"
@@ -89,6 +92,19 @@ class CasoGuardadoTest : public ::testing::Test {
     DialogosGuion guion;
     guion.Archivo(ruta);
     marco->Accion(QStringLiteral("mnuFileOpen"))->trigger();
+    return marco->VentanaCaso();
+  }
+  // Opens `ruta` with the one message on values its boxes cannot hold (whose text `aviso`
+  // holds), and closes the description the case brings.
+  frmDocument* AbrirConAviso(const QString& ruta, const QString& aviso,
+                             QString* mostrado = nullptr) {
+    {
+      DialogosGuion guion;
+      guion.Archivo(ruta).Caja(aviso);
+      marco->Accion(QStringLiteral("mnuFileOpen"))->trigger();
+      if (mostrado != nullptr && !guion.mostradas.empty()) *mostrado = guion.mostradas[0].texto;
+    }
+    if (frmDescrip* d = marco->Descripcion(); d != nullptr && d->isVisible()) d->close();
     return marco->VentanaCaso();
   }
   frmDocument* Nuevo() {
@@ -426,6 +442,69 @@ TEST_F(CasoGuardadoTest, GrillaMuestraLoQueSeGuarda) {
   EXPECT_DOUBLE_EQ(l.registro.Composicion[s][1], x[1]);
 }
 
+// Text that is no number in a composition cell of "Fondo 1": message 1149, then the field (the
+// column, the component and the stream) and the form this locale expects, under a decimal comma
+// and a decimal point alike, whether Enter or another cell ends the edit; the form the message
+// gives is what the cell then takes.
+TEST_F(CasoGuardadoTest, CeldaQueNoEsNumeroDiceCampoYForma) {
+  const QString k1149full = QStringLiteral(
+      "No se reconoce el formato de número. Verifique en la configuración regional del sistema "
+      "los formatos validos.\n");
+  struct Caso {
+    QLocale local;
+    const char* tecleado;
+    const char* forma;
+  };
+  const Caso casos[] = {{QLocale(QLocale::Spanish, QLocale::Spain), "0.3", "0,3"},
+                        {QLocale(QLocale::English, QLocale::UnitedStates), "0,3", "0.3"}};
+  frmDocument* v = NuevoCon({Componente("Aire", 29), Componente("Agua", 18)});
+  ASSERT_NE(v, nullptr);
+  QTableWidget* g = Grilla(v, kGasFondo);
+  v->Vista()->ElegirCorriente(kGasFondo);
+  const auto editor = [g]() -> QLineEdit* {
+    for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("txtEdit")))
+      if (e->isVisible()) return e;
+    return nullptr;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.local.name().toStdString());
+    QLocale::setDefault(c.local);
+    const QString mensaje = k1149full +
+                            QStringLiteral(
+                                "Campo \"Composición de Aire en la corriente Fondo 1\": "
+                                "escriba ") +
+                            QString::fromLatin1(c.forma) +
+                            QStringLiteral(" según la configuración regional del sistema.");
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    QTest::keyClicks(g->viewport(), QString::fromLatin1(c.tecleado).left(1));
+    QApplication::processEvents();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->accessibleName(), "Composición de Aire en la corriente Fondo 1");
+    QTest::keyClicks(editor(), QString::fromLatin1(c.tecleado + 1));
+    {
+      DialogosGuion guion;
+      guion.Caja(mensaje).Caja(mensaje);
+      QTest::keyClick(editor(), Qt::Key_Return);
+      ASSERT_NE(editor(), nullptr);
+      const QRect agua = g->visualItemRect(g->item(1, 1));
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, agua.center());
+      QApplication::processEvents();
+      for (const auto& mostrada : guion.mostradas)
+        EXPECT_EQ(mostrada.texto.toStdString(), mensaje.toStdString());
+    }
+    EXPECT_EQ(Celda(g, 0), "");
+    g->setCurrentCell(0, 1);
+    QTest::keyClicks(g->viewport(), QString::fromLatin1(c.forma).left(1));
+    QApplication::processEvents();
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), QString::fromLatin1(c.forma + 1));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(Celda(g, 0), c.forma);
+    Escribir(g, 0, QString());
+  }
+}
+
 // A saved case comes back into the boxes in the configured units and the regional format:
 // 298.15 K as "25" °C, 1.01325 bar as "1,01325", a density of 0 as an empty box but a flow of
 // 0 as "0"; the criterion with its option and the mode it implies; the saved flooding entry
@@ -606,6 +685,277 @@ TEST_F(CasoGuardadoTest, GuardarLeeLaVentana) {
   l = LeerProyecto(ruta.toStdString());
   EXPECT_DOUBLE_EQ(l.registro.PresionCorriente[0], 2.5);
   EXPECT_DOUBLE_EQ(contexto.caso.PresionCorriente[0], 1.5);
+}
+
+// A case file whose gas flow lies beyond what its box holds (the largest double, 1.8e308 kg/s,
+// past the 32-bit range of the stream boxes, and past a double again once its 15 digits are
+// read back), opened, run, saved and opened again with the keys. The opening says so
+// once, naming the field and the value; the box shows the value and lets the focus through; a
+// run reads the file's flow as the core reads such a flow (its velocity does not fit a double:
+// "revise los datos", not "Falta el flujo"); each save writes it back bit for bit. Closing asks:
+// Cancel keeps the window and the value, No closes it, and the next opening says so again. Once
+// the user types in the box, the typed value is what is run and saved.
+TEST_F(CasoGuardadoTest, ValorQueSuCajaNoPuedeTener) {
+  constexpr double kMayor = std::numeric_limits<double>::max();
+  const QString ruta = Archivo("grande.vmb", [](ModeloCaso& c, TablasUnidades&) {
+    c.BaseFlujo[kGasFondo] = kFlujoMasico;
+    c.FlujoMasicoCorriente[kGasFondo] = kMayor;
+    c.DensidadCorriente[kGasFondo] = 1.2;
+    c.PesoMolecCorriente[kGasFondo] = 29;
+    c.DiametroColumna = 0.5;
+    c.AlturaEmpaque = 3;
+  });
+  // In the form of the locale the test runs under: "1,79769313486232E+308" or with a point.
+  const QString grande =
+      QString::fromStdString(FormatoGeneral(kMayor, Precision::Doble, SeparadorDecimal()));
+  const QString aviso = QStringLiteral("El archivo guarda valores que su campo no puede mostrar");
+  const QString linea =
+      QStringLiteral("\nFlujo de la corriente Fondo 1: ") + grande + QStringLiteral(" kg/s");
+  marco->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+  const auto teclas = [&](const char* accion) {
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keySequence(foco ? foco : marco.get(),
+                       marco->Accion(QString::fromLatin1(accion))->shortcut());
+    QApplication::processEvents();
+  };
+  const auto abrir = [&](bool avisa) -> frmDocument* {
+    DialogosGuion guion;
+    guion.Archivo(ruta);
+    if (avisa) guion.Caja(aviso + QStringLiteral(" (fuera de su rango"));
+    teclas("mnuFileOpen");
+    if (avisa && !guion.mostradas.empty()) {
+      EXPECT_TRUE(guion.mostradas.back().texto.endsWith(linea))
+          << guion.mostradas.back().texto.toStdString();
+      EXPECT_EQ(guion.mostradas.back().texto.count(QLatin1Char('\n')), 1);
+      EXPECT_EQ(guion.mostradas.back().icono, QMessageBox::Warning);
+    }
+    // The description the case brings, closed by its close box.
+    if (frmDescrip* d = marco->Descripcion(); d != nullptr && d->isVisible()) d->close();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+    return marco->VentanaCaso();
+  };
+  const auto guardado = [&] {
+    {
+      DialogosGuion guion;  // a file opened is saved under a name the user gives once
+      if (!contexto.proyecto.ProyectoConNombre) guion.Archivo(ruta);
+      teclas("mnuFileSave");
+    }
+    const LecturaProyecto l = LeerProyecto(ruta.toStdString());
+    EXPECT_EQ(l.estado, EstadoLectura::kCorrecto);
+    return l.registro.FlujoMasicoCorriente[kGasFondo];
+  };
+  // "Resultados", the tree's last node, from the tree (F6).
+  const auto correr = [&](frmDocument* v) {
+    v->Vista()->Arbol()->setFocus();
+    QTest::keyClick(v->Vista()->Arbol(), Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QApplication::processEvents();
+    EXPECT_EQ(v->Vista()->PaginaMostrada(), kPagResultados);
+    return marco->PanelResultados()->text().trimmed().toStdString();
+  };
+
+  frmDocument* v = abrir(true);
+  ASSERT_NE(v, nullptr);
+  auto* flujo = Control<QLineEdit>(v, "txtDatoCorr_0");
+  EXPECT_EQ(flujo->text(), grande);
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_0")->currentText(), "kg/s");
+  // Through the box and out again, as the user tabs: nothing to say.
+  v->Vista()->ElegirCorriente(kGasFondo);
+  QTest::mouseClick(flujo, Qt::LeftButton);
+  ASSERT_TRUE(flujo->hasFocus());
+  QTest::keyClick(flujo, Qt::Key_Tab);
+  EXPECT_FALSE(flujo->hasFocus());
+  EXPECT_EQ(flujo->text(), grande);
+
+  EXPECT_EQ(correr(v), "Sin resultados: revise los datos");
+  const std::vector<std::string> mensajes = contexto.mensajes.Mensajes();
+  EXPECT_NE(std::find(mensajes.begin(), mensajes.end(),
+                      "Valor demasiado grande de la velocidad en la corriente Fondo 1"),
+            mensajes.end());
+  for (const std::string& m : mensajes) EXPECT_EQ(m.find("Falta"), std::string::npos) << m;
+  EXPECT_EQ(contexto.caso.FlujoMasicoCorriente[kGasFondo], kMayor);
+  EXPECT_EQ(guardado(), kMayor);
+
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::Cancel);
+    EXPECT_FALSE(v->close());
+  }
+  ASSERT_EQ(marco->VentanaCaso(), v);
+  EXPECT_EQ(guardado(), kMayor);
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    EXPECT_TRUE(v->close());
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  v = abrir(true);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(guardado(), kMayor);
+
+  // Typed over: the user's value from then on.
+  flujo = Control<QLineEdit>(v, "txtDatoCorr_0");
+  v->Vista()->ElegirCorriente(kGasFondo);
+  QTest::mouseClick(flujo, Qt::LeftButton);
+  QTest::keyClick(flujo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(flujo, QStringLiteral("2"));
+  QTest::keyClick(flujo, Qt::Key_Tab);
+  EXPECT_EQ(flujo->text(), "2");
+  // The run now goes past the flows, to what this case lacks.
+  correr(v);
+  for (const std::string& m : contexto.mensajes.Mensajes())
+    EXPECT_EQ(m.find("demasiado grande"), std::string::npos) << m;
+  EXPECT_EQ(contexto.caso.FlujoMasicoCorriente[kGasFondo], 2);
+  EXPECT_EQ(guardado(), 2);
+  {
+    DialogosGuion guion;
+    guion.Caja(kGuardarCambios, QMessageBox::No);
+    EXPECT_TRUE(v->close());
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  v = abrir(false);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 0), "2");
+}
+
+// Every box a case file fills keeps a value it cannot hold: beyond its range, non-zero but
+// shown as 0 (a density of 1e-50), below the smallest 32-bit number, or not finite in the unit
+// shown (1e308 kg/s is past the largest double in lb/s: the box shows it in kg/s). The one
+// message names each field with its value, and nothing else; a save writes each value back as
+// the file held it, also after the configured units change; a value the box holds saves as
+// before.
+TEST_F(CasoGuardadoTest, CadaCajaConservaElValorQueNoPuedeTener) {
+  struct Caso {
+    const char* caja;  // the box
+    const char* campo;
+    double valor;
+    const char* mostrado;  // the number shown, point as separator; nullptr: the file's, in kg/s
+    double RegistroProyecto::*diseno;  // a design field; else a stream field
+    PorCorriente RegistroProyecto::*corriente;
+    int s;
+  };
+  const Caso casos[] = {
+      {"txtDatoCorr_8", "Presión de la corriente Fondo 1", 1e39, "1E+39", nullptr,
+       &RegistroProyecto::PresionCorriente, kGasFondo},
+      {"txtDatoCorr_4", "Temperatura de la corriente Fondo 1", 1e-50, "1E-50", nullptr,
+       &RegistroProyecto::TemperaturaCorriente, kGasFondo},
+      {"txtDatoCorr_12", "Densidad de la corriente Fondo 1", 1e-50, "1E-50", nullptr,
+       &RegistroProyecto::DensidadCorriente, kGasFondo},
+      {"txtDatoCorr_16", "Viscosidad de la corriente Fondo 1", 3e-39, "3E-39", nullptr,
+       &RegistroProyecto::ViscosidadCorriente, kGasFondo},
+      {"txtDatoCorr_20", "Tensión Superficial de la corriente Fondo 1", 5e38, "5E+38", nullptr,
+       &RegistroProyecto::TensionCorriente, kGasFondo},
+      {"txtDatoCorr_24", "Peso molecular de la corriente Fondo 1", 1e300, "1E+300", nullptr,
+       &RegistroProyecto::PesoMolecCorriente, kGasFondo},
+      {"txtDatoCorr_0", "Flujo de la corriente Fondo 1", 1e-300, "1E-300", nullptr,
+       &RegistroProyecto::FlujoMolarCorriente, kGasFondo},
+      {"txtDatoCorr_2", "Flujo de la corriente Cima 1", 1e308, nullptr, nullptr,
+       &RegistroProyecto::FlujoMasicoCorriente, kGasCima},
+      {"TxtDis_1", "Diámetro", 1e-45, "1E-45", &RegistroProyecto::DiametroColumna, nullptr, 0},
+      {"TxtDis_2", "Altura", 4e38, "4E+38", &RegistroProyecto::AlturaEmpaque, nullptr, 0},
+  };
+  const QString ruta = Archivo("rangos.vmb", [&](ModeloCaso& c, TablasUnidades& u) {
+    u.UnidadActual[kCatFlujoMasico] = static_cast<int16_t>(Unidad(u, kCatFlujoMasico, "lb/s"));
+    c.BaseFlujo[kGasCima] = kFlujoMasico;
+    c.PresionCorriente[kLiquidoFondo] = 1.5;  // one the box holds
+    c.PresionCorriente[kGasFondo] = 1e39;
+    c.TemperaturaCorriente[kGasFondo] = 1e-50;
+    c.DensidadCorriente[kGasFondo] = 1e-50;
+    c.ViscosidadCorriente[kGasFondo] = 3e-39;
+    c.TensionCorriente[kGasFondo] = 5e38;
+    c.PesoMolecCorriente[kGasFondo] = 1e300;
+    c.FlujoMolarCorriente[kGasFondo] = 1e-300;
+    c.FlujoMasicoCorriente[kGasCima] = 1e308;
+    c.DiametroColumna = 1e-45;
+    c.AlturaEmpaque = 4e38;
+  });
+  const auto numero = [](const char* texto) {
+    return QString::fromLatin1(texto).replace(QLatin1Char('.'), QLatin1Char(SeparadorDecimal()));
+  };
+  const QString grande = numero("1E+308") + QStringLiteral(" kg/s");
+  QString aviso;
+  frmDocument* v = AbrirConAviso(
+      ruta, QStringLiteral("El archivo guarda valores que su campo no puede mostrar"), &aviso);
+  ASSERT_NE(v, nullptr);
+  {
+    QStringList lineas = aviso.split(QLatin1Char('\n'));
+    lineas.removeFirst();
+    QStringList esperadas;
+    for (const Caso& c : casos) {
+      auto* caja = Control<QLineEdit>(v, QString::fromLatin1(c.caja));
+      const QString texto = c.mostrado ? numero(c.mostrado) : grande;
+      EXPECT_EQ(caja->text(), texto) << c.caja;
+      // The unit beside the box, where it has one and the number is in it.
+      QString unidad;
+      if (auto* lista = v->findChild<QComboBox*>(
+              QString::fromLatin1(c.caja)
+                  .replace(QStringLiteral("txtDatoCorr"), QStringLiteral("cmbCorr"))
+                  .replace(QStringLiteral("TxtDis"), QStringLiteral("CmbDis"))))
+        unidad = lista->currentText();
+      esperadas << QString::fromUtf8(c.campo) + QStringLiteral(": ") + texto +
+                       (c.mostrado && !unidad.isEmpty() ? QLatin1Char(' ') + unidad : QString());
+    }
+    lineas.sort();
+    esperadas.sort();
+    EXPECT_EQ(lineas, esperadas);
+  }
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 9), numero("1.5"));
+  EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), kModoEvaluacion);
+
+  const QString copia = carpeta.filePath(QStringLiteral("rangos-guardado.vmb"));
+  const auto guardar = [&] {
+    DialogosGuion guion;
+    guion.Archivo(copia);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+    contexto.proyecto.ProyectoConNombre = false;  // asked again next time
+    LecturaProyecto l = LeerProyecto(copia.toStdString());
+    EXPECT_EQ(l.estado, EstadoLectura::kCorrecto);
+    return l.registro;
+  };
+  const auto comprobar = [&](const RegistroProyecto& r) {
+    for (const Caso& c : casos)
+      EXPECT_EQ(c.diseno ? r.*c.diseno : (r.*c.corriente)[c.s], c.valor) << c.caja;
+    EXPECT_EQ(r.PresionCorriente[kLiquidoFondo], 1.5);
+  };
+  comprobar(guardar());
+  // Back to kg/s: the flow of Cima 1 now shows in the box's unit, and is still the file's.
+  TablasUnidades& u = contexto.unidades;
+  u.UnidadActual[kCatFlujoMasico] = static_cast<int16_t>(Unidad(u, kCatFlujoMasico, "kg/s"));
+  marco->Accion(QStringLiteral("mnuViewRefresh"))->trigger();
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 2), numero("1E+308"));
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_2")->currentText(), "kg/s");
+  comprobar(guardar());
+}
+
+// The chosen criterion's value kept as the case holds it: an approach to flooding of 1e-50 is
+// 1e-48 %, below what the box holds; it is named with its criterion, decides the mode, saves as
+// the fraction the file held, and comes back when its criterion is chosen again.
+TEST_F(CasoGuardadoTest, CriterioQueSuCajaNoPuedeTener) {
+  const QString ruta = Archivo("criterio-minimo.vmb", [](ModeloCaso& c, TablasUnidades&) {
+    c.CriterioDiseno = kCriterioInundacion;
+    c.AproximacionInundacion = 1e-50;
+  });
+  const QString texto = QStringLiteral("1E-48");
+  frmDocument* v = AbrirConAviso(
+      ruta, QStringLiteral("\nCriterio de diseño \"Aproximación a la Inundación\": ") + texto +
+                QStringLiteral(" %"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
+  EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), kModoDiseno);
+  Control<QRadioButton>(v, "optDiseno_2")->click();
+  EXPECT_EQ(Caja(v, "TxtDis", 0), "");
+  Control<QRadioButton>(v, "optDiseno_1")->click();
+  EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
+  {
+    DialogosGuion guion;
+    guion.Archivo(ruta);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  }
+  const LecturaProyecto l = LeerProyecto(ruta.toStdString());
+  ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+  EXPECT_EQ(l.registro.CriterioDiseno, kCriterioInundacion);
+  EXPECT_EQ(l.registro.AproximacionInundacion, 1e-50);
 }
 
 // The close prompt: Cancel keeps everything; No closes the other windows but the main one;
