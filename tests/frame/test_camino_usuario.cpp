@@ -857,8 +857,8 @@ TEST_P(CaminoUsuario, ResultadosQueSeContradicen) {
 // point lies off a chart or a solver did not converge names the result, or the search, it
 // concerns, and none says that the pressure drop cannot be determined while page 3 shows one.
 // Piché-Larachi-Grandjea's network needs the sphericity, which these rings lack: its box names
-// the pressure drop, and the capacity search's trials, which fail the same way, are listed as
-// the search's, with both its entries, not shown again.
+// the pressure drop, and the capacity search's first trial, which fails the same way, is said in
+// the capacity's one line, with both its entries, not shown again.
 TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
   ASSERT_NO_FATAL_FAILURE(PasosHastaLasEntradas());
   const char separador = QLocale().decimalPoint().at(0).toLatin1();
@@ -907,11 +907,18 @@ TEST_P(CaminoUsuario, AvisosQueNombranSuResultado) {
       EXPECT_EQ(ValorDeFila(pagina3_, "Cap. Máxima de Operación"), "Error m/s");
       const QString falta = QString::fromStdString(AvisoFaltaEmpaque("Esfericidad desconocida"))
                                 .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-      for (const QString& rotulo :
-           {QString::fromUtf8("Caída de presión (%1)").arg(caida),
-            QString::fromUtf8("Capacidad máxima de operación (Strigle-Rukovena con %1)").arg(caida)})
-        EXPECT_EQ(listados.count(rotulo + QStringLiteral(": ") + falta), 1)
-            << listados.join('|').toStdString();
+      EXPECT_EQ(listados.count(QString::fromUtf8("Caída de presión (%1): ").arg(caida) + falta), 1)
+          << listados.join('|').toStdString();
+      // The capacity says it in its one line, with what to choose instead.
+      const QString capacidad =
+          QString::fromUtf8("No se puede determinar la capacidad máxima de operación "
+                            "(Strigle-Rukovena con %1): ")
+              .arg(caida) +
+          falta + QLatin1Char(' ');
+      EXPECT_EQ(std::count_if(listados.begin(), listados.end(),
+                              [&](const QString& t) { return t.startsWith(capacidad); }),
+                1)
+          << listados.join('|').toStdString();
     }
   }
 }
