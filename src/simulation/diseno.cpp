@@ -133,7 +133,7 @@ class BusquedaAcotada {
   bool Probada(double A) const {
     return std::find(probadas_.begin(), probadas_.end(), A) != probadas_.end();
   }
-  // The trial with a value at the end of the bracket nearest to the target.
+  // Of the trials with a value, the one nearest to the target.
   const Medida* MasCercana() const;
 
   const EntornoCorrelacion& entorno_;
@@ -145,8 +145,8 @@ class BusquedaAcotada {
   // each with its trial (whose residual is none where it failed).
   Medida bajo_{0, std::nullopt, 0, CausaFallo::kNinguna};
   Medida alto_{kSinLimite, std::nullopt, 0, CausaFallo::kNinguna};
-  // The areas that gave a value span these.
-  double menorConValor_ = kSinLimite, mayorConValor_ = 0;
+  // The largest area that gave a value.
+  double mayorConValor_ = 0;
   // Failures without a side before any area gave a value: weighed by their position once one
   // does.
   std::vector<Medida> pendientes_;
@@ -174,7 +174,6 @@ void BusquedaAcotada::Anotar(const Medida& m) {
     AnotarFallo(m.A, m.causa);
     return;
   }
-  menorConValor_ = std::min(menorConValor_, m.A);
   mayorConValor_ = std::max(mayorConValor_, m.A);
   valores_.push_back(m);
   sentidoHueco_ = 0;

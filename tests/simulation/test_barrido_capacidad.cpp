@@ -46,9 +46,16 @@ struct Corrida {
 
 class BarridoCapacidad : public ::testing::Test {
  protected:
-  Corrida Correr(int codigo, double mG, double mL, int capacidad, int caida) {
+  // A rating (modo 2), or a design by the maximum capacity at 80 % (modo 1).
+  Corrida Correr(int codigo, double mG, double mL, int capacidad, int caida, int16_t modo = 2) {
     auto& p = Contexto(codigo);
     EntradaCaso in = prueba::EntradaPrimerCaso();
+    if (modo == 1) {
+      in.ModoCalculo = 1;
+      in.CriterioDiseno = kCriterioCapacidadMaxima;
+      in.TxtDis[kDisCriterio] = "80";
+      in.TxtDis[kDisDiametro].clear();
+    }
     for (int i = 0; i < kNumCorrientes; ++i) {
       const bool gas = i == kGasFondo || i == kGasCima;
       in.Dato(kDatoFlujo, i) = TextoExacto(gas ? mG : mL, '.');
@@ -185,6 +192,42 @@ TEST_F(BarridoCapacidad, LoQueAconsejaYLoQueFaltaDicenPorQue) {
   EXPECT_GT(sugeridas, 20);
   std::cout << corridas << " runs, " << sinCapacidad << " without a capacity, " << sugeridas
             << " suggestions picked\n";
+}
+
+// Kister-Gill's capacity, a fraction of the flooding velocity, is offered where it gives one: in
+// a rating, where the flooding entry gave a velocity; in a design by the capacity, where
+// Kister-Gill's own design sizes a column. Elsewhere the refusal says it cannot be had without a
+// flooding velocity. On 25 mm metal Pall rings with 0.05 kg/s of air and Prahl's pressure drop,
+// liquid 0.5 to 30 kg/s: at 13.1 kg/s of water the rated column's liquid alone floods Sherwood's
+// chart (no flooding velocity), and the refusal offered Kister-Gill all the same.
+TEST_F(BarridoCapacidad, KisterGillSoloDondeDaCapacidad) {
+  const std::string ofrece = "elija la capacidad máxima de Kister-Gill";
+  const std::string sinEl = "no se puede determinar la capacidad máxima de Kister-Gill";
+  int ofrecidas = 0, negadas = 0;
+  for (int16_t modo : {2, 1})
+    for (double mL : {0.5, 2.0, 5.0, 9.0, 13.1, 20.0, 30.0}) {
+      SCOPED_TRACE(::testing::Message() << (modo == 2 ? "rating" : "design") << ", liquid " << mL
+                                        << " kg/s");
+      const Corrida c = Correr(prueba::kCodigoPall25Metal, 0.05, mL, 0, kDpPrahl, modo);
+      if (c.capacidad > 0) continue;
+      const auto linea = std::find_if(c.mensajes.begin(), c.mensajes.end(), [](const auto& t) {
+        return t.find("(Strigle-Rukovena con Prahl): ") != std::string::npos &&
+               t.find("Kister-Gill") != std::string::npos;
+      });
+      ASSERT_NE(linea, c.mensajes.end()) << ::testing::PrintToString(c.mensajes);
+      const bool ofrecida = linea->find(ofrece) != std::string::npos;
+      EXPECT_NE(ofrecida, linea->find(sinEl) != std::string::npos) << *linea;
+      // Picked, Kister-Gill gives a capacity exactly where it was offered.
+      const Corrida k = Correr(prueba::kCodigoPall25Metal, 0.05, mL, 1, kDpPrahl, modo);
+      const bool da = k.r.Completa() && k.capacidad > 0;
+      EXPECT_EQ(ofrecida, da) << *linea << "\n" << ::testing::PrintToString(k.mensajes);
+      if (modo == 2) {
+        EXPECT_EQ(ofrecida, c.inundacion > 0) << *linea;
+      }
+      (ofrecida ? ofrecidas : negadas) += 1;
+    }
+  EXPECT_GT(ofrecidas, 0);
+  EXPECT_GT(negadas, 0);
 }
 
 }  // namespace
