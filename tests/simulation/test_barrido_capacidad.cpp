@@ -21,6 +21,7 @@
 #include "hydraulics/fila_inundacion.h"
 #include "model/texto_numero.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/contextos_empaque.h"
 #include "simulation/correlaciones_simulacion.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
@@ -95,18 +96,8 @@ class BarridoCapacidad : public ::testing::Test {
   }
 
  private:
-  prueba::ContextoPrueba& Contexto(int codigo) {
-    for (auto& [c, p] : contextos_)
-      if (c == codigo) return *p;
-    std::string error;
-    const auto referencia = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, codigo);
-    if (!referencia) throw std::runtime_error(error);
-    auto p = std::make_unique<prueba::ContextoPrueba>();
-    prueba::PrepararContexto(p->contexto, *referencia, true);
-    contextos_.emplace_back(codigo, std::move(p));
-    return *contextos_.back().second;
-  }
-  std::vector<std::pair<int, std::unique_ptr<prueba::ContextoPrueba>>> contextos_;
+  prueba::ContextoPrueba& Contexto(int codigo) { return contextos_.Contexto(codigo); }
+  prueba::ContextosPorEmpaque contextos_{true};
 };
 
 // Liquid 0.01–30 kg/s (15 flows, evenly spaced in log10) and gas 0.05, 0.25 and 1 kg/s on the

@@ -16,6 +16,7 @@
 #include "model/avisos_rotulados.h"
 #include "model/texto_numero.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/contextos_empaque.h"
 #include "simulation/diseno.h"
 #include "simulation/simulacion.h"
 
@@ -74,18 +75,8 @@ class DisenosExistentes : public ::testing::Test {
   std::vector<std::string> mensajes_, cajas_;
 
  private:
-  prueba::ContextoPrueba& Contexto(int codigo) {
-    for (auto& [c, p] : contextos_)
-      if (c == codigo) return *p;
-    std::string error;
-    const auto referencia = prueba::CargarCasoReferencia(VELUMBRA_BASE_ENTREGADA, error, codigo);
-    if (!referencia) throw std::runtime_error(error);
-    auto p = std::make_unique<prueba::ContextoPrueba>();
-    prueba::PrepararContexto(p->contexto, *referencia, false);
-    contextos_.emplace_back(codigo, std::move(p));
-    return *contextos_.back().second;
-  }
-  std::vector<std::pair<int, std::unique_ptr<prueba::ContextoPrueba>>> contextos_;
+  prueba::ContextoPrueba& Contexto(int codigo) { return contextos_.Contexto(codigo); }
+  prueba::ContextosPorEmpaque contextos_{false};
 };
 
 // Designs by approach to flooding at flow parameters X = (L/G)(ρG/ρL)^½ near 1 and above, on the
