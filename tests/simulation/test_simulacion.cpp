@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <regex>
 
@@ -817,6 +818,75 @@ TEST_F(Corrida, CapacidadSobreLaInundacionDeLaFila) {
     EXPECT_NE(refusal->find("2.99 inH2O(60°F)/ft"), std::string::npos) << *refusal;
     EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
   }
+}
+
+// Every way the capacity by the flood pressure drop has no value, in a rating and in a design by
+// it, says why in one line under both its entries, the capacity's and the pressure drop's it
+// reads, never under the capacity's alone: a pressure drop that never reaches the flood pressure
+// drop (2.99 inH2O/ft here), one that reaches it only with a notice (off its chart), only above
+// 1.5 times the flooding row (0.2 m/s), one that gives no value at any load (the trial's own
+// notice follows), and a search that cannot run (an unknown difference scheme).
+TEST_F(Corrida, CapacidadSinValorNombraSusDosEntradas) {
+  const std::string nombre = "capacidad máxima de operación (Strigle-Rukovena con Billet-Schultes)";
+  const std::string negativa = "No se puede determinar la " + nombre + ": ";
+  const std::string alcanza =
+      negativa +
+      "Billet-Schultes alcanza la caída de presión de inundación de este empaque, 2.99 "
+      "inH2O(60°F)/ft (0.0244 Bar/m), sólo ";
+  struct Fila {
+    const char* nombre;
+    std::function<void()> preparar;
+    std::string linea;  // how the line begins
+  };
+  const auto caida = hid.CaidaPresion;
+  const Fila filas[] = {
+      {"beyond reach", [&] { c = 1e-12; },
+       negativa + "Billet-Schultes no alcanza la caída de presión de inundación de este empaque"},
+      {"off chart",
+       [&] {
+         hid.CaidaPresion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int i) {
+           e.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+           return caida(e, punto, i);
+         };
+       },
+       alcanza + "fuera de su gráfico"},
+      {"above the flooding row", [&] { uInundacion = 0.2; }, alcanza + "a 0.3905405 m/s"},
+      {"no value at any load",
+       [&] {
+         hid.CaidaPresion = [](const EntornoCorrelacion& e, const PuntoOperacion&, int) {
+           e.mensajes.AgregarMensaje("sin valor");
+           return -1.0;
+         };
+       },
+       negativa + "Billet-Schultes no da caída de presión a ninguna carga de gas probada: "},
+      {"search that cannot run", [&] { p.contexto.configuracion.TipoDiferencia = 3; },
+       "Capacidad máxima de operación (Strigle-Rukovena con Billet-Schultes): No se puede "
+       "determinar la capacidad máxima de operación. "},
+  };
+  const auto base = hid;
+  for (const Fila& f : filas)
+    for (int16_t modo : {2, 1}) {
+      SCOPED_TRACE(std::string(f.nombre) + (modo == 2 ? ", rating" : ", design"));
+      hid = base;
+      c = 0.01;
+      uInundacion = 3.0;
+      p.contexto.configuracion = Configuracion{};
+      f.preparar();
+      in.ModoCalculo = modo;
+      in.CriterioDiseno = 2;
+      in.TxtDis[kDisCriterio] = "80";
+      in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+      const auto r = Ejecutar();
+      EXPECT_TRUE(modo == 1 || caso.ResCapMaxima == -1) << caso.ResCapMaxima;
+      EXPECT_TRUE(modo == 2 || !r.Completa());
+      const auto m = p.Mensajes();
+      EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                              [&](const std::string& t) { return t.starts_with(f.linea); }),
+                1)
+          << ::testing::PrintToString(m);
+      for (const auto& t : m)
+        EXPECT_EQ(t.find("(Strigle-Rukovena)"), std::string::npos) << t;
+    }
 }
 
 // A loading velocity above the flooding velocity of the same run: a notice that gives both as
