@@ -150,11 +150,13 @@ TEST_F(BarridoCapacidad, LoQueAconsejaYLoQueFaltaDicenPorQue) {
           ++sinCapacidad;
           // Strigle-Rukovena's named by its entry alone only where the packing lacks the value
           // its flood pressure drop needs, before any pressure drop is read.
-          const bool nombrada = std::any_of(c.mensajes.begin(), c.mensajes.end(), [&](const auto& t) {
-            return t.find("apacidad máxima de operación (" + nombre + ")") != std::string::npos ||
-                   (caida >= 0 && c.caidaInundacion == -1 &&
-                    t.starts_with("Capacidad máxima de operación (Strigle-Rukovena): "));
-          });
+          const bool nombrada =
+              std::any_of(c.mensajes.begin(), c.mensajes.end(), [&](const auto& t) {
+                return t.find("apacidad máxima de operación (" + nombre + ")") !=
+                           std::string::npos ||
+                       (caida >= 0 && c.caidaInundacion == -1 &&
+                        t.starts_with("Capacidad máxima de operación (Strigle-Rukovena): "));
+              });
           if (!nombrada)
             fallos.push_back(donde.str() + "no capacity and no line names it: " +
                              ::testing::PrintToString(c.mensajes));

@@ -184,7 +184,8 @@ TEST(ColumnaInundada, BajoLaInundacionNadaDeEllo) {
         "Velocidad de inundación (Sherwood et al): La columna se inunda con cualquier flujo de gas";
     auto dichas = [&] {
       const auto t = p.Mensajes();
-      return std::count_if(t.begin(), t.end(), [&](const auto& l) { return Empieza(l, porLiquido); });
+      return std::count_if(t.begin(), t.end(),
+                           [&](const auto& l) { return Empieza(l, porLiquido); });
     };
     ASSERT_EQ(dichas(), 1) << ::testing::PrintToString(p.Mensajes());
     ASSERT_TRUE(p.contexto.caso.InundacionPorLiquido);

@@ -884,8 +884,7 @@ TEST_F(Corrida, CapacidadSinValorNombraSusDosEntradas) {
                               [&](const std::string& t) { return t.starts_with(f.linea); }),
                 1)
           << ::testing::PrintToString(m);
-      for (const auto& t : m)
-        EXPECT_EQ(t.find("(Strigle-Rukovena)"), std::string::npos) << t;
+      for (const auto& t : m) EXPECT_EQ(t.find("(Strigle-Rukovena)"), std::string::npos) << t;
     }
 }
 
@@ -1096,8 +1095,8 @@ TEST_F(Corrida, DisenoSinConvergencia) {
        kDisenoCapacidad, "Strigle-Rukovena con Billet-Schultes", kResultadoCapacidad},
       {"capacity, unknown difference scheme", [](Configuracion& c) { c.TipoDiferencia = 3; }, 2,
        "80", kDisenoCapacidad, "Strigle-Rukovena con Billet-Schultes", nullptr},
-      {"capacity, no steps", [](Configuracion& c) { c.NumeroPasos = 0; }, 2, "80",
-       kDisenoCapacidad, "Strigle-Rukovena con Billet-Schultes", nullptr},
+      {"capacity, no steps", [](Configuracion& c) { c.NumeroPasos = 0; }, 2, "80", kDisenoCapacidad,
+       "Strigle-Rukovena con Billet-Schultes", nullptr},
   };
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.nombre);
