@@ -109,8 +109,8 @@ class BarridoCapacidad : public ::testing::Test {
 // Strigle-Rukovena's with every pressure-drop entry, 2 700 runs:
 //  - a run with no capacity has a line that names the capacity (its entry, and for
 //    Strigle-Rukovena its pressure-drop entry, unless the packing lacks what its flood pressure
-//    drop needs), and no bare "No se puede determinar la capacidad
-//    máxima de operación" (1 116 such lines followed a named one);
+//    drop needs), and no bare "No se puede determinar la capacidad máxima de operación" (1 116
+//    such lines followed a named one);
 //  - a capacity given lies within 1.5 times the median of the flooding row's values without a
 //    notice (two values: their median; the check used to need three);
 //  - each pressure-drop entry a refusal names, picked, gives a capacity below the run's flooding
