@@ -41,6 +41,7 @@ struct Corrida {
   ResultadoSimulacion r;
   std::vector<std::string> mensajes;
   double capacidad, inundacion;
+  double caidaInundacion;  // the packing's flood pressure drop, in H2O/ft (−1: a value missing)
   PuntoOperacion punto;
   int retencion;  // the holdup entry of the run
 };
@@ -77,6 +78,7 @@ class BarridoCapacidad : public ::testing::Test {
     c.mensajes = p.Mensajes();
     c.capacidad = p.contexto.caso.ResCapMaxima;
     c.inundacion = p.contexto.caso.ResVelInundacion;
+    c.caidaInundacion = p.contexto.caso.ResCaidaInundacion;
     return c;
   }
 
@@ -104,8 +106,9 @@ class BarridoCapacidad : public ::testing::Test {
 // README's 0.5 m column, on each packing: 270 flows. At each, Kister-Gill's capacity and
 // Strigle-Rukovena's with every pressure-drop entry, 2 700 runs:
 //  - a run with no capacity has a line that names the capacity (its entry, and for
-//    Strigle-Rukovena its pressure-drop entry), and no bare "No se puede determinar la capacidad
-//    máxima de operación" (1 116 such lines followed a named one);
+//    Strigle-Rukovena its pressure-drop entry, unless the packing lacks what its flood pressure
+//    drop needs), and no bare "No se puede determinar la capacidad máxima de operación" (1 116
+//    such lines followed a named one);
 //  - a capacity given lies within 1.5 times the median of the flooding row's values without a
 //    notice (two values: their median; the check used to need three);
 //  - each pressure-drop entry a refusal names, picked, gives a capacity below the run's flooding
@@ -143,11 +146,15 @@ TEST_F(BarridoCapacidad, LoQueAconsejaYLoQueFaltaDicenPorQue) {
             continue;
           }
           ++sinCapacidad;
-          const bool nombrada = std::any_of(c.mensajes.begin(), c.mensajes.end(), [&](const auto& t) {
-            return t.find("apacidad máxima de operación (" + nombre) != std::string::npos ||
-                   (caida >= 0 &&
-                    t.starts_with("Capacidad máxima de operación (Strigle-Rukovena): "));
-          });
+          // Strigle-Rukovena's named by its entry alone only where the packing lacks the value
+          // its flood pressure drop needs, before any pressure drop is read.
+          const bool nombrada =
+              std::any_of(c.mensajes.begin(), c.mensajes.end(), [&](const auto& t) {
+                return t.find("apacidad máxima de operación (" + nombre + ")") !=
+                           std::string::npos ||
+                       (caida >= 0 && c.caidaInundacion == -1 &&
+                        t.starts_with("Capacidad máxima de operación (Strigle-Rukovena): "));
+              });
           if (!nombrada)
             fallos.push_back(donde.str() + "no capacity and no line names it: " +
                              ::testing::PrintToString(c.mensajes));

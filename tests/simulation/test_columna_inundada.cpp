@@ -171,14 +171,37 @@ TEST(ColumnaInundada, LaLineaDiceCuantoYQueCambiar) {
   }
 }
 
-// Below flooding nothing of it: the README's first case rated as it stands.
+// Below flooding nothing of it: the README's first case rated and sized by each criterion as it
+// stands, each run after one in the same case whose liquid alone flooded the column (a run that
+// does not work the flooding velocity out at its column, as a design by flooding, must not take
+// the earlier run's verdict for its own).
 TEST(ColumnaInundada, BajoLaInundacionNadaDeEllo) {
-  prueba::ContextoPrueba p;
-  prueba::PrepararContexto(p.contexto, prueba::ReferenciaEntregada(), true);
-  ASSERT_TRUE(EjecutarSimulacion(p.contexto, prueba::EntradaPrimerCaso()).Completa());
-  EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
-  EXPECT_FALSE(p.contexto.caso.InundacionPorLiquido);
-  EXPECT_NE(RegimenFlujo(p.contexto.caso), "Inundación");
+  for (const prueba::ModoCorrida& m : prueba::kModosCorrida) {
+    SCOPED_TRACE(m.nombre);
+    prueba::ContextoPrueba p;
+    ASSERT_TRUE(Correr(p, kColumnas[0], kDpEckert));
+    const std::string porLiquido =
+        "Velocidad de inundación (Sherwood et al): La columna se inunda con cualquier flujo de gas";
+    auto dichas = [&] {
+      const auto t = p.Mensajes();
+      return std::count_if(t.begin(), t.end(),
+                           [&](const auto& l) { return Empieza(l, porLiquido); });
+    };
+    ASSERT_EQ(dichas(), 1) << ::testing::PrintToString(p.Mensajes());
+    ASSERT_TRUE(p.contexto.caso.InundacionPorLiquido);
+    ASSERT_EQ(RegimenFlujo(p.contexto.caso), "Inundación");
+
+    prueba::PrepararContexto(p.contexto, prueba::ReferenciaEntregada(), true);
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.ModoCalculo = m.modo;
+    in.CriterioDiseno = m.criterio;
+    if (m.modo == 1) in.TxtDis[kDisCriterio] = m.valor;
+    ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
+    EXPECT_EQ(dichas(), 0) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_FALSE(p.contexto.caso.InundacionPorLiquido);
+    EXPECT_NE(RegimenFlujo(p.contexto.caso), "Inundación");
+  }
 }
 
 }  // namespace

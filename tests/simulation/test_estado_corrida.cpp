@@ -461,7 +461,8 @@ TEST(PrimerCaso, MetanolEnLugarDelAguaAdvierteSuTensionSuperficial) {
 // appears only where the rated column's own pressure drop is off the chart (metal Raschig rings
 // at 2.18 in H2O/ft, ceramic ones at 3.36). A design for 0.0315 bar/m on metal Raschig rings
 // (3.86 in H2O/ft) sizes a column with that pressure drop read above the chart's top, with the
-// off-chart notice.
+// off-chart notice. Where the refusal offers other pressure-drop entries it lists them as a
+// sentence does: on ceramic Raschig rings with 1 kg/s of water, three of them.
 TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
   struct Fila {
     const char* nombre;
@@ -474,6 +475,8 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
     bool fueraDelGrafico = false;  // the rated or designed column's own pressure drop
     const char* agua = "2";        // kg/s at both ends
     int16_t inundacion = 0;        // the flooding entry (−1: none)
+    // The pressure-drop entries the refusal offers, as it lists them, their capacities left out.
+    const char* sugeridas = nullptr;
   };
   const Fila filas[] = {
       {"Pall 50, evaluación", 41, 2, 0, "", 2.6572, EstadoSimulacion::kCompleta, false},
@@ -494,6 +497,8 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
        EstadoSimulacion::kCompleta, true},
       {"Berl cerámica con 0.1 kg/s de agua", prueba::kCodigoBerl25Ceramica, 2, 0, "", -1,
        EstadoSimulacion::kCompleta, true, false, "0.1", -1},
+      {"Raschig cerámica con 1 kg/s de agua", 60, 2, 0, "", -1, EstadoSimulacion::kCompleta, true,
+       true, "1", 0, "\"Prahl\", \"Strigle\" y \"Kister y Gill\""},
   };
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.nombre);
@@ -526,6 +531,18 @@ TEST(PrimerCaso, CapacidadPorCaidaDePresionDeInundacion) {
           "Eckert alcanza la caída de presión de inundación de este empaque, ");
     });
     EXPECT_EQ(sinCapacidad, f.sinCapacidad ? 1 : 0) << ::testing::PrintToString(m);
+    if (f.sugeridas) {
+      const auto negativa = std::find_if(m.begin(), m.end(), [](const std::string& t) {
+        return t.starts_with("No se puede determinar la capacidad máxima de operación");
+      });
+      ASSERT_NE(negativa, m.end()) << ::testing::PrintToString(m);
+      const std::string sinVelocidades =
+          std::regex_replace(*negativa, std::regex(" \\([0-9.]+ m/s\\)"), "");
+      EXPECT_NE(sinVelocidades.find("por debajo de la velocidad de inundación: " +
+                                    std::string(f.sugeridas) + "; o elija"),
+                std::string::npos)
+          << *negativa;
+    }
     if (f.capacidad > 0) {
       EXPECT_NEAR(caso.ResCapMaxima, f.capacidad, 1e-3 * f.capacidad);
       EXPECT_LT(caso.ResCapMaxima, caso.ResVelInundacion);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <regex>
 
@@ -614,7 +615,8 @@ TEST_F(Corrida, DisenoPorCapacidadStrigle) {
 }
 
 // Rating never changes the rated geometry, also with the capacity of entry 0; a flooding
-// failure gives no Kister-Gill capacity (−1, not −0.95), and a line under its name says why.
+// velocity that failed (−1) or came out 0 gives no Kister-Gill capacity (−1, not −0.95, nor the
+// 0 shown as "-" of a result not asked for), and a line under its name says why.
 TEST_F(Corrida, EvaluacionConservaLaGeometria) {
   in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
   ASSERT_TRUE(Ejecutar().Completa());
@@ -625,14 +627,19 @@ TEST_F(Corrida, EvaluacionConservaLaGeometria) {
   EXPECT_GT(caso.ResCapMaxima, 0);
 
   in.CmbCorrelacion[kListaCapacidadMaxima] = 1;
-  uInundacion = -1;
-  ASSERT_TRUE(Ejecutar().Completa());
-  EXPECT_EQ(caso.ResCapMaxima, -1);
-  EXPECT_TRUE(
-      Contiene("Capacidad máxima de operación (Kister-Gill): No se puede determinar la "
-               "capacidad máxima de operación: es el 95 % de la velocidad de inundación, "
-               "que no se pudo determinar"))
-      << ::testing::PrintToString(p.Mensajes());
+  for (double u : {-1.0, 0.0}) {
+    SCOPED_TRACE(u);
+    uInundacion = u;
+    const auto r = Ejecutar();
+    ASSERT_TRUE(r.Completa());
+    EXPECT_EQ(caso.ResCapMaxima, -1);
+    EXPECT_TRUE(r.conErrores);
+    EXPECT_TRUE(
+        Contiene("Capacidad máxima de operación (Kister-Gill): No se puede determinar la "
+                 "capacidad máxima de operación: es el 95 % de la velocidad de inundación, "
+                 "que no se pudo determinar"))
+        << ::testing::PrintToString(p.Mensajes());
+  }
 }
 
 // Rating's capacity by the flood pressure drop tries gas loads in the rated column: every trial
@@ -811,6 +818,74 @@ TEST_F(Corrida, CapacidadSobreLaInundacionDeLaFila) {
     EXPECT_NE(refusal->find("2.99 inH2O(60°F)/ft"), std::string::npos) << *refusal;
     EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
   }
+}
+
+// Every way the capacity by the flood pressure drop has no value, in a rating and in a design by
+// it, says why in one line under both its entries, the capacity's and the pressure drop's it
+// reads, never under the capacity's alone: a pressure drop that never reaches the flood pressure
+// drop (2.99 inH2O/ft here), one that reaches it only with a notice (off its chart), only above
+// 1.5 times the flooding row (0.2 m/s), one that gives no value at any load (the trial's own
+// notice follows), and a search that cannot run (an unknown difference scheme).
+TEST_F(Corrida, CapacidadSinValorNombraSusDosEntradas) {
+  const std::string nombre = "capacidad máxima de operación (Strigle-Rukovena con Billet-Schultes)";
+  const std::string negativa = "No se puede determinar la " + nombre + ": ";
+  const std::string alcanza =
+      negativa +
+      "Billet-Schultes alcanza la caída de presión de inundación de este empaque, 2.99 "
+      "inH2O(60°F)/ft (0.0244 Bar/m), sólo ";
+  struct Fila {
+    const char* nombre;
+    std::function<void()> preparar;
+    std::string linea;  // how the line begins
+  };
+  const auto caida = hid.CaidaPresion;
+  const Fila filas[] = {
+      {"beyond reach", [&] { c = 1e-12; },
+       negativa + "Billet-Schultes no alcanza la caída de presión de inundación de este empaque"},
+      {"off chart",
+       [&] {
+         hid.CaidaPresion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int i) {
+           e.mensajes.AgregarMensaje(kAvisoFueraDelGrafico);
+           return caida(e, punto, i);
+         };
+       },
+       alcanza + "fuera de su gráfico"},
+      {"above the flooding row", [&] { uInundacion = 0.2; }, alcanza + "a 0.3905405 m/s"},
+      {"no value at any load",
+       [&] {
+         hid.CaidaPresion = [](const EntornoCorrelacion& e, const PuntoOperacion&, int) {
+           e.mensajes.AgregarMensaje("sin valor");
+           return -1.0;
+         };
+       },
+       negativa + "Billet-Schultes no da caída de presión a ninguna carga de gas probada: "},
+      {"search that cannot run", [&] { p.contexto.configuracion.TipoDiferencia = 3; },
+       "Capacidad máxima de operación (Strigle-Rukovena con Billet-Schultes): No se puede "
+       "determinar la capacidad máxima de operación. "},
+  };
+  const auto base = hid;
+  for (const Fila& f : filas)
+    for (int16_t modo : {2, 1}) {
+      SCOPED_TRACE(std::string(f.nombre) + (modo == 2 ? ", rating" : ", design"));
+      hid = base;
+      c = 0.01;
+      uInundacion = 3.0;
+      p.contexto.configuracion = Configuracion{};
+      f.preparar();
+      in.ModoCalculo = modo;
+      in.CriterioDiseno = 2;
+      in.TxtDis[kDisCriterio] = "80";
+      in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+      const auto r = Ejecutar();
+      EXPECT_TRUE(modo == 1 || caso.ResCapMaxima == -1) << caso.ResCapMaxima;
+      EXPECT_TRUE(modo == 2 || !r.Completa());
+      const auto m = p.Mensajes();
+      EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                              [&](const std::string& t) { return t.starts_with(f.linea); }),
+                1)
+          << ::testing::PrintToString(m);
+      for (const auto& t : m) EXPECT_EQ(t.find("(Strigle-Rukovena)"), std::string::npos) << t;
+    }
 }
 
 // A loading velocity above the flooding velocity of the same run: a notice that gives both as
@@ -999,24 +1074,57 @@ TEST_F(Corrida, DisenoSinMetodo) {
   EXPECT_TRUE(llamadas.empty());
 }
 
-// A design that does not converge is a failure in the status with no results, no geometry.
+// A design that does not converge is a failure in the status with no results, no geometry: its
+// iteration ran out of steps (whose box shows), or could not run (an unknown difference scheme,
+// no steps), also the search for the maximum capacity by the flood pressure drop, whose end is
+// then the design's, not the capacity's.
 TEST_F(Corrida, DisenoSinConvergencia) {
-  p.contexto.configuracion.MaxIteraciones = 2;
-  in.ModoCalculo = 1;
-  in.CriterioDiseno = 0;
-  in.TxtDis[kDisCriterio] = "0.0001";
-  ResultadosViejos();
-  const auto r = Ejecutar();
-  EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
-  EXPECT_TRUE(SinResultados());
-  EXPECT_EQ(caso.AreaTransversal, 0);
-  EXPECT_EQ(caso.DiametroCalculo, 0);
-  EXPECT_EQ(caso.VolumenEmpaque, 0);
-  EXPECT_TRUE(Contiene(
-      prueba::AvisoDe(kDisenoCaidaPresion, "Billet-Schultes", kTextoDisenoSinConvergencia)));
-  EXPECT_EQ(p.Cajas().back(),
-            prueba::AvisoDe(kDisenoCaidaPresion, "Billet-Schultes", kTextoMaximoIteraciones));
-  EXPECT_NE(TextoEstado(r, p.contexto.mensajes).find("Sin resultados"), std::string::npos);
+  struct Fila {
+    const char* nombre;
+    void (*ajuste)(Configuracion&);
+    int16_t criterio;
+    const char* valor;
+    const char* diseno;   // the design's name
+    const char* entrada;  // and its entry
+    const char* caja;     // the iteration limit's box, named by the search that ran out
+  };
+  const Fila filas[] = {
+      {"pressure drop, iteration limit", [](Configuracion& c) { c.MaxIteraciones = 2; }, 0,
+       "0.0001", kDisenoCaidaPresion, "Billet-Schultes", kDisenoCaidaPresion},
+      {"capacity, iteration limit", [](Configuracion& c) { c.MaxIteraciones = 2; }, 2, "80",
+       kDisenoCapacidad, "Strigle-Rukovena con Billet-Schultes", kResultadoCapacidad},
+      {"capacity, unknown difference scheme", [](Configuracion& c) { c.TipoDiferencia = 3; }, 2,
+       "80", kDisenoCapacidad, "Strigle-Rukovena con Billet-Schultes", nullptr},
+      {"capacity, no steps", [](Configuracion& c) { c.NumeroPasos = 0; }, 2, "80", kDisenoCapacidad,
+       "Strigle-Rukovena con Billet-Schultes", nullptr},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    p.contexto.configuracion = Configuracion{};
+    f.ajuste(p.contexto.configuracion);
+    p.notificador.avisos.clear();
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = f.criterio;
+    in.TxtDis[kDisCriterio] = f.valor;
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+    ResultadosViejos();
+    const auto r = Ejecutar();
+    EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Sin resultados: el diseño no converge ");
+    EXPECT_EQ(caso.ResCapMaxima, 0);
+    if (f.criterio == 0) {
+      EXPECT_TRUE(SinResultados());
+    }
+    EXPECT_EQ(caso.AreaTransversal, 0);
+    EXPECT_EQ(caso.DiametroCalculo, 0);
+    EXPECT_EQ(caso.VolumenEmpaque, 0);
+    EXPECT_TRUE(Contiene(prueba::AvisoDe(f.diseno, f.entrada, kTextoDisenoSinConvergencia)))
+        << ::testing::PrintToString(p.Mensajes());
+    if (f.caja) {
+      ASSERT_FALSE(p.Cajas().empty());
+      EXPECT_EQ(p.Cajas().back(), prueba::AvisoDe(f.caja, f.entrada, kTextoMaximoIteraciones));
+    }
+  }
 }
 
 // Each run starts without results: a capacity of a rating run does not survive a later
