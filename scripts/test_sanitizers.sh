@@ -22,11 +22,26 @@ scripts/build.sh build-asan \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 
 jobs="${JOBS:-$(nproc)}"
-if ! ctest --test-dir build-asan --output-on-failure -j"$jobs"; then
+salida=$(mktemp)
+trap 'rm -f "$salida"' EXIT
+if ! ctest --test-dir build-asan --output-on-failure -j"$jobs" | tee "$salida"; then
   # Qt is built without frame pointers, so the fast unwinder stops a leak's stack inside Qt.
   # The slow one (four times the run's time) reaches our code: only the failed tests rerun.
   echo "Rerunning the failed tests with whole stacks in the reports"
-  ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
-    ctest --test-dir build-asan --rerun-failed --output-on-failure -j"$jobs" || true
+  if ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+    ctest --test-dir build-asan --rerun-failed --output-on-failure -j"$jobs"; then
+    # LeakSanitizer's own tracer can crash while it stops the threads of a test that passed
+    # ("Tracer caught signal 11", reading the dynamic TLS of a library a Qt plugin loaded,
+    # libjpeg's), a fault of the sanitizer that the heap's layout decides, not a report. A run
+    # whose every failure was that, and whose failed tests rerun clean, passes; any report
+    # (an error, a leak, undefined behaviour) fails it, as does a test that fails again.
+    fallidos=$(grep -cE '\*\*\*(Failed|Timeout|Exception)' "$salida" || true)
+    trazador=$(grep -c '^Tracer caught signal' "$salida" || true)
+    if [ "$fallidos" -gt 0 ] && [ "$trazador" -ge "$fallidos" ] &&
+      ! grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error:' "$salida"; then
+      echo "Only LeakSanitizer's tracer failed ($trazador times), and the tests rerun clean"
+      exit 0
+    fi
+  fi
   exit 1
 fi
