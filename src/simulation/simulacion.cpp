@@ -116,6 +116,12 @@ class Corrida {
   // The design by flooding: a design's by its criterion, or, given the capacity entry, the
   // maximum operating capacity's.
   ResultadoDiseno DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad = nullptr);
+  // The chosen flooding velocity of a column of cross-section A being sized: a trial of the
+  // designs by flooding (the dispatcher works out the holdup of the entries that read it).
+  double InundacionEnArea(const EntornoCorrelacion& e, double A) const {
+    return correlaciones_.Inundacion(e, Punto(A, DiametroDeArea(A), kSinRetencion),
+                                     Lista(kListaInundacion), Lista(kListaRetencion));
+  }
   // The name of that design: by its criterion, or the maximum operating capacity's.
   std::string RotuloDisenoInundacion(const EntradaCapacidad* capacidad) const {
     const std::string_view inundacion = Nombre(kListaInundacion);
@@ -427,15 +433,12 @@ bool Corrida::DisenaPorInundacion(const EntradaCapacidad& capacidad) {
   NotificadorRegistro cajas;
   const EntornoCorrelacion aparte{entorno_.ajustes, entorno_.CarpetaRedes, avisos, cajas,
                                   entorno_.actualizaciones};
-  const double fraccion = capacidad.fraccionInundacion * caso_.AproximacionMOC;
   const ResultadoDiseno r = ConAvisosDelAreaFinal(
-      aparte,
-      [&](const EntornoCorrelacion& e, double A) {
-        return correlaciones_.Inundacion(e, Punto(A, DiametroDeArea(A), kSinRetencion),
-                                         Lista(kListaInundacion), Lista(kListaRetencion));
-      },
+      aparte, [&](const auto& e, double A) { return InundacionEnArea(e, A); },
       [&](const EnsayoArea& ensayo) {
-        return DisenarPorInundacion(aparte, extremo_.QG, fraccion, ensayo, AreaMinima());
+        return DisenarPorInundacion(aparte, extremo_.QG,
+                                    capacidad.fraccionInundacion * caso_.AproximacionMOC, ensayo,
+                                    AreaMinima());
       });
   return r.Convergido() && r.area > 0 && Finito(DiametroDeArea(r.area));
 }
@@ -499,12 +502,7 @@ ResultadoDiseno Corrida::DisenoInundacion(double fraccion, const EntradaCapacida
   // The notices of a trial describe the column of its area: a range notice of an area the
   // search left would flag a flooding velocity that lies within range.
   return ConAvisosDelFinal(
-      rotulos,
-      [&](const auto& entorno, double A) {
-        // The flooding dispatcher works out the holdup of the entries that read it.
-        return correlaciones_.Inundacion(entorno, Punto(A, DiametroDeArea(A), kSinRetencion),
-                                         Lista(kListaInundacion), Lista(kListaRetencion));
-      },
+      rotulos, [&](const auto& entorno, double A) { return InundacionEnArea(entorno, A); },
       [&](const auto& entorno, const auto& ensayo) {
         return DisenarPorInundacion(entorno, extremo_.QG, fraccion, ensayo, AreaMinima());
       });
