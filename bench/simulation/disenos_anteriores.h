@@ -10,6 +10,9 @@
 
 namespace velumbra::anterior {
 
+// The line the former search listed when it found no area.
+inline constexpr const char* kTextoSinCaidaPresion = "No se puede determinar la caída de presión";
+
 ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
                                        double objetivo,
                                        const std::function<double(double A)>& caidaPresion,

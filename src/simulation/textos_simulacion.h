@@ -28,7 +28,6 @@ inline constexpr const char* kTextoSinTemperaturaGas =
     "algunas propiedades.";
 inline constexpr const char* kTextoSinInundacion =
     "No se puede determinar la velocidad de inundación";
-inline constexpr const char* kTextoSinCaidaPresion = "No se puede determinar la caída de presión";
 inline constexpr const char* kTextoMaximoIteraciones =
     "Se ha completado el máximo número de iteraciones\rImposible lograr convergencia";
 inline constexpr const char* kTextoDisenoSinConvergencia =

@@ -768,7 +768,9 @@ TEST_F(Corrida, CapacidadSobreInundacion) {
     uInundacion = 0.2;
     const auto r = Ejecutar();
     EXPECT_EQ(r.estado, modo == 2 ? EstadoSimulacion::kCompleta : EstadoSimulacion::kSinCapacidad);
-    if (modo == 2) EXPECT_EQ(caso.ResCapMaxima, -1);
+    if (modo == 2) {
+      EXPECT_EQ(caso.ResCapMaxima, -1);
+    }
     const auto m = p.Mensajes();
     EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& t) {
       return t.starts_with(
