@@ -1132,7 +1132,9 @@ TEST_F(Corrida, DisenoSinConvergencia) {
 // Each end of a design that sizes no column, in a run: its state, its status line and its one
 // line under the design's name. Synthetic correlations (ΔP = 0.01/A², uFl = 3 m/s, QG = 0.25
 // m³/s) fail where each row says: a value missing at every load, no value at any area, the
-// liquid flooding every area a double holds, or only the few a tiny gas flow's search reaches
+// liquid flooding every area a double holds (a design by flooding; a design by the pressure drop
+// whose every area lies past ten times the flood pressure drop has a state of its own), or only
+// the few a tiny gas flow's search reaches
 // (0.25e-300 m³/s: 256 trials past its slowest gas stay far below the largest double), a band
 // without values where the target lies, and every value below the target (a pressure drop that
 // never passes 0.003 bar/m: beyond reach).
@@ -1158,6 +1160,10 @@ TEST_F(Corrida, CadaFinDeUnDisenoSinColumna) {
     return -1.0;
   };
   // Around the root of 80 %, 0.104 m².
+  auto masDeDiezVeces = [](const EntornoCorrelacion& e, double) {
+    AnotarCausa(e, CausaFallo::kSobreCaidaMaxima);
+    return -1.0;
+  };
   auto banda = [](const EntornoCorrelacion&, double A) { return A > 0.05 && A < 0.2 ? -1 : 1 / A; };
   const Fila filas[] = {
       {"missing value", 0, "0.004", "0.25", dato, EstadoSimulacion::kDisenoSinDatos,
@@ -1166,6 +1172,10 @@ TEST_F(Corrida, CadaFinDeUnDisenoSinColumna) {
        "Sin resultados: la correlación de diseño no da resultado ", kTextoDisenoSinResultado},
       {"flooded at every area", 1, "80", "0.25", liquido, EstadoSimulacion::kDisenoInundado,
        "Sin resultados: la columna se inunda con cualquier diámetro ",
+       "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de "},
+      {"pressure drop past ten times the flood's at every area", 0, "0.004", "0.25",
+       masDeDiezVeces, EstadoSimulacion::kCaidaMaximaInundada,
+       "Sin resultados: a la caída de presión indicada la columna se inunda ",
        "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de "},
       {"flooded at the areas tried", 1, "80", "0.25e-300", liquido,
        EstadoSimulacion::kDisenoInundadoEnLasProbadas,
