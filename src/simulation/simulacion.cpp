@@ -25,6 +25,7 @@
 #include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 #include "simulation/lectura_caso.h"
+#include "simulation/lineas_pagina.h"
 #include "simulation/textos_simulacion.h"
 
 namespace velumbra {
@@ -825,6 +826,15 @@ ResultadoSimulacion Corrida::Ejecutar() {
     estado = EstadoSimulacion::kDisenoFallido;
   }
   Terminar();
+  // Every cell of the results page that reads "Error" says why.
+  if (estado == EstadoSimulacion::kCompleta)
+    for (const std::string& linea :
+         LineasPaginaResultados(caso_, ctx_.unidades, entrada_.separador, ctx_.mensajes,
+                                {RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion)),
+                                 Rotulo(kResultadoCarga, Nombre(kListaCarga)),
+                                 Rotulo(kResultadoMojado, Nombre(kListaMojado)),
+                                 [this](double v) { return TextoVelocidad(v); }}))
+      Mensaje(linea);
   return Fin(estado);
 }
 
