@@ -15,6 +15,7 @@
 #include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/mojado_minimo.h"
+#include "model/ascii.h"
 #include "model/avisos.h"
 #include "model/avisos_correlacion.h"
 #include "properties/alcance_tension.h"
@@ -718,6 +719,71 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
       ASSERT_TRUE(celdas.at("E48").EsNumero());
       EXPECT_NEAR(celdas.at("E48").Numero(), 1.92, 0.005 * 1.92);
     }
+  }
+}
+
+// The README's first case on the two shipped packings with only a dry packing factor (Perry's
+// Chemical Engineers' Handbook, 7th ed., table 14-13: Fpd 899 1/ft for ceramic Berl saddles
+// 6 mm, 187 for ceramic Intalox saddles 13 mm), rated with Strigle-Rukovena's capacity: its
+// flood pressure drop is 0.119·Fpd^0.7, 13.9 and 4.63 in H2O/ft, the one Robbins' pressure drop
+// is bounded by. Robbins' line took it from the dry factor while the capacity's line said the
+// packing factor was unknown; now no line calls the factor unknown where another takes the dry
+// one, every line quoting that flood pressure drop says where it comes from, and where the
+// capacity has no value its line says why under its name. A pressure-drop entry that reads the
+// wet factor alone (Eckert) says so under the capacity, and no line takes the dry factor.
+TEST(PrimerCaso, CapacidadConElFactorSecoDelEmpaque) {
+  struct Fila {
+    int codigo;
+    double Fpd;  // 1/ft
+    const char* diametro;
+    int caida;
+    bool capacidad;  // a capacity; else its line says why
+    bool seco;       // a line takes the dry factor
+  };
+  const Fila filas[] = {
+      {96, 899, "1", kDpRobbins, true, false},  {96, 899, "0.5", kDpRobbins, false, true},
+      {102, 187, "1", kDpRobbins, false, true}, {102, 187, "0.5", kDpRobbins, false, true},
+      {96, 899, "1", kDpEckert, false, false},  {102, 187, "0.5", kDpEckert, false, false}};
+  prueba::ContextosPorEmpaque contextos(true);
+  auto contiene = [](const std::string& t, const char* s) { return t.find(s) != t.npos; };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(std::to_string(f.codigo) + " at D " + f.diametro + " m, entry " +
+                 std::to_string(f.caida));
+    prueba::ContextoPrueba& p = contextos.Contexto(f.codigo);
+    const ModeloCaso& caso = p.contexto.caso;
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.TxtDis[kDisDiametro] = f.diametro;
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+    in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(f.caida);
+    ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
+    // Three digits, as the lines quote it.
+    EXPECT_NEAR(caso.ResCaidaInundacion, 0.119 * std::pow(f.Fpd, 0.7),
+                5e-3 * caso.ResCaidaInundacion);
+    const auto m = p.Mensajes();
+    const bool seco = std::any_of(m.begin(), m.end(), [&](const std::string& t) {
+      return contiene(t, "factor de empaque seco");
+    });
+    for (const auto& t : m) {
+      std::string minusculas = t;
+      for (char& c : minusculas) c = MinusculaAscii(c);
+      if (seco) EXPECT_FALSE(contiene(minusculas, "factor de empaque desconocido")) << t;
+      if (contiene(t, "caída de presión de inundación de este empaque, "))
+        EXPECT_TRUE(contiene(t, ", tomada de su factor de empaque seco a falta del húmedo")) << t;
+    }
+    EXPECT_EQ(seco, f.seco) << ::testing::PrintToString(m);
+    if (f.capacidad) {
+      EXPECT_GT(caso.ResCapMaxima, 0);
+      continue;
+    }
+    EXPECT_EQ(caso.ResCapMaxima, -1);
+    EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                            [](const std::string& t) {
+                              return t.starts_with(
+                                  "No se puede determinar la capacidad máxima de operación "
+                                  "(Strigle-Rukovena con ");
+                            }),
+              1)
+        << ::testing::PrintToString(m);
   }
 }
 
