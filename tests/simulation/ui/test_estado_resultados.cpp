@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QLocale>
 #include <QTabBar>
@@ -12,6 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -137,6 +139,22 @@ class EstadoResultadosTest : public ::testing::TestWithParam<const char*> {
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina - 1).center());
     return FilasTextoPagina(v->Vista()->Resultados()->Panel()->Elementos());
   }
+  // A picture of the main window for a look when asked: VELUMBRA_CAPTURAS=<folder>.
+  void Captura(const QString& nombre) {
+    if (const char* capturas = std::getenv("VELUMBRA_CAPTURAS"))
+      marco->grab().save(QDir(QString::fromLocal8Bit(capturas))
+                             .filePath(nombre + QLatin1Char('-') + QString::fromLatin1(GetParam()) +
+                                       QStringLiteral(".png")));
+  }
+  // The errors list shown, as a click on its node in the case tree shows it.
+  void MostrarListado(frmDocument* v) {
+    ArbolCaso* arbol = v->Vista()->Arbol();
+    QTreeWidgetItem* nodo = arbol->Nodo(kNodoErrores);
+    ASSERT_NE(nodo, nullptr);
+    arbol->scrollToItem(nodo);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+    EXPECT_EQ(v->Vista()->PaginaMostrada(), kPagErrores);
+  }
   // The errors list as the case window shows it.
   std::vector<std::string> Listados(frmDocument* v) {
     std::vector<std::string> l;
@@ -210,6 +228,7 @@ TEST_P(EstadoResultadosTest, AlturaQueLaPaginaNoMuestra) {
       continue;
     }
     EXPECT_EQ(Estado(), "Resultados con errores");
+    if (c.volumen) Captura(QStringLiteral("altura-%1").arg(c.altura));
     EXPECT_TRUE(Contiene(filas, "Altura, m, Error")) << ::testing::PrintToString(filas);
     EXPECT_EQ(Contiene(filas, "Volumen Total, m³, Error"), c.volumen)
         << ::testing::PrintToString(filas);
@@ -219,6 +238,8 @@ TEST_P(EstadoResultadosTest, AlturaQueLaPaginaNoMuestra) {
     });
     EXPECT_EQ(volumen, c.volumen ? 1 : 0) << ::testing::PrintToString(lineas);
     EXPECT_EQ(lineas.size(), c.volumen ? 2u : 1u) << ::testing::PrintToString(lineas);
+    MostrarListado(v);
+    if (c.volumen) Captura(QStringLiteral("altura-%1-listado").arg(c.altura));
     Cerrar();
   }
 }
@@ -242,6 +263,7 @@ TEST_P(EstadoResultadosTest, RegimenSinVelocidadDeCarga) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(Estado(), "Resultados con errores");
   const auto filas = Filas(v, kPaginaHidraulica);
+  Captura(QStringLiteral("regimen"));
   EXPECT_TRUE(Contiene(filas, "Régimen de Flujo, Error")) << ::testing::PrintToString(filas);
   const auto lineas = Listados(v);
   const auto regimen = std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) {
@@ -253,6 +275,8 @@ TEST_P(EstadoResultadosTest, RegimenSinVelocidadDeCarga) {
       "velocidad de carga (Billet-Schultes) no se pudo determinar: Constante de Billet-Schultes "
       "para evaluar la condición de carga desconocida"))
       << *regimen;
+  MostrarListado(v);
+  Captura(QStringLiteral("regimen-listado"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EstadoResultadosTest, ::testing::Values("en_US", "es_ES"),
