@@ -13,8 +13,9 @@ namespace velumbra {
 // capacity entry "Strigle-Rukovena" takes the capacity, 0.119·Fp^0.7 in H2O/ft
 // (CaidaPresionInundacionCapacidad) from the wet packing factor Fp in 1/ft. A packing with only
 // a dry packing factor (published for some small ceramic saddles) takes it from that one: the
-// pressure-drop entry that reads it (Robbins) is bounded too, and the lines quoting that flood
-// pressure drop say which factor it came from. The capacity keeps to the wet factor.
+// pressure-drop entry that reads it (Robbins) is bounded too, the capacity is taken at it, and
+// the lines quoting that flood pressure drop say which factor it came from. This is its one
+// definition: the bound, the capacity and their lines read it here.
 
 // Past flooding the pressure drop of a bed climbs steeply, but a few times the flood pressure
 // drop is already a column full of liquid: no bed was measured at ten times it. A correlation

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "hydraulics/valores_empaque.h"
+#include "model/datos_empaque.h"
 
 namespace velumbra {
 
@@ -14,11 +15,12 @@ inline constexpr const char* kAvisoFactorCapacidad =
 // chosen pressure-drop or flooding correlation, as the entry says.
 struct EntradaCapacidad {
   std::string_view nombre;
-  ValoresEmpaque empaque{};
-  // The pressure drop at flooding (inches of water per foot) at which the gas velocity of the
-  // chosen pressure-drop correlation is the capacity; none for an entry that takes a fraction
-  // of the flooding velocity.
-  double (*caidaInundacion)(const LecturaEmpaque&) = nullptr;
+  // The flood pressure drop of the packing (inches of water per foot) at which the gas velocity
+  // of the chosen pressure-drop correlation is the capacity, nothing where the packing lacks what
+  // it needs; none for an entry that takes a fraction of the flooding velocity.
+  std::optional<double> (*caidaInundacion)(const DatosEmpaque&) = nullptr;
+  // The notice where the packing has no flood pressure drop.
+  const char* avisoSinCaida = nullptr;
   // The capacity as a fraction of the gas velocity at flooding.
   double fraccionInundacion = 0;
 };

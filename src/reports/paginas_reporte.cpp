@@ -41,15 +41,66 @@ class Pagina {
   }
   void Valor(int x, int y, const ValorReporte& v) { Texto(x, y, TextoImpreso(v, separador)); }
 
+  // A number by rule N (conFallo: rule E), the cell noted where it reads "Error".
+  ValorReporte Numero(const std::string& fila, int corriente, std::string unidad,
+                      Conversion conversion, double almacenado, bool conFallo) {
+    if (auto m = MotivoSinNumero(unidades, conversion, almacenado, conFallo)) {
+      std::string interna = UnidadDeLaConversion(conversion, unidad);
+      Anotar({pagina, fila, corriente, std::move(unidad), *m, almacenado, std::move(interna),
+              EnUnidadElegida(unidades, conversion, almacenado)});
+    }
+    return conFallo ? ReglaNumeroConFallo(unidades, conversion, almacenado)
+                    : ReglaNumero(unidades, conversion, almacenado);
+  }
+  ValorReporte Porcentaje(const std::string& fila, double fraccion) {
+    if (auto m = MotivoSinPorcentaje(fraccion))
+      Anotar({pagina, fila, -1, "%", *m, fraccion, "", 100 * fraccion});
+    return ReglaPorcentaje(fraccion, separador);
+  }
+  ValorReporte Empaque(const std::string& fila, const std::string& unidad, const Variante& campo) {
+    if (auto m = MotivoSinEmpaque(campo))
+      Anotar({pagina, fila, -1, unidad, *m, *campo.Numero(), unidad, *campo.Numero()});
+    return ReglaEmpaque(campo, separador);
+  }
+
   const TablasUnidades& unidades;
   char separador;
   const MedidaTexto& medida;
   std::vector<ElementoPagina> items;
+  int pagina = 0;
+  // Where the cells that read "Error" are noted; none while a page is only drawn.
+  std::vector<CeldaSinNumero>* sinNumero = nullptr;
+
+ private:
+  // The internal unit of a value converted so (unidad: the one shown, for no conversion).
+  std::string UnidadDeLaConversion(Conversion conversion, const std::string& unidad) const {
+    switch (conversion.tipo) {
+      case Conversion::Tipo::kCategoria:
+      case Conversion::Tipo::kTemperatura:
+        return UnidadInterna(unidades, conversion.categoria);
+      case Conversion::Tipo::kPresionPorLongitud:
+        return UnidadInterna(unidades, kCatPresion) + "/" + UnidadInterna(unidades, kCatLongitud);
+      case Conversion::Tipo::kNinguna:
+        break;
+    }
+    return unidad;
+  }
+  void Anotar(CeldaSinNumero celda) {
+    if (sinNumero) sinNumero->push_back(std::move(celda));
+  }
 };
 
 constexpr int kXEtiqueta = 150;
 
 int Fila(int yBloque, int i) { return yBloque + i * kSeparacionFilas; }
+
+// The unit of a row of page 1. The molecular weight has no unit category; its unit is the one
+// the workbook prints.
+std::string UnidadFila(const Pagina& p, Conversion conversion) {
+  return conversion.tipo == Conversion::Tipo::kNinguna
+             ? std::string(kUnidadPesoMolecular)
+             : UnidadElegida(p.unidades, conversion.categoria);
+}
 
 void Pagina1(const ModeloCaso& c, Pagina& p) {
   struct FilaCorrientes {
@@ -80,8 +131,10 @@ void Pagina1(const ModeloCaso& c, Pagina& p) {
   for (int k = 0; k < kNumCorrientes; ++k) {
     double masAncho = 0;
     for (std::size_t i = 0; i < kFilas; ++i) {
-      numeros[i][k] = TextoImpreso(
-          ReglaNumeroConFallo(p.unidades, filas[i].conversion, filas[i].valores[k]), p.separador);
+      numeros[i][k] =
+          TextoImpreso(p.Numero(filas[i].etiqueta, k, UnidadFila(p, filas[i].conversion),
+                                filas[i].conversion, filas[i].valores[k], true),
+                       p.separador);
       if (p.medida) masAncho = std::max(masAncho, p.medida(numeros[i][k]));
     }
     const int ancho = static_cast<int>(std::ceil(masAncho)) + 2 * kMargenColumnaCorriente;
@@ -109,11 +162,7 @@ void Pagina1(const ModeloCaso& c, Pagina& p) {
     const FilaCorrientes& f = filas[i];
     const int y = Fila(600, static_cast<int>(i));
     p.Texto(kXEtiqueta, y, f.etiqueta);
-    // The molecular weight has no unit category; its unit is the one the workbook prints.
-    p.Texto(1600, y,
-            f.conversion.tipo == Conversion::Tipo::kNinguna
-                ? std::string(kUnidadPesoMolecular)
-                : UnidadElegida(p.unidades, f.conversion.categoria));
+    p.Texto(1600, y, UnidadFila(p, f.conversion));
     for (int k = 0; k < kNumCorrientes; ++k)
       p.Texto(linea[k] + kMargenColumnaCorriente, y, std::move(numeros[i][k]));
   }
@@ -147,9 +196,10 @@ void Pagina2(const ModeloCaso& c, Pagina& p) {
   for (const auto& f : geometria) {
     const int y = Fila(300, i++);
     p.Texto(kXEtiqueta, y, f.etiqueta);
-    p.Texto(kXUnidad, y, UnidadElegida(p.unidades, f.categoria));
+    const std::string unidad = UnidadElegida(p.unidades, f.categoria);
+    p.Texto(kXUnidad, y, unidad);
     p.Valor(kXValor, y,
-            ReglaNumeroConFallo(p.unidades, Conversion::DeCategoria(f.categoria), f.valor));
+            p.Numero(f.etiqueta, -1, unidad, Conversion::DeCategoria(f.categoria), f.valor, true));
   }
   // The packing record's values as stored, beside the internal units they are held in.
   struct FilaEmpaque {
@@ -170,9 +220,10 @@ void Pagina2(const ModeloCaso& c, Pagina& p) {
   for (const auto& f : empaque) {
     const int y = Fila(2350, i++);
     p.Texto(kXEtiqueta, y, f.etiqueta);
-    if (f.categoriaInterna >= 0)
-      p.Texto(kXUnidad, y, UnidadInterna(p.unidades, f.categoriaInterna));
-    p.Valor(kXValor, y, ReglaEmpaque(c.Empaque[f.ranura], p.separador));
+    const std::string unidad =
+        f.categoriaInterna >= 0 ? UnidadInterna(p.unidades, f.categoriaInterna) : std::string();
+    if (f.categoriaInterna >= 0) p.Texto(kXUnidad, y, unidad);
+    p.Valor(kXValor, y, p.Empaque(f.etiqueta, unidad, c.Empaque[f.ranura]));
   }
 }
 
@@ -194,13 +245,15 @@ void Pagina3(const ModeloCaso& c, Pagina& p) {
   p.Texto(kXEtiqueta, Fila(300, 0), "Máxima Caída de Presión");
   p.Texto(kXUnidad, Fila(300, 0), presionLongitud);
   p.Valor(kXValor, Fila(300, 0),
-          ReglaNumero(u, Conversion::PresionPorLongitud(), c.CaidaPresionMax));
+          p.Numero("Máxima Caída de Presión", -1, presionLongitud, Conversion::PresionPorLongitud(),
+                   c.CaidaPresionMax, false));
   p.Texto(kXEtiqueta, Fila(300, 1), "Aproximación a la Inundación");
   p.Texto(kXUnidad, Fila(300, 1), "%");
-  p.Valor(kXValor, Fila(300, 1), ReglaPorcentaje(c.AproximacionInundacion, p.separador));
+  p.Valor(kXValor, Fila(300, 1),
+          p.Porcentaje("Aproximación a la Inundación", c.AproximacionInundacion));
   p.Texto(kXEtiqueta, Fila(300, 2), "Aproximación a la MOC");
   p.Texto(kXUnidad, Fila(300, 2), "%");
-  p.Valor(kXValor, Fila(300, 2), ReglaPorcentaje(c.AproximacionMOC, p.separador));
+  p.Valor(kXValor, Fila(300, 2), p.Porcentaje("Aproximación a la MOC", c.AproximacionMOC));
 
   // Results block.
   constexpr int y0 = 1600;
@@ -209,7 +262,8 @@ void Pagina3(const ModeloCaso& c, Pagina& p) {
   p.Texto(kXEtiqueta, Fila(y0, 1), "Caída de Presión/Altura");
   p.Texto(kXUnidad, Fila(y0, 1), presionLongitud);
   p.Valor(kXValor, Fila(y0, 1),
-          ReglaNumeroConFallo(u, Conversion::PresionPorLongitud(), c.ResCaidaPresion));
+          p.Numero("Caída de Presión/Altura", -1, presionLongitud, Conversion::PresionPorLongitud(),
+                   c.ResCaidaPresion, true));
   p.Texto(kXEtiqueta, Fila(y0, 2), "Caída Total de Presión");
   p.Texto(kXEtiqueta, Fila(y0, 3), "Caída de Presión en Inundación");
   struct FilaVelocidad {
@@ -226,19 +280,19 @@ void Pagina3(const ModeloCaso& c, Pagina& p) {
   for (const auto& f : velocidades) {
     const int y = Fila(y0, i++);
     p.Texto(kXEtiqueta, y, f.etiqueta);
-    p.Texto(kXUnidad, y, UnidadElegida(u, kCatVelocidad));
-    p.Valor(kXValor, y, ReglaNumeroConFallo(u, Conversion::DeCategoria(kCatVelocidad), f.valor));
+    const std::string unidad = UnidadElegida(u, kCatVelocidad);
+    p.Texto(kXUnidad, y, unidad);
+    p.Valor(
+        kXValor, y,
+        p.Numero(f.etiqueta, -1, unidad, Conversion::DeCategoria(kCatVelocidad), f.valor, true));
   }
   p.Texto(kXEtiqueta, Fila(y0, i), "Retención de líquido");
-  p.Valor(kXValor, Fila(y0, i), ReglaNumeroConFallo(u, Conversion::Ninguna(), c.ResRetencion));
+  p.Valor(kXValor, Fila(y0, i),
+          p.Numero("Retención de líquido", -1, "", Conversion::Ninguna(), c.ResRetencion, true));
 }
 
-}  // namespace
-
-std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
-                                          const TablasUnidades& unidades, char separadorDecimal,
-                                          const MedidaTexto& medida) {
-  Pagina p(unidades, separadorDecimal, medida);
+void Dibujar(int pagina, const ModeloCaso& caso, Pagina& p) {
+  p.pagina = pagina;
   switch (pagina) {
     case 1:
       Pagina1(caso, p);
@@ -252,7 +306,28 @@ std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
     default:
       break;
   }
+}
+
+}  // namespace
+
+std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
+                                          const TablasUnidades& unidades, char separadorDecimal,
+                                          const MedidaTexto& medida) {
+  Pagina p(unidades, separadorDecimal, medida);
+  Dibujar(pagina, caso, p);
   return std::move(p.items);
+}
+
+std::vector<CeldaSinNumero> CeldasSinNumero(const ModeloCaso& caso,
+                                            const TablasUnidades& unidades) {
+  std::vector<CeldaSinNumero> celdas;
+  const MedidaTexto sinMedida;
+  for (int pagina = 1; pagina <= kPaginasReporte; ++pagina) {
+    Pagina p(unidades, '.', sinMedida);
+    p.sinNumero = &celdas;
+    Dibujar(pagina, caso, p);
+  }
+  return celdas;
 }
 
 int AnchoPagina(const std::vector<ElementoPagina>& elementos) {

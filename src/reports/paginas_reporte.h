@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/modelo_caso.h"
 #include "model/unidades.h"
+#include "reports/reglas_valor.h"
 
 namespace velumbra {
 
@@ -69,6 +71,24 @@ struct ElementoPagina {
 std::vector<ElementoPagina> PaginaReporte(int pagina, const ModeloCaso& caso,
                                           const TablasUnidades& unidades, char separadorDecimal,
                                           const MedidaTexto& medida = {});
+
+// A cell of a report page that reads "Error" for its value, and why: the pages' own rules
+// decide, so that a run can tell every cell its results page cannot show.
+struct CeldaSinNumero {
+  int pagina = 0;
+  std::string fila;    // the row's caption as the page shows it ("Altura")
+  int corriente = -1;  // page 1: the stream of the cell's column; −1 on the other pages
+  std::string unidad;  // the unit the page shows beside it ("%" for a percentage; "" for none)
+  SinNumero motivo = SinNumero::kFallido;
+  double almacenado = 0;           // the case's value, in its internal unit:
+  std::string unidadInterna;       // that unit ("" for none, or a fraction)
+  std::optional<double> mostrado;  // the value in the unit shown, where the unit converts
+  bool operator==(const CeldaSinNumero&) const = default;
+};
+
+// Every cell of pages 1 to 3 whose value reads "Error", in page order and, on a page, in the
+// order it draws them. The flow regime is no number: ClasificarRegimen tells its "Error".
+std::vector<CeldaSinNumero> CeldasSinNumero(const ModeloCaso& caso, const TablasUnidades& unidades);
 
 // The width of the page the items draw, in twips: its frame's right edge, at least
 // kAnchoPaginaReporte.

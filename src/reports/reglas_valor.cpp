@@ -24,9 +24,13 @@ bool FactorUsable(const TablasUnidades& unidades, int categoria) {
   return f != 0 && std::isfinite(f);
 }
 
-std::optional<float> Simple(double x) {
-  if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(x);
+// Whether a number, in the unit shown, fits a cell: seven significant digits of a normal
+// single. A subnormal single keeps fewer digits than the cell prints, and a smaller number
+// rounds to 0: neither is the value.
+std::optional<SinNumero> FueraDeCelda(double x) {
+  if (!(std::fabs(x) <= std::numeric_limits<float>::max())) return SinNumero::kGrande;
+  if (x != 0 && std::fabs(x) < std::numeric_limits<float>::min()) return SinNumero::kPequeno;
+  return std::nullopt;
 }
 
 const std::string kVacia;
@@ -43,34 +47,62 @@ std::string TextoImpreso(const ValorReporte& valor, char separadorDecimal) {
   return valor.Texto();
 }
 
-std::optional<float> Convertir(const TablasUnidades& unidades, Conversion conversion,
-                               double almacenado) {
+std::optional<double> EnUnidadElegida(const TablasUnidades& unidades, Conversion conversion,
+                                      double almacenado) {
   switch (conversion.tipo) {
     case Conversion::Tipo::kNinguna:
-      return Simple(almacenado);
-    case Conversion::Tipo::kCategoria: {
+      return almacenado;
+    case Conversion::Tipo::kCategoria:
       if (!FactorUsable(unidades, conversion.categoria)) return std::nullopt;
-      return Simple(AMostrado(unidades, conversion.categoria, almacenado));
-    }
+      return AMostrado(unidades, conversion.categoria, almacenado);
     case Conversion::Tipo::kTemperatura: {
       const int16_t u = unidades.UnidadActual[kCatTemperatura];
       if (u < 0 || u > 3) return std::nullopt;  // no temperature unit to convert to
-      return Simple(AMostrado(unidades, kCatTemperatura, almacenado));
+      return AMostrado(unidades, kCatTemperatura, almacenado);
     }
-    case Conversion::Tipo::kPresionPorLongitud: {
+    case Conversion::Tipo::kPresionPorLongitud:
       if (!FactorUsable(unidades, kCatPresion) || !FactorUsable(unidades, kCatLongitud))
         return std::nullopt;
-      return Simple(AMostrado(unidades, kCatPresionPorLongitud, almacenado));
-    }
+      return AMostrado(unidades, kCatPresionPorLongitud, almacenado);
   }
+  return std::nullopt;
+}
+
+std::optional<float> Convertir(const TablasUnidades& unidades, Conversion conversion,
+                               double almacenado) {
+  const auto x = EnUnidadElegida(unidades, conversion, almacenado);
+  if (!x || FueraDeCelda(*x)) return std::nullopt;
+  return static_cast<float>(*x);
+}
+
+std::optional<SinNumero> MotivoSinNumero(const TablasUnidades& unidades, Conversion conversion,
+                                         double almacenado, bool conFallo) {
+  if (conFallo && almacenado == -1) return SinNumero::kFallido;
+  if (almacenado == 0) return std::nullopt;
+  const auto x = EnUnidadElegida(unidades, conversion, almacenado);
+  if (!x) return SinNumero::kSinUnidad;
+  return FueraDeCelda(*x);
+}
+
+std::optional<SinNumero> MotivoSinPorcentaje(double fraccion) {
+  if (fraccion == 0) return std::nullopt;
+  const double porcentaje = 100 * fraccion;
+  if (auto m = FueraDeCelda(porcentaje); m == SinNumero::kGrande) return m;
+  // Two decimals: below half a hundredth it would read "0.00%".
+  if (std::fabs(porcentaje) < 0.005) return SinNumero::kPequeno;
+  return std::nullopt;
+}
+
+std::optional<SinNumero> MotivoSinEmpaque(const Variante& campo) {
+  if (const auto x = campo.Numero()) return FueraDeCelda(*x);
   return std::nullopt;
 }
 
 ValorReporte ReglaNumero(const TablasUnidades& unidades, Conversion conversion, double almacenado) {
   if (almacenado == 0) return ValorReporte::Texto(kTextoVacio);
-  const auto x = Convertir(unidades, conversion, almacenado);
-  if (!x) return ValorReporte::Texto(kTextoError);
-  return ValorReporte::Numero(*x);
+  if (MotivoSinNumero(unidades, conversion, almacenado, false))
+    return ValorReporte::Texto(kTextoError);
+  return ValorReporte::Numero(*Convertir(unidades, conversion, almacenado));
 }
 
 ValorReporte ReglaNumeroConFallo(const TablasUnidades& unidades, Conversion conversion,
@@ -81,11 +113,12 @@ ValorReporte ReglaNumeroConFallo(const TablasUnidades& unidades, Conversion conv
 
 ValorReporte ReglaPorcentaje(double fraccion, char separadorDecimal) {
   if (fraccion == 0) return ValorReporte::Texto(kTextoVacio);
-  if (!std::isfinite(fraccion)) return ValorReporte::Texto(kTextoError);
+  if (MotivoSinPorcentaje(fraccion)) return ValorReporte::Texto(kTextoError);
   return ValorReporte::Texto(FormatoPorcentaje(fraccion, separadorDecimal));
 }
 
 ValorReporte ReglaEmpaque(const Variante& campo, char separadorDecimal) {
+  if (MotivoSinEmpaque(campo)) return ValorReporte::Texto(kTextoError);
   struct Visitante {
     char sep;
     std::string operator()(std::monostate) const { return ""; }
@@ -128,29 +161,32 @@ std::string UnidadPresionPorLongitud(const TablasUnidades& unidades) {
   return UnidadElegida(unidades, kCatPresion) + "/" + UnidadElegida(unidades, kCatLongitud);
 }
 
-std::string RegimenFlujo(const ModeloCaso& caso) {
+Regimen ClasificarRegimen(const ModeloCaso& caso) {
+  const std::string error(kTextoError);
   const int g = caso.CorrienteGas;
-  if (g < 0 || g + 1 >= kNumCorrientes) return std::string(kTextoError);
+  if (g < 0 || g + 1 >= kNumCorrientes) return {error, FaltaRegimen::kCorriente};
   const double u = caso.VelocidadCorriente[g];
   const double uL = caso.VelocidadCorriente[g + 1];
-  if (u == 0) return "-";
-  if (u == -1) return std::string(kTextoError);
+  if (u == 0) return {"-"};
+  if (u == -1) return {error, FaltaRegimen::kVelocidadGas};
   // A result that failed (−1) or was not computed (0) cannot be compared with.
-  auto invalido = [](double resultado) -> const char* {
-    if (resultado == -1) return "Error";
-    if (resultado == 0) return "-";
-    return nullptr;
+  auto invalido = [&](double resultado, FaltaRegimen falta) -> std::optional<Regimen> {
+    if (resultado == -1) return Regimen{error, falta};
+    if (resultado == 0) return Regimen{"-"};
+    return std::nullopt;
   };
   // A flooding velocity missing because the liquid alone floods the column: it floods.
-  if (caso.ResVelInundacion == -1 && caso.InundacionPorLiquido) return "Inundación";
-  if (auto t = invalido(caso.ResVelInundacion)) return t;
-  if (u > caso.ResVelInundacion) return "Inundación";
-  if (auto t = invalido(caso.ResVelCarga)) return t;
-  if (u > caso.ResVelCarga) return "Carga";
-  if (uL == -1) return std::string(kTextoError);
-  if (auto t = invalido(caso.ResVelHumedecimiento)) return t;
-  if (uL < caso.ResVelHumedecimiento) return "Carga insuficiente";
-  return "Precarga";
+  if (caso.ResVelInundacion == -1 && caso.InundacionPorLiquido) return {"Inundación"};
+  if (auto r = invalido(caso.ResVelInundacion, FaltaRegimen::kInundacion)) return *r;
+  if (u > caso.ResVelInundacion) return {"Inundación"};
+  if (auto r = invalido(caso.ResVelCarga, FaltaRegimen::kCarga)) return *r;
+  if (u > caso.ResVelCarga) return {"Carga"};
+  if (uL == -1) return {error, FaltaRegimen::kVelocidadLiquido};
+  if (auto r = invalido(caso.ResVelHumedecimiento, FaltaRegimen::kMojado)) return *r;
+  if (uL < caso.ResVelHumedecimiento) return {"Carga insuficiente"};
+  return {"Precarga"};
 }
+
+std::string RegimenFlujo(const ModeloCaso& caso) { return ClasificarRegimen(caso).texto; }
 
 }  // namespace velumbra

@@ -25,6 +25,7 @@
 #include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 #include "simulation/lectura_caso.h"
+#include "simulation/lineas_pagina.h"
 #include "simulation/textos_simulacion.h"
 
 namespace velumbra {
@@ -415,7 +416,8 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
     }
     return;
   }
-  const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
+  // Quoted as the pressure-drop lines quote it, with the factor it came from.
+  const std::string caidaInundacion = TextoCaidaInundacionEmpaque(entorno_, caso_.Empaque);
   if (r.fin == FinCapacidad::kEnBanda && r.diseno.banda) {
     Mensaje(TextoCapacidadEnBanda(capacidad.nombre, nombre, caidaInundacion,
                                   TextoVelocidad(extremo_.QG / r.diseno.banda->fallaMayor),
@@ -640,16 +642,18 @@ void Corrida::CalcularEnGeometria(bool conInundacion) {
         });
 }
 
-// The flooding pressure drop of the packing (ResCaidaInundacion, in H2O/ft) and its value in
-// bar/m; nothing, with its message and −1, when a packing value it needs is missing.
+// The flooding pressure drop of the packing (ResCaidaInundacion, in H2O/ft), the one the
+// pressure-drop row is bounded by, and its value in bar/m; nothing, with its message and −1,
+// when the packing lacks what it needs.
 std::optional<double> Corrida::CaidaInundacion(const EntradaCapacidad& capacidad) {
-  const AvisosRotulados avisos(entorno_, Rotulo(kResultadoCapacidad, capacidad.nombre));
-  const auto empaque = LeerEmpaque(avisos.Entorno(), caso_.Empaque, {}, capacidad.empaque);
-  if (!empaque) {
+  const auto inundacion = capacidad.caidaInundacion(caso_.Empaque);
+  if (!inundacion) {
+    Mensaje(TextoRotulado(Rotulo(kResultadoCapacidad, capacidad.nombre),
+                          AvisoFaltaEmpaque(capacidad.avisoSinCaida)));
     caso_.ResCaidaInundacion = -1;
     return std::nullopt;
   }
-  caso_.ResCaidaInundacion = capacidad.caidaInundacion(*empaque);
+  caso_.ResCaidaInundacion = *inundacion;
   // in H2O/ft to bar/m
   return caso_.ResCaidaInundacion * kBarPorPulgadaAgua / kMetroPorPie;
 }
@@ -910,6 +914,15 @@ ResultadoSimulacion Corrida::Ejecutar() {
     estado = EstadoSimulacion::kDisenoFallido;
   }
   Terminar();
+  // Every cell of the results page that reads "Error" says why.
+  if (estado == EstadoSimulacion::kCompleta)
+    for (const std::string& linea :
+         LineasPaginaResultados(caso_, ctx_.unidades, entrada_.separador, ctx_.mensajes,
+                                {RotuloInundacion(Lista(kListaInundacion), Lista(kListaRetencion)),
+                                 Rotulo(kResultadoCarga, Nombre(kListaCarga)),
+                                 Rotulo(kResultadoMojado, Nombre(kListaMojado)),
+                                 [this](double v) { return TextoVelocidad(v); }}))
+      Mensaje(linea);
   return Fin(estado);
 }
 

@@ -292,10 +292,9 @@ class Columna {
     const EntradaCapacidad& e = FilaCapacidadMaxima()[entrada];
     if (!e.caidaInundacion) return kFallo;
     ModeloCaso& caso = p_.contexto.caso;
-    const auto Fp = ParametroEmpaque(caso.Empaque, kEmpFactorHumedo);
-    if (!Fp) return kFallo;
-    const double objetivo =
-        CaidaPresionInundacionCapacidad(*Fp) * kBarPorPulgadaAgua / kMetroPorPie;
+    const auto inundacion = e.caidaInundacion(caso.Empaque);
+    if (!inundacion) return kFallo;
+    const double objetivo = *inundacion * kBarPorPulgadaAgua / kMetroPorPie;
     const double QG = WG / s_.rhoG;
     const CapacidadPorCaida r = BuscarCapacidadPorCaida(
         EntornoDe(p_.contexto), QG, objetivo,

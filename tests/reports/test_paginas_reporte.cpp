@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,11 +206,15 @@ TEST_F(PaginasReporte, FallosMarcadosEnSuCelda) {
   EXPECT_EQ(En(p3, 3800, 300), "-1");
 }
 
+// The regime and, where it reads "Error", the value it lacked (ClasificarRegimen), which the
+// run's line about the regime names.
 TEST_F(PaginasReporte, RegimenDeFlujo) {
+  using F = FaltaRegimen;
   struct Caso {
     const char* nombre;
     double u, uL, inundacion, carga, humedecimiento;
     const char* esperado;
+    FaltaRegimen falta = F::kNinguna;
   };
   const Caso casos[] = {
       {"no gas", 0, 0.01, 2.5, 1.9, 0.001, "-"},
@@ -218,13 +224,15 @@ TEST_F(PaginasReporte, RegimenDeFlujo) {
       {"above loading", 2.0, 0.01, 2.5, 1.9, 0.001, "Carga"},
       {"liquid below wetting", 1.0, 0.0005, 2.5, 1.9, 0.001, "Carga insuficiente"},
       {"liquid at wetting", 1.0, 0.001, 2.5, 1.9, 0.001, "Precarga"},
-      {"flooding failed", 1.0, 0.01, -1, 1.9, 0.001, "Error"},
-      {"loading failed", 1.0, 0.01, 2.5, -1, 0.001, "Error"},
-      {"wetting failed", 1.0, 0.01, 2.5, 1.9, -1, "Error"},
+      {"flooding failed", 1.0, 0.01, -1, 1.9, 0.001, "Error", F::kInundacion},
+      {"loading failed", 1.0, 0.01, 2.5, -1, 0.001, "Error", F::kCarga},
+      {"at flooding, loading failed", 2.5, 0.01, 2.5, -1, 0.001, "Error", F::kCarga},
+      {"wetting failed", 1.0, 0.01, 2.5, 1.9, -1, "Error", F::kMojado},
+      {"liquid velocity failed", 1.0, -1, 2.5, 1.9, 0.001, "Error", F::kVelocidadLiquido},
       {"flooding not computed", 1.0, 0.01, 0, 1.9, 0.001, "-"},
       {"loading not computed", 1.0, 0.01, 2.5, 0, 0.001, "-"},
       {"flooded, loading failed", 3.0, 0.01, 2.5, -1, 0.001, "Inundación"},
-      {"gas velocity failed", -1, 0.01, 2.5, 1.9, 0.001, "Error"},
+      {"gas velocity failed", -1, 0.01, 2.5, 1.9, 0.001, "Error", F::kVelocidadGas},
   };
   for (const auto& c : casos) {
     for (int16_t g : {kGasFondo, kGasCima}) {
@@ -238,8 +246,12 @@ TEST_F(PaginasReporte, RegimenDeFlujo) {
       caso.ResVelHumedecimiento = c.humedecimiento;
       const auto p3 = Pagina(3);
       EXPECT_EQ(En(p3, 3800, 1600), c.esperado) << c.nombre << ", gas stream " << g;
+      EXPECT_EQ(ClasificarRegimen(caso).falta, c.falta) << c.nombre << ", gas stream " << g;
     }
   }
+  caso = {};
+  caso.CorrienteGas = 3;  // no gas stream at the design end
+  EXPECT_EQ(ClasificarRegimen(caso).falta, F::kCorriente);
   // Failed flooding with a positive gas velocity: the regime does not claim flooding, unless
   // the run found the liquid alone past the flooding chart's line.
   caso = {};
@@ -295,6 +307,114 @@ TEST_F(PaginasReporte, FilasSoloConEtiqueta) {
     for (const auto& e : p3) textos += e.tipo == Tipo::kTexto && e.y1 == y;
     EXPECT_EQ(textos, 1) << etiqueta;
   }
+}
+
+// A value too large or too small for its cell reads "Error", as a failed one does, and the pages'
+// own rules name the cell and why (CeldasSinNumero), so that a run can say it. A cell shows a
+// single-precision number to seven digits: a height of 1e39 m or the largest double is beyond it,
+// and so is 2e38 m in feet; 1e-320 m read "0" and 1e-39 m (a subnormal single) fewer digits than
+// the cell prints, while the largest and smallest normal singles still show. An approach of
+// 0.001 % read "0.00%". Every "Error" among the values of the three pages is one such cell.
+TEST_F(PaginasReporte, CeldaQueNoPuedeMostrarSuValor) {
+  using S = SinNumero;
+  constexpr double kMayorDoble = std::numeric_limits<double>::max();
+  constexpr float kMayor = std::numeric_limits<float>::max();
+  constexpr float kMenor = std::numeric_limits<float>::min();
+  struct Caso {
+    const char* nombre;
+    std::function<void(ModeloCaso&, TablasUnidades&)> cambiar;
+    int pagina;
+    const char* fila;
+    int corriente;  // page 1: the stream's column
+    const char* texto;
+    std::optional<SinNumero> motivo;
+  };
+  auto altura = [](double h) {
+    return [h](ModeloCaso& c, TablasUnidades&) { c.AlturaEmpaque = h; };
+  };
+  const Caso casos[] = {
+      {"height 1e39 m", altura(1e39), 2, "Altura", -1, "Error", S::kGrande},
+      {"height the largest double", altura(kMayorDoble), 2, "Altura", -1, "Error", S::kGrande},
+      // The cell rounds the shortest decimal of the single, 3.4028235E+38.
+      {"height the largest single", altura(kMayor), 2, "Altura", -1, "3.402824E+38", {}},
+      {"height 2e38 m in feet",
+       [](ModeloCaso& c, TablasUnidades& u) {
+         c.AlturaEmpaque = 2e38;
+         u.UnidadActual[kCatLongitud] = 1;
+       },
+       2, "Altura", -1, "Error", S::kGrande},
+      {"height 1e-320 m", altura(1e-320), 2, "Altura", -1, "Error", S::kPequeno},
+      {"height 1e-39 m", altura(1e-39), 2, "Altura", -1, "Error", S::kPequeno},
+      {"height the smallest normal single", altura(kMenor), 2, "Altura", -1, "1.175494E-38", {}},
+      {"height in a length unit outside the tables",
+       [](ModeloCaso&, TablasUnidades& u) { u.UnidadActual[kCatLongitud] = 12; }, 2, "Altura", -1,
+       "Error", S::kSinUnidad},
+      {"gas velocity 1e-320 m/s at the top",
+       [](ModeloCaso& c, TablasUnidades&) { c.VelocidadCorriente[kGasCima] = 1e-320; }, 1,
+       "Velocidad", kGasCima, "Error", S::kPequeno},
+      {"approach to flooding 0.001 %",
+       [](ModeloCaso& c, TablasUnidades&) { c.AproximacionInundacion = 1e-5; }, 3,
+       "Aproximación a la Inundación", -1, "Error", S::kPequeno},
+      {"approach to flooding 0.01 %",
+       [](ModeloCaso& c, TablasUnidades&) { c.AproximacionInundacion = 1e-4; },
+       3,
+       "Aproximación a la Inundación",
+       -1,
+       "0.01%",
+       {}},
+      {"a packing's area of 1e-320 1/m",
+       [](ModeloCaso& c, TablasUnidades&) { c.Empaque[kEmpArea] = Variante(1e-320); }, 2,
+       "Area Específica", -1, "Error", S::kPequeno},
+      {"a failed loading velocity", [](ModeloCaso& c, TablasUnidades&) { c.ResVelCarga = -1; }, 3,
+       "Velocidad de Carga", -1, "Error", S::kFallido},
+  };
+  // The "Error" texts in the value columns of a page (the regime's row apart).
+  auto errores = [](const std::vector<ElementoPagina>& items, int pagina) {
+    int n = 0;
+    for (const auto& e : items) {
+      const bool valor = pagina == 1   ? e.x1 >= 2300
+                         : pagina == 2 ? e.x1 == 3600
+                                       : e.x1 == 3800 && e.y1 != 1600;
+      n += e.tipo == Tipo::kTexto && valor && e.texto == "Error";
+    }
+    return n;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    caso = {};
+    unidades.UnidadActual.fill(0);
+    LlenarCorrida();
+    c.cambiar(caso, unidades);
+    const auto p = Pagina(c.pagina);
+    const int x = c.pagina == 1 ? kXCorriente[c.corriente] : c.pagina == 2 ? 3600 : 3800;
+    EXPECT_EQ(En(p, x, FilaDe(p, c.fila)), c.texto);
+    const auto celdas = CeldasSinNumero(caso, unidades);
+    std::vector<CeldaSinNumero> deLaFila;
+    for (const auto& celda : celdas)
+      if (celda.pagina == c.pagina && celda.fila == c.fila) deLaFila.push_back(celda);
+    if (c.motivo) {
+      ASSERT_EQ(deLaFila.size(), 1u);
+      EXPECT_EQ(deLaFila[0].motivo, *c.motivo);
+      EXPECT_EQ(deLaFila[0].corriente, c.corriente);
+    } else {
+      EXPECT_TRUE(deLaFila.empty());
+    }
+    int total = 0;
+    for (int n = 1; n <= 3; ++n) total += errores(Pagina(n), n);
+    EXPECT_EQ(total, static_cast<int>(celdas.size()));
+  }
+  // The cell keeps what a line needs: the value as stored and in the unit shown.
+  caso = {};
+  unidades.UnidadActual.fill(0);
+  LlenarCorrida();
+  caso.AlturaEmpaque = 2e38;
+  unidades.UnidadActual[kCatLongitud] = 1;
+  const auto celdas = CeldasSinNumero(caso, unidades);
+  ASSERT_EQ(celdas.size(), 1u);
+  EXPECT_EQ(celdas[0].unidad, "feet");
+  EXPECT_EQ(celdas[0].unidadInterna, "m");
+  EXPECT_EQ(celdas[0].almacenado, 2e38);
+  EXPECT_NEAR(*celdas[0].mostrado, 2e38 / 0.3048, 1e30);
 }
 
 // A unit that cannot convert reads "Error" in its own cells; no other item moves or changes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <regex>
 #include <string>
@@ -14,12 +15,16 @@
 #include "hydraulics/entradas_hidraulicas.h"
 #include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/mojado_minimo.h"
+#include "model/ascii.h"
 #include "model/avisos.h"
 #include "model/avisos_correlacion.h"
 #include "properties/alcance_tension.h"
 #include "properties/tension_superficial.h"
 #include "reports/celdas_hoja.h"
+#include "reports/paginas_reporte.h"
+#include "reports/reglas_valor.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/contextos_empaque.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
 
@@ -201,6 +206,54 @@ TEST_F(EstadoCorrida, AlturaDesbordadaSeNombra) {
     EXPECT_EQ(caso.AlturaEmpaque, 0);
     EXPECT_EQ(caso.VolumenEmpaque, 0);
     EsperarFinitos();
+  }
+}
+
+// A packed height the case keeps from its file though no box holds it, too large or too small for
+// its cell on the results page: the run used to end "Resultados disponibles" beside an "Altura"
+// of "Error" (1e39 m, the largest double, where "Volumen Total" is beyond the cell too) or "0"
+// (1e-320 m). Each such cell now has a line naming it, its value and why, and the status says
+// "con errores"; the height stays the file's. A height the page shows leaves nothing to say.
+TEST_F(EstadoCorrida, AlturaQueLaPaginaNoMuestraSeNombra) {
+  constexpr double kMayor = std::numeric_limits<double>::max();
+  const std::string grande =
+      " no cabe en su celda de la página \"Lecho Empacado\", que muestra números de hasta "
+      "3.402823E+38";
+  const std::string pequeno =
+      " es demasiado pequeño para su celda de la página \"Lecho Empacado\", que lo mostraría "
+      "como 0 o con menos cifras de las que da (muestra siete cifras desde 1.175494E-38)";
+  struct Caso {
+    double altura;
+    std::string linea;    // the height's line; empty: none
+    std::string volumen;  // how the packed volume's line ends; empty: none
+  };
+  const Caso casos[] = {
+      {1e39, "Altura: 1E+39 m" + grande, ""},
+      {kMayor, "Altura: 1.7976931348623157E+308 m" + grande, grande},
+      {1e-320, "Altura: 1E-320 m" + pequeno, pequeno},
+      {3, "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.altura);
+    SetUp();
+    in.retenidoDis[kDisAltura] = c.altura;
+    const auto r = Ejecutar();
+    ASSERT_TRUE(r.Completa());
+    EXPECT_EQ(caso.AlturaEmpaque, c.altura);
+    const auto m = p.Mensajes();
+    std::vector<std::string> esperadas;
+    if (!c.linea.empty()) esperadas.push_back(c.linea);
+    std::vector<std::string> volumen;
+    for (const auto& t : m)
+      if (t.starts_with("Volumen Total: ")) volumen.push_back(t);
+    EXPECT_EQ(volumen.size(), c.volumen.empty() ? 0u : 1u) << ::testing::PrintToString(m);
+    if (!c.volumen.empty() && !volumen.empty()) {
+      EXPECT_TRUE(volumen[0].ends_with(" m³" + c.volumen)) << volumen[0];
+      esperadas.push_back(volumen[0]);
+    }
+    EXPECT_EQ(m, esperadas);
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes),
+              esperadas.empty() ? "Resultados disponibles " : "Resultados con errores ");
   }
 }
 
@@ -666,6 +719,133 @@ TEST(PrimerCaso, ResultadosPedidosQueFallanDicenError) {
       ASSERT_TRUE(celdas.at("E48").EsNumero());
       EXPECT_NEAR(celdas.at("E48").Numero(), 1.92, 0.005 * 1.92);
     }
+  }
+}
+
+// The README's first case on the two shipped packings with only a dry packing factor (Perry's
+// Chemical Engineers' Handbook, 7th ed., table 14-13: Fpd 899 1/ft for ceramic Berl saddles
+// 6 mm, 187 for ceramic Intalox saddles 13 mm), rated with Strigle-Rukovena's capacity: its
+// flood pressure drop is 0.119·Fpd^0.7, 13.9 and 4.63 in H2O/ft, the one Robbins' pressure drop
+// is bounded by. Robbins' line took it from the dry factor while the capacity's line said the
+// packing factor was unknown; now no line calls the factor unknown where another takes the dry
+// one, every line quoting that flood pressure drop says where it comes from, and where the
+// capacity has no value its line says why under its name. A pressure-drop entry that reads the
+// wet factor alone (Eckert) says so under the capacity, and no line takes the dry factor.
+TEST(PrimerCaso, CapacidadConElFactorSecoDelEmpaque) {
+  struct Fila {
+    int codigo;
+    double Fpd;  // 1/ft
+    const char* diametro;
+    int caida;
+    bool capacidad;  // a capacity; else its line says why
+    bool seco;       // a line takes the dry factor
+  };
+  const Fila filas[] = {
+      {96, 899, "1", kDpRobbins, true, false},  {96, 899, "0.5", kDpRobbins, false, true},
+      {102, 187, "1", kDpRobbins, false, true}, {102, 187, "0.5", kDpRobbins, false, true},
+      {96, 899, "1", kDpEckert, false, false},  {102, 187, "0.5", kDpEckert, false, false}};
+  prueba::ContextosPorEmpaque contextos(true);
+  auto contiene = [](const std::string& t, const char* s) { return t.find(s) != t.npos; };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(std::to_string(f.codigo) + " at D " + f.diametro + " m, entry " +
+                 std::to_string(f.caida));
+    prueba::ContextoPrueba& p = contextos.Contexto(f.codigo);
+    const ModeloCaso& caso = p.contexto.caso;
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.TxtDis[kDisDiametro] = f.diametro;
+    in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+    in.CmbCorrelacion[kListaCaidaPresion] = static_cast<int16_t>(f.caida);
+    ASSERT_TRUE(EjecutarSimulacion(p.contexto, in).Completa());
+    // Three digits, as the lines quote it.
+    EXPECT_NEAR(caso.ResCaidaInundacion, 0.119 * std::pow(f.Fpd, 0.7),
+                5e-3 * caso.ResCaidaInundacion);
+    const auto m = p.Mensajes();
+    const bool seco = std::any_of(m.begin(), m.end(), [&](const std::string& t) {
+      return contiene(t, "factor de empaque seco");
+    });
+    for (const auto& t : m) {
+      std::string minusculas = t;
+      for (char& c : minusculas) c = MinusculaAscii(c);
+      if (seco) EXPECT_FALSE(contiene(minusculas, "factor de empaque desconocido")) << t;
+      if (contiene(t, "caída de presión de inundación de este empaque, "))
+        EXPECT_TRUE(contiene(t, ", tomada de su factor de empaque seco a falta del húmedo")) << t;
+    }
+    EXPECT_EQ(seco, f.seco) << ::testing::PrintToString(m);
+    if (f.capacidad) {
+      EXPECT_GT(caso.ResCapMaxima, 0);
+      continue;
+    }
+    EXPECT_EQ(caso.ResCapMaxima, -1);
+    EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                            [](const std::string& t) {
+                              return t.starts_with(
+                                  "No se puede determinar la capacidad máxima de operación "
+                                  "(Strigle-Rukovena con ");
+                            }),
+              1)
+        << ::testing::PrintToString(m);
+  }
+}
+
+// The README's first case on ceramic Berl saddles 6 mm at D 1, 1.5 and 2.5 m and ceramic Intalox
+// saddles 13 mm at D 0.7 and 1 m: these packings lack the Billet-Schultes loading constant, so
+// the loading velocity fails (its box says so) while the gas lies below the flooding velocity
+// (59 % of it on the Berl saddles at 1 m). The regime then reads "Error", and it used to have no
+// line: one now says that preloading cannot be told from loading without the loading velocity,
+// quoting the gas and flooding velocities as the page shows them and the constant that is
+// missing. On the 25 mm metal Pall rings, which carry the constant, the regime has a value and
+// no line.
+TEST(PrimerCaso, RegimenSinVelocidadDeCargaDiceQueFalta) {
+  struct Fila {
+    int codigo;
+    const char* diametro;
+    bool error;
+  };
+  const Fila filas[] = {{96, "1", true},   {96, "1.5", true},
+                        {96, "2.5", true}, {102, "0.7", true},
+                        {102, "1", true},  {prueba::kCodigoPall25Metal, "1", false}};
+  prueba::ContextosPorEmpaque contextos(true);
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(std::to_string(f.codigo) + " at D " + f.diametro + " m");
+    prueba::ContextoPrueba& p = contextos.Contexto(f.codigo);
+    const ModeloCaso& caso = p.contexto.caso;
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.TxtDis[kDisDiametro] = f.diametro;
+    const auto r = EjecutarSimulacion(p.contexto, in);
+    ASSERT_TRUE(r.Completa());
+    const double u = caso.VelocidadCorriente[caso.CorrienteGas];
+    ASSERT_GT(caso.ResVelInundacion, 0);
+    ASSERT_LE(u, caso.ResVelInundacion);
+    const auto m = p.Mensajes();
+    std::vector<std::string> regimen;
+    for (const auto& t : m)
+      if (t.starts_with("Régimen de Flujo: ")) regimen.push_back(t);
+    if (!f.error) {
+      EXPECT_NE(RegimenFlujo(caso), "Error");
+      EXPECT_TRUE(regimen.empty()) << ::testing::PrintToString(regimen);
+      continue;
+    }
+    EXPECT_EQ(caso.ResVelCarga, -1);
+    EXPECT_EQ(RegimenFlujo(caso), "Error");
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
+    // The velocities as page 3 shows them.
+    const auto filasPagina = FilasTextoPagina(PaginaReporte(3, caso, p.contexto.unidades, '.'));
+    auto celda = [&](const std::string& fila) {
+      for (const auto& l : filasPagina)
+        if (l.starts_with(fila + ", ")) return l.substr(l.rfind(", ") + 2);
+      ADD_FAILURE() << fila;
+      return std::string();
+    };
+    const std::string gas = TextoImpreso(
+        ReglaNumero(p.contexto.unidades, Conversion::DeCategoria(kCatVelocidad), u), '.');
+    ASSERT_EQ(regimen.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_EQ(regimen[0], "Régimen de Flujo: la velocidad del gas, " + gas +
+                              " m/s, no pasa de la de inundación, " +
+                              celda("Velocidad de Inundación") +
+                              " m/s, pero sin la velocidad de carga no se distingue la precarga "
+                              "de la carga; la velocidad de carga (Billet-Schultes) no se pudo "
+                              "determinar: Constante de Billet-Schultes para evaluar la condición "
+                              "de carga desconocida");
   }
 }
 

@@ -698,6 +698,54 @@ TEST_F(Corrida, CapacidadSinFactorDeEmpaque) {
   }
 }
 
+// A packing with only a dry packing factor takes its flood pressure drop from it, for the
+// capacity as for the bound of the pressure-drop row: one value of the packing, never a capacity
+// line calling the factor unknown beside a pressure-drop line that uses the dry one. A dry factor
+// of 100 1/ft gives the capacity of a wet one of 100 (0.3905405 m/s, CapacidadSobreInundacion),
+// in a rating and in a design by the capacity; where the capacity lies past the flooding row
+// the line quoting the flood pressure drop says it came from the dry factor. Without either
+// factor, the capacity's notice.
+TEST_F(Corrida, CapacidadConElFactorSeco) {
+  const double uMax = 0.3905405237643192;
+  caso.Empaque[kEmpFactorHumedo] = Variante::Null();
+  caso.Empaque[kEmpFactorSeco] = 100.0;
+  in.CmbCorrelacion[kListaCapacidadMaxima] = 0;
+  in.CriterioDiseno = 2;
+  in.TxtDis[kDisCriterio] = "80";
+  auto sinFactorDesconocido = [&] {
+    for (const auto& m : p.Mensajes())
+      EXPECT_EQ(m.find("actor de empaque desconocido"), std::string::npos) << m;
+  };
+  for (int16_t modo : {2, 1}) {
+    SCOPED_TRACE(modo);
+    in.ModoCalculo = modo;
+    uInundacion = 3.0;
+    ASSERT_TRUE(Ejecutar().Completa()) << ::testing::PrintToString(p.Mensajes());
+    EXPECT_NEAR(caso.ResCaidaInundacion, 0.119 * std::pow(100.0, 0.7), 1e-12);
+    EXPECT_NEAR(caso.ResCapMaxima, uMax, 1e-6 * uMax);
+    EXPECT_TRUE(p.Mensajes().empty()) << ::testing::PrintToString(p.Mensajes());
+    uInundacion = 0.2;
+    Ejecutar();
+    const auto m = p.Mensajes();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& t) {
+      return t.starts_with(
+          "No se puede determinar la capacidad máxima de operación "
+          "(Strigle-Rukovena con Billet-Schultes): Billet-Schultes alcanza la "
+          "caída de presión de inundación de este empaque, 2.99 inH2O(60°F)/ft "
+          "(0.0244 Bar/m), tomada de su factor de empaque seco a falta del húmedo, sólo a "
+          "0.3905405 m/s");
+    })) << ::testing::PrintToString(m);
+    sinFactorDesconocido();
+  }
+  caso.Empaque[kEmpFactorSeco] = Variante::Null();
+  in.ModoCalculo = 2;
+  uInundacion = 3.0;
+  ASSERT_TRUE(Ejecutar().Completa());
+  EXPECT_EQ(caso.ResCapMaxima, -1);
+  EXPECT_TRUE(
+      Contiene(prueba::FaltaDe(kResultadoCapacidad, "Strigle-Rukovena", kAvisoFactorCapacidad)));
+}
+
 // A maximum operating capacity above the flooding velocity of the same run: a notice that gives
 // both velocities as the results page shows them (chosen unit, the user's separator), and both
 // results as computed. Entry 0's capacity here: ΔP = c/A² reaches 0.119·100^0.7 in H2O/ft

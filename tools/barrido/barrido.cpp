@@ -8,7 +8,9 @@
 //                         under the design's name)
 //   barrido evaluaciones  rating grid of a 0.5 m column: the maximum operating capacity's
 //                         refusals and lines, pressure drops that claim flooding off their
-//                         chart, and Robbins on packings with only a dry packing factor
+//                         chart, Robbins on packings with only a dry packing factor, and, on
+//                         those packings, a run that takes the dry factor while a line calls the
+//                         packing factor unknown without saying which
 //   barrido aproximaciones
 //                         designs by flooding along fine approach steps (two grids, 30–95 %):
 //                         those that do not converge, and steps without a column between two

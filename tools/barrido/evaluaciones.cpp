@@ -10,6 +10,7 @@
 #include "corredor.h"
 #include "hydraulics/catalogo_hidraulico.h"
 #include "lineas.h"
+#include "model/ascii.h"
 #include "model/avisos.h"
 #include "model/avisos_correlacion.h"
 #include "model/avisos_rotulados.h"
@@ -36,6 +37,16 @@ double CaidaInundacion(double Fp) { return 0.119 * std::pow(Fp, 0.7) * 0.0024908
 
 bool Contiene(std::string_view s, std::string_view t) { return s.find(t) != s.npos; }
 
+// A line that takes a value from the dry packing factor, and one that calls the packing factor
+// unknown without saying which of the two ("Factor de Empaque Desconocido" of the pressure-drop
+// entries, the capacity's "Factor de empaque desconocido, …").
+bool UsaFactorSeco(std::string_view m) { return Contiene(m, "factor de empaque seco"); }
+bool FactorDesconocidoSinCual(std::string_view m) {
+  std::string minusculas(m);
+  for (char& c : minusculas) c = MinusculaAscii(c);
+  return Contiene(minusculas, "factor de empaque desconocido");
+}
+
 // A line about the maximum operating capacity, wherever it stands in the line.
 bool LineaDeCapacidad(std::string_view m) {
   return Contiene(m, "capacidad máxima de operación") ||
@@ -56,6 +67,10 @@ struct Evaluacion {
   // the verdict that the column floods.
   bool robbins = false, robbinsDiez = false, robbinsSinVeredicto = false;
   double limiteRobbins = 0;
+  // On a packing with only a dry packing factor: a line that takes a value from it, and one that
+  // calls the packing factor unknown without saying which, in the same run.
+  bool soloSeco = false, factorSeco = false, factorDesconocido = false;
+  bool FactoresEnContra() const { return factorSeco && factorDesconocido; }
 
   bool ConInundacion() const { return salida.inundacion > 0; }
   bool SinCapacidad() const { return !(salida.capacidad > 0); }
@@ -63,7 +78,7 @@ struct Evaluacion {
   bool MalNombrada() const { return SinCapacidad() && lineasCapacidad != 1; }
   bool Falla() const {
     return consejosKisterGill > 0 || capacidadSinNombre > 0 || MalNombrada() ||
-           caidaInundadaFuera > 0 || robbinsDiez || robbinsSinVeredicto;
+           caidaInundadaFuera > 0 || robbinsDiez || robbinsSinVeredicto || FactoresEnContra();
   }
   // A Kister-Gill run rates the column with the same pressure-drop entry as the
   // Strigle-Rukovena run with Eckert: its pressure-drop lines are not counted twice.
@@ -101,6 +116,13 @@ void Revisar(Evaluacion& e, const DatosEmpaque& empaque) {
   }
   const auto seco = empaque[kEmpFactorSeco].Numero();
   const bool soloSeco = !empaque[kEmpFactorHumedo].Numero() && seco && *seco > 0;
+  if (soloSeco) {
+    e.soloSeco = true;
+    for (const auto& m : s.mensajes) {
+      e.factorSeco = e.factorSeco || UsaFactorSeco(m);
+      e.factorDesconocido = e.factorDesconocido || FactorDesconocidoSinCual(m);
+    }
+  }
   if (soloSeco && e.caida == "Robbins") {
     e.robbins = true;
     e.limiteRobbins = CaidaInundacion(*seco);
@@ -170,6 +192,7 @@ class Resumen {
         caidaInundadaFuera_(ejemplos),
         robbinsDiez_(ejemplos),
         robbinsSinVeredicto_(ejemplos),
+        factoresEnContra_(ejemplos),
         ejemplos_(ejemplos) {}
 
   void Sumar(const Evaluacion& e);
@@ -178,12 +201,13 @@ class Resumen {
  private:
   const std::map<int, DatosEmpaque>& empaques_;
   Ejemplos<Evaluacion> consejoSinInundacion_, consejoConInundacion_, capacidadSinNombre_,
-      malNombrada_, caidaInundadaFuera_, robbinsDiez_, robbinsSinVeredicto_;
-  Tabla consejos_, sinNombre_, faltantes_, caidasFuera_, robbins_;
+      malNombrada_, caidaInundadaFuera_, robbinsDiez_, robbinsSinVeredicto_, factoresEnContra_;
+  Tabla consejos_, sinNombre_, faltantes_, caidasFuera_, robbins_, factores_;
   Formas formasSinNombre_;
   int corridas_ = 0, sinInundacion_ = 0, sinCapacidad_ = 0, corridasRobbins_ = 0;
   int lineasConsejoSin_ = 0, lineasConsejoCon_ = 0, lineasSinNombre_ = 0;
   int lineasSobreInundacion_ = 0, lineasCaidaFuera_ = 0, faltaSinLinea_ = 0;
+  int corridasSoloSeco_ = 0, corridasFactorSeco_ = 0, corridasFactorDesconocido_ = 0;
   std::size_t ejemplos_;
 };
 
@@ -232,6 +256,14 @@ void Resumen::Sumar(const Evaluacion& e) {
     robbins_.Sumar(empaque + ", above ten times", e.robbinsDiez);
     robbins_.Sumar(empaque + ", above once, no verdict", e.robbinsSinVeredicto);
   }
+
+  if (e.soloSeco) {
+    ++corridasSoloSeco_;
+    corridasFactorSeco_ += e.factorSeco;
+    corridasFactorDesconocido_ += e.factorDesconocido;
+    if (e.FactoresEnContra()) factoresEnContra_.Agregar(&e, claves);
+    factores_.Sumar(empaque + ", " + entradas, e.FactoresEnContra());
+  }
 }
 
 void Resumen::Imprimir(std::ostream& os, std::size_t caidas) const {
@@ -267,6 +299,13 @@ void Resumen::Imprimir(std::ostream& os, std::size_t caidas) const {
      << "\n";
   robbins_.Imprimir(os, "by packing", "    ");
 
+  os << "\n  Runs on the dry-factor packings holding both a line that takes the dry packing factor "
+        "and one that calls the packing factor unknown without saying which: "
+     << factoresEnContra_.Cuenta() << " of " << corridasSoloSeco_ << " (" << corridasFactorSeco_
+     << " with a dry-factor line, " << corridasFactorDesconocido_
+     << " with an unknown-factor line)\n";
+  factores_.Imprimir(os, "by packing and entries", "    ");
+
   os << "\nEXAMPLES (up to " << ejemplos_ << " of each)\n";
   auto ejemplos = [&](const std::string& titulo, const Ejemplos<Evaluacion>& e) {
     os << "\n  " << titulo << ": " << e.Cuenta() << "\n";
@@ -285,6 +324,7 @@ void Resumen::Imprimir(std::ostream& os, std::size_t caidas) const {
   ejemplos("a pressure drop claims flooding beside its off-chart notice", caidaInundadaFuera_);
   ejemplos("Robbins above ten times the dry factor's flood ΔP", robbinsDiez_);
   ejemplos("Robbins above the dry factor's flood ΔP without the verdict", robbinsSinVeredicto_);
+  ejemplos("a dry-factor line beside an unknown packing factor", factoresEnContra_);
 }
 
 }  // namespace
