@@ -1000,34 +1000,72 @@ TEST_F(CasoGuardadoTest, CadaCajaConservaElValorQueNoPuedeTener) {
   comprobar(guardar());
 }
 
-// The chosen criterion's value kept as the case holds it: an approach to flooding of 1e-50 is
-// 1e-48 %, below what the box holds; it is named with its criterion, decides the mode, saves as
-// the fraction the file held, and comes back when its criterion is chosen again.
+// The chosen criterion's value kept as the case holds it, judged as the box shows it, a
+// percentage: an approach to flooding of 1e-50 is 1e-48 %, below what the box holds, and 1e37 is
+// 1e39 %, above it; each is named with its criterion, decides the mode, saves as the fraction the
+// file held, and comes back when its criterion is chosen again. 5e-40 is 5e-38 %, which the box
+// holds: it opens without a word.
 TEST_F(CasoGuardadoTest, CriterioQueSuCajaNoPuedeTener) {
-  const QString ruta = Archivo("criterio-minimo.vmb", [](ModeloCaso& c, TablasUnidades&) {
-    c.CriterioDiseno = kCriterioInundacion;
-    c.AproximacionInundacion = 1e-50;
-  });
-  const QString texto = QStringLiteral("1E-48");
-  frmDocument* v = AbrirConAviso(
-      ruta, QStringLiteral("\nCriterio de diseño \"Aproximación a la Inundación\": ") + texto +
-                QStringLiteral(" %"));
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
-  EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), kModoDiseno);
-  Control<QRadioButton>(v, "optDiseno_2")->click();
-  EXPECT_EQ(Caja(v, "TxtDis", 0), "");
-  Control<QRadioButton>(v, "optDiseno_1")->click();
-  EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
-  {
-    DialogosGuion guion;
-    guion.Archivo(ruta);
-    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  struct Fila {
+    double fraccion;
+    const char* texto;  // the box's
+    bool avisa;
+  };
+  for (const Fila& f :
+       {Fila{1e-50, "1E-48", true}, Fila{1e37, "1E+39", true}, Fila{5e-40, "5E-38", false}}) {
+    SCOPED_TRACE(f.texto);
+    const QString ruta = Archivo("criterio-minimo.vmb", [&](ModeloCaso& c, TablasUnidades&) {
+      c.CriterioDiseno = kCriterioInundacion;
+      c.AproximacionInundacion = f.fraccion;
+    });
+    const QString texto = QString::fromLatin1(f.texto);
+    frmDocument* v = AbrirConAviso(
+        ruta, f.avisa ? QStringLiteral("\nCriterio de diseño \"Aproximación a la Inundación\": ") +
+                            texto + QStringLiteral(" %")
+                      : QString());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
+    EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), kModoDiseno);
+    if (f.avisa) {
+      Control<QRadioButton>(v, "optDiseno_2")->click();
+      EXPECT_EQ(Caja(v, "TxtDis", 0), "");
+      Control<QRadioButton>(v, "optDiseno_1")->click();
+      EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
+      {
+        DialogosGuion guion;
+        guion.Archivo(ruta);
+        marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+      }
+      const LecturaProyecto l = LeerProyecto(ruta.toStdString());
+      ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+      EXPECT_EQ(l.registro.CriterioDiseno, kCriterioInundacion);
+      EXPECT_EQ(l.registro.AproximacionInundacion, f.fraccion);
+    }
+    Cerrar(v);
   }
+}
+
+// A flow kept on its basis is let go when the basis changes: the box's number stays and is read
+// on the new basis, in its unit. 1e-300 kmol/s, below what the box holds, read as a mass flow in
+// lb/s is 1e-300 × 0.4536 kg/s (the unit table's pound), and so it saves; the molar flow the
+// file held is gone.
+TEST_F(CasoGuardadoTest, OtraBaseDeFlujoSueltaElFlujoRetenido) {
+  const QString ruta = Archivo("flujo-base.vmb", [](ModeloCaso& c, TablasUnidades& u) {
+    u.UnidadActual[kCatFlujoMasico] = static_cast<int16_t>(Unidad(u, kCatFlujoMasico, "lb/s"));
+    c.FlujoMolarCorriente[kGasFondo] = 1e-300;
+  });
+  frmDocument* v = AbrirConAviso(ruta, QStringLiteral("\nFlujo de la corriente Fondo 1: 1E-300"));
+  ASSERT_NE(v, nullptr);
+  Control<QComboBox>(v, "cmbFB_0")->setCurrentIndex(kFlujoMasico);
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 0), "1E-300");
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_0")->currentText(), "lb/s");
+  GuardarEn(ruta);
   const LecturaProyecto l = LeerProyecto(ruta.toStdString());
   ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
-  EXPECT_EQ(l.registro.CriterioDiseno, kCriterioInundacion);
-  EXPECT_EQ(l.registro.AproximacionInundacion, 1e-50);
+  EXPECT_EQ(l.registro.BaseFlujo[kGasFondo], kFlujoMasico);
+  // One product of doubles: a rounding or two.
+  EXPECT_NEAR(l.registro.FlujoMasicoCorriente[kGasFondo] / 4.536e-301, 1, 1e-15);
+  EXPECT_EQ(l.registro.FlujoMolarCorriente[kGasFondo], 0);
 }
 
 // A file's values saved back bit for bit through open, run and save, and again once the saved
