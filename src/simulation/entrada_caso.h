@@ -56,11 +56,15 @@ struct EntradaCaso {
   // The decimal separator the boxes were written with (the user's regional one).
   char separador = '.';
   // Values of an opened case that their boxes cannot hold (beyond a box's range, non-zero but
-  // shown as 0, or not finite in the unit shown), as the case holds them (internal units, the
-  // approaches as fractions): read in place of the box's text, which only shows them. Nothing
-  // for a box read from its text. Indexed as txtDatoCorr and TxtDis.
+  // shown as 0, not finite in the unit shown, or a −0, whose sign no box shows), as the case
+  // holds them (internal units, the approaches as fractions): read in place of the box's text,
+  // which only shows them. Nothing for a box read from its text. Indexed as txtDatoCorr and
+  // TxtDis.
   std::array<std::optional<double>, kNumDatosCorriente * kNumCorrientes> retenidoDatoCorr;
   std::array<std::optional<double>, 3> retenidoDis;
+  // The same for the composition grids' cells, as mole fractions: Composicion's value of a
+  // component gives way to the one its cell keeps. Indexed as Composicion; may be shorter.
+  std::array<std::vector<std::optional<double>>, kNumCorrientes> retenidoComposicion;
 
   std::string& Dato(int cantidad, int corriente) {
     return txtDatoCorr[cantidad * kNumCorrientes + corriente];

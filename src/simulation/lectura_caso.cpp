@@ -272,12 +272,16 @@ std::optional<EstadoSimulacion> LecturaCaso::LeerDiseno() {
 }
 
 std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
+  detenerse_ = detenerse;
   caso_.ModoCalculo = entrada_.ModoCalculo;
   caso_.CriterioDiseno = entrada_.CriterioDiseno;
   const int n = std::max<int>(caso_.NumComponentes, 0);
   for (int i = 0; i < kNumCorrientes; ++i) {
     caso_.Composicion[i] = entrada_.Composicion[i];
     caso_.Composicion[i].resize(n, 0.0);
+    const auto& retenidas = entrada_.retenidoComposicion[i];
+    for (int k = 0; k < n && k < static_cast<int>(retenidas.size()); ++k)
+      if (retenidas[k]) caso_.Composicion[i][k] = *retenidas[k];
   }
   for (int r = 1; r <= kNumListasCorrelacion; ++r)
     caso_.CorrelacionCaso[r] = static_cast<int16_t>(entrada_.CmbCorrelacion[r - 1]);
@@ -330,7 +334,31 @@ std::optional<EstadoSimulacion> LecturaCaso::Leer(bool detenerse) {
   const bool desbordados = Desbordes();
   if ((ValoresNegativos(true) || desbordados) && detenerse)
     return EstadoSimulacion::kDatosInvalidos;
-  return LeerDiseno();
+  const std::optional<EstadoSimulacion> fin = LeerDiseno();
+  if (!detenerse) RetenidosDeDiseno();
+  return fin;
+}
+
+// The mode decides what a run reads of the design boxes, not what the file keeps: a save
+// writes the values the diameter and criterion boxes only show whichever mode the boxes give.
+void LecturaCaso::RetenidosDeDiseno() {
+  if (const std::optional<double>& D = entrada_.retenidoDis[kDisDiametro])
+    caso_.DiametroColumna = *D;
+  const std::optional<double>& c = entrada_.retenidoDis[kDisCriterio];
+  if (!c) return;
+  switch (caso_.CriterioDiseno) {
+    case kCriterioCaidaPresion:
+      caso_.CaidaPresionMax = *c;
+      break;
+    case kCriterioInundacion:
+      caso_.AproximacionInundacion = *c;
+      break;
+    case kCriterioCapacidadMaxima:
+      caso_.AproximacionMOC = *c;
+      break;
+    default:
+      break;
+  }
 }
 
 void LecturaCaso::LeerAltura() {
@@ -339,7 +367,10 @@ void LecturaCaso::LeerAltura() {
   if (!EstaLleno(t) && !retenida) return;
   const auto v = retenida ? retenida : Diseno(kDisAltura).Valor();
   const double H = retenida ? *retenida : v ? Interno(kCatLongitud, *v) : 0;
-  if (!v || !Finito(H) || !Finito(H * caso_.AreaTransversal))
+  // A save keeps the height as typed or as the file holds it; only a run refuses it.
+  if (!detenerse_ && v && Finito(H))
+    caso_.AlturaEmpaque = H;
+  else if (!v || !Finito(H) || !Finito(H * caso_.AreaTransversal))
     Mensaje(kTextoAlturaDesbordada);
   else if (H < 0)
     Mensaje("Valor negativo de la altura del empaque");

@@ -20,10 +20,12 @@ class LecturaCaso {
   LecturaCaso(ContextoAplicacion& contexto, const EntradaCaso& entrada);
 
   // Reads the inputs into the case; with `detenerse`, stops at the first check that fails
-  // and gives the run's end.
+  // and gives the run's end. Without it (a save's reading), the values the design boxes only
+  // show are taken whatever the mode.
   std::optional<EstadoSimulacion> Leer(bool detenerse);
-  // The packed-height box, read after the hydraulics: a value that does not fit, or a
-  // negative one, is listed and the case keeps its height.
+  // The packed-height box, read after the hydraulics: in a run, a value that does not fit, or
+  // a negative one, is listed and the case keeps its height; a save takes any value that fits
+  // a double.
   void LeerAltura();
   // Every stream value read or derived so far fits a double, or its stream and quantity are
   // named (once each) and the value goes back to 0, so the case never holds an infinity.
@@ -48,6 +50,7 @@ class LecturaCaso {
   bool SinComponentesParaEstimar();
   void LeerFlujos();
   std::optional<EstadoSimulacion> LeerDiseno();
+  void RetenidosDeDiseno();
 
   ContextoAplicacion& ctx_;
   ModeloCaso& caso_;
@@ -55,6 +58,7 @@ class LecturaCaso {
   std::array<NumeroLeido, kNumDatosCorriente * kNumCorrientes> datos_;
   std::array<NumeroLeido, 3> diseno_;
   std::vector<std::string> desbordes_;  // values that do not fit a double, named
+  bool detenerse_ = true;               // a run's reading, not a save's
 };
 
 }  // namespace velumbra

@@ -1357,12 +1357,17 @@ TEST_F(Corrida, CasoParaGuardar) {
   CasoParaGuardar(p.contexto, in);
   EXPECT_EQ(p.Cajas().size(), cajas);
   EXPECT_EQ(p.Mensajes(), mensajes);
+
+  // A negative height, which a run refuses, is saved as typed, as the pressure is.
+  in.TxtDis[kDisAltura] = "-2";
+  EXPECT_EQ(CasoParaGuardar(p.contexto, in).AlturaEmpaque, -2);
 }
 
 // A value of an opened case that its box only shows is read as the case holds it, in place of
 // the box's text and whatever units are configured: a temperature in kelvin under °C, a
-// pressure whose shown digits are past a double, a diameter in metres under feet, an approach
-// as a fraction; nothing of it stops a save.
+// pressure whose shown digits are past a double, a diameter and a packed height in metres under
+// feet, a mole fraction in place of the grid's, an approach as a fraction, also where the mode
+// reads no criterion; nothing of it stops a save.
 TEST_F(Corrida, CasoParaGuardarLeeLosValoresRetenidos) {
   constexpr double kMayor = std::numeric_limits<double>::max();
   auto& unidades = p.contexto.unidades.UnidadActual;
@@ -1375,15 +1380,24 @@ TEST_F(Corrida, CasoParaGuardarLeeLosValoresRetenidos) {
   in.ModoCalculo = kModoEvaluacion;
   in.TxtDis[kDisDiametro] = "3.28084E-45";
   in.retenidoDis[kDisDiametro] = 1e-45;
+  in.TxtDis[kDisAltura] = "1.31233595800525E+39";
+  in.retenidoDis[kDisAltura] = 4e38;
+  caso.NumComponentes = 2;
+  in.retenidoComposicion[kGasFondo] = {std::nullopt, 1e39};
   const ModeloCaso guardado = CasoParaGuardar(p.contexto, in);
   EXPECT_EQ(guardado.TemperaturaCorriente[kGasFondo], 1e-50);
   EXPECT_EQ(guardado.PresionCorriente[kGasFondo], kMayor);
   EXPECT_EQ(guardado.DiametroColumna, 1e-45);
+  EXPECT_EQ(guardado.AlturaEmpaque, 4e38);
+  EXPECT_EQ(guardado.Composicion[kGasFondo], (std::vector<double>{0, 1e39}));
+  EXPECT_EQ(guardado.Composicion[kLiquidoFondo], (std::vector<double>{1, 0}));
 
   in.ModoCalculo = kModoDiseno;
   in.CriterioDiseno = kCriterioInundacion;
   in.TxtDis[kDisCriterio] = "1E-48";
   in.retenidoDis[kDisCriterio] = 1e-50;
+  EXPECT_EQ(CasoParaGuardar(p.contexto, in).AproximacionInundacion, 1e-50);
+  in.ModoCalculo = kModoNinguno;
   EXPECT_EQ(CasoParaGuardar(p.contexto, in).AproximacionInundacion, 1e-50);
 }
 

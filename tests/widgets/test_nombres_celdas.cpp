@@ -62,5 +62,28 @@ TEST(NombrarCeldas, PorElEncabezadoDeFila) {
   EXPECT_EQ(Anunciado(tabla, 0, 0), "Presión, Valor, 1");
 }
 
+// The field a cell is, as an editor and a message name it: the column's heading (its mnemonic
+// mark dropped), "de" and the row's name; either alone where the other is empty, and nothing
+// where both are.
+TEST(NombreCelda, EncabezadoYFila) {
+  struct Caso {
+    const char* encabezado;
+    const char* fila;
+    const char* nombre;
+  };
+  const Caso casos[] = {{"&Composición", "Aire", "Composición de Aire"},
+                        {"Composición", "", "Composición"},
+                        {"", "Aire", "Aire"},
+                        {"", "", ""}};
+  for (const Caso& c : casos) {
+    QTableWidget tabla(1, 2);
+    tabla.setHorizontalHeaderLabels(
+        {QStringLiteral("Componente"), QString::fromUtf8(c.encabezado)});
+    tabla.setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(c.fila)));
+    EXPECT_EQ(NombreCelda(tabla.model()->index(0, 1)).toStdString(), c.nombre)
+        << c.encabezado << " / " << c.fila;
+  }
+}
+
 }  // namespace
 }  // namespace velumbra

@@ -13,10 +13,11 @@ CajaDatoCaso::CajaDatoCaso(QWidget* parent) : CajaNumero(parent) {
 
 QString CajaDatoCaso::Retener(double valor, double mostrado, const QString& unidadCaso) {
   const char separador = SeparadorDecimal();
-  if (std::isfinite(mostrado)) {
+  // A −0 keeps the text the window gives a 0 (none, or "0"): only its sign is the file's.
+  if (valor != 0 && std::isfinite(mostrado)) {
     MostrarValor(mostrado,
                  QString::fromStdString(FormatoGeneral(mostrado, Precision::Doble, separador)));
-  } else {
+  } else if (valor != 0) {
     setText(QString::fromStdString(FormatoGeneral(valor, Precision::Doble, separador)) +
             QLatin1Char(' ') + unidadCaso);
   }

@@ -26,7 +26,7 @@ class CajaDatoCaso : public CajaNumero {
 
   // Keeps `valor`, as the case holds it, and shows it: `mostrado` (the number in the unit the
   // box shows) in its 15 digits where it is finite, else `valor` with `unidadCaso`, the unit
-  // the case holds it in. Gives the text shown.
+  // the case holds it in; a −0 behind the text the box holds. Gives the text shown.
   QString Retener(double valor, double mostrado, const QString& unidadCaso);
   // The value kept, while the box shows it.
   std::optional<double> Retenido() const;

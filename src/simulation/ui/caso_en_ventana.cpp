@@ -140,6 +140,11 @@ void VistaCaso::MostrarCasoGuardado() {
                       (unidad.isEmpty() ? QString() : QLatin1Char(' ') + unidad);
     return true;
   };
+  // A −0 is shown as a 0 is, its sign kept behind that text without a word: no number the
+  // user reads differs.
+  auto conservarSigno = [](CajaDatoCaso* caja, double delCaso) {
+    if (delCaso == 0 && std::signbit(delCaso)) caja->Retener(delCaso, delCaso, QString());
+  };
   for (int s = 0; s < kNumCorrientes; ++s) {
     PanelCorriente& panel = *corrientes_->Panel(s);
     auto campo = [&](int q) {
@@ -161,14 +166,18 @@ void VistaCaso::MostrarCasoGuardado() {
     for (const Simple& d : simples) {
       const double v = d.valores[s];
       const double enCaja = d.categoria < 0 ? v : mostrado(v, d.categoria);
-      if (!retener(panel.Dato(d.dato), *panel.Valor(d.dato), v, enCaja, campo(d.dato)))
+      if (!retener(panel.Dato(d.dato), *panel.Valor(d.dato), v, enCaja, campo(d.dato))) {
         Escribir(panel.Dato(d.dato), enCaja);
+        conservarSigno(panel.Dato(d.dato), v);
+      }
     }
     if (const double t = caso.TemperaturaCorriente[s]; t != 0) {
       const double enCaja = mostrado(t, kCatTemperatura);
       if (!retener(panel.Dato(kDatoTemperatura), *panel.Valor(kDatoTemperatura), t, enCaja,
                    campo(kDatoTemperatura)))
         panel.Dato(kDatoTemperatura)->setText(Texto(enCaja, Precision::Doble));
+    } else {
+      conservarSigno(panel.Dato(kDatoTemperatura), t);
     }
     // The flow's unit list follows the basis.
     panel.BaseFlujo()->setCurrentIndex(caso.BaseFlujo[s]);
@@ -178,18 +187,23 @@ void VistaCaso::MostrarCasoGuardado() {
     // The flow is written even when it is 0.
     const double enCaja = mostrado(flujos[base], kCatFlujoMolar + base);
     if (!retener(panel.Dato(kDatoFlujo), *panel.Valor(kDatoFlujo), flujos[base], enCaja,
-                 campo(kDatoFlujo)))
+                 campo(kDatoFlujo))) {
       panel.Dato(kDatoFlujo)->setText(Texto(enCaja));
+      conservarSigno(panel.Dato(kDatoFlujo), flujos[base]);
+    }
     panel.BaseComposicion()->setCurrentIndex(caso.BaseComposicion[s]);
     panel.Estimar()->setChecked(caso.EstimarCorriente[s] != 0);
   }
   PrepararGrillasComposicion();
-  for (GrillaComposicion* g : grillas_) g->Mostrar();
+  for (GrillaComposicion* g : grillas_) retenidos_ << g->Mostrar();
 
   for (const auto& [k, valor] :
        {std::pair{kDisDiametro, caso.DiametroColumna}, std::pair{kDisAltura, caso.AlturaEmpaque}}) {
-    if (valor == 0) continue;
     CajaDatoCaso* caja = diseno_->Caja(k);
+    if (valor == 0) {
+      conservarSigno(caja, valor);
+      continue;
+    }
     const double enCaja = mostrado(valor, kCatLongitud);
     if (!retener(caja, *diseno_->Valor(k), valor, enCaja, NombreCampo(caja)))
       caja->setText(Texto(enCaja));
@@ -217,6 +231,8 @@ void VistaCaso::MostrarCasoGuardado() {
                             .arg(diseno_->Opcion(c)->text().remove(QLatin1Char('&'))) +
                         diseno_->RetenerCriterio(valores[c]) +
                         (unidad.isEmpty() ? QString() : QLatin1Char(' ') + unidad);
+    } else if (valores[c] == 0 && std::signbit(valores[c])) {
+      diseno_->RetenerCriterio(valores[c]);
     }
   }
   // The mode follows what the boxes now hold, never an earlier case's.

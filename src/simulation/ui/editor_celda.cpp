@@ -30,12 +30,16 @@ QWidget* EditorCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&,
   auto* caja = new QLineEdit(padre);
   caja->setObjectName(QStringLiteral("txtEdit"));
   // The field the editor is, for a screen reader and for the message that refuses its text.
-  QString campo = NombreCelda(indice);
-  if (!corriente_.isEmpty()) campo += QStringLiteral(" en la corriente ") + corriente_;
-  caja->setAccessibleName(campo);
+  caja->setAccessibleName(Campo(indice));
   caja->setValidator(new ValidadorNumero(caja));
   caja->setFrame(false);
   return caja;
+}
+
+QString EditorCelda::Campo(const QModelIndex& indice) const {
+  QString campo = NombreCelda(indice);
+  if (!corriente_.isEmpty()) campo += QStringLiteral(" en la corriente ") + corriente_;
+  return campo;
 }
 
 void EditorCelda::setEditorData(QWidget* editor, const QModelIndex& indice) const {
@@ -48,10 +52,14 @@ void EditorCelda::setEditorData(QWidget* editor, const QModelIndex& indice) cons
 
 void EditorCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
                                const QModelIndex& indice) const {
-  const QString texto = static_cast<QLineEdit*>(editor)->text();
+  auto* caja = static_cast<QLineEdit*>(editor);
+  // Nothing typed: the cell stays as it was, with the number (and the case's value) behind it.
+  if (!caja->isModified()) return;
+  const QString texto = caja->text();
   if (texto.trimmed().isEmpty()) {
     modelo->setData(indice, QString());
     modelo->setData(indice, QVariant(), kRolValorCelda);
+    modelo->setData(indice, QVariant(), kRolRetenidoCelda);
     return;
   }
   const std::optional<double> v = LeerNumeroRegional(texto.toStdString(), SeparadorDecimal());
@@ -66,6 +74,7 @@ void EditorCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
   modelo->setData(indice, mostrado);
   modelo->setData(indice, *v, kRolValorCelda);
   modelo->setData(indice, mostrado, kRolTextoCelda);
+  modelo->setData(indice, QVariant(), kRolRetenidoCelda);
 }
 
 void EditorCelda::Confirmar(QAbstractItemView* vista) {
@@ -79,8 +88,11 @@ void EditorCelda::Confirmar(QAbstractItemView* vista) {
 }
 
 bool EditorCelda::Aceptable(QWidget* editor) const {
-  const QString texto = static_cast<QLineEdit*>(editor)->text();
-  if (texto.isEmpty() || LeerNumeroRegional(texto.toStdString(), SeparadorDecimal())) return true;
+  const auto* caja = static_cast<QLineEdit*>(editor);
+  const QString texto = caja->text();
+  if (!caja->isModified() || texto.isEmpty() ||
+      LeerNumeroRegional(texto.toStdString(), SeparadorDecimal()))
+    return true;
   Informar(editor->window(), TextoFormatoNoReconocido(texto, NombreCampo(editor)),
            QStringLiteral("Velumbra"), QMessageBox::Warning);
   editor->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "simulation/ui/grilla_composicion.h"
 #include "simulation/ui/pagina_correlaciones.h"
 #include "simulation/ui/pagina_diseno.h"
 #include "simulation/ui/panel_corriente.h"
@@ -24,6 +25,7 @@ EntradaCaso LeerEntrada(const PaginaDiseno& diseno, const PanelesCorriente& corr
     e.cmbFB[s] = panel.BaseFlujo()->currentIndex();
     e.chkEstimar[s] = panel.Estimar()->isChecked();
     e.Composicion[s] = caso.Composicion[s];
+    e.retenidoComposicion[s] = GrillaComposicion::Retenidas(*panel.Composicion());
   }
   for (int k = 0; k < 3; ++k) {
     e.TxtDis[k] = diseno.Caja(k)->text().toStdString();

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/texto_numero.h"
 #include "simulation/composicion.h"
@@ -20,8 +22,16 @@ namespace {
 constexpr const char* kNoNormalizada =
     "La composición indicada no se encuentra normalizada.\rDesea que Velumbra normalice";
 
-QString Texto(double valor) {
-  return QString::fromStdString(FormatoGeneral(valor, Precision::Simple, SeparadorDecimal()));
+QString Texto(double valor, Precision precision = Precision::Simple) {
+  return QString::fromStdString(FormatoGeneral(valor, precision, SeparadorDecimal()));
+}
+
+// Beyond what the cell shows in 7 digits: past a 32-bit float, non-zero below its smallest
+// normal number (shown as 0 or with digits lost), or not finite.
+bool FueraDeLaCelda(double v) {
+  const double a = std::fabs(v);
+  return !std::isfinite(v) || a > std::numeric_limits<float>::max() ||
+         (a != 0 && a < std::numeric_limits<float>::min());
 }
 
 }  // namespace
@@ -31,6 +41,12 @@ GrillaComposicion::GrillaComposicion(ContextoAplicacion& contexto, PanelCorrient
   connect(qApp, &QApplication::focusChanged, this, &GrillaComposicion::FocoCambiado);
   connect(grilla_->model(), &QAbstractItemModel::dataChanged, this, [this] {
     if (!escribiendo_) pendiente_ = true;
+  });
+  // The cells' numbers stay and are read in the new basis, no longer as the case's fractions.
+  connect(panel_.BaseComposicion(), &QComboBox::currentIndexChanged, this, [this] {
+    for (int i = 0; i < grilla_->rowCount(); ++i)
+      if (QTableWidgetItem* celda = grilla_->item(i, 1))
+        celda->setData(kRolRetenidoCelda, QVariant());
   });
 }
 
@@ -42,6 +58,7 @@ void GrillaComposicion::PonerCelda(int fila, double valor, const QString& texto)
   celda->setText(texto);
   celda->setData(kRolValorCelda, valor);
   celda->setData(kRolTextoCelda, celda->text());
+  celda->setData(kRolRetenidoCelda, QVariant());
   escribiendo_ = false;
 }
 
@@ -75,6 +92,18 @@ std::vector<double> GrillaComposicion::Valores() const {
     v[i] = LeerNumeroRegional(t, SeparadorDecimal()).value_or(0.0);
   }
   return v;
+}
+
+std::vector<std::optional<double>> GrillaComposicion::Retenidas(const QTableWidget& grilla) {
+  std::vector<std::optional<double>> r(static_cast<std::size_t>(grilla.rowCount()));
+  for (int i = 0; i < grilla.rowCount(); ++i) {
+    const QTableWidgetItem* celda = grilla.item(i, 1);
+    if (celda == nullptr) continue;
+    const QVariant retenido = celda->data(kRolRetenidoCelda);
+    if (retenido.isValid() && celda->data(kRolTextoCelda).toString() == celda->text())
+      r[static_cast<std::size_t>(i)] = retenido.toDouble();
+  }
+  return r;
 }
 
 void GrillaComposicion::Validar() {
@@ -118,24 +147,50 @@ void GrillaComposicion::Validar() {
   contexto_.caso.Composicion[s] = c.x;
 }
 
-void GrillaComposicion::Mostrar() {
+QStringList GrillaComposicion::Mostrar() {
   const ModeloCaso& caso = contexto_.caso;
   const int s = panel_.Corriente();
   const std::vector<double>& x = caso.Composicion[s];
   const int base = panel_.BaseComposicion()->currentIndex();
   const auto pesos = PesosMoleculares(caso.Componentes, static_cast<int>(x.size()));
   std::vector<double> valores = x;
-  if (base >= 0 && base < kNumBasesComposicion && base != kFraccionMolar) {
+  // A composition of zeros shows nothing, in whatever basis the list shows.
+  const bool ninguna = std::all_of(x.begin(), x.end(), [](double v) { return v == 0; });
+  if (!ninguna && base >= 0 && base < kNumBasesComposicion && base != kFraccionMolar) {
     if (auto v = DesdeFraccionMolar(x, base, pesos))
       valores = *v;
     else
       panel_.BaseComposicion()->setCurrentIndex(kFraccionMolar);
   }
+  const auto* editor = qobject_cast<const EditorCelda*>(grilla_->itemDelegate());
+  QStringList retenidas;
   for (int i = 0; i < static_cast<int>(valores.size()); ++i) {
-    if (x[i] == 0) continue;
-    PonerCelda(i, valores[i], Texto(valores[i]));
+    const bool signo = x[i] == 0 && std::signbit(x[i]);
+    if (x[i] == 0 && !signo) continue;
+    // (A fraction that converts to 0 on a mass basis is no 0 either.)
+    if (x[i] != 0 && valores[i] != 0 && !FueraDeLaCelda(valores[i])) {
+      PonerCelda(i, valores[i], Texto(valores[i]));
+      continue;
+    }
+    // Kept as the case holds it: shown in 15 digits in the basis the list shows where it is
+    // finite there, else as the mole fraction it is (the number behind the text too); a −0
+    // behind the text the cell holds.
+    const bool finito = std::isfinite(valores[i]);
+    const QTableWidgetItem* antes = grilla_->item(i, 1);
+    const QString texto = signo ? (antes ? antes->text() : QString())
+                          : finito
+                              ? Texto(valores[i], Precision::Doble)
+                              : Texto(x[i], Precision::Doble) + QStringLiteral(" (fracción molar)");
+    PonerCelda(i, finito ? valores[i] : x[i], texto);
+    grilla_->item(i, 1)->setData(kRolRetenidoCelda, x[i]);
+    if (signo) continue;
+    const QString campo = editor ? editor->Campo(grilla_->model()->index(i, 1)) : QString();
+    retenidas << campo + QStringLiteral(": ") + texto +
+                     (finito ? QStringLiteral(" (%1)").arg(panel_.BaseComposicion()->currentText())
+                             : QString());
   }
   pendiente_ = false;
+  return retenidas;
 }
 
 }  // namespace velumbra

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
@@ -17,7 +19,11 @@ class PanelCorriente;
 // focus leaves the grid (not when it moves into the grid's own cell editor) the values are
 // read in the basis the list shows, offered for normalisation when they do not add up, and
 // stored in the case as mole fractions. Each cell keeps its number whole behind the text that
-// shows it, so what the grid shows is what is stored, run and saved.
+// shows it, so what the grid shows is what is stored, run and saved. A stored fraction the
+// cell cannot show in 7 digits (beyond a 32-bit float's range, 0 or not finite in the basis
+// shown) is shown in 15 and kept as the case holds it, as the case window's boxes keep theirs
+// (CajaDatoCaso::Retener), and a −0 behind the cell's own text: a run and a save read it until
+// the user types in that cell or chooses another basis.
 class GrillaComposicion : public QObject {
   Q_OBJECT
 
@@ -37,8 +43,10 @@ class GrillaComposicion : public QObject {
 
   // The case's stored mole fractions written into the cells in the basis the list shows, or
   // in mole fractions (the list switched to "Fracción Molar") when a molecular weight is
-  // missing. Zeros leave their cells as they are.
-  void Mostrar();
+  // missing; a composition of zeros switches nothing. Zeros leave their cells as they are.
+  // Gives a line for each value kept because its cell cannot show it: the field (the column,
+  // the component and the stream), the text and the basis.
+  QStringList Mostrar();
 
   // The cells show a composition the case does not hold (the components changed under
   // them): the next check, on leaving the grid or before a run or a save, takes the cells.
@@ -47,11 +55,14 @@ class GrillaComposicion : public QObject {
   // The value cells as numbers: the number behind a cell's text while that text stands,
   // else the text read as a regional number; an empty cell, or text that is none, is 0.
   std::vector<double> Valores() const;
+  // The mole fraction each cell of `grilla` keeps as the case holds it, while the cell shows
+  // it; nothing for a cell read from its text.
+  static std::vector<std::optional<double>> Retenidas(const QTableWidget& grilla);
 
  private:
   void FocoCambiado(QWidget* antes, QWidget* ahora);
   bool Dentro(const QWidget* w) const;
-  // Writes a value cell: `texto` shown, `valor` whole behind it.
+  // Writes a value cell: `texto` shown, `valor` whole behind it, nothing kept.
   void PonerCelda(int fila, double valor, const QString& texto);
 
   ContextoAplicacion& contexto_;

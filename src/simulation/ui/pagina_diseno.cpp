@@ -120,6 +120,7 @@ void PaginaDiseno::RestaurarCriterio(int criterio) {
   const ValorCriterio g = std::exchange(guardados_[criterio], {});
   CajaDatoCaso* caja = cajas_[kDisCriterio];
   if (g.retenido) {
+    caja->setText(g.texto);  // what a −0 stays behind
     RetenerCriterio(*g.retenido);
     return;
   }

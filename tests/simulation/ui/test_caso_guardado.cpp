@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -21,9 +22,12 @@
 #include "frame/frm_browser.h"
 #include "frame/frm_descrip.h"
 #include "frame/frm_main.h"
+#include "project/bytes_archivo.h"
 #include "project/proyecto.h"
+#include "simulation/caso_referencia.h"
 #include "simulation/catalogo_correlaciones.h"
 #include "simulation/composicion.h"
+#include "simulation/diseno.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
 #include "simulation/ui/grafico_inundacion.h"
@@ -48,6 +52,48 @@ int Unidad(const TablasUnidades& u, int categoria, const char* nombre) {
     if (u.NombreUnidad[categoria][i] == nombre) return i;
   ADD_FAILURE() << nombre;
   return 0;
+}
+
+// A number in the 15-digit form a kept value is shown in, under the locale the test runs in.
+QString Quince(double v) {
+  return QString::fromStdString(FormatoGeneral(v, Precision::Doble, SeparadorDecimal()));
+}
+
+// The first byte at which two files differ; −1 where they are the same.
+long PrimeraDiferencia(const prueba::Bytes& a, const prueba::Bytes& b) {
+  const auto d = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (d.first == a.end() && d.second == b.end()) return -1;
+  return static_cast<long>(d.first - a.begin());
+}
+
+// The reference case (a 0.5 m column of 25 mm metal Pall rings rating air and water; internal
+// units) as a file holds it: every value a save derives (the flows on the other bases, the
+// cross-section) as a save derives it, so that the file saves back byte for byte. Components
+// typed in, their fractions as mole fractions.
+void CasoReferencia(ModeloCaso& c, TablasUnidades& u) {
+  u.UnidadActual.fill(0);
+  const EntradaCaso e = prueba::EntradaReferencia(false);
+  c.Empaque = prueba::ReferenciaEntregada().empaque;
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    const auto numero = [&](int q) { return LeerNumeroRegional(e.Dato(q, s), '.').value_or(0); };
+    c.BaseFlujo[s] = kFlujoVolumetrico;
+    c.FlujoVolCorriente[s] = numero(kDatoFlujo);
+    c.TemperaturaCorriente[s] = numero(kDatoTemperatura);
+    c.PresionCorriente[s] = numero(kDatoPresion);
+    c.DensidadCorriente[s] = numero(kDatoDensidad);
+    c.ViscosidadCorriente[s] = numero(kDatoViscosidad);
+    c.TensionCorriente[s] = numero(kDatoTension);
+    c.PesoMolecCorriente[s] = numero(kDatoPesoMolecular);
+    c.FlujoMasicoCorriente[s] = c.FlujoVolCorriente[s] * c.DensidadCorriente[s];
+    c.FlujoMolarCorriente[s] = c.FlujoMasicoCorriente[s] / c.PesoMolecCorriente[s];
+    c.BaseComposicion[s] = kFraccionMolar;
+    c.Composicion[s] = e.Composicion[s];
+  }
+  c.DiametroColumna = 0.5;
+  c.AreaTransversal = (1.0 / 4.0 * kPiGeometria) * 0.5 * 0.5;
+  c.AlturaEmpaque = 3;
+  for (int k = 0; k < kNumListasCorrelacion; ++k)
+    c.CorrelacionCaso[k + 1] = static_cast<int16_t>(e.CmbCorrelacion[k]);
 }
 
 FilaComponente Componente(const char* nombre, double M, bool liviana = true, bool pesada = true) {
@@ -95,12 +141,13 @@ class CasoGuardadoTest : public ::testing::Test {
     return marco->VentanaCaso();
   }
   // Opens `ruta` with the one message on values its boxes cannot hold (whose text `aviso`
-  // holds), and closes the description the case brings.
+  // holds; none for an empty `aviso`), and closes the description the case brings.
   frmDocument* AbrirConAviso(const QString& ruta, const QString& aviso,
                              QString* mostrado = nullptr) {
     {
       DialogosGuion guion;
-      guion.Archivo(ruta).Caja(aviso);
+      guion.Archivo(ruta);
+      if (!aviso.isEmpty()) guion.Caja(aviso);
       marco->Accion(QStringLiteral("mnuFileOpen"))->trigger();
       if (mostrado != nullptr && !guion.mostradas.empty()) *mostrado = guion.mostradas[0].texto;
     }
@@ -140,6 +187,31 @@ class CasoGuardadoTest : public ::testing::Test {
   static QString Celda(QTableWidget* g, int fila, int columna = 1) {
     const QTableWidgetItem* c = g->item(fila, columna);
     return c ? c->text() : QString();
+  }
+  // File > Save to `ruta`, the name asked for.
+  void GuardarEn(const QString& ruta) {
+    DialogosGuion guion;
+    guion.Archivo(ruta);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+    contexto.proyecto.ProyectoConNombre = false;  // asked again next time
+  }
+  // Closed without saving, and gone.
+  void Cerrar(frmDocument* v) {
+    {
+      DialogosGuion guion;
+      guion.Caja(kGuardarCambios, QMessageBox::No);
+      v->CerrarPor(MotivoCierre::kPrograma);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // A run from the tree's results node; gives the status line.
+  std::string Correr(frmDocument* v) {
+    v->Vista()->ElegirNodo(kNodoResultados);
+    return marco->PanelResultados()->text().trimmed().toStdString();
+  }
+  bool Listado(const std::string& mensaje) const {
+    const std::vector<std::string> m = contexto.mensajes.Mensajes();
+    return std::find(m.begin(), m.end(), mensaje) != m.end();
   }
   static void Escribir(QTableWidget* g, int fila, const QString& texto) {
     if (g->item(fila, 1) == nullptr) g->setItem(fila, 1, new QTableWidgetItem);
@@ -928,34 +1000,289 @@ TEST_F(CasoGuardadoTest, CadaCajaConservaElValorQueNoPuedeTener) {
   comprobar(guardar());
 }
 
-// The chosen criterion's value kept as the case holds it: an approach to flooding of 1e-50 is
-// 1e-48 %, below what the box holds; it is named with its criterion, decides the mode, saves as
-// the fraction the file held, and comes back when its criterion is chosen again.
+// The chosen criterion's value kept as the case holds it, judged as the box shows it, a
+// percentage: an approach to flooding of 1e-50 is 1e-48 %, below what the box holds, and 1e37 is
+// 1e39 %, above it; each is named with its criterion, decides the mode, saves as the fraction the
+// file held, and comes back when its criterion is chosen again. 5e-40 is 5e-38 %, which the box
+// holds: it opens without a word.
 TEST_F(CasoGuardadoTest, CriterioQueSuCajaNoPuedeTener) {
-  const QString ruta = Archivo("criterio-minimo.vmb", [](ModeloCaso& c, TablasUnidades&) {
-    c.CriterioDiseno = kCriterioInundacion;
-    c.AproximacionInundacion = 1e-50;
-  });
-  const QString texto = QStringLiteral("1E-48");
-  frmDocument* v = AbrirConAviso(
-      ruta, QStringLiteral("\nCriterio de diseño \"Aproximación a la Inundación\": ") + texto +
-                QStringLiteral(" %"));
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
-  EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), kModoDiseno);
-  Control<QRadioButton>(v, "optDiseno_2")->click();
-  EXPECT_EQ(Caja(v, "TxtDis", 0), "");
-  Control<QRadioButton>(v, "optDiseno_1")->click();
-  EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
-  {
-    DialogosGuion guion;
-    guion.Archivo(ruta);
-    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  struct Fila {
+    double fraccion;
+    const char* texto;  // the box's
+    bool avisa;
+  };
+  for (const Fila& f :
+       {Fila{1e-50, "1E-48", true}, Fila{1e37, "1E+39", true}, Fila{5e-40, "5E-38", false}}) {
+    SCOPED_TRACE(f.texto);
+    const QString ruta = Archivo("criterio-minimo.vmb", [&](ModeloCaso& c, TablasUnidades&) {
+      c.CriterioDiseno = kCriterioInundacion;
+      c.AproximacionInundacion = f.fraccion;
+    });
+    const QString texto = QString::fromLatin1(f.texto);
+    frmDocument* v = AbrirConAviso(
+        ruta, f.avisa ? QStringLiteral("\nCriterio de diseño \"Aproximación a la Inundación\": ") +
+                            texto + QStringLiteral(" %")
+                      : QString());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
+    EXPECT_EQ(v->Vista()->Diseno()->ModoCalculo(), kModoDiseno);
+    if (f.avisa) {
+      Control<QRadioButton>(v, "optDiseno_2")->click();
+      EXPECT_EQ(Caja(v, "TxtDis", 0), "");
+      Control<QRadioButton>(v, "optDiseno_1")->click();
+      EXPECT_EQ(Caja(v, "TxtDis", 0), texto);
+      {
+        DialogosGuion guion;
+        guion.Archivo(ruta);
+        marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+      }
+      const LecturaProyecto l = LeerProyecto(ruta.toStdString());
+      ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+      EXPECT_EQ(l.registro.CriterioDiseno, kCriterioInundacion);
+      EXPECT_EQ(l.registro.AproximacionInundacion, f.fraccion);
+    }
+    Cerrar(v);
   }
+}
+
+// A flow kept on its basis is let go when the basis changes: the box's number stays and is read
+// on the new basis, in its unit. 1e-300 kmol/s, below what the box holds, read as a mass flow in
+// lb/s is 1e-300 × 0.4536 kg/s (the unit table's pound), and so it saves; the molar flow the
+// file held is gone.
+TEST_F(CasoGuardadoTest, OtraBaseDeFlujoSueltaElFlujoRetenido) {
+  const QString ruta = Archivo("flujo-base.vmb", [](ModeloCaso& c, TablasUnidades& u) {
+    u.UnidadActual[kCatFlujoMasico] = static_cast<int16_t>(Unidad(u, kCatFlujoMasico, "lb/s"));
+    c.FlujoMolarCorriente[kGasFondo] = 1e-300;
+  });
+  frmDocument* v = AbrirConAviso(ruta, QStringLiteral("\nFlujo de la corriente Fondo 1: 1E-300"));
+  ASSERT_NE(v, nullptr);
+  Control<QComboBox>(v, "cmbFB_0")->setCurrentIndex(kFlujoMasico);
+  EXPECT_EQ(Caja(v, "txtDatoCorr", 0), "1E-300");
+  EXPECT_EQ(Control<QComboBox>(v, "cmbCorr_0")->currentText(), "lb/s");
+  GuardarEn(ruta);
   const LecturaProyecto l = LeerProyecto(ruta.toStdString());
   ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
-  EXPECT_EQ(l.registro.CriterioDiseno, kCriterioInundacion);
-  EXPECT_EQ(l.registro.AproximacionInundacion, 1e-50);
+  EXPECT_EQ(l.registro.BaseFlujo[kGasFondo], kFlujoMasico);
+  // One product of doubles: a rounding or two.
+  EXPECT_NEAR(l.registro.FlujoMasicoCorriente[kGasFondo] / 4.536e-301, 1, 1e-15);
+  EXPECT_EQ(l.registro.FlujoMolarCorriente[kGasFondo], 0);
+}
+
+// A file's values saved back bit for bit through open, run and save, and again once the saved
+// file is opened: a negative packed height, which the run refuses and the save keeps; negative
+// heights its box only shows, named when the case opens; 4e38 m with lengths shown in feet,
+// past the box there, never converted again as if typed; −0 in every box a file fills, which
+// opens without a word.
+TEST_F(CasoGuardadoTest, ElArchivoSeGuardaBitABit) {
+  constexpr double kMayor = std::numeric_limits<double>::max();
+  constexpr const char* kSinDatosDiseno = "No se han especificado los suficientes datos";
+  const std::string kAlturaNegativa = "Valor negativo de la altura del empaque";
+  const auto numero = [](const char* texto) {
+    return QString::fromLatin1(texto).replace(QLatin1Char('.'), QLatin1Char(SeparadorDecimal()));
+  };
+  const auto altura = [](double H) {
+    return [H](ModeloCaso& c, TablasUnidades& u) {
+      CasoReferencia(c, u);
+      c.AlturaEmpaque = H;
+    };
+  };
+  struct Fila {
+    const char* nombre;
+    std::function<void(ModeloCaso&, TablasUnidades&)> preparar;
+    QString aviso;        // the opening message's line for the height; empty: no message
+    const char* caja;     // the run's box, if any
+    std::string listado;  // a line the run lists, if any
+  };
+  const Fila filas[] = {
+      {"altura-2.vmb", altura(-2), {}, nullptr, kAlturaNegativa},
+      {"altura-minima.vmb", altura(-1e-320), QStringLiteral("\nAltura: ") + Quince(-1e-320) + " m",
+       nullptr, kAlturaNegativa},
+      {"altura-mayor.vmb", altura(-kMayor), QStringLiteral("\nAltura: ") + Quince(-kMayor) + " m",
+       nullptr, kAlturaNegativa},
+      {"altura-pies.vmb",
+       [](ModeloCaso& c, TablasUnidades& u) {
+         u.UnidadActual[kCatLongitud] = static_cast<int16_t>(Unidad(u, kCatLongitud, "feet"));
+         c.AlturaEmpaque = 4e38;
+       },
+       QStringLiteral("\nAltura: ") + numero("1.31233595800525E+39") + " feet",
+       kSinDatosDiseno,
+       {}},
+      {"cero-negativo.vmb",
+       [](ModeloCaso& c, TablasUnidades&) {
+         for (PorCorriente* campo :
+              {&c.PresionCorriente, &c.TemperaturaCorriente, &c.DensidadCorriente,
+               &c.ViscosidadCorriente, &c.TensionCorriente, &c.PesoMolecCorriente,
+               &c.FlujoMolarCorriente})
+           campo->fill(-0.0);
+         // The flows on the other bases are derived: the mass flow as −0 × −0.
+         c.DiametroColumna = c.AlturaEmpaque = c.CaidaPresionMax = -0.0;
+       },
+       {},
+       kSinDatosDiseno,
+       {}},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    const QString ruta = Archivo(f.nombre, f.preparar);
+    const prueba::Bytes original = prueba::LeerBytes(ruta.toStdString());
+    frmDocument* v = AbrirConAviso(ruta, f.aviso);
+    ASSERT_NE(v, nullptr);
+    {
+      DialogosGuion guion;
+      if (f.caja) guion.Caja(f.caja);
+      Correr(v);
+    }
+    if (!f.listado.empty()) {
+      EXPECT_TRUE(Listado(f.listado));
+    }
+    const QString copia = carpeta.filePath(QStringLiteral("copia-") + f.nombre);
+    GuardarEn(copia);
+    EXPECT_EQ(PrimeraDiferencia(prueba::LeerBytes(copia.toStdString()), original), -1);
+    Cerrar(v);
+    v = AbrirConAviso(copia, f.aviso);
+    ASSERT_NE(v, nullptr);
+    const QString otra = carpeta.filePath(QStringLiteral("otra-") + f.nombre);
+    GuardarEn(otra);
+    EXPECT_EQ(PrimeraDiferencia(prueba::LeerBytes(otra.toStdString()), original), -1);
+    Cerrar(v);
+  }
+}
+
+// Mole fractions the grids' cells cannot show in their 7 digits, in the reference case: the
+// largest double and its negative, 1e39 (past a 32-bit float), 1e-320 and 5e-324 (below it), and
+// the largest double on a percent basis (past a double there). One message names each with its
+// component, stream and value; each cell shows it in 15 digits (the last as the mole fraction it
+// is) and keeps it; a −0 keeps its sign without a word. The run refuses the negative fraction; a
+// save writes the file back byte for byte, also once it is opened again and its cells opened and
+// left with nothing typed and its grids left. Typed over, a cell saves what is typed, and the
+// others what the file held; on another basis, a grid's numbers are read in that basis.
+TEST_F(CasoGuardadoTest, CeldasConservanLaFraccionQueNoPuedenMostrar) {
+  constexpr double kMayor = std::numeric_limits<double>::max();
+  const auto preparar = [&](double primera) {
+    return [=](ModeloCaso& c, TablasUnidades& u) {
+      CasoReferencia(c, u);
+      c.Composicion[kGasFondo] = {primera, 1e-320};
+      c.Composicion[kLiquidoFondo] = {-kMayor, 5e-324};
+      c.Composicion[kGasCima] = {1e39, -0.0};
+      c.BaseComposicion[kLiquidoCima] = kPorcentajeMolar;
+      c.Composicion[kLiquidoCima] = {kMayor, 0.5};
+    };
+  };
+  const QString ruta = Archivo("fracciones.vmb", preparar(kMayor));
+  const prueba::Bytes original = prueba::LeerBytes(ruta.toStdString());
+  const QString molar = QStringLiteral(" (Fracción Molar)");
+  const QString mayorMolar = Quince(kMayor) + QStringLiteral(" (fracción molar)");
+  const auto campo = [](int componente, int s) {
+    return QStringLiteral("Composición de Componente %1 en la corriente %2: ")
+        .arg(componente)
+        .arg(QString::fromUtf8(kNombreCorriente[s]));
+  };
+  QStringList esperadas = {campo(1, kGasFondo) + Quince(kMayor) + molar,
+                           campo(2, kGasFondo) + Quince(1e-320) + molar,
+                           campo(1, kLiquidoFondo) + Quince(-kMayor) + molar,
+                           campo(2, kLiquidoFondo) + Quince(5e-324) + molar,
+                           campo(1, kGasCima) + QStringLiteral("1E+39") + molar,
+                           campo(1, kLiquidoCima) + mayorMolar};
+  esperadas.sort();
+  const auto abrir = [&](const QString& r) {
+    QString aviso;
+    frmDocument* v = AbrirConAviso(
+        r, QStringLiteral("El archivo guarda valores que su campo no puede mostrar"), &aviso);
+    QStringList lineas = aviso.split(QLatin1Char('\n'));
+    if (!lineas.isEmpty()) lineas.removeFirst();
+    lineas.sort();
+    EXPECT_EQ(lineas, esperadas);
+    return v;
+  };
+
+  frmDocument* v = abrir(ruta);
+  ASSERT_NE(v, nullptr);
+  const QString celdas[kNumCorrientes][2] = {{Quince(kMayor), Quince(1e-320)},
+                                             {Quince(-kMayor), Quince(5e-324)},
+                                             {QStringLiteral("1E+39"), QString()},
+                                             {mayorMolar, QStringLiteral("50")}};
+  for (int s = 0; s < kNumCorrientes; ++s)
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Celda(Grilla(v, s), i), celdas[s][i]) << s << i;
+  EXPECT_EQ(Correr(v), "Sin resultados: revise los datos");
+  EXPECT_TRUE(Listado("Valor negativo de una fracción molar en la corriente Fondo 2"));
+  const QString copia = carpeta.filePath(QStringLiteral("fracciones-copia.vmb"));
+  GuardarEn(copia);
+  EXPECT_EQ(PrimeraDiferencia(prueba::LeerBytes(copia.toStdString()), original), -1);
+  Cerrar(v);
+
+  v = abrir(copia);
+  ASSERT_NE(v, nullptr);
+  marco->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(marco.get()));
+  QApplication::processEvents();
+  const auto editor = [](QTableWidget* g) -> QLineEdit* {
+    for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("txtEdit")))
+      if (e->isVisible()) return e;
+    return nullptr;
+  };
+  // Each kept cell's editor opened and closed with nothing typed, then the grid left: the
+  // composition does not add up, and is kept as it stands.
+  for (int s = 0; s < kNumCorrientes; ++s) {
+    QTableWidget* g = Grilla(v, s);
+    v->Vista()->ElegirCorriente(s);
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    QTest::keyClick(g, Qt::Key_F2);
+    QApplication::processEvents();
+    ASSERT_NE(editor(g), nullptr) << s;
+    EXPECT_EQ(editor(g)->text(), celdas[s][0]);
+    QTest::keyClick(editor(g), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(editor(g), nullptr) << s;
+    DialogosGuion guion;
+    guion.Caja(kNoNormalizada, QMessageBox::No);
+    Control<QLineEdit>(v, QStringLiteral("txtDatoCorr_%1").arg(s))->setFocus();
+  }
+  for (int s = 0; s < kNumCorrientes; ++s)
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Celda(Grilla(v, s), i), celdas[s][i]) << s << i;
+  const QString otra = carpeta.filePath(QStringLiteral("fracciones-otra.vmb"));
+  GuardarEn(otra);
+  EXPECT_EQ(PrimeraDiferencia(prueba::LeerBytes(otra.toStdString()), original), -1);
+
+  // Typed over: 0.25 from then on; the save checks the grid left unchecked.
+  QTableWidget* g = Grilla(v, kGasFondo);
+  v->Vista()->ElegirCorriente(kGasFondo);
+  g->setFocus();
+  g->setCurrentCell(0, 1);
+  const QString tecleado = QStringLiteral("0") + QLatin1Char(SeparadorDecimal()) + "25";
+  QTest::keyClick(g->viewport(), tecleado[0].toLatin1());
+  QApplication::processEvents();
+  ASSERT_NE(editor(g), nullptr);
+  QTest::keyClicks(editor(g), tecleado.mid(1));
+  QTest::keyClick(editor(g), Qt::Key_Return);
+  EXPECT_EQ(Celda(g, 0), tecleado);
+  {
+    DialogosGuion guion;
+    guion.Caja(kNoNormalizada, QMessageBox::No).Archivo(otra);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  }
+  const QString esperado = Archivo("fracciones-esperado.vmb", preparar(0.25));
+  EXPECT_EQ(PrimeraDiferencia(prueba::LeerBytes(otra.toStdString()),
+                              prueba::LeerBytes(esperado.toStdString())),
+            -1);
+
+  // Another basis lets the kept fractions go: the cell's 1E+39 is read as a percentage.
+  Control<QComboBox>(v, "cmbBase_2")->setCurrentIndex(kPorcentajeMolar);
+  {
+    DialogosGuion guion;  // to the same file
+    guion.Caja(kNoNormalizada, QMessageBox::No);
+    marco->Accion(QStringLiteral("mnuFileSave"))->trigger();
+  }
+  const LecturaProyecto l = LeerProyecto(otra.toStdString());
+  ASSERT_EQ(l.estado, EstadoLectura::kCorrecto);
+  EXPECT_EQ(l.registro.BaseComposicion[kGasCima], kPorcentajeMolar);
+  EXPECT_DOUBLE_EQ(l.registro.Composicion[kGasCima][0], 1e37);
+  EXPECT_EQ(l.registro.Composicion[kGasCima][1], 0);
+
+  // Closed from the grid, which is left on the way.
+  DialogosGuion guion;
+  guion.Caja(kGuardarCambios, QMessageBox::No).Caja(kNoNormalizada, QMessageBox::No);
+  v->CerrarPor(MotivoCierre::kPrograma);
 }
 
 // The close prompt: Cancel keeps everything; No closes the other windows but the main one;
