@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +35,14 @@ namespace velumbra {
 namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
+
+// v rounded to seven significant digits, as a page's cell holds them, in double precision: a
+// value beyond the single's range keeps its size.
+double SieteCifras(double v) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.6e", v);
+  return std::strtod(texto, nullptr);
+}
 
 EntornoCorrelacion ConFormato(EntornoCorrelacion entorno, const FormatoAvisos& formato) {
   entorno.formato = &formato;
@@ -178,6 +188,7 @@ class Corrida {
   std::string InundacionDeLaColumna(double A);
   // A length as the results page shows it: the number in the chosen unit, then the unit.
   std::string TextoLongitud(double v) const;
+  std::string TextoMagnitud(int categoria, double v) const;
   void RevisarInundacion();
   void RevisarContradicciones();
   void RevisarCargaDiseno();
@@ -803,18 +814,23 @@ EstadoSimulacion Corrida::Hidraulica() {
   }
 }
 
-std::string Corrida::TextoLongitud(double v) const {
-  return TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::DeCategoria(kCatLongitud), v),
-                      entrada_.separador) +
-         " " + UnidadElegida(ctx_.unidades, kCatLongitud);
+// A value of category q with its unit as a line quotes it: as the results page shows it, or,
+// where the page cannot (a value too large or too small for its cell), the number itself in
+// the chosen unit, so that a line never quotes "Error" for a value it has.
+std::string Corrida::TextoMagnitud(int q, double v) const {
+  const ValorReporte regla = ReglaNumero(ctx_.unidades, Conversion::DeCategoria(q), v);
+  std::string numero = TextoImpreso(regla, entrada_.separador);
+  if (!regla.EsNumero() && numero == kTextoError)
+    if (const auto x = EnUnidadElegida(ctx_.unidades, Conversion::DeCategoria(q), v);
+        x && Finito(*x))
+      numero = FormatoGeneral(SieteCifras(*x), Precision::Doble, entrada_.separador);
+  return numero + " " + UnidadElegida(ctx_.unidades, q);
 }
 
+std::string Corrida::TextoLongitud(double v) const { return TextoMagnitud(kCatLongitud, v); }
+
 // A velocity as the results page shows it: the number in the chosen unit, then the unit.
-std::string Corrida::TextoVelocidad(double v) const {
-  return TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::DeCategoria(kCatVelocidad), v),
-                      entrada_.separador) +
-         " " + UnidadElegida(ctx_.unidades, kCatVelocidad);
-}
+std::string Corrida::TextoVelocidad(double v) const { return TextoMagnitud(kCatVelocidad, v); }
 
 // Results that contradict the flooding velocity of the same run. A maximum operating capacity
 // or a loading velocity above it is two chosen correlations contradicting each other; both

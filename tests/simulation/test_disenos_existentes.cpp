@@ -403,5 +403,26 @@ TEST_F(DisenosExistentes, InundadaPorElLiquidoHastaElGasMasLento) {
       << Listado();
 }
 
+// Approaches of a few 1e-31 to 1e-40 % on metal Pall rings 15 mm with air–water: the search's
+// bracket reaches areas of 1e158 to 1e163 m², whose product overflowed, so the search made no
+// trial and ended at the limit's box. It now ends with its own reason: Sherwood gives no smaller
+// fraction of flooding than about 5.5e-31 %, at a gas velocity far below what a page's cell
+// shows, which the line quotes as a number all the same.
+TEST_F(DisenosExistentes, AproximacionDiminutaTerminaConSuMotivo) {
+  for (const char* aproximacion : {"1e-31", "1e-35", "1e-40"}) {
+    SCOPED_TRACE(aproximacion);
+    const auto r = Correr(36, Entrada(kAireAgua, 0.25, 10, 1, kCriterioInundacion, aproximacion));
+    EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFueraDeAlcance) << Listado();
+    EXPECT_TRUE(cajas_.empty()) << Listado();
+    ASSERT_EQ(mensajes_.size(), 1u) << Listado();
+    EXPECT_EQ(mensajes_[0].find("Error"), std::string::npos) << mensajes_[0];
+    const auto v = Numeros(mensajes_[0].substr(mensajes_[0].find("lo más cerca")));
+    ASSERT_EQ(v.size(), 2u) << mensajes_[0];
+    EXPECT_NEAR(v[0], 5.46e-31, 0.01e-31);
+    EXPECT_GT(v[1], 0);
+    EXPECT_LT(v[1], 1e-38);
+  }
+}
+
 }  // namespace
 }  // namespace velumbra
