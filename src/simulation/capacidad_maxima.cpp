@@ -7,7 +7,6 @@
 #include "model/lista_mensajes.h"
 #include "model/notificador.h"
 #include "simulation/diseno.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 

@@ -11,7 +11,6 @@
 
 #include "model/notificador.h"
 #include "numeric/vigia_iteracion.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 

@@ -6,7 +6,6 @@
 
 #include "model/entorno_correlacion.h"
 #include "model/modelo_caso.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 
@@ -166,5 +165,9 @@ using BusquedaDiseno = std::function<ResultadoDiseno(const EnsayoArea&)>;
 // that trial; otherwise none. buscar runs the search with the trial it is handed.
 ResultadoDiseno ConAvisosDelAreaFinal(const EntornoCorrelacion& entorno, const EnsayoDiseno& ensayo,
                                       const BusquedaDiseno& buscar);
+
+// The box a search shows when it passes its limit of steps.
+inline constexpr const char* kTextoMaximoIteraciones =
+    "Se ha completado el máximo número de iteraciones\rImposible lograr convergencia";
 
 }  // namespace velumbra

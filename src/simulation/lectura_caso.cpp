@@ -9,7 +9,6 @@
 #include "simulation/diseno.h"
 #include "simulation/leer_numero.h"
 #include "simulation/propiedades_componentes.h"
-#include "simulation/textos_simulacion.h"
 #include "substances/textos_sustancias.h"
 
 namespace velumbra {

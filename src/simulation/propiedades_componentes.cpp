@@ -8,7 +8,6 @@
 #include "properties/tension_superficial.h"
 #include "properties/viscosidad_gas_mezcla.h"
 #include "properties/viscosidad_liquido_mezcla.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 

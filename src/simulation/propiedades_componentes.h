@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
 #include "properties/alcance_tension.h"
 #include "properties/antoine.h"
+#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 
@@ -49,5 +51,18 @@ struct TrabajoEstimacion {
 // method.
 void EstimarPropiedadesCorriente(ContextoAplicacion& contexto, const PropiedadesComponentes& p,
                                  TrabajoEstimacion& trabajo, int i);
+
+// The estimation's texts.
+// "No se puede estimar <dato> de la corriente <nombre>".
+inline std::string TextoSinEstimacion(const std::string& dato, int corriente) {
+  return "No se puede estimar " + dato + " de la corriente " + kNombreCorriente[corriente];
+}
+// A liquid stream's surface tension estimated by a method that one of its components lies
+// outside: the stream and the method, then the estimation window's warning for the component.
+inline std::string TextoTensionFueraDeAlcance(int corriente, std::string_view metodo,
+                                              const std::string& advertencia) {
+  return std::string("La tensión superficial de la corriente ") + kNombreCorriente[corriente] +
+         " se estima por " + std::string(metodo) + ". " + advertencia;
+}
 
 }  // namespace velumbra

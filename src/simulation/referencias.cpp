@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "properties/agua.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/contexto_aplicacion.h"
 #include "hydraulics/punto_operacion.h"
 
@@ -21,5 +23,17 @@ double ViscosidadAire(double T);
 // its message; a water property whose routine fails (−1, −2) appends a message naming it and stays
 // 0.
 ValoresReferencia ObtenerPropiedadesReferencia(ContextoAplicacion& contexto, double TL, double TG);
+
+// What the reference properties list when they cannot be worked out.
+inline constexpr const char* kTextoSinTemperaturaLiquido =
+    "No se ha indicado la temperatura de la corriente líquida, este valor es necesario para "
+    "determinar las propiedades del agua.";
+inline constexpr const char* kTextoSinTemperaturaGas =
+    "No se ha indicado la temperatura de la corriente de gas, valor necesario para estimar "
+    "algunas propiedades.";
+// "No se puede determinar <dato> del agua a la temperatura de la corriente líquida".
+inline std::string TextoSinPropiedadAgua(const std::string& dato) {
+  return "No se puede determinar " + dato + " del agua a la temperatura de la corriente líquida";
+}
 
 }  // namespace velumbra

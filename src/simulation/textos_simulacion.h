@@ -10,26 +10,13 @@
 
 namespace velumbra {
 
-// Texts the run shows in message boxes or appends to the message list.
-inline constexpr const char* kTextoSinDatosDiseno =
-    "No se han especificado los suficientes datos para iniciar la simulación.\r"
-    "Es necesario indicar las dimensiones de la columna o especificar un criterio de diseño";
-inline constexpr const char* kTextoCriterioInvalido =
-    "El criterio de diseño especificado es invalido, verifique el valor entrado:";
-inline constexpr const char* kTextoDiametroInvalido =
-    "El diámetro indicado es invalido, verifique el valor entrado: ";
+// Texts the run shows in message boxes or appends to the message list. The reading's sit in
+// lectura_caso.h, the estimation's in propiedades_componentes.h, the reference properties' in
+// referencias.h, and the search limit's box in diseno.h.
 inline constexpr const char* kTextoPresionInconsistente =
     "Datos inconsistentes, verifique la presión de las corrientes";
-inline constexpr const char* kTextoSinTemperaturaLiquido =
-    "No se ha indicado la temperatura de la corriente líquida, este valor es necesario para "
-    "determinar las propiedades del agua.";
-inline constexpr const char* kTextoSinTemperaturaGas =
-    "No se ha indicado la temperatura de la corriente de gas, valor necesario para estimar "
-    "algunas propiedades.";
 inline constexpr const char* kTextoSinInundacion =
     "No se puede determinar la velocidad de inundación";
-inline constexpr const char* kTextoMaximoIteraciones =
-    "Se ha completado el máximo número de iteraciones\rImposible lograr convergencia";
 inline constexpr const char* kTextoDisenoSinConvergencia =
     "El diseño no converge: no hay resultados para el diámetro buscado";
 inline constexpr const char* kTextoCapacidadSinConvergencia =
@@ -313,58 +300,8 @@ inline constexpr const char* kNombreCorriente[] = {"Fondo 1", "Fondo 2", "Cima 1
 inline std::string TextoFaltaDato(const std::string& dato, int corriente) {
   return "Falta " + dato + " de la corriente " + kNombreCorriente[corriente];
 }
-// "Valor negativo de <dato> en la corriente <nombre>".
-inline std::string TextoValorNegativo(const std::string& dato, int corriente) {
-  return "Valor negativo de " + dato + " en la corriente " + kNombreCorriente[corriente];
-}
-// "Valor demasiado grande de <dato> en la corriente <nombre>": a typed value that does not
-// fit a double once in internal units, or a value the run derives from it that does not.
-inline std::string TextoValorDesbordado(const std::string& dato, int corriente) {
-  return "Valor demasiado grande de " + dato + " en la corriente " + kNombreCorriente[corriente];
-}
-// "<Dato> de la corriente <nombre> no es un número: <texto>" for a box whose text the run
-// cannot read.
-inline std::string TextoNoNumero(const std::string& dato, int corriente, const std::string& texto) {
-  std::string d = dato;
-  if (!d.empty()) d[0] = MayusculaAscii(d[0]);
-  return d + " de la corriente " + kNombreCorriente[corriente] + " no es un número: " + texto;
-}
-// The same for a design box ("el criterio de diseño", "el diámetro", "la altura del empaque").
-inline std::string TextoNoNumeroDiseno(const std::string& dato, const std::string& texto) {
-  std::string d = dato;
-  if (!d.empty()) d[0] = MayusculaAscii(d[0]);
-  return d + " no es un número: " + texto;
-}
 // A design whose column has an area or a diameter beyond the largest double.
 inline constexpr const char* kTextoDiametroDesbordado =
     "Valor demasiado grande del diámetro calculado: revise los flujos y el criterio de diseño";
-inline constexpr const char* kTextoAlturaDesbordada =
-    "Valor demasiado grande de la altura del empaque";
-// "No se puede estimar <dato> de la corriente <nombre>".
-inline std::string TextoSinEstimacion(const std::string& dato, int corriente) {
-  return "No se puede estimar " + dato + " de la corriente " + kNombreCorriente[corriente];
-}
-// A stream whose estimation is asked for without composition, pressure or temperature.
-inline std::string TextoSinDatosEstimacion(int corriente) {
-  return std::string("Faltan la composición, la presión o la temperatura de la corriente ") +
-         kNombreCorriente[corriente] + " para estimar sus propiedades";
-}
-// A stream asks for its properties to be estimated while the case has no substance from the
-// database (after "No se ha seleccionado ningún componente de la base de datos").
-inline std::string TextoEstimacionSinComponentes(int corriente) {
-  return std::string("Sin componentes no se pueden estimar las propiedades de la corriente ") +
-         kNombreCorriente[corriente];
-}
-// A liquid stream's surface tension estimated by a method that one of its components lies
-// outside: the stream and the method, then the estimation window's warning for the component.
-inline std::string TextoTensionFueraDeAlcance(int corriente, std::string_view metodo,
-                                              const std::string& advertencia) {
-  return std::string("La tensión superficial de la corriente ") + kNombreCorriente[corriente] +
-         " se estima por " + std::string(metodo) + ". " + advertencia;
-}
-// "No se puede determinar <dato> del agua a la temperatura de la corriente líquida".
-inline std::string TextoSinPropiedadAgua(const std::string& dato) {
-  return "No se puede determinar " + dato + " del agua a la temperatura de la corriente líquida";
-}
 
 }  // namespace velumbra

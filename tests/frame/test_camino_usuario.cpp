@@ -49,6 +49,7 @@
 #include "packings/ui/frm_empaques.h"
 #include "reports/paginas_reporte.h"
 #include "reports/ui/panel_reporte.h"
+#include "simulation/lectura_caso.h"
 #include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"

@@ -11,7 +11,6 @@
 #include "hydraulics/contexto_prueba.h"
 #include "numeric/vigia_iteracion.h"
 #include "simulation/diseno.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 namespace {

@@ -25,6 +25,8 @@
 #include "reports/reglas_valor.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/contextos_empaque.h"
+#include "simulation/lectura_caso.h"
+#include "simulation/propiedades_componentes.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
 

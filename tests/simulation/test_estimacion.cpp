@@ -11,7 +11,6 @@
 #include "properties/tension_superficial.h"
 #include "simulation/propiedades_componentes.h"
 #include "simulation/referencias.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 namespace {

@@ -13,6 +13,8 @@
 #include "hydraulics/fila_capacidad_maxima.h"
 #include "local_c.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/diseno.h"
+#include "simulation/lectura_caso.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
 

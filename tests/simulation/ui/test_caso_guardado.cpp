@@ -28,6 +28,7 @@
 #include "simulation/catalogo_correlaciones.h"
 #include "simulation/composicion.h"
 #include "simulation/diseno.h"
+#include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
 #include "simulation/ui/grafico_inundacion.h"

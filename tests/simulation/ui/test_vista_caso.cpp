@@ -31,6 +31,7 @@
 #include "reports/ui/salida_programa.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/catalogo_correlaciones.h"
+#include "simulation/lectura_caso.h"
 #include "simulation/textos_simulacion.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/esquema_corrientes.h"
