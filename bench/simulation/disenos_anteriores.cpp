@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numeric/vigia_iteracion.h"
+#include "simulation/disenos_corrida.h"
 
 namespace velumbra::anterior {
 

@@ -6,7 +6,6 @@
 
 #include "model/entorno_correlacion.h"
 #include "simulation/diseno.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra::anterior {
 

@@ -50,7 +50,7 @@
 #include "reports/paginas_reporte.h"
 #include "reports/ui/panel_reporte.h"
 #include "simulation/lectura_caso.h"
-#include "simulation/textos_simulacion.h"
+#include "simulation/revisiones_corrida.h"
 #include "simulation/ui/arbol_caso.h"
 #include "simulation/ui/frm_document.h"
 #include "simulation/ui/pagina_resultados.h"

@@ -64,7 +64,7 @@
 #include "simulation/caso_referencia.h"
 #include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
-#include "simulation/textos_simulacion.h"
+#include "simulation/revisiones_corrida.h"
 
 namespace velumbra {
 namespace {

@@ -20,11 +20,11 @@
 #include "hydraulics/fila_caida_presion.h"
 #include "hydraulics/fila_inundacion.h"
 #include "model/texto_numero.h"
+#include "simulation/capacidad_corrida.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/contextos_empaque.h"
 #include "simulation/correlaciones_simulacion.h"
 #include "simulation/simulacion.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 namespace {

@@ -12,8 +12,8 @@
 #include "hydraulics/punto_prueba.h"
 #include "model/avisos.h"
 #include "simulation/caso_referencia.h"
+#include "simulation/revisiones_corrida.h"
 #include "simulation/simulacion.h"
-#include "simulation/textos_simulacion.h"
 
 namespace velumbra {
 namespace {

@@ -25,10 +25,10 @@
 #include "reports/reglas_valor.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/contextos_empaque.h"
+#include "simulation/disenos_corrida.h"
 #include "simulation/lectura_caso.h"
 #include "simulation/propiedades_componentes.h"
 #include "simulation/simulacion.h"
-#include "simulation/textos_simulacion.h"
 
 // What a run leaves and says when its input is bad or a correlation fails on the way: the
 // status line tells every failure, no number of the case is infinite, and a stopped run keeps

@@ -14,7 +14,9 @@
 #include "local_c.h"
 #include "simulation/caso_referencia.h"
 #include "simulation/diseno.h"
+#include "simulation/disenos_corrida.h"
 #include "simulation/lectura_caso.h"
+#include "simulation/revisiones_corrida.h"
 #include "simulation/simulacion.h"
 #include "simulation/textos_simulacion.h"
 

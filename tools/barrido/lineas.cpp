@@ -11,9 +11,9 @@ namespace velumbra::barrido {
 namespace {
 
 // The run's own texts about the whole case, as listed (a prefix of each). Copied from
-// src/simulation/textos_simulacion.h rather than included, so that the tool builds unchanged
-// against a tree that rewords or adds texts; they only sort the unlabelled lines in the
-// summary.
+// src/simulation/ (textos_simulacion.h and the headers it names: the reading's, the designs',
+// the capacity's, the checks') rather than included, so that the tool builds unchanged against
+// a tree that rewords or adds texts; they only sort the unlabelled lines in the summary.
 constexpr std::string_view kTextosDeCorrida[] = {
     "No se han especificado los suficientes datos para iniciar la simulación",
     "El criterio de diseño especificado es invalido",

@@ -22,9 +22,9 @@ bool NombraRotulo(std::string_view linea, std::string_view resultado, std::strin
 // that carry one ("No se puede determinar la capacidad máxima de operación (<entry> con <entry>):
 // …") count as labelled.
 bool Rotulada(std::string_view linea);
-// Whether a line is one of the texts the run lists about the case as a whole
-// (src/simulation/textos_simulacion.h): an unlabelled line is either one of these or a notice
-// that lost its label on the way.
+// Whether a line is one of the texts the run lists about the case as a whole (src/simulation/:
+// textos_simulacion.h and the headers of the run's concerns it names): an unlabelled line is
+// either one of these or a notice that lost its label on the way.
 bool TextoDeCorrida(std::string_view linea);
 // Whether a line says the column floods: "se inunda", or a pressure drop's verdict that the
 // column is "en el punto de inundación".
