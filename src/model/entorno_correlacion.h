@@ -19,7 +19,9 @@ enum class CausaFallo : uint8_t {
   // The operating line of the liquid load misses the chart's flooding line at every gas
   // velocity: the liquid alone floods the column.
   kLiquidoSobreLinea,
-  // The flow parameter lies past the last one the correlation's chart shows.
+  // The flow parameter lies past the last one the correlation's chart shows. In a column being
+  // sized the flow parameter does not depend on the area, and where Kister y Gill records it
+  // (its curves crossing below 1 inH2O/ft) a larger area makes it no better: it shows no side.
   kParametroFlujo,
   // The point lies above the highest curve of the correlation's chart (past the pole of a fit
   // whose pressure drop grows without bound towards flooding).
@@ -39,7 +41,6 @@ enum class LadoFallo : uint8_t { kNinguno, kAreaPequena, kAreaGrande };
 inline LadoFallo LadoDeFallo(CausaFallo causa) {
   switch (causa) {
     case CausaFallo::kLiquidoSobreLinea:
-    case CausaFallo::kParametroFlujo:
     case CausaFallo::kSobreCurvaMayor:
     case CausaFallo::kSobreCaidaMaxima:
       return LadoFallo::kAreaPequena;

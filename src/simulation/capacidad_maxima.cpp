@@ -74,6 +74,7 @@ CapacidadPorCaida BuscarCapacidadPorCaida(
   // of its reach: the run says so in the capacity's words.
   if (r.diseno.fin == FinDiseno::kFueraDeAlcance || r.diseno.fin == FinDiseno::kInundada)
     return sinCapacidad(FinCapacidad::kFueraDeAlcance);
+  if (r.diseno.fin == FinDiseno::kEnBanda) return sinCapacidad(FinCapacidad::kEnBanda);
   if (!r.diseno.Convergido() || !(r.diseno.area > 0)) {
     // The notices and boxes of the trial that says why go to the capacity's one line; the
     // limit's box shows.

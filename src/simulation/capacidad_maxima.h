@@ -17,6 +17,8 @@ enum class FinCapacidad {
   kFueraDelGrafico,  // reached only where the correlation is off its chart or range
   kSobreInundacion,  // reached only well above the flooding velocities of the flooding row
   kFueraDeAlcance,   // not reached below the largest gas load a design accepts
+  // reached only inside a band of gas loads where the correlation gives no value (diseno.banda)
+  kEnBanda,
   kSinConvergencia,  // the search ended without an area; its notices say why
 };
 

@@ -86,6 +86,16 @@ struct Medida {
 // The search's own step from a trial with a value: the next area, or nothing where it has none.
 using PasoPropio = std::function<std::optional<double>(const Medida&)>;
 
+// The geometric mean of two areas, through their logarithms: the product of two areas near
+// either end of the doubles overflows or underflows.
+double MediaGeometrica(double a, double b) { return std::exp(0.5 * (std::log(a) + std::log(b))); }
+
+// The midpoint of an interval of areas, geometric where its ends lie far apart (the root may lie
+// anywhere over decades of area) or where asked.
+double Mitad(double a, double b, bool geometrica) {
+  return geometrica || b / a > kRazonBiseccionGeometrica ? MediaGeometrica(a, b) : a + (b - a) / 2;
+}
+
 // The common frame of both design searches: the bracket of areas, the trials it has weighed,
 // the choice of the next area and the ends.
 class BusquedaAcotada {
@@ -103,6 +113,7 @@ class BusquedaAcotada {
   // A trial at A, weighed into the bracket; nothing where A is no area.
   Medida Probar(double A) {
     if (!(A > 0) || !Finito(A)) return {A, std::nullopt, 0, CausaFallo::kNinguna};
+    ++ensayos_;
     Medida m = medir_(A);
     m.A = A;
     Anotar(m);
@@ -120,18 +131,35 @@ class BusquedaAcotada {
   struct Paso {
     double nueva = 0;
     double cambio = 100;
-    bool propio = false;
     std::optional<Fin> fin;
+  };
+  // The failures without a side inside the bracket: the smallest and largest of their areas.
+  struct Hueco {
+    double menor = kSinLimite, mayor = 0;
+    bool Vacio() const { return mayor == 0; }
   };
 
   void Anotar(const Medida& m);
-  void AnotarFallo(double A, CausaFallo causa);
   Paso Siguiente(const Medida& m, const std::optional<double>& propuesta);
   Paso Barrer();
-  Paso Cerrar() const;
-  bool CruzarHueco();
+  Paso Propio(const Medida& m, double nueva) const {
+    Paso p;
+    p.nueva = nueva;
+    p.cambio = std::fabs((nueva - m.A) / nueva);
+    return p;
+  }
+  Paso EnTramo(const Medida& m, double q, double a, double b, bool conSecante);
+  Paso ExplorarHueco(const Medida& m, double q, const Hueco& hueco);
+  Paso SinRaiz(const Hueco& hueco);
+  bool Lento(double a, double b);
+  Hueco HuecoEnElIntervalo() const;
   bool Probada(double A) const {
     return std::find(probadas_.begin(), probadas_.end(), A) != probadas_.end();
+  }
+  // Whether an interval of areas is still wider than the tolerance (fino: the finest the
+  // arithmetic resolves), relative to its larger end.
+  bool Abierto(double a, double b, bool fino = false) const {
+    return b - a > (fino ? 0 : tolerancia_ * b) && b - a > 2 * kToleranciaMinima * b;
   }
   // Of the trials with a value, the one nearest to the target.
   const Medida* MasCercana() const;
@@ -145,60 +173,51 @@ class BusquedaAcotada {
   // each with its trial (whose residual is none where it failed).
   Medida bajo_{0, std::nullopt, 0, CausaFallo::kNinguna};
   Medida alto_{kSinLimite, std::nullopt, 0, CausaFallo::kNinguna};
-  // The largest area that gave a value.
-  double mayorConValor_ = 0;
-  // Failures without a side before any area gave a value: weighed by their position once one
-  // does.
-  std::vector<Medida> pendientes_;
-  std::vector<Medida> fallidas_;  // every failed trial, for the end without any value
+  std::vector<Medida> fallidas_;  // every failed trial
   std::vector<Medida> valores_;   // every trial with a value
   std::vector<double> probadas_;
-  // Stepping past a hole: the bracket closed on a failure that counted by its position, beside
-  // a value that puts the root beyond it. Until an area beyond gives a value, failures without a
-  // side count on the side the search heads for (+1 too small, −1 too large).
-  int sentidoHueco_ = 0;
-  // The way the search has stepped past holes (0: none yet); it steps past holes one way only,
-  // so that it never steps back across one it has crossed.
-  int sentidoCruce_ = 0;
   double inicio_ = 0;  // the area the search started from
-  // The search's own steps: the relative change of the last one, and how many in a row have
-  // failed to halve the one before.
-  double cambioPropio_ = kSinLimite;
-  int propiosLentos_ = 0;
+  int64_t ensayos_ = 0;
+  // The width watch: the log-width of the interval the search steps in when last it halved, and
+  // the updates since.
+  double anchoMitad_ = 0;
+  int sinMitad_ = 0;
+  // Past the slowest gas with every area flooded: the trials made there.
+  int crecidas_ = 0;
+  bool inundadaEnTodas_ = false;
+  std::optional<double> areaInundacion_;
+  std::optional<BandaSinValor> banda_;
 };
 
 void BusquedaAcotada::Anotar(const Medida& m) {
   probadas_.push_back(m.A);
-  if (!m.f) {
-    fallidas_.push_back(m);
-    AnotarFallo(m.A, m.causa);
-    return;
-  }
-  mayorConValor_ = std::max(mayorConValor_, m.A);
-  valores_.push_back(m);
-  sentidoHueco_ = 0;
   // Only a trial inside the bracket moves it: outside it, a curve that is not monotone would
   // turn it inside out.
-  if (m.A > bajo_.A && m.A < alto_.A) {
-    if (*m.f > 0) bajo_ = m;
-    if (*m.f < 0) alto_ = m;
+  const bool dentro = m.A > bajo_.A && m.A < alto_.A;
+  if (!m.f) {
+    fallidas_.push_back(m);
+    // A failure whose cause shows no side bounds nothing: it lies in a band the search
+    // explores (HuecoEnElIntervalo).
+    const LadoFallo lado = LadoDeFallo(m.causa);
+    if (dentro && lado != LadoFallo::kNinguno)
+      (lado == LadoFallo::kAreaPequena ? bajo_ : alto_) = m;
+    return;
   }
-  for (const Medida& p : std::exchange(pendientes_, {})) AnotarFallo(p.A, p.causa);
+  valores_.push_back(m);
+  if (!dentro) return;
+  // A trial exactly on the target is both ends: the search stands there.
+  if (*m.f >= 0) bajo_ = m;
+  if (*m.f <= 0) alto_ = m;
 }
 
-void BusquedaAcotada::AnotarFallo(double A, CausaFallo causa) {
-  LadoFallo lado = LadoDeFallo(causa);
-  if (lado == LadoFallo::kNinguno && sentidoHueco_ != 0)
-    lado = sentidoHueco_ > 0 ? LadoFallo::kAreaPequena : LadoFallo::kAreaGrande;
-  if (lado == LadoFallo::kNinguno) {
-    if (mayorConValor_ == 0) {
-      pendientes_.push_back({A, std::nullopt, 0, causa});
-      return;
+BusquedaAcotada::Hueco BusquedaAcotada::HuecoEnElIntervalo() const {
+  Hueco h;
+  for (const Medida& m : fallidas_)
+    if (m.A > bajo_.A && m.A < alto_.A && LadoDeFallo(m.causa) == LadoFallo::kNinguno) {
+      h.menor = std::min(h.menor, m.A);
+      h.mayor = std::max(h.mayor, m.A);
     }
-    lado = A > mayorConValor_ ? LadoFallo::kAreaGrande : LadoFallo::kAreaPequena;
-  }
-  if (!(A > bajo_.A && A < alto_.A)) return;
-  (lado == LadoFallo::kAreaPequena ? bajo_ : alto_) = {A, std::nullopt, 0, causa};
+  return h;
 }
 
 const Medida* BusquedaAcotada::MasCercana() const {
@@ -208,52 +227,121 @@ const Medida* BusquedaAcotada::MasCercana() const {
   return cerca;
 }
 
-// The bracket has closed to the finest the arithmetic resolves: at an end that meets the target
-// (a tolerance finer than that is not honoured), the search stands there; otherwise no area
-// gives the target.
-BusquedaAcotada::Paso BusquedaAcotada::Cerrar() const {
+// The width watch on the interval (a, b) the next update falls in: true where the updates since
+// its log-width last fell to half or less of the width recorded then number 2, so that the next
+// one bisects. A wider interval than the one recorded (the search turned to another stretch)
+// starts the count anew.
+bool BusquedaAcotada::Lento(double a, double b) {
+  const double w = std::log(b) - std::log(a);
+  if (!(anchoMitad_ > 0) || w > anchoMitad_ || w <= 0.5 * anchoMitad_) {
+    anchoMitad_ = w;
+    sinMitad_ = 0;
+    return false;
+  }
+  return ++sinMitad_ >= 2;
+}
+
+// The next area inside (a, b): the search's own step q where it falls inside and makes headway,
+// else, where asked, a secant step between two ends with values, else a bisection.
+BusquedaAcotada::Paso BusquedaAcotada::EnTramo(const Medida& m, double q, double a, double b,
+                                               bool conSecante) {
+  const bool lento = Lento(a, b);
+  if (!lento && q > a && q < b) return Propio(m, q);
+  Paso p;
+  if (!lento && conSecante && bajo_.f && alto_.f) {
+    const double s = a + (b - a) * *bajo_.f / (*bajo_.f - *alto_.f);
+    const double margen = 0.01 * (b - a);
+    if (s > a + margen && s < b - margen) return Propio(m, s);
+  }
+  p.nueva = Mitad(a, b, lento);
+  p.cambio = (b - a) / (2 * p.nueva);
+  return p;
+}
+
+// Failures without a side lie inside the bracket: a band where the correlation gives no value.
+// Each edge of the band is found from the end beside it, where the root may lie: to the
+// tolerance between two known ends, and, where the other end is unknown (the failures lie beyond
+// every value), to the finest the arithmetic resolves, so that the nearest value quoted is the
+// edge's. Then the band's inside is scanned, the widest gap between its failures first, down to
+// a ratio of kRazonBarridoMinima; then an end not yet known is sought beyond the band. Where
+// nothing is left to explore, no root was found.
+BusquedaAcotada::Paso BusquedaAcotada::ExplorarHueco(const Medida& m, double q,
+                                                     const Hueco& hueco) {
+  const double bajo = bajo_.A, alto = alto_.A;
+  const bool fino = bajo == 0 || alto == kSinLimite;
+  if (bajo > 0 && Abierto(bajo, hueco.menor, fino)) return EnTramo(m, q, bajo, hueco.menor, false);
+  if (alto < kSinLimite && Abierto(hueco.mayor, alto, fino))
+    return EnTramo(m, q, hueco.mayor, alto, false);
+  Paso p;
+  // Inside the band, the widest gap between the areas tried there: a correlation may fail over
+  // two stretches of load with values between them.
+  std::vector<double> dentro;
+  for (const Medida& f : fallidas_)
+    if (f.A >= hueco.menor && f.A <= hueco.mayor) dentro.push_back(f.A);
+  std::sort(dentro.begin(), dentro.end());
+  double razon = kRazonBarridoMinima;
+  for (std::size_t i = 1; i < dentro.size(); ++i)
+    if (dentro[i] / dentro[i - 1] > razon) {
+      razon = dentro[i] / dentro[i - 1];
+      p.nueva = MediaGeometrica(dentro[i - 1], dentro[i]);
+      p.cambio = std::sqrt(razon) - 1;
+    }
+  if (p.nueva > 0) return p;
+  if (bajo == 0 && hueco.menor > areaMinima_ && Abierto(areaMinima_, hueco.menor)) {
+    p.nueva = std::max(hueco.menor / 2, areaMinima_);
+    p.cambio = (hueco.menor - p.nueva) / p.nueva;
+    return p;
+  }
+  // Past the slowest gas only from a value.
+  if (alto == kSinLimite && hueco.mayor < areaMaxima_ && Abierto(hueco.mayor, areaMaxima_)) {
+    p.nueva = std::min(2 * hueco.mayor, areaMaxima_);
+    p.cambio = (p.nueva - hueco.mayor) / p.nueva;
+    return p;
+  }
+  return SinRaiz(hueco);
+}
+
+// No area left to try holds the root: at a trial that meets the target (a tolerance finer than
+// the arithmetic resolves is not honoured), the search stands there; between values on both
+// sides of a band, the target lies in the band; where the side too small failed because the
+// column floods, past flooding; otherwise beyond the correlation's reach.
+BusquedaAcotada::Paso BusquedaAcotada::SinRaiz(const Hueco& hueco) {
   Paso p;
   if (const Medida* cerca = MasCercana(); cerca && std::fabs(*cerca->f) <= desvio_) {
     p.fin = Fin{FinDiseno::kConvergido, std::nullopt};
     return p;
   }
+  if (!hueco.Vacio() && bajo_.f && alto_.f) {
+    banda_ = BandaSinValor{hueco.menor, hueco.mayor, bajo_.A, bajo_.valor, alto_.A, alto_.valor};
+    p.fin = Fin{FinDiseno::kEnBanda, std::nullopt};
+    return p;
+  }
   const bool inundada = !bajo_.f && bajo_.A > 0 && FalloPorInundacion(bajo_.causa) && alto_.f;
+  if (inundada) areaInundacion_ = bajo_.A;
   p.fin = Fin{inundada ? FinDiseno::kInundada : FinDiseno::kFueraDeAlcance, std::nullopt};
   return p;
-}
-
-// The bracket closed on a failure that counted only by its position, while the value at its
-// other end puts the root beyond that failure: the failures there are a hole in the
-// correlation (its own iteration failing amid its chart), and the search steps past it, the
-// failed end now on the side it came from. False where there is no such failure, nothing lies
-// beyond it, or it lies back across a hole the search has crossed.
-bool BusquedaAcotada::CruzarHueco() {
-  auto posicional = [](const Medida& m) {
-    return !m.f && LadoDeFallo(m.causa) == LadoFallo::kNinguno;
-  };
-  if (posicional(alto_) && bajo_.f && alto_.A < areaMaxima_ && sentidoCruce_ >= 0) {
-    bajo_ = alto_;
-    alto_ = {kSinLimite, std::nullopt, 0, CausaFallo::kNinguna};
-    for (const Medida& v : valores_)
-      if (v.A > bajo_.A && v.A < alto_.A && *v.f < 0) alto_ = v;
-    sentidoHueco_ = sentidoCruce_ = 1;
-    return true;
-  }
-  if (posicional(bajo_) && alto_.f && bajo_.A > areaMinima_ && sentidoCruce_ <= 0) {
-    alto_ = bajo_;
-    bajo_ = {0, std::nullopt, 0, CausaFallo::kNinguna};
-    for (const Medida& v : valores_)
-      if (v.A < alto_.A && v.A > bajo_.A && *v.f > 0) bajo_ = v;
-    sentidoHueco_ = sentidoCruce_ = -1;
-    return true;
-  }
-  return false;
 }
 
 // No area has given a value yet: the areas between those tried, the widest gap first, from the
 // slowest gas down to the smallest area, within what the failures' sides leave.
 BusquedaAcotada::Paso BusquedaAcotada::Barrer() {
   Paso p;
+  // Every area tried flooded, up to the slowest gas: where each flooded because of its liquid
+  // load, a larger area lowers that load and may give a value.
+  const bool inundadas = std::all_of(fallidas_.begin(), fallidas_.end(),
+                                     [](const Medida& m) { return FalloPorInundacion(m.causa); });
+  if (inundadas && bajo_.A >= areaMaxima_ && alto_.A == kSinLimite) {
+    const double nueva = kCrecimientoInundado * bajo_.A;
+    const bool cabe = Finito(nueva) && Finito(DiametroDeArea(nueva));
+    if (cabe && crecidas_ < kEnsayosInundadosMaximos) {
+      ++crecidas_;
+      p.nueva = nueva;
+      return p;
+    }
+    inundadaEnTodas_ = !cabe;
+    p.fin = Fin{FinDiseno::kInundada, bajo_.A};
+    return p;
+  }
   const double desde = std::max(bajo_.A, areaMinima_), hasta = std::min(alto_.A, areaMaxima_);
   if (hasta > bajo_.A && hasta < alto_.A && !Probada(hasta)) {
     p.nueva = hasta;
@@ -271,7 +359,7 @@ BusquedaAcotada::Paso BusquedaAcotada::Barrer() {
     for (std::size_t i = 1; i < puntos.size(); ++i)
       if (puntos[i - 1] >= piso && puntos[i - 1] > 0 && puntos[i] / puntos[i - 1] > razon) {
         razon = puntos[i] / puntos[i - 1];
-        mejor = std::sqrt(puntos[i - 1] * puntos[i]);
+        mejor = MediaGeometrica(puntos[i - 1], puntos[i]);
       }
     if (mejor > 0) {
       p.nueva = mejor;
@@ -280,54 +368,29 @@ BusquedaAcotada::Paso BusquedaAcotada::Barrer() {
   }
   // Every area tried failed. Where each failed because the column floods there, that is why;
   // otherwise the correlation gives no value here, which the trial at the largest area tells.
-  const bool inundada = std::all_of(fallidas_.begin(), fallidas_.end(),
-                                    [](const Medida& m) { return FalloPorInundacion(m.causa); });
   double motivo = 0;
   for (const Medida& m : fallidas_) motivo = std::max(motivo, m.A);
-  p.fin = Fin{inundada ? FinDiseno::kInundada : FinDiseno::kFalloCorrelacion,
+  p.fin = Fin{inundadas ? FinDiseno::kInundada : FinDiseno::kFalloCorrelacion,
               motivo > 0 ? std::optional<double>(motivo) : std::nullopt};
   return p;
 }
 
 BusquedaAcotada::Paso BusquedaAcotada::Siguiente(const Medida& m,
                                                  const std::optional<double>& propuesta) {
-  if (mayorConValor_ == 0) return Barrer();
+  if (valores_.empty()) return Barrer();
   const double bajo = bajo_.A, alto = alto_.A;
   Paso p;
   // The search's own step, NaN where it has none (no comparison holds).
   const double q = propuesta && *propuesta > 0 && Finito(*propuesta) ? *propuesta : std::nan("");
-  auto propio = [&](double nueva) {
-    p.nueva = nueva;
-    p.cambio = std::fabs((nueva - m.A) / nueva);
-    p.propio = true;
-    return p;
-  };
   // A step of its own within the tolerance from a trial that meets the target: the search
   // stands at the root, whichever end of the bracket that trial made.
-  if (m.f && std::fabs(*m.f) <= desvio_ && std::fabs(q - m.A) <= tolerancia_ * q) return propio(q);
+  if (m.f && std::fabs(*m.f) <= desvio_ && std::fabs(q - m.A) <= tolerancia_ * q)
+    return Propio(m, q);
+  if (const Hueco hueco = HuecoEnElIntervalo(); !hueco.Vacio()) return ExplorarHueco(m, q, hueco);
   if (bajo > 0 && alto < kSinLimite) {
     // The bracket holds the root.
-    if (alto - bajo <= 2 * kToleranciaMinima * alto) {
-      if (CruzarHueco()) return Siguiente(m, std::nullopt);
-      return Cerrar();
-    }
-    const bool lento = propiosLentos_ >= 2;
-    if (q > bajo && q < alto && !lento) return propio(q);
-    propiosLentos_ = 0;
-    cambioPropio_ = kSinLimite;
-    // A secant step between two ends with values, where it falls well inside; else halving.
-    if (bajo_.f && alto_.f && !lento) {
-      const double s = bajo + (alto - bajo) * *bajo_.f / (*bajo_.f - *alto_.f);
-      const double margen = 0.01 * (alto - bajo);
-      if (s > bajo + margen && s < alto - margen) {
-        p.nueva = s;
-        p.cambio = std::fabs((s - m.A) / s);
-        return p;
-      }
-    }
-    p.nueva = alto / bajo > kRazonBiseccionGeometrica ? std::sqrt(bajo * alto) : (bajo + alto) / 2;
-    p.cambio = (alto - bajo) / (2 * p.nueva);
-    return p;
+    if (alto - bajo <= 2 * kToleranciaMinima * alto) return SinRaiz({});
+    return EnTramo(m, q, bajo, alto, true);
   }
   if (alto == kSinLimite) {
     // Only areas too small known: larger ones. Past a failure, up to the slowest gas; past a
@@ -337,7 +400,7 @@ BusquedaAcotada::Paso BusquedaAcotada::Siguiente(const Medida& m,
       p.fin = Fin{inundada ? FinDiseno::kInundada : FinDiseno::kFueraDeAlcance, std::nullopt};
       return p;
     }
-    if (q > bajo) return propio(q);
+    if (q > bajo) return Propio(m, q);
     // From a failure, first the slowest gas: it tells whether any larger area gives a value.
     if (!bajo_.f) {
       p.nueva = Probada(areaMaxima_) ? std::min(2 * std::max(m.A, bajo), areaMaxima_) : areaMaxima_;
@@ -354,7 +417,7 @@ BusquedaAcotada::Paso BusquedaAcotada::Siguiente(const Medida& m,
     p.fin = Fin{FinDiseno::kFueraDeAlcance, std::nullopt};
     return p;
   }
-  if (q < alto) return propio(q);
+  if (q < alto) return Propio(m, q);
   p.nueva = std::min(m.A, alto) / 2;
   return p;
 }
@@ -368,6 +431,10 @@ ResultadoDiseno BusquedaAcotada::Ejecutar(double inicio, const PasoPropio& propi
   auto terminar = [&](FinDiseno fin, std::optional<double> areaMotivo) {
     r.fin = fin;
     r.areaMotivo = areaMotivo;
+    r.ensayos = ensayos_;
+    r.inundadaEnTodas = inundadaEnTodas_;
+    r.areaInundacion = areaInundacion_;
+    r.banda = banda_;
     if (const Medida* cerca = MasCercana()) {
       r.area = cerca->A;
       r.valor = cerca->valor;
@@ -392,6 +459,7 @@ ResultadoDiseno BusquedaAcotada::Ejecutar(double inicio, const PasoPropio& propi
       r.fin = FinDiseno::kConvergido;
       r.area = A;
       r.valor = m.valor;
+      r.ensayos = ensayos_;
       return r;
     }
     if (vigia.SinAvance(e)) return limite();
@@ -401,17 +469,12 @@ ResultadoDiseno BusquedaAcotada::Ejecutar(double inicio, const PasoPropio& propi
       r.fin = FinDiseno::kFueraDeAlcance;
       r.area = A;
       r.valor = m.valor;
+      r.ensayos = ensayos_;
       return r;
     }
     const std::optional<double> propuesta = m.f ? propio(m) : std::nullopt;
     const Paso paso = Siguiente(m, propuesta);
     if (paso.fin) return terminar(paso.fin->fin, paso.fin->areaMotivo);
-    if (paso.propio) {
-      // Steps of its own that stop halving their change make no headway towards the root: the
-      // next one inside the bracket halves it instead.
-      propiosLentos_ = paso.cambio > 0.5 * cambioPropio_ ? propiosLentos_ + 1 : 0;
-      cambioPropio_ = paso.cambio;
-    }
     A = paso.nueva;
     e = paso.cambio;
     ++r.actualizaciones;

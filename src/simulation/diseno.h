@@ -18,31 +18,51 @@ enum class FinDiseno {
   // every load), or every area tried failed. The notices of the trial at areaMotivo say why.
   kFalloCorrelacion,
   kFalloAritmetico,  // an unknown difference scheme, no steps, an approach ≤ 0
-  // The target lies beyond what the correlation gives: the search closed in on the last area
-  // with a value (area, valor) without reaching it (it lies past the correlation's chart, or
-  // the correlation jumps over it), or it lies only at a gas load no packed column carries
-  // (below the smallest area allowed) or below the slowest gas tried.
+  // The target lies beyond what the correlation gives: every value lies on one side of it (the
+  // search closed in on the last area with a value, area and valor, without reaching it), the
+  // correlation jumps over it, or it lies only at a gas load no packed column carries (below the
+  // smallest area allowed) or below the slowest gas tried.
   kFueraDeAlcance,
-  // The target lies past flooding: the areas that give no value because the column floods
-  // there (CausaFallo, FalloPorInundacion) border those whose value misses the target, or every
-  // area tried floods (areaMotivo: the largest, whose notices say so).
+  // The target lies past flooding: the areas that give no value because the column floods there
+  // (CausaFallo, FalloPorInundacion) border those whose value misses the target (the largest of
+  // them: areaInundacion), or every area tried floods (areaMotivo: the largest, whose notices say
+  // so).
   kInundada,
   // The root lies at an area beyond the largest double (an approach of a few subnormal percent,
   // a gas flow near the largest double): no number holds the column.
   kDesbordada,
+  // Values on both sides of the target border a band of areas where the correlation gives none
+  // (banda), and the target lies inside it: its edges were found and neither side holds a root.
+  kEnBanda,
+};
+
+// A band of cross-sections (m²) where the correlation gives no value, between two areas whose
+// values lie on both sides of the target: the failures at its edges, and the last value on each
+// side (the smaller area's above the target, the larger's below).
+struct BandaSinValor {
+  double fallaMenor = 0, fallaMayor = 0;
+  double areaMenor = 0, valorMenor = 0;
+  double areaMayor = 0, valorMayor = 0;
 };
 
 struct ResultadoDiseno {
   FinDiseno fin = FinDiseno::kFalloAritmetico;
   // ΔP found (bar/m) or the flooding velocity (m/s) at area: where the search converged, or,
-  // where it did not, at the area with a value nearest to the target it closed in on.
+  // where it did not, at the area with a value nearest to the target of all it tried.
   double valor = 0;
   // The cross-section the search converged on (m²), or the one valor belongs to.
   double area = 0;
   int64_t actualizaciones = 0;  // the updates of the area it made
+  int64_t ensayos = 0;          // the trials it made, a derivative's among them
   // The area of the trial whose notices say why the search ended without a cross-section
   // (kFalloCorrelacion, and kInundada where every area flooded); none otherwise.
   std::optional<double> areaMotivo;
+  // kInundada where every area tried flooded: whether the areas tried grew until no double holds
+  // a larger one, so that the column floods at any diameter; otherwise only up to areaMotivo.
+  bool inundadaEnTodas = false;
+  // kInundada with values beyond: the largest area found to flood, next to the values.
+  std::optional<double> areaInundacion;
+  std::optional<BandaSinValor> banda;  // kEnBanda
   // kFalloCorrelacion: whether the trial stopped it because a value the correlation needs is
   // missing (CausaFallo::kDatoFaltante), rather than failing at every area tried.
   bool sinDato = false;
@@ -52,9 +72,16 @@ struct ResultadoDiseno {
 // π as the geometry of a run writes it.
 inline constexpr double kPiGeometria = 3.141592654;
 
-// The smallest gas velocity a design search tries (m/s), far below any loading point: the
-// largest cross-section is QG over it.
+// The slowest gas a design search tries (m/s) before any area gave a value, far below any
+// loading point: past QG over it a search goes on only from a value, or where every area tried
+// flooded because of its liquid load alone, which a larger area lowers.
 inline constexpr double kVelocidadMinimaDiseno = 0.01;
+
+// Where every area tried flooded, up to the slowest gas, the area grows by this factor a trial,
+// for at most kEnsayosInundadosMaximos trials: that reaches the largest double from any area of
+// a square metre or more.
+inline constexpr double kCrecimientoInundado = 16;
+inline constexpr int kEnsayosInundadosMaximos = 256;
 
 // The diameter of a column of cross-section A: (4A/π)^0.5.
 double DiametroDeArea(double A);
@@ -78,13 +105,27 @@ using EnsayoArea = std::function<ValorEnArea(double A)>;
 // Both keep a bracket: the largest area known to be too small (its value above the target, or a
 // failure on that side) and the smallest known to be too large; their residual falls as the
 // area grows. A step stays inside it: the search's own step where it does, otherwise a secant
-// step between the ends or a bisection (geometric where the ends lie far apart), and also where
-// its own steps stop making headway. With one end known it doubles or halves the area, within
-// the slowest gas (kVelocidadMinimaDiseno) and areaMinima. A failed trial counts on the side its
-// cause shows (LadoDeFallo); one whose cause shows no side counts by its position: below every
-// area that gave a value, too small, above every such area, too large (between them, too
-// small); before any area gave one, the search scans the range from its start outwards. A
-// failure that does not depend on the area (CausaFallo::kDatoFaltante) ends the search at once.
+// step between two ends with values or a bisection (geometric where the ends lie far apart).
+// The bracket itself decides when the search's own steps make too little headway: it counts
+// the updates of the area since its width w = ln(alto/bajo) last fell to half or less of the
+// width recorded then, and at 2 the next update bisects, geometrically. So with both ends known
+// and nothing failing between them, the search ends within 3·⌈log2(w0/tol)⌉ updates, w0 the
+// bracket's first width and tol the tolerance below (kToleranciaMinima at the finest), plus the
+// update that meets the stop test. With one end known it doubles or halves the area, within the
+// slowest gas (kVelocidadMinimaDiseno) and areaMinima; past the slowest gas only from a value,
+// or where every area tried flooded (growing by kCrecimientoInundado).
+//
+// A failed trial counts on the side its cause shows (LadoDeFallo). One whose cause shows no side
+// moves neither end: the failures without a side inside the bracket form a band where the
+// correlation gives no value. The search then finds each edge of the band, to the tolerance,
+// from the end beside it, looking for the root on each side (where an end is unknown, it goes on
+// beyond the band: down to areaMinima, or up to the slowest gas); a value on the far side of the
+// target found there makes a bracket without the band. Where the target lies inside the band,
+// between values on both sides of it, the search ends kEnBanda; where every value lies on one
+// side of it, kFueraDeAlcance. Before any area gave a value, the search scans the range from its
+// start outwards. A failure that does not depend on the area (CausaFallo::kDatoFaltante) ends
+// the search at once. A trial exactly on the target is both ends, and the search stands there.
+//
 // Where the residual is not monotone, the search gives the root inside the first bracket it set
 // up, the one nearest its start along its way. It ends when the last step's relative change (a
 // bisection's: half the bracket's relative width) is within ToleranciaMaxima (never below

@@ -168,9 +168,15 @@ class Corrida {
   // Why a capacity by the pressure drop at flooding has no value.
   void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad, Ensayo ensayo);
   std::vector<CaidaQueAlcanza> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
-  // Whether the design by the capacity entry by a fraction of the flooding velocity, asked apart
-  // (its notices and boxes held), sizes a column of this case.
-  bool DisenaPorInundacion(const EntradaCapacidad& capacidad);
+  // Why the design by the capacity entry by a fraction of the flooding velocity, asked apart (its
+  // notices and boxes held), sizes no column of this case, as the capacity's advice says it:
+  // empty where it sizes one.
+  std::string DisenaPorInundacion(const EntradaCapacidad& capacidad);
+  // Whether the column of cross-section A floods, by the chosen flooding entry asked apart, as a
+  // line about a design's band says it.
+  std::string InundacionDeLaColumna(double A);
+  // A length as the results page shows it: the number in the chosen unit, then the unit.
+  std::string TextoLongitud(double v) const;
   void RevisarInundacion();
   void RevisarContradicciones();
   void RevisarCargaDiseno();
@@ -383,14 +389,17 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
   const EntradaCapacidad* otra = nullptr;
   for (const auto& e : FilaCapacidadMaxima())
     if (e.fraccionInundacion > 0) otra = &e;
-  const bool otraSinInundacion = otra && (ensayo.columnaEvaluada ? !(caso_.ResVelInundacion > 0)
-                                                                 : !DisenaPorInundacion(*otra));
+  std::string otraSinCapacidad;
+  if (otra && ensayo.columnaEvaluada && !(caso_.ResVelInundacion > 0))
+    otraSinCapacidad = kTextoSinInundacionDeLaQueTomarla;
+  else if (otra && !ensayo.columnaEvaluada)
+    otraSinCapacidad = DisenaPorInundacion(*otra);
   const std::string alternativas = TextoCaidasQueAlcanzan(
       CaidasQueAlcanzan(objetivo, ensayo), otra ? std::string(otra->nombre) : std::string(),
       otra ? otra->fraccionInundacion : 0,
       ensayo.columnaEvaluada && caso_.ResVelInundacion > 0 ? TextoVelocidad(caso_.ResVelInundacion)
                                                            : std::string(),
-      otraSinInundacion);
+      otraSinCapacidad);
   const EntradaCaidaPresion* caida = EntradaDeFila(FilaCaidaPresion(), Lista(kListaCaidaPresion));
   const std::string nombre = caida ? std::string(caida->nombre) : std::string();
   // One line under the capacity's name and entry: why, then what the user can choose instead.
@@ -407,6 +416,13 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
     return;
   }
   const std::string caidaInundacion = TextoCaidaDosUnidades(entorno_, caso_.ResCaidaInundacion);
+  if (r.fin == FinCapacidad::kEnBanda && r.diseno.banda) {
+    Mensaje(TextoCapacidadEnBanda(capacidad.nombre, nombre, caidaInundacion,
+                                  TextoVelocidad(extremo_.QG / r.diseno.banda->fallaMayor),
+                                  TextoVelocidad(extremo_.QG / r.diseno.banda->fallaMenor)) +
+            " " + alternativas);
+    return;
+  }
   if (r.fin == FinCapacidad::kFueraDeAlcance) {
     Mensaje(TextoCapacidadFueraDeAlcance(capacidad.nombre, nombre, caidaInundacion) + " " +
             alternativas);
@@ -427,29 +443,55 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
           alternativas);
 }
 
-bool Corrida::DisenaPorInundacion(const EntradaCapacidad& capacidad) {
-  if (!correlaciones_.Inundacion) return false;
+std::string Corrida::DisenaPorInundacion(const EntradaCapacidad& capacidad) {
+  if (!correlaciones_.Inundacion) return kTextoSinInundacionDeLaQueTomarla;
   ListaMensajes avisos;
   NotificadorRegistro cajas;
   const EntornoCorrelacion aparte{entorno_.ajustes, entorno_.CarpetaRedes, avisos, cajas,
                                   entorno_.actualizaciones};
+  const double fraccion = capacidad.fraccionInundacion * caso_.AproximacionMOC;
   const ResultadoDiseno r = ConAvisosDelAreaFinal(
       aparte, [&](const auto& e, double A) { return InundacionEnArea(e, A); },
       [&](const EnsayoArea& ensayo) {
-        return DisenarPorInundacion(aparte, extremo_.QG,
-                                    capacidad.fraccionInundacion * caso_.AproximacionMOC, ensayo,
-                                    AreaMinima());
+        return DisenarPorInundacion(aparte, extremo_.QG, fraccion, ensayo, AreaMinima());
       });
-  return r.Convergido() && r.area > 0 && Finito(DiametroDeArea(r.area));
+  if (r.Convergido() && r.area > 0 && Finito(DiametroDeArea(r.area))) return {};
+  // Some area gave a flooding velocity: the design does not reach its fraction there.
+  if (r.area > 0 && r.valor > 0 && r.fin != FinDiseno::kMaximoIteraciones)
+    return TextoOtraNoAlcanza(fraccion, FormatoGeneral(100 * extremo_.QG / r.area / r.valor,
+                                                       Precision::Simple, entrada_.separador));
+  if (r.fin == FinDiseno::kMaximoIteraciones) return kTextoDisenoSinConvergencia;
+  return kTextoSinInundacionDeLaQueTomarla;
+}
+
+std::string Corrida::InundacionDeLaColumna(double A) {
+  const std::string nombre(Nombre(kListaInundacion));
+  if (!correlaciones_.Inundacion) return "sin velocidad de inundación";
+  ListaMensajes avisos;
+  NotificadorRegistro cajas;
+  const EntornoCorrelacion aparte{entorno_.ajustes, entorno_.CarpetaRedes, avisos, cajas,
+                                  entorno_.actualizaciones};
+  const double inundacion = InundacionEnArea(aparte, A);
+  if (!(inundacion > 0) || !Finito(inundacion)) return "sin velocidad de inundación de " + nombre;
+  const double porcentaje = 100 * extremo_.QG / A / inundacion;
+  return std::string(porcentaje >= 100 ? "la columna se inunda" : "la columna no se inunda") +
+         ": " + nombre + ", " +
+         FormatoGeneral(std::round(10 * porcentaje) / 10, Precision::Simple, entrada_.separador) +
+         " % de la velocidad de inundación";
 }
 
 EstadoSimulacion Corrida::SinColumna(const ResultadoDiseno& r, const std::string& rotulo,
                                      bool porCaida, double objetivo) {
   auto linea = [&](const std::string& texto) { Mensaje(TextoRotulado(rotulo, texto)); };
+  auto diametro = [&](double A) { return TextoLongitud(DiametroDeArea(A)); };
   const double gas = r.area > 0 ? extremo_.QG / r.area : 0;
+  // A trial's value as the line quotes it: the pressure drop, or the percentage of flooding.
+  auto porcentaje = [&](double A, double valor) {
+    return FormatoGeneral(100 * extremo_.QG / A / valor, Precision::Simple, entrada_.separador);
+  };
   auto cerca = [&] {
     if (porCaida) return formato_.caidaPresion(r.valor);
-    return FormatoGeneral(100 * gas / r.valor, Precision::Simple, entrada_.separador);
+    return porcentaje(r.area, r.valor);
   };
   auto buscado = [&] {
     if (porCaida) return formato_.caidaPresion(objetivo);
@@ -463,15 +505,51 @@ EstadoSimulacion Corrida::SinColumna(const ResultadoDiseno& r, const std::string
       if (r.sinDato) return EstadoSimulacion::kDisenoSinDatos;
       linea(kTextoDisenoSinResultado);
       return EstadoSimulacion::kDisenoSinResultado;
+    case FinDiseno::kEnBanda:
+      if (const auto& b = r.banda) {
+        // The column below the band lies above the target, the one above it below.
+        if (porCaida) {
+          linea(TextoDisenoEnBanda(buscado(), diametro(b->fallaMenor), diametro(b->fallaMayor),
+                                   diametro(b->areaMenor), formato_.caidaPresion(b->valorMenor),
+                                   InundacionDeLaColumna(b->areaMenor), diametro(b->areaMayor),
+                                   formato_.caidaPresion(b->valorMayor),
+                                   "cumple la caída máxima de presión indicada; " +
+                                       InundacionDeLaColumna(b->areaMayor)));
+        } else {
+          auto como = [&](double A, double valor) {
+            return std::string(extremo_.QG / A >= valor ? "la columna se inunda"
+                                                        : "la columna no se inunda");
+          };
+          linea(TextoDisenoEnBanda(buscado() + " % de la velocidad de inundación",
+                                   diametro(b->fallaMenor), diametro(b->fallaMayor),
+                                   diametro(b->areaMenor),
+                                   "el " + porcentaje(b->areaMenor, b->valorMenor) + " %",
+                                   como(b->areaMenor, b->valorMenor), diametro(b->areaMayor),
+                                   "el " + porcentaje(b->areaMayor, b->valorMayor) + " %",
+                                   como(b->areaMayor, b->valorMayor)));
+        }
+        return EstadoSimulacion::kDisenoEnBanda;
+      }
+      break;
     case FinDiseno::kInundada:
       if (r.areaMotivo) {
-        linea(TextoDisenoInundadoEnTodas(TextoVelocidad(extremo_.QG / *r.areaMotivo)));
-        return porCaida ? EstadoSimulacion::kCaidaMaximaInundada
-                        : EstadoSimulacion::kDisenoInundado;
+        linea(TextoDisenoInundadoEnTodas(TextoVelocidad(extremo_.QG / *r.areaMotivo),
+                                         diametro(*r.areaMotivo)));
+        if (porCaida) return EstadoSimulacion::kCaidaMaximaInundada;
+        // Any diameter only where the areas tried grew as far as a double holds.
+        return r.inundadaEnTodas ? EstadoSimulacion::kDisenoInundado
+                                 : EstadoSimulacion::kDisenoInundadoEnLasProbadas;
       }
       if (porCaida && conValor) {
         linea(TextoCaidaMasAllaDeInundacion(buscado(), cerca(), TextoVelocidad(gas)));
         return EstadoSimulacion::kCaidaMaximaInundada;
+      }
+      // The columns flood up to a diameter, and above it the correlation does not reach the
+      // fraction sought.
+      if (!porCaida && conValor && r.areaInundacion) {
+        linea(TextoFraccionBajoInundacion(buscado(), diametro(*r.areaInundacion), cerca(),
+                                          diametro(r.area), TextoVelocidad(gas)));
+        return EstadoSimulacion::kDisenoFueraDeAlcance;
       }
       [[fallthrough]];
     case FinDiseno::kFueraDeAlcance:
@@ -483,10 +561,11 @@ EstadoSimulacion Corrida::SinColumna(const ResultadoDiseno& r, const std::string
                      : TextoFraccionFueraDeAlcance(buscado(), cerca(), TextoVelocidad(gas)));
       return EstadoSimulacion::kDisenoFueraDeAlcance;
     default:
-      // The limit (its box is listed too) or an arithmetic end.
-      linea(kTextoDisenoSinConvergencia);
-      return EstadoSimulacion::kDisenoFallido;
+      break;
   }
+  // The limit (its box is listed too) or an arithmetic end.
+  linea(kTextoDisenoSinConvergencia);
+  return EstadoSimulacion::kDisenoFallido;
 }
 
 ResultadoDiseno Corrida::DisenoInundacion(double fraccion, const EntradaCapacidad* capacidad) {
@@ -720,6 +799,12 @@ EstadoSimulacion Corrida::Hidraulica() {
   }
 }
 
+std::string Corrida::TextoLongitud(double v) const {
+  return TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::DeCategoria(kCatLongitud), v),
+                      entrada_.separador) +
+         " " + UnidadElegida(ctx_.unidades, kCatLongitud);
+}
+
 // A velocity as the results page shows it: the number in the chosen unit, then the unit.
 std::string Corrida::TextoVelocidad(double v) const {
   return TextoImpreso(ReglaNumero(ctx_.unidades, Conversion::DeCategoria(kCatVelocidad), v),
@@ -886,6 +971,11 @@ std::string TextoEstado(const ResultadoSimulacion& resultado, const ListaMensaje
       return "Sin resultados: la correlación de diseño no alcanza el criterio indicado ";
     case EstadoSimulacion::kDisenoInundado:
       return "Sin resultados: la columna se inunda con cualquier diámetro ";
+    case EstadoSimulacion::kDisenoInundadoEnLasProbadas:
+      return "Sin resultados: la columna se inunda en todas las secciones probadas ";
+    case EstadoSimulacion::kDisenoEnBanda:
+      return "Sin resultados: el criterio indicado cae donde la correlación de diseño no da "
+             "resultado ";
     case EstadoSimulacion::kCaidaMaximaInundada:
       return "Sin resultados: a la caída de presión indicada la columna se inunda ";
     case EstadoSimulacion::kSinCapacidad:

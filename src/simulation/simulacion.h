@@ -23,8 +23,14 @@ enum class EstadoSimulacion {
   kDisenoSinResultado,
   // A design whose target lies beyond what its correlation gives at any cross-section.
   kDisenoFueraDeAlcance,
-  // A design by flooding or capacity in which every cross-section tried floods.
+  // A design by flooding or capacity in which every cross-section flooded, tried as far as a
+  // double holds an area.
   kDisenoInundado,
+  // The same, where the areas tried stopped short of that.
+  kDisenoInundadoEnLasProbadas,
+  // A design whose target lies in a band of cross-sections where its correlation gives no value,
+  // between columns whose values lie on both sides of it.
+  kDisenoEnBanda,
   // A design by a pressure drop above what any bed of the packing carries (more than ten times
   // its flood pressure drop): the column floods at it.
   kCaidaMaximaInundada,

@@ -49,6 +49,19 @@ inline constexpr const char* kTextoSinDiametro =
 inline constexpr const char* kTextoLiquidoExtremo =
     "El flujo de líquido en el extremo de diseño es menor que en el otro extremo de la columna";
 
+// Why the capacity entry by a fraction of the flooding velocity gives no capacity either: no
+// flooding velocity at the rated column or at any cross-section its design tried.
+inline constexpr const char* kTextoSinInundacionDeLaQueTomarla =
+    "no hay velocidad de inundación de la que tomarla";
+// Or its own design, by the fraction fraccion of the flooding velocity, does not reach it at any
+// cross-section: the nearest it comes is cerca (in percent).
+inline std::string TextoOtraNoAlcanza(double fraccion, const std::string& cerca) {
+  return "su propio diseño no llega al " + FormatoGeneral(100 * fraccion, Precision::Simple, '.') +
+         " % de la velocidad de inundación en ninguna sección de columna (lo más cerca que llega "
+         "es el " +
+         cerca + " %)";
+}
+
 // A pressure-drop entry that gives the capacity by the flood pressure drop below the flooding
 // velocity, and that capacity as the results page shows it.
 struct CaidaQueAlcanza {
@@ -59,12 +72,12 @@ struct CaidaQueAlcanza {
 // pressure-drop entries that give a capacity below the flooding velocity on this packing at
 // these flows (inundacion, as the results page shows it, where there is one to name), and the
 // capacity entry by a fraction of the flooding velocity (otra, fraccion; none when empty), which
-// gives no capacity either where the flooding velocity it takes a fraction of is missing
-// (otraSinInundacion: the advice says so instead of offering it).
+// gives no capacity either where otraSinCapacidad says why (the advice says so instead of
+// offering it): kTextoSinInundacionDeLaQueTomarla, or TextoOtraNoAlcanza.
 inline std::string TextoCaidasQueAlcanzan(const std::vector<CaidaQueAlcanza>& alcanzan,
                                           const std::string& otra, double fraccion,
                                           const std::string& inundacion = {},
-                                          bool otraSinInundacion = false) {
+                                          const std::string& otraSinCapacidad = {}) {
   // Quoted as the list shows them: "Kister y Gill" is one name.
   std::string lista;
   for (std::size_t i = 0; i < alcanzan.size(); ++i)
@@ -79,10 +92,10 @@ inline std::string TextoCaidasQueAlcanzan(const std::vector<CaidaQueAlcanza>& al
                          " % de la velocidad de inundación)";
   const std::string bajo = "una capacidad máxima por debajo de la velocidad de inundación" +
                            (inundacion.empty() ? std::string() : " (" + inundacion + ")");
-  if (!porInundacion.empty() && otraSinInundacion) {
+  if (!porInundacion.empty() && !otraSinCapacidad.empty()) {
     // Nothing by a fraction of flooding to offer: its reason is listed under its own name.
-    const std::string sin = "no se puede determinar " + porInundacion +
-                            ": no hay velocidad de inundación de la que tomarla.";
+    const std::string sin =
+        "no se puede determinar " + porInundacion + ": " + otraSinCapacidad + ".";
     if (!alcanzan.empty()) return "Con este empaque dan " + bajo + ": " + lista + "; " + sin;
     return "Ninguna otra correlación de caída de presión da con este empaque " + bajo + ", y " +
            sin;
@@ -124,6 +137,19 @@ inline std::string TextoCapacidadFueraDeAlcance(std::string_view capacidad, std:
          " con " + std::string(caida) + "): " + std::string(caida) +
          " no alcanza la caída de presión de inundación de este empaque, " + caidaInundacion +
          ", a ninguna carga de gas que una columna empacada admita.";
+}
+
+// The chosen pressure-drop correlation (caida) would reach the flood pressure drop of the packing
+// (caidaInundacion, with its units) inside a band of gas velocities (desde, hasta, as the results
+// page shows them) where it gives no pressure drop: the capacity entry (capacidad) gives no value.
+inline std::string TextoCapacidadEnBanda(std::string_view capacidad, std::string_view caida,
+                                         const std::string& caidaInundacion,
+                                         const std::string& desde, const std::string& hasta) {
+  return "No se puede determinar la capacidad máxima de operación (" + std::string(capacidad) +
+         " con " + std::string(caida) + "): " + std::string(caida) +
+         " no da caída de presión entre una velocidad del gas de " + desde + " y una de " + hasta +
+         ", donde alcanzaría la caída de presión de inundación de este empaque, " +
+         caidaInundacion + ".";
 }
 
 // The chosen pressure-drop correlation (caida) reaches the flood pressure drop of the packing
@@ -241,10 +267,40 @@ inline std::string TextoFraccionFueraDeAlcance(const std::string& objetivo,
          "llega es el " +
          cerca + " %, a una velocidad del gas de " + gas;
 }
-// Every cross-section tried floods, up to the slowest gas tried (gas).
-inline std::string TextoDisenoInundadoEnTodas(const std::string& gas) {
+// Every cross-section tried floods, down to the slowest gas tried (gas), at the largest diameter
+// tried (diametro); each with its unit, as the results page shows them.
+inline std::string TextoDisenoInundadoEnTodas(const std::string& gas, const std::string& diametro) {
   return "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de " +
-         gas;
+         gas + " (un diámetro de " + diametro + ")";
+}
+// The fraction of the flooding velocity sought (objetivo, in percent) is not reached: the column
+// floods below the diameter diametroInundado, and above it the highest fraction the flooding
+// correlation gives is cerca (in percent), at the diameter diametro and the gas velocity gas.
+inline std::string TextoFraccionBajoInundacion(const std::string& objetivo,
+                                               const std::string& diametroInundado,
+                                               const std::string& cerca,
+                                               const std::string& diametro,
+                                               const std::string& gas) {
+  return "La correlación de inundación elegida no da el " + objetivo +
+         " % de la velocidad de inundación en ninguna sección de columna: con un diámetro de " +
+         diametroInundado +
+         " o menor la columna se inunda, y por encima lo más cerca que llega es el " + cerca +
+         " %, con un diámetro de " + diametro + " (velocidad del gas " + gas + ")";
+}
+// The target (objetivo, the pressure drop or the percentage of flooding sought, with its unit)
+// lies in a band of diameters (desde, hasta) where the design's correlation gives no value:
+// below it, at the diameter diametroMenor, the correlation gives valorMenor, above the target
+// (comoMenor: whether that column floods); above it, at diametroMayor, valorMayor, below the
+// target (comoMayor). Values as the results page shows them.
+inline std::string TextoDisenoEnBanda(const std::string& objetivo, const std::string& desde,
+                                      const std::string& hasta, const std::string& diametroMenor,
+                                      const std::string& valorMenor, const std::string& comoMenor,
+                                      const std::string& diametroMayor,
+                                      const std::string& valorMayor, const std::string& comoMayor) {
+  return "El criterio indicado, " + objetivo +
+         ", cae donde la correlación de diseño no da resultado: entre un diámetro de " + desde +
+         " y uno de " + hasta + ". Con " + diametroMenor + " da " + valorMenor + " (" + comoMenor +
+         "), y con " + diametroMayor + " da " + valorMayor + " (" + comoMayor + ")";
 }
 // No cross-section tried gave the design's correlation a value; the notices that follow say why.
 inline constexpr const char* kTextoDisenoSinResultado =

@@ -144,10 +144,12 @@ TEST(DisenarPorCaidaPresion, CadaEsquemaSuSecuencia) {
 }
 
 // A target above the pressure drop at the flooding area (8/1.5² ≈ 3.56 bar/m) has no area:
-// the search closes in on the flooding area from both sides and gives up there, well before the
-// iteration limit, with the nearest pressure drop it found. A failure that says the column floods
-// there (ten times the flood pressure drop) ends it as past flooding; one that says nothing, as
-// beyond the correlation's reach. It lists nothing and shows no box: the run says why.
+// the search closes in on the flooding area and gives up there, well before the iteration limit,
+// with the nearest pressure drop it found. A failure that says the column floods there (ten
+// times the flood pressure drop) ends it as past flooding, the bracket closed on the flooding
+// area; one that says nothing, as beyond the correlation's reach, every value lying below the
+// target, the edge of the failures found as finely and the areas below it tried down to the
+// smallest. It lists nothing and shows no box: the run says why.
 TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
   for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kSobreCaidaMaxima}) {
     SCOPED_TRACE(static_cast<int>(causa));
@@ -159,10 +161,14 @@ TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
       return 8.0 / (A * A);
     };
     const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 5.0, dp);
-    EXPECT_EQ(r.fin,
-              causa == CausaFallo::kNinguna ? FinDiseno::kFueraDeAlcance : FinDiseno::kInundada);
+    const bool porCausa = causa != CausaFallo::kNinguna;
+    EXPECT_EQ(r.fin, porCausa ? FinDiseno::kInundada : FinDiseno::kFueraDeAlcance);
     EXPECT_NEAR(r.area, 1.5, 1e-9);
     EXPECT_NEAR(r.valor, 8 / 2.25, 1e-8);
+    if (porCausa) {
+      ASSERT_TRUE(r.areaInundacion);
+      EXPECT_NEAR(*r.areaInundacion, 1.5, 1e-9);
+    }
     EXPECT_TRUE(p.SinAvisos());
     EXPECT_LT(llamadas, 200);
   }
@@ -394,20 +400,186 @@ TEST(Diseno, ConElMayorLimiteTerminaEnActualizacionesContadas) {
 
 // No flooding velocity at any area: the search ends at its scan's end with the trial at the
 // largest area (the slowest gas, 0.01 m/s) as the one that says why. Where each trial said the
-// liquid alone floods the column, the design ends as flooded at every area.
+// liquid alone floods the column, a larger area lowers the liquid load: the area grows 16 times
+// a trial past the slowest gas until no double holds a larger one, and the design ends as
+// flooded at every area, the largest tried saying why.
 TEST(DisenarPorInundacion, SinVelocidadDeInundacion) {
   for (double uf : {-1.0, 0.0}) {
     for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kLiquidoSobreLinea}) {
+      SCOPED_TRACE(::testing::Message() << uf << ", cause " << static_cast<int>(causa));
       ContextoPrueba p;
       const auto r =
           DisenarPorInundacion(EntornoDe(p.contexto), 2.4, 0.8, [&](double) -> ValorEnArea {
             return {uf, causa};
           });
-      EXPECT_EQ(r.fin, causa == CausaFallo::kNinguna ? FinDiseno::kFalloCorrelacion
-                                                     : FinDiseno::kInundada);
-      EXPECT_EQ(r.areaMotivo, 240.0);
       EXPECT_TRUE(p.SinAvisos());
+      ASSERT_TRUE(r.areaMotivo);
+      if (causa == CausaFallo::kNinguna) {
+        EXPECT_EQ(r.fin, FinDiseno::kFalloCorrelacion);
+        EXPECT_EQ(*r.areaMotivo, 240.0);
+        continue;
+      }
+      EXPECT_EQ(r.fin, FinDiseno::kInundada);
+      EXPECT_TRUE(r.inundadaEnTodas);
+      EXPECT_GT(*r.areaMotivo, std::numeric_limits<double>::max() / 16 / 4);
+      EXPECT_LE(r.ensayos, 2 + kEnsayosInundadosMaximos);
     }
+  }
+  // A gas flow so small that 256 trials past the slowest gas stay far from the largest double:
+  // flooded only at the areas tried.
+  ContextoPrueba p;
+  const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 1e-300, 0.8, [](double) {
+    return ValorEnArea{-1.0, CausaFallo::kLiquidoSobreLinea};
+  });
+  EXPECT_EQ(r.fin, FinDiseno::kInundada);
+  EXPECT_FALSE(r.inundadaEnTodas);
+  ASSERT_TRUE(r.areaMotivo);
+  EXPECT_DOUBLE_EQ(*r.areaMotivo, std::ldexp(1e-298, 4 * kEnsayosInundadosMaximos));
+}
+
+// The traps of a design search, each a synthetic curve with the end it must reach and, where it
+// sizes a column, the area: the root within the stop tolerance of the settings (1e-3 relative,
+// and a trial at it within 1 % of the target), every row without a box and within a few hundred
+// updates. A failure without a cause is a band where the correlation gives no value.
+struct Trampa {
+  const char* nombre;
+  bool porCaida;  // a design by the pressure drop; else by a fraction of the flooding velocity
+  double QG, objetivo;
+  std::function<ValorEnArea(double)> curva;
+  FinDiseno fin;
+  double area;  // where it converges
+  int16_t pasos = 10;
+};
+
+// A flooding velocity c·A^0.999 with the root at A0: the fixed point u ← f·uFl(QG/u) lands on
+// alternate sides of the root, each time inside the bracket, and its relative change alternates
+// between about 0.99 and 99, so it never stops halving two steps in a row: it takes some ten
+// thousand steps to close in.
+std::function<ValorEnArea(double)> PuntoFijoAlterno(double QG, double fraccion, double A0) {
+  // Through logarithms: A0^1.999 overflows for the largest roots.
+  const double lnC = std::log(QG / fraccion) - 1.999 * std::log(A0);
+  return [lnC](double A) { return ValorEnArea(std::exp(lnC + 0.999 * std::log(A))); };
+}
+
+// ΔP = 8/A² (bar/m), and no value between 0.6 and 1.6 m², without a cause.
+ValorEnArea ConBanda(double A) {
+  if (A > 0.6 && A < 1.6) return {-1.0};
+  return 8 / (A * A);
+}
+
+// uFl = 3 m/s, and the liquid alone floods the column below 500 m² (the slowest gas of QG = 1
+// m³/s is at 100 m²).
+ValorEnArea InundadaHasta500(double A) {
+  if (A < 500) return {-1.0, CausaFallo::kLiquidoSobreLinea};
+  return 3.0;
+}
+
+const Trampa kTrampas[] = {
+    {"fixed point alternating around the root", false, 1, 0.5, PuntoFijoAlterno(1, 0.5, 0.1),
+     FinDiseno::kConvergido, 0.1},
+    {"the same, near 1e160 m2", false, 1e160, 0.5, PuntoFijoAlterno(1e160, 0.5, 1e159),
+     FinDiseno::kConvergido, 1e159},
+    {"root below a band", true, 4, 32, ConBanda, FinDiseno::kConvergido, 0.5},
+    {"root above a band", true, 0.8, 2, ConBanda, FinDiseno::kConvergido, 2},
+    {"root inside a band", true, 2, 8, ConBanda, FinDiseno::kEnBanda, 0},
+    {"liquid flooding up to the slowest gas, root beyond", false, 1, 0.0005, InundadaHasta500,
+     FinDiseno::kConvergido, 1 / (0.0005 * 3)},
+    {"liquid flooding past the root", false, 1, 0.001, InundadaHasta500, FinDiseno::kInundada, 0},
+    {"exact hit of a derivative trial, one step", true, 0.2, 0.004,
+     [](double A) { return ValorEnArea(0.004 * std::pow(0.2 / A, 8)); }, FinDiseno::kConvergido,
+     0.2, 1},
+    {"flat curve on the target", true, 0.2, 0.004, [](double) { return ValorEnArea(0.004); },
+     FinDiseno::kConvergido, 0.1},
+    {"pressure-drop root near 1e-300 m2", true, 1e-299, 1,
+     [](double A) { return ValorEnArea(std::pow(1e-300 / A, 2)); }, FinDiseno::kConvergido, 1e-300},
+    {"pressure-drop root near 1e300 m2", true, 1e301, 1,
+     [](double A) { return ValorEnArea(std::pow(1e300 / A, 2)); }, FinDiseno::kConvergido, 1e300},
+    {"flooding root near 1e-300 m2", false, 3e-300, 1, [](double) { return ValorEnArea(3.0); },
+     FinDiseno::kConvergido, 1e-300},
+    {"flooding root near 1e300 m2", false, 3e300, 0.01, [](double) { return ValorEnArea(3.0); },
+     FinDiseno::kConvergido, 1e302},
+};
+
+TEST(Diseno, Trampas) {
+  for (const Trampa& t : kTrampas) {
+    for (int16_t tipo : {kProgresivas, kRegresivas, kCentradas}) {
+      if (!t.porCaida && tipo != kCentradas) continue;  // the flooding step takes no derivative
+      SCOPED_TRACE(::testing::Message() << t.nombre << ", scheme " << tipo);
+      ContextoPrueba p;
+      p.contexto.configuracion.TipoDiferencia = tipo;
+      p.contexto.configuracion.NumeroPasos = t.pasos;
+      const auto entorno = EntornoDe(p.contexto);
+      const auto r = t.porCaida ? DisenarPorCaidaPresion(entorno, t.QG, t.objetivo, t.curva)
+                                : DisenarPorInundacion(entorno, t.QG, t.objetivo, t.curva);
+      EXPECT_EQ(r.fin, t.fin);
+      EXPECT_TRUE(p.Cajas().empty());
+      EXPECT_LT(r.actualizaciones, 300);
+      if (t.fin != FinDiseno::kConvergido) continue;
+      EXPECT_NEAR(r.area, t.area, 1e-3 * t.area);
+      const double propio = t.porCaida ? r.valor : t.QG / r.area / r.valor;
+      EXPECT_NEAR(propio, t.objetivo, 0.01 * t.objetivo);
+    }
+  }
+}
+
+// The ends the traps above do not show whole: the band's edges and the value beside each, and the
+// area past which the liquid floods the column.
+TEST(Diseno, BandaYBordeDeInundacion) {
+  ContextoPrueba p;
+  const auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2, 8, ConBanda);
+  ASSERT_EQ(r.fin, FinDiseno::kEnBanda);
+  ASSERT_TRUE(r.banda);
+  const BandaSinValor& b = *r.banda;
+  // Each edge to the tolerance: the failure and the value beside it within 1e-3 of the edge.
+  EXPECT_GT(b.fallaMenor, 0.6);
+  EXPECT_LE(b.areaMenor, 0.6);
+  EXPECT_NEAR(b.areaMenor, 0.6, 1e-3 * 0.6);
+  EXPECT_NEAR(b.fallaMenor, 0.6, 1e-3 * 0.6);
+  EXPECT_LT(b.fallaMayor, 1.6);
+  EXPECT_GE(b.areaMayor, 1.6);
+  EXPECT_NEAR(b.areaMayor, 1.6, 1e-3 * 1.6);
+  EXPECT_NEAR(b.fallaMayor, 1.6, 1e-3 * 1.6);
+  EXPECT_DOUBLE_EQ(b.valorMenor, 8 / (b.areaMenor * b.areaMenor));
+  EXPECT_DOUBLE_EQ(b.valorMayor, 8 / (b.areaMayor * b.areaMayor));
+
+  ContextoPrueba q;
+  const auto s = DisenarPorInundacion(EntornoDe(q.contexto), 1, 0.001, InundadaHasta500);
+  ASSERT_EQ(s.fin, FinDiseno::kInundada);
+  ASSERT_TRUE(s.areaInundacion);
+  EXPECT_NEAR(*s.areaInundacion, 500, 1e-9 * 500);
+  EXPECT_FALSE(s.areaMotivo);
+  // The highest fraction of flooding above the flooded areas: at their edge, 1/(500·3).
+  EXPECT_NEAR(s.area, 500, 1e-9 * 500);
+  EXPECT_DOUBLE_EQ(s.valor, 3.0);
+}
+
+// With both ends of the bracket known and nothing failing between them, the search ends within
+// 3·⌈log2(w0/tol)⌉ updates past the bracket's first width w0 = ln(alto/bajo), at the default
+// tolerance and at the finest with the largest limit: the fixed point alternating around its
+// root, which took over ten thousand steps of its own, is bisected where the bracket stops
+// halving.
+TEST(Diseno, CotaDeActualizacionesDelIntervalo) {
+  for (double tolerancia : {1e-3, 1e-12}) {
+    SCOPED_TRACE(tolerancia);
+    ContextoPrueba p;
+    p.contexto.configuracion.ToleranciaMaxima = tolerancia;
+    if (tolerancia < 1e-3) p.contexto.configuracion.MaxIteraciones = INT32_MAX;
+    std::vector<double> areas;
+    const auto uFl = PuntoFijoAlterno(1, 0.5, 0.1);
+    const auto r = DisenarPorInundacion(EntornoDe(p.contexto), 1, 0.5, [&](double A) {
+      areas.push_back(A);
+      return uFl(A);
+    });
+    ASSERT_TRUE(r.Convergido());
+    EXPECT_NEAR(r.area, 0.1, tolerancia * 0.1 * 2);
+    // The first two trials lie on both sides of the root: the bracket's first width.
+    ASSERT_GE(areas.size(), 2u);
+    ASSERT_GT(areas[0], 0.1);
+    ASSERT_LT(areas[1], 0.1);
+    const double w0 = std::log(areas[0] / areas[1]);
+    const int64_t cota = 3 * static_cast<int64_t>(std::ceil(std::log2(w0 / tolerancia)));
+    EXPECT_LE(r.actualizaciones, 1 + cota + 1);
+    EXPECT_TRUE(p.Cajas().empty());
   }
 }
 

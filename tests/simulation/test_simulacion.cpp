@@ -1129,6 +1129,104 @@ TEST_F(Corrida, DisenoSinConvergencia) {
   }
 }
 
+// Each end of a design that sizes no column, in a run: its state, its status line and its one
+// line under the design's name. Synthetic correlations (ΔP = 0.01/A², uFl = 3 m/s, QG = 0.25
+// m³/s) fail where each row says: a value missing at every load, no value at any area, the
+// liquid flooding every area a double holds (a design by flooding; a design by the pressure drop
+// whose every area lies past ten times the flood pressure drop has a state of its own), or only
+// the few a tiny gas flow's search reaches
+// (0.25e-300 m³/s: 256 trials past its slowest gas stay far below the largest double), a band
+// without values where the target lies, and every value below the target (a pressure drop that
+// never passes 0.003 bar/m: beyond reach).
+TEST_F(Corrida, CadaFinDeUnDisenoSinColumna) {
+  struct Fila {
+    const char* nombre;
+    int16_t criterio;
+    const char* valor;
+    const char* gas;  // m³/s at both ends
+    std::function<double(const EntornoCorrelacion&, double A)> curva;
+    EstadoSimulacion estado;
+    const char* estadoTexto;
+    std::string linea;  // the line's text after the design's name; empty: none of its own
+  };
+  auto dato = [](const EntornoCorrelacion& e, double) {
+    e.mensajes.AgregarMensaje("Factor de empaque desconocido");
+    AnotarCausa(e, CausaFallo::kDatoFaltante);
+    return -1.0;
+  };
+  auto ninguno = [](const EntornoCorrelacion&, double) { return -1.0; };
+  auto liquido = [](const EntornoCorrelacion& e, double) {
+    AnotarCausa(e, CausaFallo::kLiquidoSobreLinea);
+    return -1.0;
+  };
+  // Around the root of 80 %, 0.104 m².
+  auto masDeDiezVeces = [](const EntornoCorrelacion& e, double) {
+    AnotarCausa(e, CausaFallo::kSobreCaidaMaxima);
+    return -1.0;
+  };
+  auto banda = [](const EntornoCorrelacion&, double A) { return A > 0.05 && A < 0.2 ? -1 : 1 / A; };
+  const Fila filas[] = {
+      {"missing value", 0, "0.004", "0.25", dato, EstadoSimulacion::kDisenoSinDatos,
+       "Sin resultados: falta un dato que necesita la correlación de diseño ", ""},
+      {"no value", 0, "0.004", "0.25", ninguno, EstadoSimulacion::kDisenoSinResultado,
+       "Sin resultados: la correlación de diseño no da resultado ", kTextoDisenoSinResultado},
+      {"flooded at every area", 1, "80", "0.25", liquido, EstadoSimulacion::kDisenoInundado,
+       "Sin resultados: la columna se inunda con cualquier diámetro ",
+       "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de "},
+      {"pressure drop past ten times the flood's at every area", 0, "0.004", "0.25",
+       masDeDiezVeces, EstadoSimulacion::kCaidaMaximaInundada,
+       "Sin resultados: a la caída de presión indicada la columna se inunda ",
+       "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de "},
+      {"flooded at the areas tried", 1, "80", "0.25e-300", liquido,
+       EstadoSimulacion::kDisenoInundadoEnLasProbadas,
+       "Sin resultados: la columna se inunda en todas las secciones probadas ",
+       "La columna se inunda en todas las secciones probadas, hasta una velocidad del gas de "},
+      {"target inside a band", 1, "80", "0.25", banda, EstadoSimulacion::kDisenoEnBanda,
+       "Sin resultados: el criterio indicado cae donde la correlación de diseño no da resultado ",
+       "El criterio indicado, 80 % de la velocidad de inundación, cae donde la correlación de "
+       "diseño no da resultado: entre un diámetro de "},
+      {"beyond reach", 0, "0.004", "0.25",
+       [](const EntornoCorrelacion&, double A) { return 0.003 / (1 + A); },
+       EstadoSimulacion::kDisenoFueraDeAlcance,
+       "Sin resultados: la correlación de diseño no alcanza el criterio indicado ",
+       "La correlación de caída de presión elegida no alcanza la caída máxima de presión "
+       "indicada, "},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = f.criterio;
+    in.TxtDis[kDisCriterio] = f.valor;
+    for (int g : {kGasFondo, kGasCima}) in.Dato(kDatoFlujo, g) = f.gas;
+    const auto curva = f.curva;
+    hid.CaidaPresion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int) {
+      return curva(e, punto.A);
+    };
+    // The flooding velocity follows the row's curve in a design by flooding: 3 m/s where it
+    // gives a value.
+    hid.Inundacion = [&](const EntornoCorrelacion& e, const PuntoOperacion& punto, int, int) {
+      if (f.criterio != 1) return uInundacion;
+      const double v = curva(e, punto.A);
+      return v > 0 ? uInundacion : v;
+    };
+    const auto r = Ejecutar();
+    EXPECT_EQ(r.estado, f.estado);
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), f.estadoTexto);
+    EXPECT_EQ(caso.DiametroCalculo, 0);
+    EXPECT_TRUE(p.Cajas().empty()) << ::testing::PrintToString(p.Cajas());
+    const std::string nombre = f.criterio == 1 ? Rotulo(kDisenoInundacion, "Billet-Schultes")
+                                               : Rotulo(kDisenoCaidaPresion, "Billet-Schultes");
+    const auto mensajes = p.Mensajes();
+    if (f.linea.empty()) {
+      // The trial's own notice says why, named as the search's.
+      EXPECT_EQ(mensajes, std::vector<std::string>{nombre + ": Factor de empaque desconocido"});
+      continue;
+    }
+    ASSERT_EQ(mensajes.size(), 1u) << ::testing::PrintToString(mensajes);
+    EXPECT_EQ(mensajes[0].rfind(nombre + ": " + f.linea, 0), 0u) << mensajes[0];
+  }
+}
+
 // Each run starts without results: a capacity of a rating run does not survive a later
 // design by pressure drop that does not compute it.
 TEST_F(Corrida, CadaCorridaEmpiezaSinResultados) {

@@ -9,6 +9,10 @@
 //   barrido evaluaciones  rating grid of a 0.5 m column: the maximum operating capacity's
 //                         refusals and lines, pressure drops that claim flooding off their
 //                         chart, and Robbins on packings with only a dry packing factor
+//   barrido aproximaciones
+//                         designs by flooding along fine approach steps (two grids, 30–95 %):
+//                         those that do not converge, and steps without a column between two
+//                         neighbours that size one
 //   barrido caso          one case, everything it leaves (and, for a design, its 90 ratings)
 //
 // It reads only the public run (EntradaCaso, EjecutarSimulacion, TextoEstado, the case's
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "aproximaciones.h"
 #include "corredor.h"
 #include "disenos.h"
 #include "evaluaciones.h"
@@ -39,21 +44,30 @@ constexpr const char* kAyuda = R"(usage: barrido MODE [options]
 modes:
   disenos        design sweep (flooding 50/70/85 %, pressure drop 0.001–0.08 bar/m)
   evaluaciones   rating grid at D 0.5 m (Strigle-Rukovena with each pressure drop, Kister-Gill)
+  aproximaciones designs by flooding along fine approach steps: grid 1, 30–90 % in 0.25 %
+                 steps, every shipped packing, air–water and the hydrocarbon at 0.1, 2, 5 and
+                 20 bar, liquid 3, 10, 30 kg/s; grid 2, 200 steps 30–95 %, 12 packings,
+                 air–water and the hydrocarbon at 2 and 20 bar, liquid 2, 10 kg/s; gas
+                 0.25·(ρG/1.1839)^0.5 kg/s
   caso           one case, dumped whole
 
 sweep options:
   --hilos N            threads (default 6)
   --ejemplos N         examples printed per kind of fault (default 5)
   --empaques C,C…      packing codes (default the mode's packings)
-  --sistemas S,S…      aire-agua, hidrocarburo (default both)
+  --sistemas S,S…      aire-agua, hidrocarburo (2 bar), hidrocarburo-0.1bar,
+                       hidrocarburo-2bar, hidrocarburo-5bar, hidrocarburo-20bar (the last four
+                       with the gas molar mass typed; default: disenos and evaluaciones the
+                       first two, aproximaciones each grid's own, narrowed by this list)
   --criterios K,K…     disenos only: inundacion, caida (default both)
   --caidas N,N…        pressure-drop entries by name, e.g. "Eckert,Kister y Gill"
                        (default: disenos the seven of the sweep, evaluaciones the whole row)
+  --rejillas N,N…      aproximaciones only: grids 1, 2 (default both)
   --base PATH          the database (default the build's Support/Deziz97.MDB)
 
 caso options:
   --empaque C          packing code (default 38)
-  --sistema S          aire-agua or hidrocarburo (default aire-agua)
+  --sistema S          a system as in --sistemas (default aire-agua)
   --liquido F --gas F  mass flows, kg/s, both ends (default 2 and 0.25)
   --diametro D         rate a column of D m (default 0.5) …
   --diseno K --valor V … or design it: K inundacion (V in %), caida (V in bar/m),
@@ -74,7 +88,9 @@ std::vector<std::string> Partir(const std::string& lista) {
 int Sistema(const std::string& nombre) {
   for (int i = 0; i < kNumSistemas; ++i)
     if (nombre == kSistemas[i].nombre) return i;
-  throw std::runtime_error("unknown system " + nombre + " (aire-agua, hidrocarburo)");
+  std::string nombres;
+  for (const auto& s : kSistemas) nombres += (nombres.empty() ? "" : ", ") + std::string(s.nombre);
+  throw std::runtime_error("unknown system " + nombre + " (" + nombres + ")");
 }
 
 int Entrada(int fila, const std::string& nombre) {
@@ -124,6 +140,7 @@ Opciones LeerOpciones(Argumentos& a) {
   for (const auto& c : o.criterios)
     if (c != "inundacion" && c != "caida") throw std::runtime_error("unknown criterion " + c);
   o.caidas = Partir(a.Tomar("caidas"));
+  for (const auto& r : Partir(a.Tomar("rejillas"))) o.rejillas.push_back(std::stoi(r));
   return o;
 }
 
@@ -187,7 +204,7 @@ void UnCaso(Argumentos& a, std::ostream& os) {
 int main(int argc, char** argv) {
   using namespace velumbra::barrido;
   const std::string modo = argc > 1 ? argv[1] : "";
-  if (modo != "disenos" && modo != "evaluaciones" && modo != "caso") {
+  if (modo != "disenos" && modo != "evaluaciones" && modo != "aproximaciones" && modo != "caso") {
     std::cout << kAyuda;
     return modo == "--ayuda" || modo == "-h" || modo == "--help" ? 0 : 2;
   }
@@ -201,6 +218,8 @@ int main(int argc, char** argv) {
       a.Terminar();
       if (modo == "disenos")
         BarrerDisenos(o, std::cout);
+      else if (modo == "aproximaciones")
+        BarrerAproximaciones(o, std::cout);
       else
         BarrerEvaluaciones(o, std::cout);
     }

@@ -56,6 +56,7 @@ EntradaCaso Entrada(const Caso& c) {
     e.Dato(kDatoDensidad, i) = texto(gas ? s.rhoG : s.rhoL);
     e.Dato(kDatoViscosidad, i) = texto(gas ? s.muG : s.muL);
     if (!gas) e.Dato(kDatoTension, i) = texto(s.sigma);
+    if (gas && s.masaMolarGas > 0) e.Dato(kDatoPesoMolecular, i) = texto(s.masaMolarGas);
     e.chkEstimar[i] = false;
   }
   e.ModoCalculo = c.modo;
@@ -70,39 +71,70 @@ EntradaCaso Entrada(const Caso& c) {
   return e;
 }
 
-std::map<int, DatosEmpaque> CargarEmpaques(const std::string& rutaBase,
-                                           const std::vector<int>& codigos) {
-  // A copy: the run's open holds its file exclusively, and the original stays free for the
-  // program and the tests.
+namespace {
+
+// Runs leer on a copy of the database at rutaBase and throws with the reason when it cannot be
+// opened or leer fails (its text). A copy: the run's open holds its file exclusively, and the
+// original stays free for the program and the tests.
+void LeerCopia(const std::string& rutaBase, const std::function<std::string(BaseDatos&)>& leer) {
   namespace fs = std::filesystem;
   const fs::path carpeta =
       fs::temp_directory_path() / ("velumbra_barrido_" + std::to_string(::getpid()));
   fs::create_directories(carpeta);
   const fs::path copia = carpeta / "Deziz97.MDB";
   std::string error;
-  std::map<int, DatosEmpaque> empaques;
   std::error_code fallo;
   fs::copy_file(rutaBase, copia, fs::copy_options::overwrite_existing, fallo);
   if (fallo) {
     error = rutaBase + ": " + fallo.message();
   } else {
     auto apertura = AbrirBaseDatos(copia);
-    if (apertura.resultado != ResultadoApertura::kAbierta) {
+    if (apertura.resultado != ResultadoApertura::kAbierta)
       error = rutaBase + ": " + apertura.error.descripcion;
-    } else {
-      const std::array<bool, 3> original{true, true, true};
-      for (int codigo : codigos) {
-        DatosEmpaque registro;
-        if (auto e = CargarEmpaquePorCodigo(*apertura.base, codigo, original, registro)) {
-          error = "packing " + std::to_string(codigo) + ": " + e->descripcion;
-          break;
-        }
-        empaques[codigo] = registro;
-      }
-    }
+    else
+      error = leer(*apertura.base);
   }
   fs::remove_all(carpeta, fallo);
   if (!error.empty()) throw std::runtime_error(error);
+}
+
+}  // namespace
+
+std::vector<int> EmpaquesEntregados(const std::string& rutaBase) {
+  std::vector<int> codigos;
+  LeerCopia(rutaBase, [&](BaseDatos& base) -> std::string {
+    for (int16_t tipo : {kEmpaqueAleatorio, kEmpaqueEstructurado}) {
+      // Table and key names come from the fixed lists of the packing tables.
+      const std::string campo = CampoClaveEmpaque(tipo);
+      auto filas = base.AbrirRecordset("select " + campo + " from " +
+                                       TablaEmpaques(tipo, FamiliaEmpaques::Entregada) +
+                                       " order by " + campo);
+      if (!filas) return rutaBase + ": " + filas.error().descripcion;
+      for (auto& f = filas.valor(); !f.Fin(); f.MoveNext()) {
+        auto id = f.Campo(campo);
+        if (!id) return rutaBase + ": " + id.error().descripcion;
+        if (const auto n = id.valor().Numero())
+          codigos.push_back(CodificarEmpaque(tipo, static_cast<int32_t>(*n)));
+      }
+    }
+    return {};
+  });
+  return codigos;
+}
+
+std::map<int, DatosEmpaque> CargarEmpaques(const std::string& rutaBase,
+                                           const std::vector<int>& codigos) {
+  std::map<int, DatosEmpaque> empaques;
+  LeerCopia(rutaBase, [&](BaseDatos& base) -> std::string {
+    const std::array<bool, 3> original{true, true, true};
+    for (int codigo : codigos) {
+      DatosEmpaque registro;
+      if (auto e = CargarEmpaquePorCodigo(base, codigo, original, registro))
+        return "packing " + std::to_string(codigo) + ": " + e->descripcion;
+      empaques[codigo] = registro;
+    }
+    return {};
+  });
   return empaques;
 }
 

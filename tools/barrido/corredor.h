@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -26,12 +27,22 @@ struct Sistema {
   double rhoG, rhoL;            // kg/m³
   double muG, muL;              // Pa·s
   double sigma;                 // N/m
+  double masaMolarGas = 0;      // kg/kmol; 0: the box left empty
 };
+// The first two are the systems the design and rating sweeps run by default; the hydrocarbon at
+// four pressures, its gas molar mass typed (at 2 bar otherwise "hidrocarburo"), the approach
+// sweep's.
 inline constexpr Sistema kSistemas[] = {
     {"aire-agua", 1.01325, 298.15, 1.1839, 997.05, 1.849e-5, 8.9e-4, 0.072},
     {"hidrocarburo", 2.0, 298.15, 6.2, 600.0, 7.5e-6, 2.0e-4, 0.012},
+    {"hidrocarburo-0.1bar", 0.1, 298.15, 0.31, 650.0, 7.0e-6, 3.0e-4, 0.020, 76},
+    {"hidrocarburo-2bar", 2.0, 298.15, 6.2, 600.0, 7.5e-6, 2.0e-4, 0.012, 76},
+    {"hidrocarburo-5bar", 5.0, 298.15, 15.5, 550.0, 8.0e-6, 1.5e-4, 0.008, 76},
+    {"hidrocarburo-20bar", 20.0, 298.15, 62.0, 450.0, 1.1e-5, 1.0e-4, 0.003, 76},
 };
-inline constexpr int kNumSistemas = 2;
+inline constexpr int kNumSistemas = static_cast<int>(std::size(kSistemas));
+inline constexpr int kAireAgua = 0, kHidrocarburo01 = 2, kHidrocarburo2 = 3, kHidrocarburo5 = 4,
+                     kHidrocarburo20 = 5;
 
 // Packing codes of the shipped database (data/seed_packings.sql; structured ones from 1000).
 inline constexpr int kPall25Metal = 38, kPall50Metal = 41, kPall25Plastico = 43;
@@ -80,6 +91,9 @@ struct Salida {
   bool inundacionPorLiquido = false;
 };
 
+// The codes of every packing of the shipped tables (random, then structured), read from a copy
+// of the database at rutaBase; throws with the reason when they cannot be read.
+std::vector<int> EmpaquesEntregados(const std::string& rutaBase);
 // The shipped packings a sweep uses, read from a copy of the database at rutaBase; throws with
 // the reason when one cannot be read.
 std::map<int, DatosEmpaque> CargarEmpaques(const std::string& rutaBase,

@@ -23,9 +23,10 @@ constexpr int kPackingsEvaluacion[] = {
     kPall25Metal,     kPall50Metal,     kPall25Plastico, kRaschig25Ceramica, kBerl25Ceramica,
     kEsferas13Vidrio, kEsferas25Vidrio, kMellapak250Y,   kBerl6Ceramica,     kIntalox13Ceramica};
 constexpr double kDiametro = 0.5;  // m
-// Gas flows (kg/s) of each system, 20 steps: up to about flooding of the most open packings.
-constexpr double kGasMinimo[kNumSistemas] = {0.02, 0.1};
-constexpr double kGasMaximo[kNumSistemas] = {3, 12};
+// Gas flows (kg/s) of air–water and the hydrocarbon at 2 bar, 20 steps: up to about flooding of
+// the most open packings. The grid has none for the other systems.
+constexpr double kGasMinimo[] = {0.02, 0.1};
+constexpr double kGasMaximo[] = {3, 12};
 constexpr const char* kStrigleRukovena = "Strigle-Rukovena";
 constexpr const char* kKisterGill = "Kister-Gill";
 
@@ -120,6 +121,10 @@ std::vector<Evaluacion> Evaluaciones(const Opciones& o, const std::vector<int>& 
                                      const std::vector<int>& caidas) {
   std::vector<int> sistemas = o.sistemas;
   if (sistemas.empty()) sistemas = {0, 1};
+  for (int sistema : sistemas)
+    if (sistema >= static_cast<int>(std::size(kGasMinimo)))
+      throw std::runtime_error(std::string("the rating grid has no gas flows for ") +
+                               kSistemas[sistema].nombre);
   const int strigle = IndiceEntrada(kFilaCapacidad, kStrigleRukovena);
   const int kisterGill = IndiceEntrada(kFilaCapacidad, kKisterGill);
   if (strigle < 0 || kisterGill < 0) throw std::runtime_error("capacity entries not found");

@@ -99,7 +99,13 @@ bool TextoDeCorrida(std::string_view linea) {
 bool DiceQueSeInunda(std::string_view linea) {
   // "…donde no dice si la columna se inunda" says the opposite.
   const bool niega = linea.find("no dice si la columna se inunda") != linea.npos;
-  return (linea.find("se inunda") != linea.npos && !niega) ||
+  // A design's line that names the diameters at which the column floods speaks of those
+  // columns, not of a design that floods: the columns beside a band, or those below a flooding
+  // edge.
+  const bool deOtras =
+      linea.find("o menor la columna se inunda") != linea.npos ||
+      linea.find("cae donde la correlación de diseño no da resultado") != linea.npos;
+  return (linea.find("se inunda") != linea.npos && !niega && !deOtras) ||
          linea.find("en el punto de inundación") != linea.npos;
 }
 

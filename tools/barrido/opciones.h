@@ -14,6 +14,7 @@ struct Opciones {
   std::vector<int> sistemas;           // indices into kSistemas
   std::vector<std::string> criterios;  // "inundacion", "caida"
   std::vector<std::string> caidas;     // pressure-drop entry names
+  std::vector<int> rejillas;           // the approach sweep's grids, 1 and 2
 };
 
 }  // namespace velumbra::barrido
