@@ -3,10 +3,14 @@
 // designs that once ended without a column where one exists. Each trial hands the search the
 // cause of its failure, and each search the smallest area, as a run does. Counters per design:
 // ensayos (correlation calls), pasos (the updates of the area), convergido (1 where it sized a
-// column), and cota: 3·⌈log2(w0/tol)⌉ + 2, the updates within which a search whose bracket
-// starts w0 = ln(alto/bajo) wide ends (w0 read from the trials: the first pair of areas known to
-// lie on both sides of the root; 0 where none did). The last argument 1 runs with
-// MaxIteraciones = 2147483647 and ToleranciaMaxima = 1e-12.
+// column), fin (how it ended, FinDiseno), D_mm (the diameter of the area it ended on), and cota:
+// 3·⌈log2(w0/tol)⌉ + 2, the updates within which a search whose bracket starts w0 = ln(alto/bajo)
+// wide ends (w0 read from the trials: the first pair of areas known to lie on both sides of the
+// root; 0 where none did). The last argument 1 runs with MaxIteraciones = 2147483647 and
+// ToleranciaMaxima = 1e-12.
+//
+// The result is kept from the optimiser through a const reference: GCC's code for the writable
+// form of DoNotOptimize, with a double, has been seen to overwrite the area with another value.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/contexto_aplicacion.h"
@@ -214,6 +219,8 @@ void Contar(benchmark::State& state, const Banco& b, const ResultadoDiseno& r, d
   state.counters["pasos"] = static_cast<double>(r.actualizaciones);
   state.counters["convergido"] = r.Convergido() ? 1 : 0;
   state.counters["cota"] = b.Cota(tolerancia);
+  state.counters["fin"] = static_cast<int>(r.fin);
+  state.counters["D_mm"] = 1000 * DiametroDeArea(r.area);
 }
 
 // Design by approach to flooding: case, approach in thousandths of a percent, settings.
@@ -230,7 +237,7 @@ void BM_DisenoInundacion(benchmark::State& state) {
       r = anterior::DisenarPorInundacion(e, b.QG(), fraccion, ensayo, b.AreaMinima());
     else
       r = DisenarPorInundacion(e, b.QG(), fraccion, ensayo, b.AreaMinima());
-    benchmark::DoNotOptimize(r.area);
+    benchmark::DoNotOptimize(std::as_const(r.area));
   }
   Contar(state, b, r, b.Tolerancia());
 }
@@ -253,7 +260,7 @@ void BM_DisenoCaida(benchmark::State& state) {
       r = anterior::DisenarPorCaidaPresion(e, b.QG(), objetivo, ensayo, b.AreaMinima());
     else
       r = DisenarPorCaidaPresion(e, b.QG(), objetivo, ensayo, b.AreaMinima());
-    benchmark::DoNotOptimize(r.area);
+    benchmark::DoNotOptimize(std::as_const(r.area));
   }
   Contar(state, b, r, b.Tolerancia());
 }
@@ -281,7 +288,7 @@ void BM_ConsejoCapacidad(benchmark::State& state) {
         r = DisenarPorCaidaPresion(e, b.QG(), objetivo, ensayo, b.AreaMinima());
       halladas += r.Convergido();
       pasos += r.actualizaciones;
-      benchmark::DoNotOptimize(r.area);
+      benchmark::DoNotOptimize(std::as_const(r.area));
     }
   }
   state.counters["ensayos"] = static_cast<double>(b.ensayos);
