@@ -1,24 +1,18 @@
-// The design searches as they stood before their bracket: a copy kept for the benchmark alone,
-// so that one run times both on the same trials. Not part of the program.
+// The design searches as they stood before the bracket's own width decided their fall-back and
+// failures without a side formed bands: a copy kept for the benchmark alone, so that one run
+// times both on the same trials. Not part of the program.
 #pragma once
-
-#include <functional>
 
 #include "model/entorno_correlacion.h"
 #include "simulation/diseno.h"
 
 namespace velumbra::anterior {
 
-// The line the former search listed when it found no area.
-inline constexpr const char* kTextoSinCaidaPresion = "No se puede determinar la caída de presión";
-
 ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,
-                                       double objetivo,
-                                       const std::function<double(double A)>& caidaPresion,
-                                       double areaMinima = 0,
-                                       const char* sinCaidaPresion = kTextoSinCaidaPresion);
+                                       double objetivo, const EnsayoArea& caidaPresion,
+                                       double areaMinima = 0);
 
 ResultadoDiseno DisenarPorInundacion(const EntornoCorrelacion& entorno, double QG, double fraccion,
-                                     const std::function<double(double A)>& inundacion);
+                                     const EnsayoArea& inundacion, double areaMinima = 0);
 
 }  // namespace velumbra::anterior

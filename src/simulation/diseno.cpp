@@ -150,7 +150,7 @@ class BusquedaAcotada {
   Paso EnTramo(const Medida& m, double q, double a, double b, bool conSecante);
   Paso ExplorarHueco(const Medida& m, double q, const Hueco& hueco);
   Paso SinRaiz(const Hueco& hueco);
-  bool Lento(double a, double b);
+  bool Lento(double a, double b, bool avanza);
   Hueco HuecoEnElIntervalo() const;
   bool Probada(double A) const {
     return std::find(probadas_.begin(), probadas_.end(), A) != probadas_.end();
@@ -181,6 +181,12 @@ class BusquedaAcotada {
   // the updates since.
   double anchoMitad_ = 0;
   int sinMitad_ = 0;
+  // The last update, where it was the search's own step inside the interval: the side of the
+  // root its trial lay on (0: none) and its relative change; and the own steps in a row that
+  // landed on alternate sides without halving their change.
+  int ladoPropio_ = 0;
+  int alternosLentos_ = 0;
+  double cambioPropio_ = kSinLimite;
   // Past the slowest gas with every area flooded: the trials made there.
   int crecidas_ = 0;
   bool inundadaEnTodas_ = false;
@@ -229,11 +235,16 @@ const Medida* BusquedaAcotada::MasCercana() const {
 // The width watch on the interval (a, b) the next update falls in: true where the updates since
 // its log-width last fell to half or less of the width recorded then number 2, so that the next
 // one bisects. A wider interval than the one recorded (the search turned to another stretch)
-// starts the count anew.
-bool BusquedaAcotada::Lento(double a, double b) {
+// starts the count anew, and so does an update that avanza (own steps from one side of the root
+// whose change halves).
+bool BusquedaAcotada::Lento(double a, double b, bool avanza) {
   const double w = std::log(b) - std::log(a);
   if (!(anchoMitad_ > 0) || w > anchoMitad_ || w <= 0.5 * anchoMitad_) {
     anchoMitad_ = w;
+    sinMitad_ = 0;
+    return false;
+  }
+  if (avanza) {
     sinMitad_ = 0;
     return false;
   }
@@ -244,8 +255,26 @@ bool BusquedaAcotada::Lento(double a, double b) {
 // else, where asked, a secant step between two ends with values, else a bisection.
 BusquedaAcotada::Paso BusquedaAcotada::EnTramo(const Medida& m, double q, double a, double b,
                                                bool conSecante) {
-  const bool lento = Lento(a, b);
-  if (!lento && q > a && q < b) return Propio(m, q);
+  const bool dentro = q > a && q < b;
+  const double cambio = dentro ? std::fabs((q - m.A) / q) : kSinLimite;
+  const int lado = m.f ? (*m.f > 0) - (*m.f < 0) : 0;
+  // Own steps from trials on one side of the root whose change halves each step: Newton closing
+  // in from that side moves one end only, so that the width cannot halve, yet it makes headway.
+  // Steps that land on alternate sides move both ends, and two in a row that do not halve their
+  // change close in more slowly than a bisection would: the next update bisects.
+  const bool unLado =
+      dentro && lado != 0 && lado == ladoPropio_ && cambio <= 0.5 * cambioPropio_;
+  const bool alternoLento =
+      dentro && lado != 0 && lado == -ladoPropio_ && cambio > 0.5 * cambioPropio_;
+  alternosLentos_ = alternoLento ? alternosLentos_ + 1 : 0;
+  const bool lento = Lento(a, b, unLado) || alternosLentos_ >= 2;
+  if (lento) alternosLentos_ = 0;
+  if (!lento && dentro) {
+    ladoPropio_ = lado;
+    cambioPropio_ = cambio;
+    return Propio(m, q);
+  }
+  ladoPropio_ = 0;
   Paso p;
   if (!lento && conSecante && bajo_.f && alto_.f) {
     const double s = a + (b - a) * *bajo_.f / (*bajo_.f - *alto_.f);
@@ -258,18 +287,15 @@ BusquedaAcotada::Paso BusquedaAcotada::EnTramo(const Medida& m, double q, double
 }
 
 // Failures without a side lie inside the bracket: a band where the correlation gives no value.
-// Each edge of the band is found from the end beside it, where the root may lie: to the
-// tolerance between two known ends, and, where the other end is unknown (the failures lie beyond
-// every value), to the finest the arithmetic resolves, so that the nearest value quoted is the
-// edge's. Then the band's inside is scanned, the widest gap between its failures first, down to
-// a ratio of kRazonBarridoMinima; then an end not yet known is sought beyond the band. Where
+// Each edge of the band is found from the end beside it, to the tolerance, where the root may
+// lie. Then the band's inside is scanned, the widest gap between its failures first, down to a
+// ratio of kRazonBarridoMinima; then an end not yet known is sought beyond the band. Where
 // nothing is left to explore, no root was found.
 BusquedaAcotada::Paso BusquedaAcotada::ExplorarHueco(const Medida& m, double q,
                                                      const Hueco& hueco) {
   const double bajo = bajo_.A, alto = alto_.A;
-  const bool fino = bajo == 0 || alto == kSinLimite;
-  if (bajo > 0 && Abierto(bajo, hueco.menor, fino)) return EnTramo(m, q, bajo, hueco.menor, false);
-  if (alto < kSinLimite && Abierto(hueco.mayor, alto, fino))
+  if (bajo > 0 && Abierto(bajo, hueco.menor)) return EnTramo(m, q, bajo, hueco.menor, false);
+  if (alto < kSinLimite && Abierto(hueco.mayor, alto))
     return EnTramo(m, q, hueco.mayor, alto, false);
   Paso p;
   // Inside the band, the widest gap between the areas tried there: a correlation may fail over
@@ -296,6 +322,14 @@ BusquedaAcotada::Paso BusquedaAcotada::ExplorarHueco(const Medida& m, double q,
     p.nueva = std::min(2 * hueco.mayor, areaMaxima_);
     p.cambio = (p.nueva - hueco.mayor) / p.nueva;
     return p;
+  }
+  // No root anywhere: where the failures lie beyond every value, the edge beside them to the
+  // finest the arithmetic resolves, so that the nearest value quoted is the edge's.
+  if (bajo == 0 || alto == kSinLimite) {
+    if (bajo > 0 && Abierto(bajo, hueco.menor, true))
+      return EnTramo(m, q, bajo, hueco.menor, false);
+    if (alto < kSinLimite && Abierto(hueco.mayor, alto, true))
+      return EnTramo(m, q, hueco.mayor, alto, false);
   }
   return SinRaiz(hueco);
 }

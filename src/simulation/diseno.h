@@ -107,10 +107,12 @@ using EnsayoArea = std::function<ValorEnArea(double A)>;
 // step between two ends with values or a bisection (geometric where the ends lie far apart).
 // The bracket itself decides when the search's own steps make too little headway: it counts
 // the updates of the area since its width w = ln(alto/bajo) last fell to half or less of the
-// width recorded then, and at 2 the next update bisects, geometrically. So with both ends known
-// and nothing failing between them, the search ends within 3·⌈log2(w0/tol)⌉ updates, w0 the
-// bracket's first width and tol the tolerance below (kToleranciaMinima at the finest), plus the
-// update that meets the stop test. With one end known it doubles or halves the area, within the
+// width recorded then, and at 2 the next update bisects, geometrically. Own steps that close in
+// from one side of the root, halving their change each step (Newton's, which move one end
+// only), make headway all the same; two in a row that land on alternate sides without halving
+// their change bisect at once. So with both ends known and nothing failing between them, the
+// search ends within 3·⌈log2(w0/tol)⌉ updates, w0 the bracket's first width and tol the
+// tolerance below (kToleranciaMinima at the finest), plus the update that meets the stop test. With one end known it doubles or halves the area, within the
 // slowest gas (kVelocidadMinimaDiseno) and areaMinima; past the slowest gas only from a value,
 // or where every area tried flooded (growing by kCrecimientoInundado).
 //

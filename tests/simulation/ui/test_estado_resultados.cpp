@@ -279,6 +279,88 @@ TEST_P(EstadoResultadosTest, RegimenSinVelocidadDeCarga) {
   Captura(QStringLiteral("regimen-listado"));
 }
 
+// Designs on the README's rings, opened from a file and run, as a user meets their end: the
+// target inside Kister y Gill's band without values (0.25 kg/s of air, 20 of water, 0.001
+// bar/m), 70 % of Sherwood's flooding where the liquid alone floods every column up to about
+// 2 m (0.02 kg/s of air, 200 of water), and 5 % there, which sizes a column of 2.0 to 2.1 m. The
+// status bar names each end, the errors list holds the design's one line in the locale's form,
+// and the designed column shows on page 2.
+TEST_P(EstadoResultadosTest, DisenoDiceDondeTermina) {
+  const Configuracion primerInicio;
+  std::array<int16_t, kNumListasCorrelacion> listas{};
+  for (int k = 0; k < kNumListasCorrelacion; ++k)
+    listas[k] = primerInicio.CorrelacionDefecto[k + 1];
+  struct Caso {
+    const char* nombre;
+    double mG, mL;  // kg/s
+    int16_t criterio;
+    double valor;  // bar/m, or the fraction of flooding
+    std::string estado;
+    std::string linea;  // how the design's one line begins; empty: it sizes a column
+  };
+  const Caso casos[] = {
+      {"banda", 0.25, 20, kCriterioCaidaPresion, 0.001,
+       "Sin resultados: el criterio indicado cae donde la correlación de diseño no da resultado",
+       "Diseño por caída de presión (Kister y Gill): El criterio indicado, " + Numero("0.001") +
+           " Bar/m, cae donde la correlación de diseño no da resultado: entre un diámetro de " +
+           Numero("0.7")},
+      {"inundada", 0.02, 200, kCriterioInundacion, 0.7,
+       "Sin resultados: la correlación de diseño no alcanza el criterio indicado",
+       "Diseño por aproximación a la inundación (Sherwood et al): La correlación de inundación "
+       "elegida no da el 70 % de la velocidad de inundación en ninguna sección de columna: con "
+       "un diámetro de " +
+           Numero("1.9")},
+      {"cinco", 0.02, 200, kCriterioInundacion, 0.05, "Resultados con errores", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto caidas = listas;
+    caidas[kListaCaidaPresion] = 3;  // Kister y Gill
+    const QString ruta = carpeta.filePath(QStringLiteral("diseno.vmb"));
+    prueba::EscribirCasoNuevo(ruta.toStdString(), almacen, [&](ModeloCaso& m, TablasUnidades&) {
+      for (int s = 0; s < kNumCorrientes; ++s) {
+        const bool gas = s == kGasFondo || s == kGasCima;
+        m.BaseFlujo[s] = kFlujoVolumetrico;
+        m.FlujoVolCorriente[s] = gas ? c.mG / 1.1839 : c.mL / 997.05;
+        m.TemperaturaCorriente[s] = 298.15;
+        m.PresionCorriente[s] = 1.01325;
+        m.DensidadCorriente[s] = gas ? 1.1839 : 997.05;
+        m.ViscosidadCorriente[s] = gas ? 1.849e-5 : 8.9e-4;
+        m.TensionCorriente[s] = gas ? 0 : 0.072;
+        m.PesoMolecCorriente[s] = gas ? 28.96 : 18.015;
+      }
+      m.Empaque = prueba::ReferenciaEntregada().empaque;
+      m.AlturaEmpaque = 3;
+      m.ModoCalculo = kModoDiseno;
+      m.CriterioDiseno = c.criterio;
+      if (c.criterio == kCriterioCaidaPresion)
+        m.CaidaPresionMax = c.valor;
+      else
+        m.AproximacionInundacion = c.valor;
+      for (int k = 0; k < kNumListasCorrelacion; ++k) m.CorrelacionCaso[k + 1] = caidas[k];
+    });
+    frmDocument* v = AbrirYCorrer(ruta, false);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Estado(), c.estado);
+    const auto lineas = Listados(v);
+    if (c.linea.empty()) {
+      const auto filas = Filas(v, kPaginaLecho);
+      const auto diametro = std::find_if(filas.begin(), filas.end(), [](const std::string& f) {
+        return f.starts_with("Diámetro, m, ");
+      });
+      ASSERT_NE(diametro, filas.end()) << ::testing::PrintToString(filas);
+      EXPECT_TRUE(diametro->starts_with("Diámetro, m, " + Numero("2.0"))) << *diametro;
+      Captura(QStringLiteral("diseno-%1").arg(QString::fromLatin1(c.nombre)));
+    } else {
+      ASSERT_EQ(lineas.size(), 1u) << ::testing::PrintToString(lineas);
+      EXPECT_TRUE(lineas[0].starts_with(c.linea)) << lineas[0];
+      MostrarListado(v);
+      Captura(QStringLiteral("diseno-%1").arg(QString::fromLatin1(c.nombre)));
+    }
+    Cerrar();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, EstadoResultadosTest, ::testing::Values("en_US", "es_ES"),
                          [](const auto& info) { return std::string(info.param); });
 
