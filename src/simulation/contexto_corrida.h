@@ -22,8 +22,8 @@ struct Ensayo {
 // What every stage of one run reads and where it reports: the application context and its
 // case, the window's inputs, the dispatchers, how the notices write numbers, the environment the
 // correlations run on, the design end once chosen, and the boxes shown so far. The run owns it;
-// each of its concerns (the designs, the capacity, the checks) is handed it, so that one can be
-// built on a case of a test's own without a whole run.
+// each of its concerns (the designs, the capacity, the checks) is handed it and reads nothing
+// else of the run, so that one can be built on a context and a case of its own.
 struct ContextoCorrida {
   ContextoCorrida(ContextoAplicacion& contexto, const EntradaCaso& entrada,
                   const CorrelacionesHidraulicas& correlaciones);

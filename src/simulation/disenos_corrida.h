@@ -90,7 +90,8 @@ class DisenosCorrida {
   CapacidadCorrida& capacidad_;
 };
 
-// The designs' texts, each said under the design's name.
+// The designs' texts, each said under the design's name but the diameter's overflow, which the
+// data cause.
 inline constexpr const char* kTextoSinInundacion =
     "No se puede determinar la velocidad de inundación";
 inline constexpr const char* kTextoDisenoSinConvergencia =
