@@ -301,6 +301,37 @@ TEST(DisenarPorCaidaPresion, CurvaQueSaltaSobreElObjetivo) {
   }
 }
 
+// Backward or central differences with one or two steps take trials at an area of zero or
+// below, where there is no pressure drop: the search loses its Newton step and says so
+// (sinDerivada), and the bracket alone still finds A = 2 m² on the curve of
+// CurvaInversaAlCuadrado (tolerance as there). Forward differences at 1 and 2 steps, and every
+// scheme at 10, keep their step. With a limit of 5 updates the bracket alone does not get there.
+TEST(DisenarPorCaidaPresion, DiferenciasHastaAreaCeroPierdenElPaso) {
+  struct Fila {
+    int16_t tipo, pasos;
+    bool sinDerivada;
+  };
+  const Fila filas[] = {{kRegresivas, 1, true},   {kRegresivas, 2, true},  {kCentradas, 1, true},
+                        {kCentradas, 2, true},    {kProgresivas, 1, false}, {kProgresivas, 2, false},
+                        {kProgresivas, 10, false}, {kRegresivas, 10, false}, {kCentradas, 10, false}};
+  auto dp = [](double A) { return 8.0 / (A * A); };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(testing::Message() << "scheme " << f.tipo << ", " << f.pasos << " steps");
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = f.tipo;
+    p.contexto.configuracion.NumeroPasos = f.pasos;
+    auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    ASSERT_TRUE(r.Convergido());
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
+    EXPECT_EQ(r.sinDerivada, f.sinDerivada);
+    if (!f.sinDerivada) continue;
+    p.contexto.configuracion.MaxIteraciones = 5;
+    r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    EXPECT_EQ(r.fin, FinDiseno::kMaximoIteraciones);
+    EXPECT_TRUE(r.sinDerivada);
+  }
+}
+
 // Failures: the correlation's −1 at every area, an unknown difference scheme, no steps, the
 // iteration limit.
 TEST(DisenarPorCaidaPresion, Fallos) {
