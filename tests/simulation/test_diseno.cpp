@@ -10,6 +10,7 @@
 
 #include "hydraulics/contexto_prueba.h"
 #include "numeric/vigia_iteracion.h"
+#include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 #include "simulation/textos_simulacion.h"
 
@@ -165,6 +166,29 @@ TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
     EXPECT_NEAR(r.valor, 8 / 2.25, 1e-8);
     EXPECT_TRUE(p.SinAvisos());
     EXPECT_LT(llamadas, 200);
+  }
+}
+
+// The capacity by the flood pressure drop is a search for that pressure drop: on the curve above,
+// a flood pressure drop of 5 bar/m lies past the area where the column floods. Whether the search
+// ends beyond the correlation's reach or past flooding (its small side failing by a flooding
+// cause), the capacity is out of reach, and the list is left as it was.
+TEST(BuscarCapacidadPorCaida, ObjetivoMasAllaDeLaInundacionFueraDeAlcance) {
+  for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kSobreCaidaMaxima}) {
+    SCOPED_TRACE(static_cast<int>(causa));
+    ContextoPrueba p;
+    auto dp = [&](const EntornoCorrelacion& e, double A) {
+      if (A >= 1.5) return 8.0 / (A * A);
+      e.mensajes.AgregarMensaje("floods");
+      AnotarCausa(e, causa);
+      return -1.0;
+    };
+    const auto r = BuscarCapacidadPorCaida(EntornoDe(p.contexto), 2.0, 5.0, 0, dp);
+    EXPECT_EQ(r.diseno.fin,
+              causa == CausaFallo::kNinguna ? FinDiseno::kFueraDeAlcance : FinDiseno::kInundada);
+    EXPECT_EQ(static_cast<int>(r.fin), static_cast<int>(FinCapacidad::kFueraDeAlcance));
+    EXPECT_TRUE(r.motivos.empty()) << ::testing::PrintToString(r.motivos);
+    EXPECT_TRUE(p.SinAvisos());
   }
 }
 
