@@ -176,6 +176,12 @@ class Corrida {
                                            ? EntradaCon(moc->nombre, Nombre(kListaCaidaPresion))
                                            : std::string(moc->nombre));
   }
+  // What a design search that lost its Newton step to the solver settings (their differences
+  // reach an area of zero or below) adds to its line where it did not converge: ". " and the
+  // settings' words; nothing otherwise.
+  std::string SinDerivada(const ResultadoDiseno& r) const {
+    return r.sinDerivada ? ". " + TextoDiferenciasHastaCero(entorno_.ajustes) : std::string();
+  }
   // Why a capacity by the pressure drop at flooding has no value.
   void SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& capacidad, Ensayo ensayo);
   std::vector<CaidaQueAlcanza> CaidasQueAlcanzan(double objetivo, Ensayo ensayo);
@@ -423,7 +429,8 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
               alternativas);
     } else {
       Mensaje(TextoRotulado(Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, nombre)),
-                            std::string(kTextoCapacidadSinConvergencia) + ". " + alternativas));
+                            kTextoCapacidadSinConvergencia + SinDerivada(r.diseno) + ". " +
+                                alternativas));
     }
     return;
   }
@@ -577,7 +584,7 @@ EstadoSimulacion Corrida::SinColumna(const ResultadoDiseno& r, const std::string
       break;
   }
   // The limit (its box is listed too) or an arithmetic end.
-  linea(kTextoDisenoSinConvergencia);
+  linea(kTextoDisenoSinConvergencia + SinDerivada(r));
   return EstadoSimulacion::kDisenoFallido;
 }
 
