@@ -121,7 +121,7 @@ double FalloNewtonRetenido::Soltar(double x, CausaFallo porque) {
   const char* causa = TextoCausa(porque);
   auto conCausa = [&](const std::string& texto) {
     return causa && (texto == kAvisoNoConvergencia || texto == aviso) ? AvisoNoConvergencia(causa)
-                                                                       : texto;
+                                                                      : texto;
   };
   if (lista_)
     for (const auto& texto : lista_->Mensajes()) entorno_.mensajes.AgregarMensaje(conCausa(texto));

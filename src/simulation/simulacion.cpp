@@ -428,9 +428,9 @@ void Corrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCapacidad& c
       Mensaje(TextoCapacidadSinCaida(capacidad.nombre, nombre, r.motivos, r.diseno.sinDato) + " " +
               alternativas);
     } else {
-      Mensaje(TextoRotulado(Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, nombre)),
-                            kTextoCapacidadSinConvergencia + SinDerivada(r.diseno) + ". " +
-                                alternativas));
+      Mensaje(TextoRotulado(
+          Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, nombre)),
+          kTextoCapacidadSinConvergencia + SinDerivada(r.diseno) + ". " + alternativas));
     }
     return;
   }
