@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "numeric/raiz_acotada.h"
@@ -25,14 +26,21 @@ double Derivada(const std::function<double(double)>& F, double x, double h, doub
   }
 }
 
+// The failure notice of an iteration by the settings' differences: where they reach zero or
+// below, the settings are its cause.
+std::string AvisoFalloDiferencias(const AjustesIteracion& ajustes) {
+  return DiferenciasHastaCero(ajustes) ? AvisoNoConvergencia(TextoDiferenciasHastaCero(ajustes))
+                                       : std::string(kAvisoNoConvergencia);
+}
+
 // The iteration shared by both forms; paso(x) gives the residual and its derivative at x, the
-// derivative NaN where it has no value.
+// derivative NaN where it has no value. aviso: the failure notice.
 template <typename Paso>
 double Iterar(const EntornoCorrelacion& entorno, double x0, const VarianteNewton& variante,
-              const Paso& paso) {
+              const std::string& aviso, const Paso& paso) {
   const AjustesIteracion& ajustes = entorno.ajustes;
   auto fallo = [&] {
-    Reportar(entorno, variante.canal, kAvisoNoConvergencia);
+    Reportar(entorno, variante.canal, aviso);
     return kFallo;
   };
   // A tolerance finer than the rounding of x and of the residual is never met: the
@@ -76,7 +84,7 @@ double Iterar(const EntornoCorrelacion& entorno, double x0, const VarianteNewton
 double ResolverNewton(const EntornoCorrelacion& entorno, const std::function<double(double)>& F,
                       double x0, const VarianteNewton& variante) {
   const AjustesIteracion& ajustes = entorno.ajustes;
-  return Iterar(entorno, x0, variante, [&](double x) {
+  return Iterar(entorno, x0, variante, AvisoFalloDiferencias(ajustes), [&](double x) {
     const double f = F(x);
     const double h = x / static_cast<double>(ajustes.NumeroPasos);
     if (!std::isfinite(f) || h == 0.0 || !std::isfinite(h)) return ResiduoDerivada{f, std::nan("")};
@@ -88,7 +96,7 @@ double ResolverNewtonConDerivada(const EntornoCorrelacion& entorno,
                                  const std::function<ResiduoDerivada(double)>& F, double x0,
                                  const VarianteNewton& variante) {
   // x = 0 fails as in the difference form, where it leaves no step.
-  return Iterar(entorno, x0, variante, [&](double x) {
+  return Iterar(entorno, x0, variante, kAvisoNoConvergencia, [&](double x) {
     return x == 0.0 ? ResiduoDerivada{std::nan(""), std::nan("")} : F(x);
   });
 }
@@ -106,11 +114,14 @@ FalloNewtonRetenido::FalloNewtonRetenido(const EntornoCorrelacion& entorno, Cana
               entorno.formato} {}
 
 double FalloNewtonRetenido::Soltar(double x, CausaFallo porque) {
-  if (x != kFallo) Reportar(newton_, canal_, kAvisoNoConvergencia);
+  const std::string aviso = AvisoFalloDiferencias(newton_.ajustes);
+  if (x != kFallo) Reportar(newton_, canal_, aviso);
   if (porque != CausaFallo::kNinguna && entorno_.causaFallo) *entorno_.causaFallo = porque;
+  // A cause the correlation knows (no root where it looked) stands in for the settings'.
   const char* causa = TextoCausa(porque);
   auto conCausa = [&](const std::string& texto) {
-    return causa && texto == kAvisoNoConvergencia ? AvisoNoConvergencia(causa) : texto;
+    return causa && (texto == kAvisoNoConvergencia || texto == aviso) ? AvisoNoConvergencia(causa)
+                                                                      : texto;
   };
   if (lista_)
     for (const auto& texto : lista_->Mensajes()) entorno_.mensajes.AgregarMensaje(conCausa(texto));

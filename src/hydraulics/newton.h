@@ -27,8 +27,10 @@ struct VarianteNewton {
 // earlier iterate or a run of updates without headway (VigiaIteracion: it then never meets the
 // stop test), an unknown TipoDiferencia, a zero step, derivative or update, or a residual
 // without a finite value ends in failure: the failure text through the variant's channel and
-// the value −1. So the iteration ends within VigiaIteracion::kActualizacionesMaximas updates
-// whatever MaxIteraciones is. entorno.actualizaciones, when set, adds up the updates.
+// the value −1; where the settings' differences reach zero or below (DiferenciasHastaCero), the
+// text names them as its cause (TextoDiferenciasHastaCero, on a line after it). So the iteration
+// ends within VigiaIteracion::kActualizacionesMaximas updates whatever MaxIteraciones is.
+// entorno.actualizaciones, when set, adds up the updates.
 double ResolverNewton(const EntornoCorrelacion& entorno, const std::function<double(double)>& F,
                       double x0, const VarianteNewton& variante);
 
@@ -66,8 +68,9 @@ double PasoNewtonLog10(const AjustesIteracion& ajustes);
 // failed correlation: the Newton's value x, where it is one (not −1), failed as surely as a
 // Newton that never settled, and adds the same notice; the held notices then go through the
 // caller's environment, in order, the failure notice with the cause when the correlation
-// knows it (AvisoNoConvergencia), and Soltar gives −1. A correlation whose Newton or search found
-// its root never calls it: the held notices go with the holder.
+// knows it (AvisoNoConvergencia, in place of the settings' cause), and Soltar gives −1. A
+// correlation whose Newton or search found its root never calls it: the held notices go with the
+// holder.
 class FalloNewtonRetenido {
  public:
   FalloNewtonRetenido(const EntornoCorrelacion& entorno, Canal canal);

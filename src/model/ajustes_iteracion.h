@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace velumbra {
 
@@ -15,6 +17,31 @@ struct AjustesIteracion {
 };
 
 enum TipoDiferencia : int16_t { kProgresivas = 0, kRegresivas = 1, kCentradas = 2 };
+
+// Whether the derivative's differences reach zero or below at any iterate x > 0: with one or two
+// steps (h = x or x/2) the backward and central schemes take the residual at x − 2h ≤ 0, where
+// none of the quantities the iterations solve for (a velocity, a holdup, a volume, an area) has a
+// value. Every Newton iteration then fails or loses its step.
+inline bool DiferenciasHastaCero(const AjustesIteracion& ajustes) {
+  return ajustes.NumeroPasos > 0 && ajustes.NumeroPasos <= 2 &&
+         (ajustes.TipoDiferencia == kRegresivas || ajustes.TipoDiferencia == kCentradas);
+}
+
+// What an iteration that failed or lost its step for those settings says, naming them (pasos:
+// "Número de Pasos"; esquemas: the schemes as the options dialog names them, quoted) and what to
+// choose instead. The options dialog's help page says it with "1 o 2" and both schemes.
+inline std::string TextoDiferenciasHastaCero(std::string_view pasos, std::string_view esquemas) {
+  return std::string("Con \"Número de Pasos\" ") + std::string(pasos) + " y diferencias " +
+         std::string(esquemas) +
+         ", la derivada numérica toma puntos en cero o por debajo (x − 2h ≤ 0): elija 3 pasos o "
+         "más, o diferencias \"Progresivas\"";
+}
+// The same for the settings, where DiferenciasHastaCero holds.
+inline std::string TextoDiferenciasHastaCero(const AjustesIteracion& ajustes) {
+  return TextoDiferenciasHastaCero(
+      std::to_string(ajustes.NumeroPasos),
+      ajustes.TipoDiferencia == kRegresivas ? "\"Regresivas\"" : "\"Centradas\"");
+}
 
 // The finest relative change the iterations tell from rounding. A residual carries the
 // rounding of its terms, some 1e-15 of them, so a Newton step below about 1e-13 of x is noise

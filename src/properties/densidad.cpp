@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "numeric/raiz_acotada.h"
 #include "numeric/vigia_iteracion.h"
@@ -200,11 +201,16 @@ ResultadoDensidadGas CalcularDensidadGasPuro(double T, double P, double Tc, doub
   const int16_t tipo = configuracion.TipoDiferencia;
   const double pasos = configuracion.NumeroPasos;
   const bool esquema = tipo == kProgresivas || tipo == kRegresivas || tipo == kCentradas;
-  // Backward and central points v − h, v − 2h fall on zero volume or past it with one or two
-  // steps, whatever v is: no derivative of the equation there.
-  const bool puntosEnCero = pasos <= 2 && tipo != kProgresivas;
-  if (configuracion.MaxIteraciones < 1 || (!ideal && (!(pasos > 0) || !esquema || puntosEnCero)))
+  if (configuracion.MaxIteraciones < 1 || (!ideal && (!(pasos > 0) || !esquema)))
     return avisar(kAvisoNoConvergencia);
+  // Backward and central points v − h, v − 2h fall on zero volume or past it with one or two
+  // steps, whatever v is: no derivative of the equation there, and the notice says so.
+  if (!ideal && DiferenciasHastaCero(configuracion)) {
+    const std::string aviso =
+        std::string(kAvisoNoConvergencia) + "\r" + TextoDiferenciasHastaCero(configuracion);
+    notificador.Mostrar(aviso, kTituloError);
+    return fallo;
+  }
   const auto parada =
       IteracionVolumen(metodo, T, P, RM, Tc, Pc, w, configuracion, fallo.Actualizaciones);
   double v = 0;

@@ -43,7 +43,8 @@ struct ResultadoDensidadGas {
 // Failures return Densidad 0 with one notice: kAvisoNoConvergencia (no root above the
 // co-volume, as Joffe-Barner-Adler can have; settings that form no iteration:
 // MaxIteraciones < 1, a step divisor ≤ 0, an unknown scheme, and with one or two steps the
-// backward and central schemes, whose points then reach zero volume),
+// backward and central schemes, whose points then reach zero volume: the notice then names
+// them, TextoDiferenciasHastaCero on a line after it),
 // the entry's own notice (ω < 0 with Joffe-Barner-Adler), kAvisoParametrosInsuficientes (bad data),
 // kAvisoFueraDeIntervalo (a density, molar volume or Z that a double cannot carry at an
 // extreme state). Exito comes only with finite positive results.

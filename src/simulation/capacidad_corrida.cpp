@@ -165,9 +165,9 @@ void CapacidadCorrida::SinCapacidad(const CapacidadPorCaida& r, const EntradaCap
           TextoCapacidadSinCaida(capacidad.nombre, nombre, r.motivos, r.diseno.sinDato) + " " +
           alternativas);
     } else {
-      corrida_.Mensaje(
-          TextoRotulado(Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, nombre)),
-                        std::string(kTextoCapacidadSinConvergencia) + ". " + alternativas));
+      corrida_.Mensaje(TextoRotulado(
+          Rotulo(kResultadoCapacidad, EntradaCon(capacidad.nombre, nombre)),
+          kTextoCapacidadSinConvergencia + corrida_.SinDerivada(r.diseno) + ". " + alternativas));
     }
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "app/contexto_aplicacion.h"
 #include "hydraulics/catalogo_hidraulico.h"
+#include "model/ajustes_iteracion.h"
 #include "model/entorno_correlacion.h"
 #include "simulation/correlaciones_simulacion.h"
 #include "simulation/diseno.h"
@@ -61,6 +62,12 @@ struct ContextoCorrida {
   // run's solver settings, without the run's label or number format.
   EntornoCorrelacion Aparte(ListaMensajes& avisos, Notificador& cajas) const {
     return {entorno.ajustes, entorno.CarpetaRedes, avisos, cajas, entorno.actualizaciones};
+  }
+  // What a design search that lost its Newton step to the solver settings (their differences
+  // reach an area of zero or below) adds to its line where it did not converge: ". " and the
+  // settings' words; nothing otherwise.
+  std::string SinDerivada(const ResultadoDiseno& r) const {
+    return r.sinDerivada ? ". " + TextoDiferenciasHastaCero(entorno.ajustes) : std::string();
   }
   // A length, or a velocity, as the results page shows it: the number in the chosen unit, then
   // the unit.

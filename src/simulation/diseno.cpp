@@ -547,15 +547,20 @@ ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double
   });
   // Newton's step, the derivative by the settings' differences, whose trials narrow the
   // bracket as any other does. A trial beside A without a value leaves no derivative: the
-  // bracket then chooses the step.
-  return busqueda.Ejecutar(QG / 2, [&](const Medida& m) -> std::optional<double> {
+  // bracket then chooses the step. Differences that reach an area of zero or below leave none
+  // at any area.
+  bool sinDerivada = false;
+  r = busqueda.Ejecutar(QG / 2, [&](const Medida& m) -> std::optional<double> {
     const auto d = Derivada(ajustes.TipoDiferencia, m.A, m.A / ajustes.NumeroPasos, *m.f,
                             [&](double a) { return busqueda.Probar(a).f; });
+    if (!d && DiferenciasHastaCero(ajustes)) sinDerivada = true;
     // The pressure drop falls as the area grows: a derivative that rises is the difference
     // scheme's error where the curve is steep, and following it walks away from the root.
     if (!d || !(*d < 0) || !Finito(*d)) return std::nullopt;
     return m.A - *m.f / *d;
   });
+  r.sinDerivada = sinDerivada;
+  return r;
 }
 
 ResultadoDiseno DisenarPorInundacion(const EntornoCorrelacion& entorno, double QG, double fraccion,

@@ -65,6 +65,9 @@ struct ResultadoDiseno {
   // kFalloCorrelacion: whether the trial stopped it because a value the correlation needs is
   // missing (CausaFallo::kDatoFaltante), rather than failing at every area tried.
   bool sinDato = false;
+  // The design by the pressure drop lost its Newton step to the settings: their differences
+  // reach an area of zero or below (DiferenciasHastaCero), so the bracket alone stepped.
+  bool sinDerivada = false;
   bool Convergido() const { return fin == FinDiseno::kConvergido; }
 };
 
@@ -139,7 +142,8 @@ using EnsayoArea = std::function<ValorEnArea(double A)>;
 // Cross-section at which the pressure drop per height caidaPresion(A) (bar/m at cross-section
 // A) equals the target within 1 % (kDesvioObjetivoMaximo): from a gas velocity of 2 m/s
 // (A = QG/2), Newton steps with the derivative by the solver settings (step A/NumeroPasos;
-// forward, backward or central differences, whose trials narrow the bracket too). A root below
+// forward, backward or central differences, whose trials narrow the bracket too; where they
+// reach an area of zero or below there is no Newton step: sinDerivada). A root below
 // areaMinima is out of reach (kFueraDeAlcance): the search ends so at the first area below it
 // whose pressure drop is still under the target.
 ResultadoDiseno DisenarPorCaidaPresion(const EntornoCorrelacion& entorno, double QG,

@@ -243,7 +243,7 @@ EstadoSimulacion DisenosCorrida::SinColumna(const ResultadoDiseno& r, const std:
       break;
   }
   // The limit (its box is listed too) or an arithmetic end.
-  linea(kTextoDisenoSinConvergencia);
+  linea(kTextoDisenoSinConvergencia + corrida_.SinDerivada(r));
   return EstadoSimulacion::kDisenoFallido;
 }
 

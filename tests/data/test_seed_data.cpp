@@ -15,6 +15,7 @@
 #include <map>
 
 #include "database/minusculas.h"
+#include "model/ajustes_iteracion.h"
 #include <optional>
 #include <regex>
 #include <set>
@@ -573,6 +574,16 @@ TEST(AyudaIndice, EntradasEnOrdenAlfabetico) {
   ASSERT_GE(entradas.size(), 10u);
   for (std::size_t i = 1; i < entradas.size(); ++i)
     EXPECT_LT(entradas[i - 1], entradas[i]) << i;
+}
+
+// The options dialog's help page says beside the number of steps what a run says where the
+// settings' differences reach zero or below, in the same words, for both values and schemes.
+TEST(AyudaOpciones, DiceLoQueDiceLaCorridaDeLosPasos) {
+  std::ifstream archivo(std::filesystem::path(VELUMBRA_DATA_DIR) / "ayuda" / "opciones.html");
+  ASSERT_TRUE(archivo);
+  const std::string html((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
+  const std::string frase = TextoDiferenciasHastaCero("1 o 2", "\"Regresivas\" o \"Centradas\"");
+  EXPECT_NE(html.find(frase + "."), std::string::npos) << frase;
 }
 
 }  // namespace velumbra

@@ -7,6 +7,7 @@
 
 #include "contexto_prueba.h"
 #include "entradas_hidraulicas.h"
+#include "hydraulics/caida_inundacion.h"
 #include "hydraulics/caida_presion_billet.h"
 #include "hydraulics/caida_presion_eckert.h"
 #include "hydraulics/caida_presion_kister_gill.h"
@@ -393,6 +394,77 @@ class DespachoCaidaPresion : public ::testing::Test {
   }
   ContextoPrueba p;
 };
+
+// The packing's flood pressure drop bounds its pressure drops, and where the dispatcher read the
+// entry's value decides what a value above it says. On the example packing (Fp 100 1/ft: 0.119·
+// 100^0.7 = 2.99 in H2O/ft, 0.0244 bar/m) Prahl's fit at u_L 0.005 m/s (X 0.072 at 2 m/s, on
+// the chart) gives 9.92 in H2O/ft at u_G 2 m/s, above the flood pressure drop, and 160 at 2.15
+// m/s, above ten times it (worked from its published form, (14X + 6)Y/(1 − (35X + 3)Y)), each
+// without a notice of its own. Each call weighs the notices it listed itself: Eckert's off-chart
+// notice for the same load, listed first in the same run, leaves Prahl's values read on its
+// chart, so the column floods by Prahl (the verdict, and flooding as the cause of the value
+// refused). A value read off the chart or range and refused above ten times the flood pressure
+// drop says only that the correlation gives more there: its cause is a load past the chart's
+// highest curve, which tells a design's search nothing of flooding.
+TEST_F(DespachoCaidaPresion, CaidaSobreLaInundacionSegunSuPropiaLectura) {
+  const double A = p.contexto.caso.AreaTransversal;
+  auto calcular = [&](int indice, double uG, CausaFallo& causa) {
+    PuntoOperacion punto = prueba::PuntoDeFlujos(p.contexto.caso, uG * 1.2 * A, 0.005 * 1000 * A,
+                                                 1.2, 1000, 1.8e-5, 0.001);
+    punto.ref.rhoW = 1000;
+    punto.P = 1.0;
+    EntornoCorrelacion e = EntornoDe(p.contexto);
+    e.causaFallo = &causa;
+    return CalcularCaidaPresion(e, punto, indice);
+  };
+  const std::string inundacion = "2.99 inH2O(60°F)/ft (0.0244 bar/m)";
+  for (double uG : {2.0, 2.15}) {
+    SCOPED_TRACE(uG);
+    p.contexto.mensajes = {};
+    CausaFallo causa = CausaFallo::kNinguna;
+    calcular(kDpEckert, uG, causa);
+    const std::size_t previos = p.Mensajes().size();
+    ASSERT_GE(previos, 1u);
+    ASSERT_EQ(p.Mensajes()[0], Aviso(kDpEckert, kAvisoFueraDelGrafico));
+    causa = CausaFallo::kNinguna;
+    const double dp = calcular(kDpPrahl, uG, causa);
+    const auto m = p.Mensajes();
+    ASSERT_EQ(m.size(), previos + 1) << ::testing::PrintToString(m);
+    if (uG == 2.0) {
+      EXPECT_NEAR(dp, 9.92 * kBarMPorPulgadaPie, 5e-3 * 9.92 * kBarMPorPulgadaPie);
+      EXPECT_EQ(static_cast<int>(causa), static_cast<int>(CausaFallo::kNinguna));
+      EXPECT_EQ(m.back().rfind("Caída de presión (Prahl): La caída de presión, 9.9", 0), 0u)
+          << m.back();
+      EXPECT_NE(m.back().find(", supera la caída de presión de inundación de este empaque, " +
+                              inundacion +
+                              ": según esta correlación, a esta carga la columna está en el "
+                              "punto de inundación o más allá"),
+                std::string::npos)
+          << m.back();
+    } else {
+      EXPECT_EQ(dp, kFallo);
+      EXPECT_EQ(static_cast<int>(causa), static_cast<int>(CausaFallo::kSobreCaidaMaxima));
+      EXPECT_EQ(m.back(), Aviso(kDpPrahl, TextoCaidaImposible(inundacion)));
+    }
+  }
+  // Refused above ten times the flood pressure drop (0.25 bar/m), as read.
+  struct Fila {
+    LecturaCaida lectura;
+    CausaFallo causa;
+  };
+  for (const Fila& f : {Fila{LecturaCaida::kDentro, CausaFallo::kSobreCaidaMaxima},
+                        Fila{LecturaCaida::kFueraDelGrafico, CausaFallo::kSobreCurvaMayor},
+                        Fila{LecturaCaida::kFueraDeIntervalo, CausaFallo::kSobreCurvaMayor}}) {
+    SCOPED_TRACE(static_cast<int>(f.lectura));
+    p.contexto.mensajes = {};
+    CausaFallo causa = CausaFallo::kNinguna;
+    EntornoCorrelacion e = EntornoDe(p.contexto);
+    e.causaFallo = &causa;
+    EXPECT_EQ(AcotarPorCaidaInundacion(e, 0.25, p.contexto.caso.Empaque, f.lectura), kFallo);
+    EXPECT_EQ(static_cast<int>(causa), static_cast<int>(f.causa));
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{TextoCaidaImposible(inundacion, f.lectura)});
+  }
+}
 
 TEST_F(DespachoCaidaPresion, EntradasConLosValoresDeEjemplo) {
   EXPECT_NEAR(Calcular(kDpPrahl), 0.003880, 1.3e-4 * 0.003880);

@@ -164,6 +164,56 @@ TEST(Newton, FalloRetenidoSaleSoloAlSoltarlo) {
   }
 }
 
+// Backward or central differences with one or two steps take the residual at x − 2h ≤ 0; here,
+// as for every quantity the iterations solve for, it has no value there. The iteration fails
+// and its notice names the settings as the cause, through a holder too, unless the correlation
+// knows a cause of its own. Forward differences at 1 step and backward at 10 converge, and so
+// does the form with its own derivative, which takes no differences.
+TEST(Newton, DiferenciasHastaCeroNombranLosAjustes) {
+  auto F = [](double x) { return x > 0 ? x - 3.0 : std::nan(""); };
+  struct Fila {
+    int16_t tipo, pasos;
+    bool falla;
+  };
+  for (const Fila& f : {Fila{kRegresivas, 2, true}, Fila{kCentradas, 1, true},
+                        Fila{kProgresivas, 1, false}, Fila{kRegresivas, 10, false}}) {
+    SCOPED_TRACE(testing::Message() << f.tipo << " " << f.pasos);
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = f.tipo;
+    p.contexto.configuracion.NumeroPasos = f.pasos;
+    const auto entorno = EntornoDe(p.contexto);
+    const double x = ResolverNewton(entorno, F, 1.0, {});
+    EXPECT_NEAR(ResolverNewtonConDerivada(
+                    entorno, [](double x) { return ResiduoDerivada{x - 3.0, 1.0}; }, 1.0, {}),
+                3.0, 1e-12);
+    if (!f.falla) {
+      EXPECT_NEAR(x, 3.0, 3e-3);
+      EXPECT_TRUE(p.SinAvisos());
+      continue;
+    }
+    const std::string aviso =
+        AvisoNoConvergencia(TextoDiferenciasHastaCero(p.contexto.configuracion));
+    EXPECT_EQ(x, kFallo);
+    EXPECT_EQ(p.Mensajes(), std::vector<std::string>{aviso});
+    for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kLiquidoSobreLinea}) {
+      for (bool rechazado : {false, true}) {
+        ContextoPrueba q;
+        q.contexto.configuracion = p.contexto.configuracion;
+        FalloNewtonRetenido newton(EntornoDe(q.contexto), Canal::kCaja);
+        // A value turned down (one that stopped off the root) fails as surely.
+        const double y =
+            rechazado ? 2.5 : ResolverNewton(newton.Entorno(), F, 1.0, {.canal = Canal::kCaja});
+        EXPECT_TRUE(q.SinAvisos());
+        newton.Soltar(y, causa);
+        EXPECT_EQ(q.Cajas(), std::vector<std::string>{causa == CausaFallo::kNinguna
+                                                          ? aviso
+                                                          : AvisoNoConvergencia(
+                                                                kCausaLiquidoSobreLinea)});
+      }
+    }
+  }
+}
+
 TEST(Newton, LaGuardaSaltaFueraDe1eMenos20A1e20) {
   struct Caso {
     double raiz;

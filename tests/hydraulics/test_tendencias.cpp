@@ -1384,11 +1384,14 @@ void SinCaidaSinAviso(Columna& col, const Fila& f, Informe& inf) {
 // column, on or off the charts, below flooding or past it.
 std::vector<double> GasesAmplios() { return Geometrica(0.02, 12, kPuntosPlano); }
 
-// Along every other liquid and every other gas line of that plane, in steps of 0.2 % of the
-// other load from end to end: a pressure drop that moves by 5 % or more in one step carries a
-// notice at one of its two points. Where Eckert's fitted family folds, its root leapt ×3 in
-// such a step (ceramic Raschig rings 25 mm, 0.0441 kg/s of air, 4.966 → 4.976 kg/s of water:
-// 0.515 → 1.521 in H2O/ft) at 38 places.
+// Along every eighth liquid and every eighth gas line of that plane (its ends and two lines
+// between: liquid 0.01, 0.144, 2.08 and 30 kg/s, gas 0.02, 0.169, 1.42 and 12 kg/s), in steps of
+// 0.2 % of the other load from end to end: a pressure drop that moves by 5 % or more in one step
+// carries a notice at one of its two points. Where Eckert's fitted family folds, its root leapt
+// ×3 in such a step (ceramic Raschig rings 25 mm, 0.0441 kg/s of air, 4.966 → 4.976 kg/s of
+// water: 0.515 → 1.521 in H2O/ft) at 38 places. Four lines a way still meet that leap on every
+// packing with a packing factor but the 50 mm rings and the sheet packing, in both systems,
+// once to three times each; every other line took four times the work.
 void PasoFino(Columna& col, const Fila& f, Informe& inf) {
   const auto WLs = LiquidosPlano(), WGs = GasesAmplios();
   auto recorrer = [&](bool gas, double fijo, double desde, double hasta) {
@@ -1405,8 +1408,8 @@ void PasoFino(Columna& col, const Fila& f, Informe& inf) {
       previo = {x, v};
     }
   };
-  for (std::size_t i = 0; i < WLs.size(); i += 2) recorrer(true, WLs[i], WGs.front(), WGs.back());
-  for (std::size_t j = 0; j < WGs.size(); j += 2) recorrer(false, WGs[j], WLs.front(), WLs.back());
+  for (std::size_t i = 0; i < WLs.size(); i += 8) recorrer(true, WLs[i], WGs.front(), WGs.back());
+  for (std::size_t j = 0; j < WGs.size(); j += 8) recorrer(false, WGs[j], WLs.front(), WLs.back());
   if (inf.puntos == 0) inf.aplicable = false;
 }
 

@@ -320,20 +320,41 @@ TEST_F(DensidadGasTest, LosTresEsquemasDeDerivadaDanLaMismaRaiz) {
 }
 
 // Settings that form no derivative, or step to a zero volume, fail with the notice rather than
-// dividing by zero.
+// dividing by zero; those that step to a zero volume (backward or central differences with one
+// or two steps) name themselves as its cause, with what to choose instead. Forward differences
+// with one or two steps take their points above the volume and converge.
 TEST_F(DensidadGasTest, AjustesSinDerivadaFallanConAviso) {
   struct Caso {
     int16_t tipo, pasos;
+    const char* causa;  // nullptr: no cause named; "": no failure
   };
-  const Caso casos[] = {{7, 10}, {kCentradas, 0}, {kCentradas, 2}, {kRegresivas, 1}};
+  const Caso casos[] = {
+      {7, 10, nullptr},
+      {kCentradas, 0, nullptr},
+      {kCentradas, 2,
+       "Con \"Número de Pasos\" 2 y diferencias \"Centradas\", la derivada numérica toma puntos en "
+       "cero o por debajo (x − 2h ≤ 0): elija 3 pasos o más, o diferencias \"Progresivas\""},
+      {kRegresivas, 1,
+       "Con \"Número de Pasos\" 1 y diferencias \"Regresivas\", la derivada numérica toma puntos "
+       "en cero o por debajo (x − 2h ≤ 0): elija 3 pasos o más, o diferencias \"Progresivas\""},
+      {kProgresivas, 1, ""},
+      {kProgresivas, 2, ""}};
   for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.tipo << " " << c.pasos);
     avisos.avisos.clear();
     config.TipoDiferencia = c.tipo;
     config.NumeroPasos = c.pasos;
     const auto r = Metano(kEcuacionPengRobinson);
-    EXPECT_FALSE(r.Exito) << c.tipo << " " << c.pasos;
+    if (c.causa && !*c.causa) {
+      EXPECT_TRUE(r.Exito);
+      EXPECT_TRUE(avisos.avisos.empty());
+      continue;
+    }
+    EXPECT_FALSE(r.Exito);
     EXPECT_EQ(r.Densidad, 0);
-    EXPECT_EQ(UnicoAviso(), "Error en el procedimiento de cálculo.\rImposible lograr convergencia");
+    EXPECT_EQ(UnicoAviso(), std::string("Error en el procedimiento de cálculo.\rImposible lograr "
+                                        "convergencia") +
+                                (c.causa ? std::string("\r") + c.causa : std::string()));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "hydraulics/contexto_prueba.h"
 #include "numeric/vigia_iteracion.h"
+#include "simulation/capacidad_maxima.h"
 #include "simulation/diseno.h"
 
 namespace velumbra {
@@ -173,6 +174,29 @@ TEST(DisenarPorCaidaPresion, ObjetivoMasAllaDeLaInundacion) {
   }
 }
 
+// The capacity by the flood pressure drop is a search for that pressure drop: on the curve above,
+// a flood pressure drop of 5 bar/m lies past the area where the column floods. Whether the search
+// ends beyond the correlation's reach or past flooding (its small side failing by a flooding
+// cause), the capacity is out of reach, and the list is left as it was.
+TEST(BuscarCapacidadPorCaida, ObjetivoMasAllaDeLaInundacionFueraDeAlcance) {
+  for (CausaFallo causa : {CausaFallo::kNinguna, CausaFallo::kSobreCaidaMaxima}) {
+    SCOPED_TRACE(static_cast<int>(causa));
+    ContextoPrueba p;
+    auto dp = [&](const EntornoCorrelacion& e, double A) {
+      if (A >= 1.5) return 8.0 / (A * A);
+      e.mensajes.AgregarMensaje("floods");
+      AnotarCausa(e, causa);
+      return -1.0;
+    };
+    const auto r = BuscarCapacidadPorCaida(EntornoDe(p.contexto), 2.0, 5.0, 0, dp);
+    EXPECT_EQ(r.diseno.fin,
+              causa == CausaFallo::kNinguna ? FinDiseno::kFueraDeAlcance : FinDiseno::kInundada);
+    EXPECT_EQ(static_cast<int>(r.fin), static_cast<int>(FinCapacidad::kFueraDeAlcance));
+    EXPECT_TRUE(r.motivos.empty()) << ::testing::PrintToString(r.motivos);
+    EXPECT_TRUE(p.SinAvisos());
+  }
+}
+
 // A correlation that never gives a pressure drop, and never says why: after the first trial
 // (2 m/s), the slowest gas (0.01 m/s), then the areas between those tried, widest gap first,
 // those above the start before those below, down to a gas velocity of 1e8 m/s, until no two lie
@@ -303,6 +327,38 @@ TEST(DisenarPorCaidaPresion, CurvaQueSaltaSobreElObjetivo) {
     EXPECT_EQ(r.fin, FinDiseno::kFueraDeAlcance) << "scheme " << tipo;
     EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0) << "scheme " << tipo;
     EXPECT_TRUE(p.SinAvisos()) << "scheme " << tipo;
+  }
+}
+
+// Backward or central differences with one or two steps take trials at an area of zero or
+// below, where there is no pressure drop: the search loses its Newton step and says so
+// (sinDerivada), and the bracket alone still finds A = 2 m² on the curve of
+// CurvaInversaAlCuadrado (tolerance as there). Forward differences at 1 and 2 steps, and every
+// scheme at 10, keep their step. With a limit of 3 updates the bracket alone does not reach the
+// root of 1.5 bar/m, (16/3)^0.5 m², which no doubling from the start hits.
+TEST(DisenarPorCaidaPresion, DiferenciasHastaAreaCeroPierdenElPaso) {
+  struct Fila {
+    int16_t tipo, pasos;
+    bool sinDerivada;
+  };
+  const Fila filas[] = {{kRegresivas, 1, true},   {kRegresivas, 2, true},  {kCentradas, 1, true},
+                        {kCentradas, 2, true},    {kProgresivas, 1, false}, {kProgresivas, 2, false},
+                        {kProgresivas, 10, false}, {kRegresivas, 10, false}, {kCentradas, 10, false}};
+  auto dp = [](double A) { return 8.0 / (A * A); };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(testing::Message() << "scheme " << f.tipo << ", " << f.pasos << " steps");
+    ContextoPrueba p;
+    p.contexto.configuracion.TipoDiferencia = f.tipo;
+    p.contexto.configuracion.NumeroPasos = f.pasos;
+    auto r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 2.0, dp);
+    ASSERT_TRUE(r.Convergido());
+    EXPECT_NEAR(r.area, 2.0, 1e-3 * 2.0);
+    EXPECT_EQ(r.sinDerivada, f.sinDerivada);
+    if (!f.sinDerivada) continue;
+    p.contexto.configuracion.MaxIteraciones = 3;
+    r = DisenarPorCaidaPresion(EntornoDe(p.contexto), 2.0, 1.5, dp);
+    EXPECT_EQ(r.fin, FinDiseno::kMaximoIteraciones);
+    EXPECT_TRUE(r.sinDerivada);
   }
 }
 

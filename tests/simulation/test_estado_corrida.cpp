@@ -665,6 +665,92 @@ TEST(PrimerCaso, InundacionDeSherwoodEnCadaColumna) {
   }
 }
 
+// The README's first case rated with each difference scheme at 1, 2 and 10 steps. With backward
+// or central differences and one or two steps the derivative takes the residual at x − 2h ≤ 0
+// (h = x/NumeroPasos), where no holdup has a value: Billet's holdup iteration fails, and its
+// failure names the setting, its value and scheme, and what to choose instead, with the
+// failure's own words before it. Forward differences at 1 and 2 steps (points at 2x and 3x) and
+// every scheme at 10 steps converge: nothing is listed.
+TEST(PrimerCaso, PasosQueLlevanLaDerivadaACeroLoDicen) {
+  struct Fila {
+    int16_t tipo, pasos;
+    const char* esquema;  // nullptr: no line
+  };
+  const Fila filas[] = {{kRegresivas, 1, "Regresivas"}, {kRegresivas, 2, "Regresivas"},
+                        {kCentradas, 1, "Centradas"},   {kCentradas, 2, "Centradas"},
+                        {kProgresivas, 1, nullptr},     {kProgresivas, 2, nullptr},
+                        {kProgresivas, 10, nullptr},    {kRegresivas, 10, nullptr},
+                        {kCentradas, 10, nullptr}};
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(testing::Message() << "scheme " << f.tipo << ", " << f.pasos << " steps");
+    prueba::ContextoPrueba p;
+    prueba::PrepararContexto(p.contexto, Referencia(), true);
+    p.contexto.configuracion.TipoDiferencia = f.tipo;
+    p.contexto.configuracion.NumeroPasos = f.pasos;
+    const auto r = EjecutarSimulacion(p.contexto, prueba::EntradaPrimerCaso());
+    ASSERT_TRUE(r.Completa());
+    const auto m = p.Mensajes();
+    const auto nombran = std::count_if(m.begin(), m.end(), [](const std::string& t) {
+      return t.find("\"Número de Pasos\"") != std::string::npos;
+    });
+    if (!f.esquema) {
+      EXPECT_EQ(nombran, 0) << ::testing::PrintToString(m);
+      EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados disponibles ")
+          << ::testing::PrintToString(m);
+      continue;
+    }
+    EXPECT_EQ(TextoEstado(r, p.contexto.mensajes), "Resultados con errores ");
+    const std::string linea = "Retención de líquido (Billet): " + std::string(kAvisoNoConvergencia) +
+                              "\rCon \"Número de Pasos\" " + std::to_string(f.pasos) +
+                              " y diferencias \"" + f.esquema +
+                              "\", la derivada numérica toma puntos en cero o por debajo (x − 2h "
+                              "≤ 0): elija 3 pasos o más, o diferencias \"Progresivas\"";
+    EXPECT_EQ(std::count(m.begin(), m.end(), linea), 1) << ::testing::PrintToString(m);
+    // Every failure listed that an iteration's differences caused names them; nothing says
+    // the iteration failed without its cause.
+    for (const std::string& t : m)
+      EXPECT_EQ(t.find("Imposible lograr convergencia") != std::string::npos,
+                t.find("\"Número de Pasos\"") != std::string::npos)
+          << t;
+  }
+}
+
+// The README's first case designed for 0.004 bar/m by Eckert's pressure drop with backward
+// differences and two steps: the search loses its Newton step and its bracket alone sizes the
+// column, so the design lists nothing of the setting (the holdup at that column does, as in a
+// rating). With a limit of 5 updates it does not converge, and its line names the setting.
+TEST(PrimerCaso, DisenoSinPasoDeNewtonLoDiceDondeNoConverge) {
+  const std::string ajuste =
+      "Con \"Número de Pasos\" 2 y diferencias \"Regresivas\", la derivada numérica toma puntos "
+      "en cero o por debajo (x − 2h ≤ 0): elija 3 pasos o más, o diferencias \"Progresivas\"";
+  for (int32_t limite : {1000, 5}) {
+    SCOPED_TRACE(limite);
+    prueba::ContextoPrueba p;
+    prueba::PrepararContexto(p.contexto, Referencia(), true);
+    p.contexto.configuracion.TipoDiferencia = kRegresivas;
+    p.contexto.configuracion.NumeroPasos = 2;
+    p.contexto.configuracion.MaxIteraciones = limite;
+    EntradaCaso in = prueba::EntradaPrimerCaso();
+    in.ModoCalculo = 1;
+    in.CriterioDiseno = 0;
+    in.TxtDis[kDisCriterio] = "0.004";
+    const auto r = EjecutarSimulacion(p.contexto, in);
+    const auto m = p.Mensajes();
+    const auto delDiseno = std::count_if(m.begin(), m.end(), [](const std::string& t) {
+      return t.rfind("Diseño por caída de presión", 0) == 0;
+    });
+    if (limite == 1000) {
+      ASSERT_TRUE(r.Completa()) << ::testing::PrintToString(m);
+      EXPECT_EQ(delDiseno, 0) << ::testing::PrintToString(m);
+      continue;
+    }
+    EXPECT_EQ(r.estado, EstadoSimulacion::kDisenoFallido);
+    const std::string linea = "Diseño por caída de presión (Eckert): " +
+                              std::string(kTextoDisenoSinConvergencia) + ". " + ajuste;
+    EXPECT_EQ(std::count(m.begin(), m.end(), linea), 1) << ::testing::PrintToString(m);
+  }
+}
+
 // The README's first case with each flooding entry that gives no flooding velocity there, and
 // the results that need one: every requested result that failed reads "Error" in the report's
 // cells (as on the drawn pages, by the same rule), never the "-" of a result not asked for, and

@@ -82,21 +82,25 @@ class EstadoResultadosTest : public ::testing::TestWithParam<const char*> {
     }
   }
 
+  // Air and water at 298.15 K and 1.01325 bar, their properties given, with the volumetric flows
+  // (m³/s) of the four streams.
+  static void AireAgua(ModeloCaso& m, const std::array<double, kNumCorrientes>& flujos) {
+    for (int s = 0; s < kNumCorrientes; ++s) {
+      const bool gas = s == kGasFondo || s == kGasCima;
+      m.BaseFlujo[s] = kFlujoVolumetrico;
+      m.FlujoVolCorriente[s] = flujos[s];
+      m.TemperaturaCorriente[s] = 298.15;
+      m.PresionCorriente[s] = 1.01325;
+      m.DensidadCorriente[s] = gas ? 1.1839 : 997.05;
+      m.ViscosidadCorriente[s] = gas ? 1.849e-5 : 8.9e-4;
+      m.TensionCorriente[s] = gas ? 0 : 0.072;
+      m.PesoMolecCorriente[s] = gas ? 28.96 : 18.015;
+    }
+  }
   QString Archivo(const char* nombre, const CasoEnArchivo& c) {
     const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));
     prueba::EscribirCasoNuevo(ruta.toStdString(), almacen, [&](ModeloCaso& m, TablasUnidades&) {
-      const double flujos[] = {0.25, 0.002, 0.24, 0.002};
-      for (int s = 0; s < kNumCorrientes; ++s) {
-        const bool gas = s == kGasFondo || s == kGasCima;
-        m.BaseFlujo[s] = kFlujoVolumetrico;
-        m.FlujoVolCorriente[s] = flujos[s];
-        m.TemperaturaCorriente[s] = 298.15;
-        m.PresionCorriente[s] = 1.01325;
-        m.DensidadCorriente[s] = gas ? 1.1839 : 997.05;
-        m.ViscosidadCorriente[s] = gas ? 1.849e-5 : 8.9e-4;
-        m.TensionCorriente[s] = gas ? 0 : 0.072;
-        m.PesoMolecCorriente[s] = gas ? 28.96 : 18.015;
-      }
+      AireAgua(m, {0.25, 0.002, 0.24, 0.002});
       m.Empaque = *c.empaque;
       m.DiametroColumna = c.D;
       m.AlturaEmpaque = c.H;
@@ -318,17 +322,8 @@ TEST_P(EstadoResultadosTest, DisenoDiceDondeTermina) {
     caidas[kListaCaidaPresion] = 3;  // Kister y Gill
     const QString ruta = carpeta.filePath(QStringLiteral("diseno.vmb"));
     prueba::EscribirCasoNuevo(ruta.toStdString(), almacen, [&](ModeloCaso& m, TablasUnidades&) {
-      for (int s = 0; s < kNumCorrientes; ++s) {
-        const bool gas = s == kGasFondo || s == kGasCima;
-        m.BaseFlujo[s] = kFlujoVolumetrico;
-        m.FlujoVolCorriente[s] = gas ? c.mG / 1.1839 : c.mL / 997.05;
-        m.TemperaturaCorriente[s] = 298.15;
-        m.PresionCorriente[s] = 1.01325;
-        m.DensidadCorriente[s] = gas ? 1.1839 : 997.05;
-        m.ViscosidadCorriente[s] = gas ? 1.849e-5 : 8.9e-4;
-        m.TensionCorriente[s] = gas ? 0 : 0.072;
-        m.PesoMolecCorriente[s] = gas ? 28.96 : 18.015;
-      }
+      const double QG = c.mG / 1.1839, QL = c.mL / 997.05;
+      AireAgua(m, {QG, QL, QG, QL});
       m.Empaque = prueba::ReferenciaEntregada().empaque;
       m.AlturaEmpaque = 3;
       m.ModoCalculo = kModoDiseno;
