@@ -19,9 +19,10 @@ const prueba::CasoReferencia& Referencia() {
   return caso;
 }
 
-// One full run of the reference case; estimada: properties estimated from the components.
+// One full run of the reference case; estimada: properties estimated from the components;
+// caida: the pressure-drop entry.
 void Correr(benchmark::State& state, bool estimada, int16_t modo, int16_t criterio,
-            const char* valor, int capacidad) {
+            const char* valor, int capacidad, int caida = 0) {
   NotificadorRegistro notificador;
   ContextoAplicacion contexto(notificador);
   prueba::PrepararContexto(contexto, Referencia(), estimada);
@@ -30,6 +31,7 @@ void Correr(benchmark::State& state, bool estimada, int16_t modo, int16_t criter
   in.CriterioDiseno = criterio;
   in.TxtDis[kDisCriterio] = valor;
   in.CmbCorrelacion[kListaCapacidadMaxima] = capacidad;
+  in.CmbCorrelacion[kListaCaidaPresion] = caida;
   const CorrelacionesHidraulicas hid = DispatchersHidraulicos();
   for (auto _ : state) {
     auto r = EjecutarSimulacion(contexto, in, hid);
@@ -43,7 +45,9 @@ void BM_EvaluacionEstimadas(benchmark::State& s) { Correr(s, true, 2, 0, "", 1);
 void BM_DisenoCaidaPresion(benchmark::State& s) { Correr(s, false, 1, 0, "0.004", 1); }
 void BM_DisenoInundacion(benchmark::State& s) { Correr(s, false, 1, 1, "70", 1); }
 void BM_DisenoCapacidadKisterGill(benchmark::State& s) { Correr(s, false, 1, 2, "80", 1); }
-void BM_DisenoCapacidadStrigle(benchmark::State& s) { Correr(s, false, 1, 2, "80", 0); }
+// By Prahl: Eckert reaches this packing's flood pressure drop only off its chart, and the
+// capacity by the flood pressure drop then refuses the run.
+void BM_DisenoCapacidadStrigle(benchmark::State& s) { Correr(s, false, 1, 2, "80", 0, 1); }
 
 BENCHMARK(BM_EvaluacionDadas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EvaluacionEstimadas)->Unit(benchmark::kMicrosecond);
