@@ -1,9 +1,10 @@
 #pragma once
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "model/texto_numero.h"
 
 namespace velumbra {
 
@@ -61,14 +62,7 @@ inline double ToleranciaAlcanzable(const AjustesIteracion& ajustes) {
 // is 0.1 %); the settings keep the fraction. Each way the number is rounded to 15 significant
 // digits, what a decimal keeps through a double, so that the digits typed stand for the same
 // digits: 0.7 % is 0.007, not the 0.006999999999999999 of 0.7 / 100, and 0.007 shows as 0.7.
-inline double QuinceCifras(double x) {
-  char texto[32];
-  const auto escrito =
-      std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, 15);
-  double y = x;
-  std::from_chars(texto, escrito.ptr, y);
-  return y;
-}
+inline double QuinceCifras(double x) { return RedondeoCifras(x, 15); }
 inline double PorcentajeDeTolerancia(double fraccion) { return QuinceCifras(fraccion * 100); }
 inline double ToleranciaDePorcentaje(double porcentaje) { return QuinceCifras(porcentaje / 100); }
 

@@ -135,6 +135,23 @@ std::string FormatoGeneral(double valor, Precision precision, char separador) {
   return s;
 }
 
+bool CabeEnSimple(double v) {
+  const double a = std::fabs(v);
+  return a <= std::numeric_limits<float>::max() &&
+         (a == 0 || a >= std::numeric_limits<float>::min());
+}
+
+double RedondeoCifras(double v, int cifras) {
+  // to_chars and from_chars, not printf and strtod: those follow the process locale.
+  char texto[40];
+  const auto escrito =
+      std::to_chars(texto, texto + sizeof texto, v, std::chars_format::scientific, cifras - 1);
+  if (escrito.ec != std::errc()) return v;
+  double y = v;
+  const auto leido = std::from_chars(texto, escrito.ptr, y, std::chars_format::scientific);
+  return leido.ec == std::errc() ? y : v;
+}
+
 std::string TextoExacto(double valor, char separador) {
   if (!std::isfinite(valor)) return {};
   char buf[64];

@@ -54,6 +54,16 @@ std::string FormatoGeneral(double valor, Precision precision, char separador);
 // value.
 std::string TextoTresCifras(double v, char separador);
 
+// Whether a box or cell that holds a 32-bit float shows v as it is, in its seven digits:
+// finite, within the float's range, and 0 or at least its smallest normal number (a smaller
+// one reads 0 or loses digits).
+bool CabeEnSimple(double v);
+
+// v rounded to `cifras` significant digits (1 to 17), in double precision, whatever the C
+// library's locale: a value beyond the single's range keeps its size. One the arithmetic
+// cannot round (not finite, or below the smallest normal double) comes back as it is.
+double RedondeoCifras(double v, int cifras);
+
 // The shortest text that reads back as exactly `valor` ("0.001", "1e-05"), with `separador`
 // as the decimal separator: what files and settings keep. Empty for a value that is not
 // finite.

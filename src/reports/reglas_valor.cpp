@@ -28,9 +28,9 @@ bool FactorUsable(const TablasUnidades& unidades, int categoria) {
 // single. A subnormal single keeps fewer digits than the cell prints, and a smaller number
 // rounds to 0: neither is the value.
 std::optional<SinNumero> FueraDeCelda(double x) {
-  if (!(std::fabs(x) <= std::numeric_limits<float>::max())) return SinNumero::kGrande;
-  if (x != 0 && std::fabs(x) < std::numeric_limits<float>::min()) return SinNumero::kPequeno;
-  return std::nullopt;
+  if (CabeEnSimple(x)) return std::nullopt;
+  return std::fabs(x) < std::numeric_limits<float>::min() ? SinNumero::kPequeno
+                                                          : SinNumero::kGrande;
 }
 
 const std::string kVacia;

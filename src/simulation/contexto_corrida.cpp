@@ -1,8 +1,6 @@
 #include "simulation/contexto_corrida.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "hydraulics/calcular_caida_presion.h"
 #include "hydraulics/intervalo_medido.h"
@@ -15,14 +13,6 @@ namespace velumbra {
 namespace {
 
 bool Finito(double v) { return std::isfinite(v); }
-
-// v rounded to seven significant digits, as a page's cell holds them, in double precision: a
-// value beyond the single's range keeps its size.
-double SieteCifras(double v) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%.6e", v);
-  return std::strtod(texto, nullptr);
-}
 
 EntornoCorrelacion ConFormato(EntornoCorrelacion entorno, const FormatoAvisos& formato) {
   entorno.formato = &formato;
@@ -37,7 +27,7 @@ std::string TextoMagnitud(const TablasUnidades& unidades, char separador, int q,
   std::string numero = TextoImpreso(regla, separador);
   if (!regla.EsNumero() && numero == kTextoError)
     if (const auto x = EnUnidadElegida(unidades, Conversion::DeCategoria(q), v); x && Finito(*x))
-      numero = FormatoGeneral(SieteCifras(*x), Precision::Doble, separador);
+      numero = FormatoGeneral(RedondeoCifras(*x, 7), Precision::Doble, separador);
   return numero + " " + UnidadElegida(unidades, q);
 }
 

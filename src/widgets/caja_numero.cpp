@@ -108,11 +108,9 @@ bool CajaNumero::Comprobar() {
 std::optional<QString> CajaNumero::FueraDeRango(double valor, const QString& unidad) const {
   constexpr double kMayor = std::numeric_limits<float>::max();
   constexpr double kMenor = std::numeric_limits<float>::min();
-  const double a = std::fabs(valor);
   const Precision rango = RangoCaja();
   const bool simple = rango == Precision::Simple;
-  if (std::isfinite(valor) && (!simple || (a <= kMayor && (a == 0 || a >= kMenor))))
-    return std::nullopt;
+  if (std::isfinite(valor) && (!simple || CabeEnSimple(valor))) return std::nullopt;
   const char separador = SeparadorDecimal();
   const double menor = simple ? kMenor : std::numeric_limits<double>::min();
   const double mayor = simple ? kMayor : std::numeric_limits<double>::max();

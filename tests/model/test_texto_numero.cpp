@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -126,6 +127,30 @@ TEST(NumerosBajoElLocalDelSistema, LaBibliotecaCNoDecideElSeparador) {
   EXPECT_EQ(FormatoGeneral(298.15, Precision::Simple, ','), "298,15");
   EXPECT_EQ(TextoExacto(0.75, '.'), "0.75");
   EXPECT_EQ(TextoExacto(1e-5, ','), "1e-05");
+  EXPECT_EQ(RedondeoCifras(1234.56789, 7), 1234.568);
+  EXPECT_EQ(RedondeoCifras(0.7 / 100, 15), 0.007);
+}
+
+// Rounded to the digits asked, in double precision: beyond the single's range the size stays;
+// what cannot be rounded comes back as it is.
+TEST(RedondeoCifras, CasosDeLaTabla) {
+  EXPECT_EQ(RedondeoCifras(1234.56789, 7), 1234.568);
+  EXPECT_EQ(RedondeoCifras(-0.000123456789, 3), -0.000123);
+  EXPECT_EQ(RedondeoCifras(1.2345678e39, 7), 1.234568e39);
+  EXPECT_EQ(RedondeoCifras(9.9999999e307, 7), 1e308);
+  EXPECT_EQ(RedondeoCifras(0.7 / 100, 15), 0.007);
+  EXPECT_EQ(RedondeoCifras(1.7976931348623157e308, 7), 1.797693e308);
+  EXPECT_TRUE(std::isnan(RedondeoCifras(NAN, 7)));
+  EXPECT_EQ(RedondeoCifras(INFINITY, 7), INFINITY);
+  EXPECT_TRUE(std::signbit(RedondeoCifras(-0.0, 7)));
+}
+
+// What a seven-digit box or cell shows as it is: 0, and normal singles on both signs.
+TEST(CabeEnSimple, BordesDelFlotante) {
+  const double mayor = std::numeric_limits<float>::max(), menor = std::numeric_limits<float>::min();
+  for (double v : {0.0, -0.0, 1.0, mayor, -mayor, menor, -menor}) EXPECT_TRUE(CabeEnSimple(v)) << v;
+  for (double v : {4e38, -4e38, menor / 2, -1e-320, 5e-324, double(INFINITY), double(NAN)})
+    EXPECT_FALSE(CabeEnSimple(v)) << v;
 }
 
 // What files and settings keep reads back as exactly the value written.

@@ -854,9 +854,12 @@ TEST(PrimerCaso, CapacidadConElFactorSecoDelEmpaque) {
     for (const auto& t : m) {
       std::string minusculas = t;
       for (char& c : minusculas) c = MinusculaAscii(c);
-      if (seco) EXPECT_FALSE(contiene(minusculas, "factor de empaque desconocido")) << t;
-      if (contiene(t, "caída de presión de inundación de este empaque, "))
+      if (seco) {
+        EXPECT_FALSE(contiene(minusculas, "factor de empaque desconocido")) << t;
+      }
+      if (contiene(t, "caída de presión de inundación de este empaque, ")) {
         EXPECT_TRUE(contiene(t, ", tomada de su factor de empaque seco a falta del húmedo")) << t;
+      }
     }
     EXPECT_EQ(seco, f.seco) << ::testing::PrintToString(m);
     if (f.capacidad) {

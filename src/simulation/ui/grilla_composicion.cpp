@@ -5,7 +5,6 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "model/texto_numero.h"
 #include "simulation/composicion.h"
@@ -24,14 +23,6 @@ constexpr const char* kNoNormalizada =
 
 QString Texto(double valor, Precision precision = Precision::Simple) {
   return QString::fromStdString(FormatoGeneral(valor, precision, SeparadorDecimal()));
-}
-
-// Beyond what the cell shows in 7 digits: past a 32-bit float, non-zero below its smallest
-// normal number (shown as 0 or with digits lost), or not finite.
-bool FueraDeLaCelda(double v) {
-  const double a = std::fabs(v);
-  return !std::isfinite(v) || a > std::numeric_limits<float>::max() ||
-         (a != 0 && a < std::numeric_limits<float>::min());
 }
 
 }  // namespace
@@ -168,7 +159,7 @@ QStringList GrillaComposicion::Mostrar() {
     const bool signo = x[i] == 0 && std::signbit(x[i]);
     if (x[i] == 0 && !signo) continue;
     // (A fraction that converts to 0 on a mass basis is no 0 either.)
-    if (x[i] != 0 && valores[i] != 0 && !FueraDeLaCelda(valores[i])) {
+    if (x[i] != 0 && valores[i] != 0 && CabeEnSimple(valores[i])) {
       PonerCelda(i, valores[i], Texto(valores[i]));
       continue;
     }
